@@ -1,0 +1,107 @@
+#include "app/program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QSessionManager>
+#include <QSystemTrayIcon>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+
+#include "app/formglowny.h"
+#include "lang/komunikat_qt.h"
+#include "platform/jednakopia.h"
+#include "platform/powiadomienie.h"
+
+bool StartUkryty(const QStringList& argumenty) {
+  return argumenty.size() > 1 && argumenty.at(1).toUpper() == QStringLiteral("T");
+}
+
+namespace {
+
+// A termination request (logout, shutdown, kill) ends the program the same
+// way as the exit command, without the question: every file is written.
+int g_potokSygnalow[2] = {-1, -1};
+
+void PrzyjmijSygnal(int) {
+  const char c = 1;
+  [[maybe_unused]] const auto n = ::write(g_potokSygnalow[1], &c, 1);
+}
+
+void ObsluzSygnalyZakonczenia(TFormGlowny& okno) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_potokSygnalow) != 0) return;
+  auto* powiadamiacz = new QSocketNotifier(g_potokSygnalow[0], QSocketNotifier::Read, &okno);
+  QObject::connect(powiadamiacz, &QSocketNotifier::activated, &okno, [&okno] {
+    char c;
+    [[maybe_unused]] const auto n = ::read(g_potokSygnalow[0], &c, 1);
+    okno.ZapiszWszystko();
+    QApplication::quit();
+  });
+  struct sigaction sa {};
+  sa.sa_handler = PrzyjmijSygnal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGHUP, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr);
+}
+
+}  // namespace
+
+int UruchomProgram(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("velmars-organizer"));
+  QApplication::setApplicationDisplayName(QString::fromLatin1(TFormGlowny::kTytulAplikacji));
+  QApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("velmars-organizer"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/organizer.svg")));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const bool zasobnik = QSystemTrayIcon::isSystemTrayAvailable();
+
+  // One copy per user. A second start ends at once; where there is no
+  // notification area it first asks the running copy to show its window.
+  platform::TBlokadaJednejKopii blokada;
+  if (!blokada.Zajmij()) {
+    if (!zasobnik) platform::TKanalPokazania::PoprosOPokazanie();
+    return 0;
+  }
+
+  TPrezenterQt prezenter;
+  komunikat::UstawPrezenter(&prezenter);
+
+  TFormGlowny okno(zasobnik);
+  prezenter.UstawRodzica(&okno);
+
+  std::unique_ptr<platform::TKanalPokazania> kanal;
+  if (!zasobnik) {
+    kanal = std::make_unique<platform::TKanalPokazania>();
+    QObject::connect(kanal.get(), &platform::TKanalPokazania::pokazOkno, &okno,
+                     &TFormGlowny::ActionPokazExecute);
+    kanal->Nasluchuj();
+  }
+
+  // The desktop session ending: save without asking.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &okno,
+                   [&okno](QSessionManager&) { okno.ZapiszWszystko(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, &okno, [&okno] { okno.ZapiszWszystko(); });
+  ObsluzSygnalyZakonczenia(okno);
+
+  okno.start();
+
+  if (!StartUkryty(QApplication::arguments())) {
+    okno.ActionPokazExecute();
+  } else if (!zasobnik) {
+    // Hidden start without a notification area: minimised, never stranded.
+    okno.showMinimized();
+  }
+
+  const int wynik = app.exec();
+  komunikat::UstawPrezenter(nullptr);
+  return wynik;
+}

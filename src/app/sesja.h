@@ -1,0 +1,58 @@
+#pragma once
+// The user session: opening one profile, closing it, switching profiles and
+// the state without a profile. The main window shows what the session does
+// through IWidokSesji; the session itself reads and writes the files.
+
+#include <QString>
+#include <QStringList>
+
+class TTabelaPrzypomnien;
+
+class IWidokSesji {
+ public:
+  virtual ~IWidokSesji() = default;
+  // No profile: every page hidden, the curtain shown, the title and the tray
+  // hint end with the no-profile phrase, profile-only actions disabled.
+  virtual void PokazBezProfilu() = 0;
+  // The user settings were read: apply the window bounds and panel sizes.
+  virtual void ZastosujUstawieniaOkna() = 0;
+  // The profile's data are loaded: title and hint with the profile name,
+  // curtain hidden, the current page shown, counters and calendar updated,
+  // the first-checks timer started.
+  virtual void PokazProfil(const QString& nazwa) = 0;
+  // The user's frame colour changed (or a session started).
+  virtual void ZastosujKolorRamek() = 0;
+  // Before the settings are saved: store the window bounds and panel sizes.
+  virtual void ZapamietajOkno() = 0;
+  // The list of profiles (menu) must be built again.
+  virtual void OdswiezListeUzytkownikow() = 0;
+};
+
+class TSesja {
+ public:
+  static constexpr int kNajdluzszaNazwa = 200;
+
+  explicit TSesja(IWidokSesji& widok) : widok_(widok) {}
+
+  // Opens the profile named by Profil(); without one, or when its folder is
+  // missing, the name is cleared and the session shows no profile.
+  void userstart();
+  // Writes every file of the open profile, then shows no profile.
+  void userkoniec();
+  void bezusera();
+  void PrzelaczUzytkownika(const QString& nazwa);
+
+  QString Profil() const;
+  void UstawProfil(const QString& nazwa);
+  bool Otwarta() const;
+
+ private:
+  IWidokSesji& widok_;
+};
+
+// The program-wide reminder table of the open profile.
+TTabelaPrzypomnien& Przypomnienia();
+
+// Names of the profiles under the users root: folders whose "user.dat"
+// holds exactly the folder's name. Sorted.
+QStringList ListaProfili(const QString& folderUzytkownikow);

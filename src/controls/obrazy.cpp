@@ -1,0 +1,112 @@
+#include "controls/obrazy.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSaveFile>
+
+#include <cmath>
+
+QImage SkalujObraz(const QImage& obraz, int szerokosc, int wysokosc) {
+  if (obraz.isNull() || szerokosc <= 0 || wysokosc <= 0) return {};
+  const QImage zAlfa = obraz.hasAlphaChannel()
+                           ? obraz.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                           : obraz;
+  QImage wynik = zAlfa.scaled(szerokosc, wysokosc, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  if (obraz.hasAlphaChannel()) wynik = wynik.convertToFormat(QImage::Format_ARGB32);
+  return wynik;
+}
+
+QSize RozmiarMiniatury(QSize obraz, int szerokosc, int wysokosc) {
+  if (obraz.isEmpty()) return {};
+  if (szerokosc <= 0) szerokosc = obraz.width();
+  if (wysokosc <= 0) wysokosc = obraz.height();
+  const double proporcjaObrazu = double(obraz.width()) / obraz.height();
+  const double proporcjaCelu = double(szerokosc) / wysokosc;
+  if (proporcjaCelu > proporcjaObrazu)
+    szerokosc = int(std::lround(proporcjaObrazu * wysokosc));
+  else if (proporcjaCelu < proporcjaObrazu)
+    wysokosc = int(std::lround(szerokosc / proporcjaObrazu));
+  return {std::max(szerokosc, 1), std::max(wysokosc, 1)};
+}
+
+bool MiniaturaPliku(const QString& zrodlo, const QString& cel, int szerokosc, int wysokosc) {
+  QImageReader czytnik(zrodlo);
+  const QImage obraz = czytnik.read();
+  if (obraz.isNull()) return false;
+  const QSize rozmiar = RozmiarMiniatury(obraz.size(), szerokosc, wysokosc);
+  const QImage miniatura = SkalujObraz(obraz, rozmiar.width(), rozmiar.height());
+  QSaveFile plik(cel);
+  if (!plik.open(QIODevice::WriteOnly)) return false;
+  if (!miniatura.save(&plik, "PNG")) {
+    plik.cancelWriting();
+    return false;
+  }
+  return plik.commit();
+}
+
+namespace {
+const char* const kWbudowane[] = {"note", "reminder", "birthday", "nameday"};
+}
+
+TObrazyIkonQt::TObrazyIkonQt() { Wyczysc(); }
+
+void TObrazyIkonQt::Wyczysc() {
+  duze_.clear();
+  male_.clear();
+  for (const char* n : kWbudowane) {
+    const QString nazwa = QString::fromLatin1(n);
+    // The vector picture stays sharp at any screen scale.
+    duze_.append(QIcon(QStringLiteral(":/builtin/%1.svg").arg(nazwa)));
+    QIcon maly(QStringLiteral(":/builtin/%1-20.png").arg(nazwa));
+    maly.addFile(QStringLiteral(":/builtin/%1.png").arg(nazwa));
+    male_.append(maly);
+  }
+}
+
+bool TObrazyIkonQt::ZrobMiniature(const QString& obraz, const QString& miniatura) {
+  return MiniaturaPliku(obraz, miniatura, 20, 20);
+}
+
+bool TObrazyIkonQt::DodajObraz(const QString& obraz, const QString& miniatura) {
+  QImage duzy(obraz);
+  QImage maly(miniatura);
+  if (duzy.isNull() || maly.isNull()) return false;
+  QIcon ikona(QPixmap::fromImage(duzy));
+  duze_.append(ikona);
+  // At higher screen scales the list icon comes from the full picture.
+  QIcon ikonaMala(QPixmap::fromImage(maly));
+  ikonaMala.addPixmap(QPixmap::fromImage(SkalujObraz(duzy, RozmiarMiniatury(duzy.size(), 40, 40).width(),
+                                                     RozmiarMiniatury(duzy.size(), 40, 40).height())));
+  male_.append(ikonaMala);
+  return true;
+}
+
+TObrazyIkonQt& ObrazyIkon() {
+  static TObrazyIkonQt obrazy;
+  return obrazy;
+}
+
+QColor KolorZWindows(int32_t kolor) {
+  const uint32_t k = static_cast<uint32_t>(kolor);
+  if (k & 0x80000000u) {
+    // System colours: the palette's nearest role.
+    const QPalette p = QGuiApplication::palette();
+    switch (k & 0xFF) {
+      case 5: return p.color(QPalette::Base);             // window background
+      case 8: return p.color(QPalette::Text);             // window text
+      case 13: return p.color(QPalette::Highlight);
+      case 14: return p.color(QPalette::HighlightedText);
+      case 15: return p.color(QPalette::Button);          // button face
+      case 16: return p.color(QPalette::Dark);            // button shadow
+      case 17: return p.color(QPalette::PlaceholderText); // grey text
+      case 18: return p.color(QPalette::ButtonText);
+      case 20: return p.color(QPalette::Light);
+      case 23: return p.color(QPalette::ToolTipText);
+      case 24: return p.color(QPalette::ToolTipBase);
+      default: return p.color(QPalette::Window);
+    }
+  }
+  return QColor(int(k & 0xFF), int((k >> 8) & 0xFF), int((k >> 16) & 0xFF));
+}

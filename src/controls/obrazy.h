@@ -1,0 +1,43 @@
+#pragma once
+// Picture routines: smooth resizing that keeps transparency, thumbnails, and
+// the two image lists of reminder pictures (48 × 48 and the 20 × 20 list icons).
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include "model/ikony.h"
+
+// The picture resampled smoothly to the given size, transparency kept.
+QImage SkalujObraz(const QImage& obraz, int szerokosc, int wysokosc);
+// The size a picture takes inside a target box keeping its proportions: a
+// width or height of 0 means the picture's own.
+QSize RozmiarMiniatury(QSize obraz, int szerokosc, int wysokosc);
+// Writes a PNG thumbnail of `zrodlo` under `cel`; true on success.
+bool MiniaturaPliku(const QString& zrodlo, const QString& cel, int szerokosc, int wysokosc);
+
+class TObrazyIkonQt : public IObrazyIkon {
+ public:
+  TObrazyIkonQt();
+  bool ZrobMiniature(const QString& obraz, const QString& miniatura) override;
+  bool DodajObraz(const QString& obraz, const QString& miniatura) override;
+
+  // Back to the four built-in pictures.
+  void Wyczysc();
+  const QList<QIcon>& IkonyPrzypomnienia() const { return duze_; }
+  const QList<QIcon>& IkonyPrzypgridMale() const { return male_; }
+
+ private:
+  QList<QIcon> duze_;
+  QList<QIcon> male_;
+};
+
+// The program-wide reminder pictures, in step with ListaIkon().
+TObrazyIkonQt& ObrazyIkon();
+
+// A Windows colour value (0x00BBGGRR; with the high bit set, a system
+// colour) as a Qt colour.
+QColor KolorZWindows(int32_t kolor);

@@ -1,0 +1,104 @@
+#include "lang/frazy.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+QString TPhraseList::Fraza(std::string_view klucz) const {
+  const auto it = frazy_.constFind(QByteArray::fromRawData(klucz.data(), qsizetype(klucz.size())));
+  return it == frazy_.cend() ? QString() : *it;
+}
+
+bool TPhraseList::Ma(std::string_view klucz) const {
+  return frazy_.contains(QByteArray::fromRawData(klucz.data(), qsizetype(klucz.size())));
+}
+
+void TPhraseList::DodajFraze(const std::string& klucz, const std::string& tekst) {
+  QString t = QString::fromUtf8(tekst.data(), qsizetype(tekst.size()));
+  t.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+  frazy_.insert(QByteArray(klucz.data(), qsizetype(klucz.size())), t);
+}
+
+void TPhraseList::Wyczysc() { frazy_.clear(); }
+
+namespace {
+
+// Length of a byte-order mark at the start of the data, if any. The UTF-32
+// marks are tested before UTF-8 and UTF-16 because FF FE 00 00 starts with
+// the UTF-16 mark.
+int DlugoscZnacznikaBom(const QByteArray& d) {
+  auto zaczyna = [&d](std::initializer_list<unsigned char> b) {
+    if (d.size() < qsizetype(b.size())) return false;
+    int i = 0;
+    for (unsigned char c : b)
+      if (static_cast<unsigned char>(d[i++]) != c) return false;
+    return true;
+  };
+  if (zaczyna({0x00, 0x00, 0xFE, 0xFF}) || zaczyna({0xFF, 0xFE, 0x00, 0x00}) ||
+      zaczyna({0x00, 0x00, 0xFF, 0xFE}) || zaczyna({0xFE, 0xFF, 0x00, 0x00}))
+    return 4;
+  if (zaczyna({0xEF, 0xBB, 0xBF})) return 3;
+  if (zaczyna({0xFE, 0xFF}) || zaczyna({0xFF, 0xFE})) return 2;
+  return 0;
+}
+
+}  // namespace
+
+void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
+  Wyczysc();
+  QFile plik(sciezka);
+  if (!plik.open(QIODevice::ReadOnly))
+    throw std::runtime_error(plik.errorString().toStdString());
+  const QByteArray dane = plik.readAll();
+  if (plik.error() != QFileDevice::NoError)
+    throw std::runtime_error(plik.errorString().toStdString());
+
+  qsizetype poz = DlugoscZnacznikaBom(dane);
+  const qsizetype n = dane.size();
+  while (poz < n) {
+    // A line ends with CR LF, LF or CR alone.
+    qsizetype koniec = poz;
+    while (koniec < n && dane[koniec] != '\n' && dane[koniec] != '\r') ++koniec;
+    const std::string_view linia(dane.constData() + poz, size_t(koniec - poz));
+    if (koniec < n && dane[koniec] == '\r' && koniec + 1 < n && dane[koniec + 1] == '\n')
+      poz = koniec + 2;
+    else
+      poz = koniec + 1;
+
+    const auto rowna = linia.find('=');
+    if (rowna == std::string_view::npos) continue;
+    std::string_view tekst = linia.substr(rowna + 1);
+    if (tekst.size() >= 2 && tekst.front() == '"' && tekst.back() == '"')
+      tekst = tekst.substr(1, tekst.size() - 2);
+    DodajFraze(std::string(linia.substr(0, rowna)), std::string(tekst));
+  }
+}
+
+TPhraseList& Frazy() {
+  static TPhraseList lista;
+  return lista;
+}
+
+QString Fraza(std::string_view klucz) { return Frazy().Fraza(klucz); }
+
+namespace {
+QString& folderJezykow() {
+  static QString folder = QStringLiteral("Lng/");
+  return folder;
+}
+}  // namespace
+
+void UstawFolderJezykow(const QString& folder) {
+  folderJezykow() = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString FolderJezykow() { return folderJezykow(); }
+
+bool WczytajJezyk(const QString& nazwa) {
+  try {
+    Frazy().WczytajPlikJezyka(FolderJezykow() + nazwa + QStringLiteral(".lng"));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The phrase list: every text the user sees is looked up here by its key.
+// A language file "Lng/<name>.lng" fills it, one key=text pair per line.
+
+#include <QHash>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+class TPhraseList {
+ public:
+  // The text stored for the key; empty when the key is unknown. Never fails.
+  QString Fraza(std::string_view klucz) const;
+  // Turns every "\n" (backslash, n) in the text into "\r\n" and stores the pair.
+  void DodajFraze(const std::string& klucz, const std::string& tekst);
+  void Wyczysc();
+  // Empties the table and reads the file. Throws std::runtime_error when the
+  // file cannot be opened or read.
+  void WczytajPlikJezyka(const QString& sciezka);
+  int Ile() const { return static_cast<int>(frazy_.size()); }
+  bool Ma(std::string_view klucz) const;
+
+ private:
+  QHash<QByteArray, QString> frazy_;
+};
+
+// The program-wide phrase list.
+TPhraseList& Frazy();
+// Shorthand for Frazy().Fraza(klucz).
+QString Fraza(std::string_view klucz);
+
+// Folder that holds the language files (with a trailing "/"); set at start.
+void UstawFolderJezykow(const QString& folder);
+QString FolderJezykow();
+
+// Loads "Lng/<name>.lng" into the program-wide list. True on success; any
+// failure gives false (the table is then empty or holds what was read).
+bool WczytajJezyk(const QString& nazwa);

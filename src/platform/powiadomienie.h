@@ -1,0 +1,47 @@
+#pragma once
+// Lets a second start of the organizer ask the running copy to show its
+// window. Needed only when the desktop has no notification area, where the
+// running copy could otherwise stay invisible.
+//
+// A local socket per user. The message is one line, "show"; the running copy
+// answers nothing, so asking never waits for the running copy's event loop.
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace platform {
+
+class TKanalPokazania : public QObject {
+  Q_OBJECT
+ public:
+  explicit TKanalPokazania(QString nazwa = DomyslnaNazwa(), QObject* parent = nullptr);
+  ~TKanalPokazania() override;
+
+  // The running copy: starts listening; every "show" received emits
+  // pokazOkno(). A socket left behind by a crashed copy is removed first;
+  // one that a live copy still answers on is left alone (false then).
+  // The socket is accessible to this user only.
+  bool Nasluchuj();
+
+  // The second copy: true when the message reached a listening copy within
+  // msCzekania milliseconds.
+  static bool PoprosOPokazanie(const QString& nazwa = DomyslnaNazwa(), int msCzekania = 1000);
+
+  // Per user: "velmars-organizer-<uid>".
+  static QString DomyslnaNazwa();
+
+ signals:
+  void pokazOkno();
+
+ private:
+  void NowePolaczenie();
+  void Czytaj(QLocalSocket* gniazdo);
+
+  QString nazwa_;
+  QLocalServer* serwer_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Where the program's own files are: the program folder (beside the
+// executable) and the folder holding "Lng/" and "Icons/" — the program
+// folder itself, or the installed data folder.
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// With a trailing "/".
+QString FolderProgramu();
+// The first candidate that holds "Lng/"; the first candidate when none does.
+QString WybierzFolderDanych(const QStringList& kandydaci);
+// The program folder, then the installed data folder.
+QString FolderDanychProgramu();
+// Full path of the running program.
+QString SciezkaProgramu();
+
+}  // namespace platform

@@ -1,0 +1,291 @@
+#include "storage/konfiguracja.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+#include "lang/komunikat.h"
+#include "platform/zegar.h"
+#include "storage/kopie.h"
+#include "storage/lokalizacje.h"
+#include "storage/xmlkonw.h"
+
+using namespace xmlkonw;
+
+namespace konfiguracja {
+namespace {
+
+constexpr std::size_t kNajdluzszaNazwa = 200;
+
+const char* const kNazwySiatek[LiczbaSiatek] = {"reminders", "addressbook", "notes",
+                                                  "passwords", "namedays", "trash"};
+
+// Loads the whole file into a document; throws BladOdczytu.
+void Zaladuj(const QString& plik, pugi::xml_document& dok) {
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly)) throw BladOdczytu(f.errorString().toStdString());
+  const QByteArray dane = f.readAll();
+  const auto wynik = dok.load_buffer(dane.constData(), size_t(dane.size()));
+  if (!wynik)
+    throw BladOdczytu(std::string(wynik.description()) + " (offset " +
+                      std::to_string(wynik.offset) + ")");
+}
+
+template <typename F>
+bool Czytaj(const QString& plik, QString* blad, F&& wypelnij) {
+  if (!QFileInfo::exists(plik)) return true;
+  try {
+    pugi::xml_document dok;
+    Zaladuj(plik, dok);
+    wypelnij(dok.document_element());
+    return true;
+  } catch (const std::exception& e) {
+    if (blad) *blad = QString::fromUtf8(e.what());
+    return false;
+  }
+}
+
+void CzytajKolorZDomyslnym(pugi::xml_node sekcja, const char* klucz, int32_t& cel,
+                           int32_t dlaZlego) {
+  const pugi::xml_node e = Znajdz(sekcja, klucz);
+  if (!e) return;
+  if (!CzytajKolor(sekcja, klucz, cel)) cel = dlaZlego;
+}
+
+}  // namespace
+
+std::string PrzytnijUtf8(std::string tekst, std::size_t bajty) {
+  if (tekst.size() <= bajty) return tekst;
+  std::size_t n = bajty;
+  // Step back over continuation bytes so that no character is split.
+  while (n > 0 && (static_cast<unsigned char>(tekst[n]) & 0xC0) == 0x80) --n;
+  tekst.resize(n);
+  return tekst;
+}
+
+bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
+  k = TKonfiguracjaGlowna{};
+  return Czytaj(plik, blad, [&k](pugi::xml_node korzen) {
+    if (auto s = Znajdz(korzen, "users")) {
+      if (CzytajTekst(s, "last_username", k.last_username))
+        k.last_username = PrzytnijUtf8(std::move(k.last_username), kNajdluzszaNazwa);
+    }
+    if (auto s = Znajdz(korzen, "system")) {
+      CzytajLogiczna(s, "start_with_windows", k.start_with_windows);
+      CzytajLiczbe(s, "first_reminders_delay", k.first_reminders_delay);
+    }
+    if (auto s = Znajdz(korzen, "language")) {
+      if (CzytajTekst(s, "selected_language", k.selected_language))
+        k.selected_language = PrzytnijUtf8(std::move(k.selected_language), kNajdluzszaNazwa);
+      CzytajLogiczna(s, "show_language_selection", k.show_language_selection);
+    }
+    if (auto s = Znajdz(korzen, "format")) {
+      CzytajTekst(s, "user_full_name", k.user_full_name);
+      CzytajLiczbe(s, "week_begin", k.week_begin);
+    }
+  });
+}
+
+bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad) {
+  // The window bounds, panel sizes and column widths keep what the caller
+  // computed; everything else starts from its default.
+  TUstawieniaUzytkownika d;
+  d.left = u.left;
+  d.right = u.right;
+  d.top = u.top;
+  d.bottom = u.bottom;
+  d.panelLeft_width = u.panelLeft_width;
+  d.calendar_height = u.calendar_height;
+  d.paneltop_height = u.paneltop_height;
+  d.column_widths = u.column_widths;
+  d.closedTime = teraz;
+  d.last_datetime = teraz;
+  u = std::move(d);
+
+  return Czytaj(plik, blad, [&u](pugi::xml_node korzen) {
+    if (auto s = Znajdz(korzen, "mainwindow")) {
+      CzytajLiczbe(s, "left", u.left);
+      CzytajLiczbe(s, "top", u.top);
+      CzytajLiczbe(s, "right", u.right);
+      CzytajLiczbe(s, "bottom", u.bottom);
+      CzytajLogiczna(s, "maximized", u.maximized);
+      CzytajLiczbe(s, "panelLeft_width", u.panelLeft_width);
+      CzytajLiczbe(s, "calendar_height", u.calendar_height);
+      CzytajLiczbe(s, "paneltop_height", u.paneltop_height);
+      CzytajLiczbe(s, "selected_page", u.selected_page);
+      CzytajLiczbe(s, "main_buttons_type", u.main_buttons_type);
+    }
+    if (auto s = Znajdz(korzen, "namedays")) CzytajLiczbe(s, "sortby", u.namedays_sortby);
+    if (auto s = Znajdz(korzen, "global")) CzytajDate(s, "closedTime", u.closedTime);
+    if (auto s = Znajdz(korzen, "files")) CzytajLiczbe(s, "bak_files_count", u.bak_files_count);
+    if (auto s = Znajdz(korzen, "reminders")) {
+      CzytajLogiczna(s, "shrink_empty_rows", u.shrink_empty_rows);
+      CzytajLogiczna(s, "hide_daily_reminders", u.hide_daily_reminders);
+    }
+    if (auto s = Znajdz(korzen, "column_widths")) {
+      for (int g = 0; g < LiczbaSiatek; ++g) {
+        const pugi::xml_node siatka = Znajdz(s, kNazwySiatek[g]);
+        if (!siatka) continue;
+        auto& szerokosci = u.column_widths[std::size_t(g)];
+        for (std::size_t i = 0; i < szerokosci.size(); ++i) {
+          const pugi::xml_node kolumna =
+              ElementZAtrybutem(siatka, "column", "id", std::to_string(i));
+          if (kolumna) {
+            const int64_t w = LiczbaZTekstu(kolumna.text().get());
+            if (w < INT32_MIN || w > INT32_MAX)
+              throw BladOdczytu("Invalid column width \"" + std::string(kolumna.text().get()) + "\"");
+            szerokosci[i] = int32_t(w);
+          }
+        }
+      }
+    }
+    if (auto dv = Znajdz(korzen, "default_values")) {
+      if (auto s = Znajdz(dv, "reminders")) {
+        CzytajTekst(s, "sound", u.sound);
+        CzytajLiczbe(s, "vertical_position", u.vertical_position);
+        CzytajLiczbe(s, "horizontal_position", u.horizontal_position);
+        CzytajLiczbe(s, "animation_type", u.animation_type);
+        CzytajLiczbe(s, "window_width", u.window_width);
+        CzytajLogiczna(s, "auto_background_color", u.auto_background_color);
+        CzytajKolorZDomyslnym(s, "background_color", u.background_color, 16777215);
+      }
+    }
+    if (auto s = Znajdz(korzen, "auto_clean_reminders")) {
+      CzytajLiczbe(s, "every_days", u.every_days);
+      CzytajDate(s, "last_datetime", u.last_datetime);
+    }
+    if (auto s = Znajdz(korzen, "year_calendar")) {
+      CzytajLiczbe(s, "column_count", u.column_count);
+      CzytajLogiczna(s, "vertical", u.vertical);
+      CzytajLiczbe(s, "zoom", u.zoom);
+    }
+    if (auto s = Znajdz(korzen, "colors")) {
+      const int32_t dotychczasowy = u.frames;
+      CzytajKolorZDomyslnym(s, "frames", u.frames, dotychczasowy);
+    }
+  });
+}
+
+std::string Dokument(const TKonfiguracjaGlowna& k) {
+  pugi::xml_document dok;
+  pugi::xml_node korzen = DodajElement(dok, "main_configuration");
+  pugi::xml_node s = DodajElement(korzen, "users");
+  DodajTekst(s, "last_username", k.last_username);
+  s = DodajElement(korzen, "system");
+  DodajLogiczna(s, "start_with_windows", k.start_with_windows);
+  DodajLiczbe(s, "first_reminders_delay", k.first_reminders_delay);
+  s = DodajElement(korzen, "language");
+  DodajTekst(s, "selected_language", k.selected_language);
+  DodajLogiczna(s, "show_language_selection", k.show_language_selection);
+  s = DodajElement(korzen, "format");
+  DodajTekst(s, "user_full_name", k.user_full_name);
+  DodajLiczbe(s, "week_begin", k.week_begin);
+  return DoTekstu(dok, true);
+}
+
+std::string Dokument(const TUstawieniaUzytkownika& u) {
+  pugi::xml_document dok;
+  pugi::xml_node korzen = DodajElement(dok, "configuration");
+  pugi::xml_node s = DodajElement(korzen, "mainwindow");
+  DodajLiczbe(s, "left", u.left);
+  DodajLiczbe(s, "right", u.right);
+  DodajLiczbe(s, "top", u.top);
+  DodajLiczbe(s, "bottom", u.bottom);
+  DodajLogiczna(s, "maximized", u.maximized);
+  DodajLiczbe(s, "panelLeft_width", u.panelLeft_width);
+  DodajLiczbe(s, "calendar_height", u.calendar_height);
+  DodajLiczbe(s, "paneltop_height", u.paneltop_height);
+  DodajLiczbe(s, "selected_page", u.selected_page);
+  DodajLiczbe(s, "main_buttons_type", u.main_buttons_type);
+  s = DodajElement(korzen, "namedays");
+  DodajLiczbe(s, "sortby", u.namedays_sortby);
+  s = DodajElement(korzen, "global");
+  DodajDate(s, "closedTime", u.closedTime);
+  s = DodajElement(korzen, "files");
+  DodajLiczbe(s, "bak_files_count", u.bak_files_count);
+  s = DodajElement(korzen, "reminders");
+  DodajLogiczna(s, "shrink_empty_rows", u.shrink_empty_rows);
+  DodajLogiczna(s, "hide_daily_reminders", u.hide_daily_reminders);
+  s = DodajElement(korzen, "column_widths");
+  for (int g = 0; g < LiczbaSiatek; ++g) {
+    pugi::xml_node siatka = DodajElement(s, kNazwySiatek[g]);
+    const auto& szerokosci = u.column_widths[std::size_t(g)];
+    for (std::size_t i = 0; i < szerokosci.size(); ++i) {
+      pugi::xml_node kolumna = DodajLiczbe(siatka, "column", szerokosci[i]);
+      UstawAtrybut(kolumna, "id", std::to_string(i));
+    }
+  }
+  s = DodajElement(korzen, "default_values");
+  pugi::xml_node p = DodajElement(s, "reminders");
+  DodajTekst(p, "sound", u.sound);
+  DodajLiczbe(p, "vertical_position", u.vertical_position);
+  DodajLiczbe(p, "horizontal_position", u.horizontal_position);
+  DodajLiczbe(p, "animation_type", u.animation_type);
+  DodajLiczbe(p, "window_width", u.window_width);
+  DodajLogiczna(p, "auto_background_color", u.auto_background_color);
+  DodajLiczbe(p, "background_color", u.background_color);
+  s = DodajElement(korzen, "auto_clean_reminders");
+  DodajLiczbe(s, "every_days", u.every_days);
+  DodajDate(s, "last_datetime", u.last_datetime);
+  s = DodajElement(korzen, "year_calendar");
+  DodajLiczbe(s, "column_count", u.column_count);
+  DodajLogiczna(s, "vertical", u.vertical);
+  DodajLiczbe(s, "zoom", u.zoom);
+  s = DodajElement(korzen, "colors");
+  DodajLiczbe(s, "frames", u.frames);
+  return DoTekstu(dok, true);
+}
+
+}  // namespace konfiguracja
+
+TKonfiguracjaGlowna& KonfiguracjaGlowna() {
+  static TKonfiguracjaGlowna k;
+  return k;
+}
+
+TUstawieniaUzytkownika& Ustawienia() {
+  static TUstawieniaUzytkownika u;
+  return u;
+}
+
+namespace {
+QString PlikKonfiguracji() { return Lokalizacje().FolderGlowny() + QStringLiteral("mainconfig.xml"); }
+QString PlikUstawien() { return Lokalizacje().FolderUzytkownika() + QStringLiteral("userconfig.xml"); }
+
+bool Zapisz(const QString& plik, const std::string& tresc) {
+  try {
+    const kopie::TPolitykaKopii polityka{Ustawienia().bak_files_count, Zegar().Dzis()};
+    kopie::ZapiszBezpiecznie(
+        plik, [&tresc](kopie::TZapis& z) { z.Pisz(tresc.data(), tresc.size()); }, &polityka);
+    return true;
+  } catch (const std::exception& e) {
+    BladZapisuPliku(QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+}  // namespace
+
+void WczytajKonfiguracje() {
+  QString blad;
+  if (!konfiguracja::Wczytaj(PlikKonfiguracji(), KonfiguracjaGlowna(), &blad))
+    BladOdczytuPliku(blad);
+}
+
+bool ZapiszKonfiguracje() {
+  QDir().mkpath(Lokalizacje().FolderGlowny());
+  return Zapisz(PlikKonfiguracji(), konfiguracja::Dokument(KonfiguracjaGlowna()));
+}
+
+void WczytajUstawienia() {
+  QString blad;
+  if (!konfiguracja::Wczytaj(PlikUstawien(), Ustawienia(), Zegar().Teraz(), &blad))
+    BladOdczytuPliku(blad);
+}
+
+bool ZapiszUstawienia() {
+  if (!Lokalizacje().ProfilOtwarty()) return true;
+  Ustawienia().closedTime = Zegar().Teraz();
+  return Zapisz(PlikUstawien(), konfiguracja::Dokument(Ustawienia()));
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The two settings files: "mainconfig.xml" in the main data folder holds
+// what belongs to the installation, "userconfig.xml" in each profile folder
+// what belongs to one person.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/dataczas.h"
+
+struct TKonfiguracjaGlowna {
+  std::string last_username;
+  bool start_with_windows = true;
+  int32_t first_reminders_delay = 30;
+  std::string selected_language;
+  bool show_language_selection = true;
+  std::string user_full_name = "[%4 ][%2, ][%1][ (%3)]";
+  int32_t week_begin = 1;  // 0 Sunday … 6 Saturday
+};
+
+// The six grids whose column widths are kept, in the file's order.
+enum TSiatka : int { SiatkaPrzypomnien, SiatkaAdresow, SiatkaNotatek, SiatkaHasel, SiatkaImion,
+                     SiatkaKosza, LiczbaSiatek };
+
+struct TUstawieniaUzytkownika {
+  // mainwindow: the normal (not maximized) bounds; the main window computes
+  // the defaults before the file is read.
+  int32_t left = 0, right = 0, top = 0, bottom = 0;
+  bool maximized = false;
+  int32_t panelLeft_width = 247;
+  int32_t calendar_height = 215;
+  int32_t paneltop_height = 90;
+  int32_t selected_page = 1;
+  int32_t main_buttons_type = 1;
+  uint8_t namedays_sortby = 0;
+  TDateTime closedTime = 0;
+  int32_t bak_files_count = 30;
+  bool shrink_empty_rows = true;
+  bool hide_daily_reminders = true;
+  // Widths by grid; each window puts its design widths here before reading,
+  // and only columns that exist are read.
+  std::array<std::vector<int32_t>, LiczbaSiatek> column_widths;
+  // default_values / reminders: the default pop-up look.
+  std::string sound;
+  uint8_t vertical_position = 1;
+  uint8_t horizontal_position = 1;
+  uint8_t animation_type = 1;
+  int32_t window_width = 1;
+  bool auto_background_color = true;
+  int32_t background_color = 16777215;
+  // auto_clean_reminders
+  int32_t every_days = 14;
+  TDateTime last_datetime = 0;
+  // year_calendar
+  int32_t column_count = 4;
+  bool vertical = true;
+  int32_t zoom = 100;
+  // colors
+  int32_t frames = 13420484;
+};
+
+namespace konfiguracja {
+
+// Defaults first, then the file when it exists. False on a read failure
+// (`blad` gets its text); what was read before the failure stays.
+bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad);
+// `teraz` is the default of closedTime and last_datetime.
+bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad);
+
+// The documents as written (indented).
+std::string Dokument(const TKonfiguracjaGlowna& k);
+std::string Dokument(const TUstawieniaUzytkownika& u);
+
+// Cuts a UTF-8 text to at most `bajty` bytes without splitting a character.
+std::string PrzytnijUtf8(std::string tekst, std::size_t bajty);
+
+}  // namespace konfiguracja
+
+// The program-wide settings.
+TKonfiguracjaGlowna& KonfiguracjaGlowna();
+TUstawieniaUzytkownika& Ustawienia();
+
+// Read and written with the program's locations, clock and messages.
+void WczytajKonfiguracje();
+bool ZapiszKonfiguracje();
+void WczytajUstawienia();
+bool ZapiszUstawienia();  // sets closedTime to now first; nothing without a profile

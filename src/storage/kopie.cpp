@@ -1,0 +1,198 @@
+#include "storage/kopie.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace kopie {
+namespace {
+
+std::string Opis(const QString& co, const QString& sciezka, int blad) {
+  return (co + QStringLiteral(" ") + QDir::toNativeSeparators(sciezka) + QStringLiteral(": ") +
+          QString::fromLocal8Bit(std::strerror(blad)))
+      .toStdString();
+}
+
+[[noreturn]] void Rzuc(const char* co, const QString& sciezka, int blad = errno) {
+  throw BladZapisu(Opis(QString::fromLatin1(co), sciezka, blad));
+}
+
+QByteArray Lokalnie(const QString& s) { return QFile::encodeName(s); }
+
+void SynchronizujFolder(const QString& folder) {
+  const int fd = ::open(Lokalnie(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+class TZapisDoDeskryptora : public TZapis {
+ public:
+  TZapisDoDeskryptora(int fd, const QString& sciezka) : fd_(fd), sciezka_(sciezka) {}
+  void Pisz(const char* dane, std::size_t ile) override {
+    while (ile > 0) {
+      const ssize_t n = ::write(fd_, dane, ile);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Rzuc("Cannot write file", sciezka_);
+      }
+      dane += n;
+      ile -= std::size_t(n);
+    }
+  }
+
+ private:
+  int fd_;
+  QString sciezka_;
+};
+
+// Copies `z` to `do_` with owner-only permissions (for file systems that
+// have no hard links).
+void Skopiuj(const QString& z, const QString& do_) {
+  const int we = ::open(Lokalnie(z).constData(), O_RDONLY | O_CLOEXEC);
+  if (we < 0) Rzuc("Cannot read file", z);
+  const int wy = ::open(Lokalnie(do_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (wy < 0) {
+    const int e = errno;
+    ::close(we);
+    Rzuc("Cannot create file", do_, e);
+  }
+  char bufor[1 << 16];
+  try {
+    TZapisDoDeskryptora zapis(wy, do_);
+    for (;;) {
+      const ssize_t n = ::read(we, bufor, sizeof bufor);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        Rzuc("Cannot read file", z);
+      }
+      if (n == 0) break;
+      zapis.Pisz(bufor, std::size_t(n));
+    }
+    if (::fsync(wy) != 0) Rzuc("Cannot write file", do_);
+  } catch (...) {
+    ::close(we);
+    ::close(wy);
+    ::unlink(Lokalnie(do_).constData());
+    throw;
+  }
+  ::close(we);
+  if (::close(wy) != 0) Rzuc("Cannot write file", do_);
+}
+
+// Temporary files are ".<name>.tmp-XXXXXX" beside the data file; one left by
+// a save that was cut off is removed by the next save of the same file.
+QString PrzedrostekTymczasowego(const QFileInfo& info) {
+  return QStringLiteral(".") + info.fileName() + QStringLiteral(".tmp-");
+}
+
+void UsunPorzuconeTymczasowe(const QFileInfo& info) {
+  QDir folder = info.absoluteDir();
+  const QString przedrostek = PrzedrostekTymczasowego(info);
+  const auto nazwy = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& n : nazwy)
+    if (n.startsWith(przedrostek) && n.size() == przedrostek.size() + 6) folder.remove(n);
+}
+
+}  // namespace
+
+QString NazwaKopii(const QString& plik, const QDate& dzien) {
+  const QFileInfo info(plik);
+  return info.absolutePath() + QStringLiteral("/Backup/") + info.completeBaseName() +
+         QStringLiteral("_") + dzien.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".bak");
+}
+
+void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
+  const QFileInfo info(plik);
+  const QString folderKopii = info.absolutePath() + QStringLiteral("/Backup");
+  if (!QDir().mkpath(folderKopii)) Rzuc("Cannot create folder", folderKopii, EACCES);
+  if (!info.exists()) return;
+
+  // Thin the older backups to the newest ileKopii - 1.
+  const QString baza = info.completeBaseName() + QStringLiteral("_");
+  struct TKopia {
+    QString nazwa;
+    qint64 czas;
+  };
+  std::vector<TKopia> kopie;
+  QDir folder(folderKopii);
+  const auto wpisy = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo& w : wpisy) {
+    const QString n = w.fileName();
+    if (n.size() >= baza.size() + 4 && n.startsWith(baza) && n.endsWith(QStringLiteral(".bak")))
+      kopie.push_back({n, w.lastModified().toMSecsSinceEpoch()});
+  }
+  const std::size_t zostaw = std::size_t(std::max(polityka.ileKopii, 1) - 1);
+  if (kopie.size() > zostaw) {
+    // Newest first; among equal times the one listed first stays first.
+    std::stable_sort(kopie.begin(), kopie.end(),
+                     [](const TKopia& a, const TKopia& b) { return a.czas > b.czas; });
+    for (std::size_t i = zostaw; i < kopie.size(); ++i) folder.remove(kopie[i].nazwa);  // failures ignored
+  }
+
+  // Today's backup: a second name for the present file, put in place in one step.
+  const QString dzisiejsza = NazwaKopii(plik, polityka.dzis);
+  const QString robocza = dzisiejsza + QStringLiteral(".new");
+  ::unlink(Lokalnie(robocza).constData());
+  if (::link(Lokalnie(info.absoluteFilePath()).constData(), Lokalnie(robocza).constData()) != 0)
+    Skopiuj(info.absoluteFilePath(), robocza);
+  if (::rename(Lokalnie(robocza).constData(), Lokalnie(dzisiejsza).constData()) != 0) {
+    const int e = errno;
+    ::unlink(Lokalnie(robocza).constData());
+    Rzuc("Cannot create backup", dzisiejsza, e);
+  }
+  SynchronizujFolder(folderKopii);
+}
+
+void ZapiszBezpiecznie(const QString& plik, const std::function<void(TZapis&)>& tresc,
+                       const TPolitykaKopii* polityka) {
+  const QFileInfo info(plik);
+  const QString folder = info.absolutePath();
+  UsunPorzuconeTymczasowe(info);
+
+  QByteArray wzor = Lokalnie(folder + QStringLiteral("/") + PrzedrostekTymczasowego(info) +
+                             QStringLiteral("XXXXXX"));
+  const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);  // created with mode 0600
+  if (fd < 0) Rzuc("Cannot create file", plik);
+  try {
+    TZapisDoDeskryptora zapis(fd, plik);
+    tresc(zapis);
+    if (::fsync(fd) != 0) Rzuc("Cannot write file", plik);
+    if (::close(fd) != 0) {
+      const int e = errno;
+      ::unlink(wzor.constData());
+      Rzuc("Cannot write file", plik, e);
+    }
+  } catch (...) {
+    ::close(fd);
+    ::unlink(wzor.constData());
+    throw;
+  }
+
+  try {
+    if (polityka) ZrobKopie(plik, *polityka);
+    if (::rename(wzor.constData(), Lokalnie(info.absoluteFilePath()).constData()) != 0)
+      Rzuc("Cannot replace file", plik);
+  } catch (...) {
+    ::unlink(wzor.constData());
+    throw;
+  }
+  SynchronizujFolder(folder);
+}
+
+void ZapiszBezpiecznie(const QString& plik, const QByteArray& dane, const TPolitykaKopii* polityka) {
+  ZapiszBezpiecznie(
+      plik, [&dane](TZapis& z) { z.Pisz(dane.constData(), std::size_t(dane.size())); }, polityka);
+}
+
+}  // namespace kopie

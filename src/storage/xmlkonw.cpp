@@ -1,0 +1,492 @@
+#include "storage/xmlkonw.h"
+
+#include <QString>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace xmlkonw {
+
+namespace {
+
+// --- letters -------------------------------------------------------------
+
+constexpr std::array<unsigned char, 256> TablicaMalych() {
+  std::array<unsigned char, 256> t{};
+  for (int i = 0; i < 256; ++i)
+    t[i] = static_cast<unsigned char>(i >= 'A' && i <= 'Z' ? i + ('a' - 'A') : i);
+  return t;
+}
+constexpr std::array<unsigned char, 256> kMale = TablicaMalych();
+
+inline bool Cyfra(char c) { return c >= '0' && c <= '9'; }
+
+// Case-insensitive comparison once a non-ASCII character is involved.
+bool NazwyRowneUnicode(std::string_view a, std::string_view b) {
+  return QString::compare(QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size())),
+                          QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())),
+                          Qt::CaseInsensitive) == 0;
+}
+
+// `nazwa` is a node name (zero-terminated). Compares byte by byte while both
+// sides are ASCII; only a non-ASCII character sends it to the slow path.
+// Qt folds letter case one code unit at a time, so an ASCII mismatch (or one
+// side ending against an ASCII character) settles the answer.
+bool NazwaWezlaRowna(const char* nazwa, std::string_view szukana) {
+  const size_t n = szukana.size();
+  size_t i = 0;
+  for (; i < n; ++i) {
+    const unsigned char a = static_cast<unsigned char>(nazwa[i]);
+    const unsigned char b = static_cast<unsigned char>(szukana[i]);
+    if ((a | b) & 0x80) return NazwyRowneUnicode(nazwa, szukana);
+    if (kMale[a] != kMale[b]) return false;  // also when `nazwa` ends (a == 0)
+  }
+  const unsigned char reszta = static_cast<unsigned char>(nazwa[i]);
+  if (reszta == 0) return true;
+  if (reszta & 0x80) return NazwyRowneUnicode(nazwa, szukana);
+  return false;
+}
+
+// --- messages ------------------------------------------------------------
+
+std::string Cytat(std::string_view tekst) {
+  std::string s;
+  s.reserve(tekst.size() + 2);
+  s += '"';
+  s.append(tekst.data(), tekst.size());
+  s += '"';
+  return s;
+}
+
+[[noreturn]] void Rzuc(const char* co, std::string_view tekst, std::string_view pole) {
+  std::string m = co;
+  m += ' ';
+  m += Cytat(tekst);
+  if (!pole.empty()) {
+    m += " in <";
+    m.append(pole.data(), pole.size());
+    m += '>';
+  }
+  throw BladOdczytu(m);
+}
+
+constexpr const char* kZlaLiczba = "Invalid integer value";
+constexpr const char* kPozaZakresem = "Integer value out of range:";
+constexpr const char* kZlaLogiczna = "Invalid yes/no value";
+constexpr const char* kZlaData = "Invalid date value";
+
+// --- parsers (no exceptions; the callers decide the message) -------------
+
+// Optional "-", then decimal digits only.
+bool ParsujLiczbe(std::string_view t, int64_t& wynik) {
+  if (t.empty()) return false;
+  const char* koniec = t.data() + t.size();
+  const auto [p, ec] = std::from_chars(t.data(), koniec, wynik, 10);
+  return ec == std::errc() && p == koniec;
+}
+
+// Syntax of a whole number, whatever its size.
+bool WygladaNaLiczbe(std::string_view t, bool& niezero) {
+  size_t i = (!t.empty() && t[0] == '-') ? 1 : 0;
+  if (i == t.size()) return false;
+  niezero = false;
+  for (; i < t.size(); ++i) {
+    if (!Cyfra(t[i])) return false;
+    if (t[i] != '0') niezero = true;
+  }
+  return true;
+}
+
+bool ParsujLogiczna(std::string_view t, bool& wynik) {
+  if (t.size() == 4 && NazwyRowne(t, "true")) {
+    wynik = true;
+    return true;
+  }
+  if (t.size() == 5 && NazwyRowne(t, "false")) {
+    wynik = false;
+    return true;
+  }
+  bool niezero = false;
+  if (WygladaNaLiczbe(t, niezero)) {
+    wynik = niezero;
+    return true;
+  }
+  return false;
+}
+
+// Digits at t[od, od + ile) (as many as the text has). -1 when the slice is
+// empty or holds anything but digits.
+int Kawalek(std::string_view t, size_t od, size_t ile) {
+  if (od >= t.size()) return -1;
+  const size_t koniec = std::min(t.size(), od + ile);
+  int w = 0;
+  for (size_t i = od; i < koniec; ++i) {
+    if (!Cyfra(t[i])) return -1;
+    w = w * 10 + (t[i] - '0');
+  }
+  return w;
+}
+
+bool ParsujDate(std::string_view t, TDateTime& wynik) {
+  if (t.size() < 10) return false;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!Cyfra(t[i])) return false;
+  const int rok = Kawalek(t, 0, 4);
+  const int miesiac = Kawalek(t, 5, 2);
+  const int dzien = Kawalek(t, 8, 2);
+  int godzina = 0, minuta = 0, sekunda = 0, ms = 0;
+  if (t.size() > 16) {
+    // A part that is not a number counts as 0: "+02:00" after the seconds
+    // gives 0 ms, and a time zone is never applied.
+    godzina = std::max(0, Kawalek(t, 11, 2));
+    minuta = std::max(0, Kawalek(t, 14, 2));
+    sekunda = std::max(0, Kawalek(t, 17, 2));
+    ms = std::max(0, Kawalek(t, 20, 3));
+  }
+  return dt::SprobujZCzesci(rok, miesiac, dzien, godzina, minuta, sekunda, ms, wynik);
+}
+
+// --- colours -------------------------------------------------------------
+
+struct NazwanyKolor {
+  std::string_view nazwa;
+  uint32_t wartosc;
+};
+
+constexpr NazwanyKolor kKolory[] = {
+    {"clBlack", 0x000000},
+    {"clMaroon", 0x000080},
+    {"clGreen", 0x008000},
+    {"clOlive", 0x008080},
+    {"clNavy", 0x800000},
+    {"clPurple", 0x800080},
+    {"clTeal", 0x808000},
+    {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},
+    {"clLime", 0x00FF00},
+    {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},
+    {"clFuchsia", 0xFF00FF},
+    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF},
+    {"clMoneyGreen", 0xC0DCC0},
+    {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF},
+    {"clMedGray", 0xA4A0A0},
+    {"clLtGray", 0xC0C0C0},
+    {"clDkGray", 0x808080},
+    {"clNone", 0x1FFFFFFF},
+    {"clDefault", 0x20000000},
+    {"clScrollBar", 0x80000000},
+    {"clBackground", 0x80000001},
+    {"clActiveCaption", 0x80000002},
+    {"clInactiveCaption", 0x80000003},
+    {"clMenu", 0x80000004},
+    {"clWindow", 0x80000005},
+    {"clWindowFrame", 0x80000006},
+    {"clMenuText", 0x80000007},
+    {"clWindowText", 0x80000008},
+    {"clCaptionText", 0x80000009},
+    {"clActiveBorder", 0x8000000A},
+    {"clInactiveBorder", 0x8000000B},
+    {"clAppWorkSpace", 0x8000000C},
+    {"clHighlight", 0x8000000D},
+    {"clHighlightText", 0x8000000E},
+    {"clBtnFace", 0x8000000F},
+    {"clBtnShadow", 0x80000010},
+    {"clGrayText", 0x80000011},
+    {"clBtnText", 0x80000012},
+    {"clInactiveCaptionText", 0x80000013},
+    {"clBtnHighlight", 0x80000014},
+    {"cl3DDkShadow", 0x80000015},
+    {"cl3DLight", 0x80000016},
+    {"clInfoText", 0x80000017},
+    {"clInfoBk", 0x80000018},
+};
+
+// --- writing -------------------------------------------------------------
+
+void UstawTekst(pugi::xml_node element, std::string_view tekst) {
+  if (!tekst.empty())
+    element.append_child(pugi::node_pcdata).set_value(tekst.data(), tekst.size());
+}
+
+void DwieCyfry(char* p, int w) {
+  p[0] = static_cast<char>('0' + w / 10 % 10);
+  p[1] = static_cast<char>('0' + w % 10);
+}
+
+struct PiszDoNapisu : pugi::xml_writer {
+  std::string& cel;
+  explicit PiszDoNapisu(std::string& c) : cel(c) {}
+  void write(const void* dane, size_t ile) override {
+    cel.append(static_cast<const char*>(dane), ile);
+  }
+};
+
+}  // namespace
+
+// --- writing -------------------------------------------------------------
+
+pugi::xml_node DodajElement(pugi::xml_node rodzic, const char* nazwa) {
+  return rodzic.append_child(nazwa);
+}
+
+pugi::xml_node DodajTekst(pugi::xml_node rodzic, const char* nazwa, std::string_view tekst) {
+  pugi::xml_node e = rodzic.append_child(nazwa);
+  UstawTekst(e, tekst);
+  return e;
+}
+
+std::string TekstDaty(TDateTime wartosc) {
+  // Values outside years 1 … 9999 cannot be written in this form; they are
+  // kept at the nearest end of the range (NaN as day 0).
+  if (!dt::WZakresie(wartosc)) {
+    if (std::isnan(wartosc)) wartosc = 0;
+    else if (wartosc > 0) wartosc = dt::ZCzesci(9999, 12, 31, 23, 59, 59, 999);
+    else wartosc = dt::ZCzesci(1, 1, 1);
+  }
+  int rok = 0, miesiac = 0, dzien = 0;
+  dt::Data(wartosc).getDate(&rok, &miesiac, &dzien);
+  const QTime c = dt::Czas(wartosc);
+  char b[20] = {'0', '0', '0', '0', '-', '0', '0', '-', '0', '0',
+                'T', '0', '0', ':', '0', '0', ':', '0', '0', 'Z'};
+  DwieCyfry(b, rok / 100);
+  DwieCyfry(b + 2, rok % 100);
+  DwieCyfry(b + 5, miesiac);
+  DwieCyfry(b + 8, dzien);
+  DwieCyfry(b + 11, c.hour());
+  DwieCyfry(b + 14, c.minute());
+  DwieCyfry(b + 17, c.second());
+  return std::string(b, sizeof b);
+}
+
+pugi::xml_node DodajDate(pugi::xml_node rodzic, const char* nazwa, TDateTime wartosc) {
+  return DodajTekst(rodzic, nazwa, TekstDaty(wartosc));
+}
+
+pugi::xml_node DodajLiczbe(pugi::xml_node rodzic, const char* nazwa, int64_t wartosc) {
+  char b[24];
+  const auto wynik = std::to_chars(b, b + sizeof b, wartosc);
+  return DodajTekst(rodzic, nazwa, std::string_view(b, static_cast<size_t>(wynik.ptr - b)));
+}
+
+pugi::xml_node DodajLogiczna(pugi::xml_node rodzic, const char* nazwa, bool wartosc) {
+  return DodajTekst(rodzic, nazwa, wartosc ? "true" : "false");
+}
+
+void UstawAtrybut(pugi::xml_node element, const char* nazwa, std::string_view wartosc) {
+  pugi::xml_attribute a = element.attribute(nazwa);
+  if (!a) a = element.append_attribute(nazwa);
+  a.set_value(wartosc.data(), wartosc.size());
+}
+
+// --- looking up ----------------------------------------------------------
+
+bool NazwyRowne(std::string_view a, std::string_view b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]);
+    const unsigned char y = static_cast<unsigned char>(b[i]);
+    if ((x | y) & 0x80) return NazwyRowneUnicode(a, b);
+    if (kMale[x] != kMale[y]) return false;
+  }
+  if (a.size() == b.size()) return true;
+  const unsigned char dalej = static_cast<unsigned char>(a.size() > n ? a[n] : b[n]);
+  return (dalej & 0x80) ? NazwyRowneUnicode(a, b) : false;
+}
+
+namespace {
+
+// Pre-order search of everything below `element` (iterative: a file may nest
+// deeper than the stack would like).
+pugi::xml_node ZnajdzWGlebi(pugi::xml_node element, std::string_view nazwa) {
+  pugi::xml_node n = element.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element) {
+      if (NazwaWezlaRowna(n.name(), nazwa)) return n;
+      if (pugi::xml_node dziecko = n.first_child()) {
+        n = dziecko;
+        continue;
+      }
+    }
+    while (!n.next_sibling()) {
+      n = n.parent();
+      if (n == element) return {};
+    }
+    n = n.next_sibling();
+  }
+  return {};
+}
+
+}  // namespace
+
+// The result is that of a plain pre-order search: a direct child at position
+// k can only win after the subtrees of children 0 … k-1 were searched. Record
+// fields are leaf elements holding one text node, so the loop recognises
+// those at a glance and walks only subtrees that hold more than text.
+pugi::xml_node Znajdz(pugi::xml_node element, std::string_view nazwa) {
+  for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+    // Other node kinds may have names too (processing instructions), so the
+    // kind is checked once the name matches.
+    if (NazwaWezlaRowna(c.name(), nazwa) && c.type() == pugi::node_element) return c;
+    const pugi::xml_node pierwsze = c.first_child();
+    if (!pierwsze) continue;
+    if (!pierwsze.next_sibling() && pierwsze.type() != pugi::node_element) continue;
+    if (pugi::xml_node w = ZnajdzWGlebi(c, nazwa)) return w;
+  }
+  return {};
+}
+
+pugi::xml_node ElementZAtrybutem(pugi::xml_node element, const char* nazwa, const char* atrybut,
+                                 std::string_view wartosc) {
+  for (pugi::xml_node n = element.child(nazwa); n; n = n.next_sibling(nazwa)) {
+    const pugi::xml_attribute a = n.attribute(atrybut);
+    if (a && wartosc == a.value()) return n;
+  }
+  return {};
+}
+
+// --- reading values ------------------------------------------------------
+
+int64_t LiczbaZTekstu(std::string_view tekst) {
+  int64_t w = 0;
+  if (!ParsujLiczbe(tekst, w)) Rzuc(kZlaLiczba, tekst, {});
+  return w;
+}
+
+bool LogicznaZTekstu(std::string_view tekst) {
+  bool w = false;
+  if (!ParsujLogiczna(tekst, w)) Rzuc(kZlaLogiczna, tekst, {});
+  return w;
+}
+
+TDateTime DataZTekstu(std::string_view tekst) {
+  TDateTime w = 0;
+  if (!ParsujDate(tekst, w)) Rzuc(kZlaData, tekst, {});
+  return w;
+}
+
+bool KolorZTekstu(std::string_view tekst, int64_t& kolor) {
+  if (tekst.empty()) return false;
+  if (tekst[0] == '$') {
+    const std::string_view hex = tekst.substr(1);
+    if (hex.empty() || hex.size() > 8) return false;
+    uint32_t w = 0;
+    const char* koniec = hex.data() + hex.size();
+    const auto [p, ec] = std::from_chars(hex.data(), koniec, w, 16);
+    if (ec != std::errc() || p != koniec) return false;
+    kolor = static_cast<int32_t>(w);
+    return true;
+  }
+  if (Cyfra(tekst[0]) || tekst[0] == '-') {
+    // Written as a signed 32-bit value; the unsigned spelling of the same
+    // bit pattern is taken as well.
+    int64_t w = 0;
+    if (!ParsujLiczbe(tekst, w)) return false;
+    if (w < std::numeric_limits<int32_t>::min() || w > std::numeric_limits<uint32_t>::max())
+      return false;
+    kolor = static_cast<int32_t>(static_cast<uint32_t>(w));
+    return true;
+  }
+  for (const NazwanyKolor& k : kKolory) {
+    if (k.nazwa.size() == tekst.size() && NazwyRowne(k.nazwa, tekst)) {
+      kolor = static_cast<int32_t>(k.wartosc);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CzytajTekst(pugi::xml_node element, std::string_view nazwa, std::string& cel) {
+  const pugi::xml_node n = Znajdz(element, nazwa);
+  if (!n) return false;
+  cel.assign(n.child_value());
+  return true;
+}
+
+bool CzytajLiczbe(pugi::xml_node element, std::string_view nazwa, int64_t& cel) {
+  const pugi::xml_node n = Znajdz(element, nazwa);
+  if (!n) return false;
+  const std::string_view t = n.child_value();
+  if (!ParsujLiczbe(t, cel)) Rzuc(kZlaLiczba, t, nazwa);
+  return true;
+}
+
+namespace {
+
+template <typename T>
+bool CzytajWezsza(pugi::xml_node element, std::string_view nazwa, T& cel) {
+  const pugi::xml_node n = Znajdz(element, nazwa);
+  if (!n) return false;
+  const std::string_view t = n.child_value();
+  int64_t w = 0;
+  if (!ParsujLiczbe(t, w)) Rzuc(kZlaLiczba, t, nazwa);
+  if (w < std::numeric_limits<T>::min() || w > std::numeric_limits<T>::max())
+    Rzuc(kPozaZakresem, t, nazwa);
+  cel = static_cast<T>(w);
+  return true;
+}
+
+}  // namespace
+
+bool CzytajLiczbe(pugi::xml_node element, std::string_view nazwa, int32_t& cel) {
+  return CzytajWezsza(element, nazwa, cel);
+}
+
+bool CzytajLiczbe(pugi::xml_node element, std::string_view nazwa, uint8_t& cel) {
+  return CzytajWezsza(element, nazwa, cel);
+}
+
+bool CzytajLogiczna(pugi::xml_node element, std::string_view nazwa, bool& cel) {
+  const pugi::xml_node n = Znajdz(element, nazwa);
+  if (!n) return false;
+  const std::string_view t = n.child_value();
+  if (!ParsujLogiczna(t, cel)) Rzuc(kZlaLogiczna, t, nazwa);
+  return true;
+}
+
+bool CzytajDate(pugi::xml_node element, std::string_view nazwa, TDateTime& cel) {
+  const pugi::xml_node n = Znajdz(element, nazwa);
+  if (!n) return false;
+  const std::string_view t = n.child_value();
+  if (!ParsujDate(t, cel)) Rzuc(kZlaData, t, nazwa);
+  return true;
+}
+
+bool CzytajKolor(pugi::xml_node element, std::string_view nazwa, int32_t& cel) {
+  const pugi::xml_node n = Znajdz(element, nazwa);
+  if (!n) return false;
+  int64_t w = 0;
+  if (!KolorZTekstu(n.child_value(), w)) return false;
+  cel = static_cast<int32_t>(w);
+  return true;
+}
+
+// --- serialising ---------------------------------------------------------
+
+std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia) {
+  std::string wynik;
+  bool maDeklaracje = false;
+  for (pugi::xml_node n = dokument.first_child(); n; n = n.next_sibling()) {
+    if (n.type() == pugi::node_declaration) {
+      maDeklaracje = true;
+      break;
+    }
+  }
+  if (!maDeklaracje) {
+    wynik = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    if (wciecia) wynik += '\n';
+  }
+  PiszDoNapisu pisz(wynik);
+  const unsigned int flagi =
+      pugi::format_no_declaration | (wciecia ? pugi::format_indent : pugi::format_raw);
+  dokument.save(pisz, "  ", flagi, pugi::encoding_utf8);
+  return wynik;
+}
+
+}  // namespace xmlkonw

@@ -1,0 +1,63 @@
+#include "platform/dzwiek.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using platform::TOdtwarzaczQt;
+
+namespace {
+
+// A valid RIFF/WAVE file: 8-bit unsigned mono PCM, a short square wave.
+bool ZapiszWav(const QString& sciezka) {
+  constexpr quint32 kProbkowanie = 8000;
+  QByteArray probki;
+  for (int i = 0; i < 800; ++i) probki.append(char((i / 10) % 2 ? 0xa0 : 0x60));
+
+  QFile plik(sciezka);
+  if (!plik.open(QIODevice::WriteOnly)) return false;
+  QDataStream s(&plik);
+  s.setByteOrder(QDataStream::LittleEndian);
+  s.writeRawData("RIFF", 4);
+  s << quint32(36 + probki.size());
+  s.writeRawData("WAVEfmt ", 8);
+  s << quint32(16) << quint16(1) << quint16(1)  // PCM, mono
+    << kProbkowanie << kProbkowanie               // byte rate = rate × 1 byte
+    << quint16(1) << quint16(8);                  // block align, bits per sample
+  s.writeRawData("data", 4);
+  s << quint32(probki.size());
+  s.writeRawData(probki.constData(), probki.size());
+  return s.status() == QDataStream::Ok;
+}
+
+TEST(OdtwarzaczQt, PlaysOrSkipsWithoutBlocking) {
+  QTemporaryDir katalog;
+  ASSERT_TRUE(katalog.isValid());
+  const QString wav = katalog.filePath("dzwonek.wav");
+  ASSERT_TRUE(ZapiszWav(wav));
+  const QString nieWav = katalog.filePath("tekst.wav");
+  {
+    QFile plik(nieWav);
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+    plik.write("not a sound at all");
+  }
+
+  auto odtwarzacz = std::make_unique<TOdtwarzaczQt>();
+  platform::IOdtwarzaczDzwieku& dzwiek = *odtwarzacz;
+  dzwiek.Zatrzymaj();  // nothing played yet
+  for (const QString& plik : {katalog.filePath("missing.wav"), QString(), katalog.path(), nieWav, wav, wav}) {
+    dzwiek.Odtworz(plik);
+    QCoreApplication::processEvents();
+  }
+  dzwiek.Zatrzymaj();
+  dzwiek.Odtworz(wav);
+  QCoreApplication::processEvents();
+  odtwarzacz.reset();  // destroyed while a sound may still be loading or playing
+  QCoreApplication::processEvents();
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "support/tymczasowy.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+TFolderTestowy::TFolderTestowy() {
+  if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
+}
+
+void TFolderTestowy::Zapisz(const QString& nazwa, const QByteArray& dane) const {
+  QFile f(Plik(nazwa));
+  if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size())
+    throw std::runtime_error("cannot write test file");
+}
+
+QByteArray TFolderTestowy::Czytaj(const QString& nazwa) const {
+  QFile f(Plik(nazwa));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+TPrezenterTestowy::TPrezenterTestowy() : poprzedni_(komunikat::Prezenter()) {
+  komunikat::UstawPrezenter(this);
+}
+
+TPrezenterTestowy::~TPrezenterTestowy() { komunikat::UstawPrezenter(poprzedni_); }
+
+int TPrezenterTestowy::Pokaz(const komunikat::TOpisOkna& okno) {
+  pokazane.push_back(okno);
+  if (odpowiedz != 0) return odpowiedz;
+  for (const auto& b : okno.przyciski)
+    if (b.domyslny) return b.id;
+  return 0;
+}
+
+QString FolderZrodel() {
+  const QByteArray z = qgetenv("ORGANIZER_SOURCE_DIR");
+  return z.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(z);
+}
