@@ -75,12 +75,15 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   setCentralWidget(strony_);
 
   // The curtain covers the window while no profile is open.
-  zaslona_ = new QWidget(strony_);
+  auto* zaslona = new TTloRamki(strony_);
+  zaslona_ = zaslona;
   zaslona_->setObjectName(QStringLiteral("zaslona"));
   auto* ukladZaslony = new QVBoxLayout(zaslona_);
   auto* panel = new QWidget(zaslona_);
   panel->setObjectName(QStringLiteral("pnlZaslonaGuzik"));
+  panel->setFixedWidth(420);
   auto* ukladPanelu = new QVBoxLayout(panel);
+  ukladPanelu->setSpacing(16);
   lbZaslonaTekst_ = new QLabel(panel);
   lbZaslonaTekst_->setObjectName(QStringLiteral("lbZaslonaTekst"));
   lbZaslonaTekst_->setAlignment(Qt::AlignCenter);
@@ -90,15 +93,22 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   lbZaslonaTekst_->setFont(f);
   btnZaslona_ = new QPushButton(panel);
   btnZaslona_->setObjectName(QStringLiteral("BitBtn1"));
-  btnZaslona_->setIcon(IkonaUi("users"));
   btnZaslona_->setIconSize(QSize(24, 24));
-  connect(btnZaslona_, &QPushButton::clicked, actUzPrzegladaj_, &QAction::trigger);
   ukladPanelu->addWidget(lbZaslonaTekst_);
   ukladPanelu->addWidget(btnZaslona_, 0, Qt::AlignHCenter);
   ukladZaslony->addStretch();
-  ukladZaslony->addWidget(panel, 0, Qt::AlignCenter);
+  ukladZaslony->addWidget(panel, 0, Qt::AlignHCenter);
   ukladZaslony->addStretch();
   strony_->addWidget(zaslona_);
+  // The button follows its action: caption, picture and availability.
+  auto przepiszAkcje = [this] {
+    btnZaslona_->setText(actUzPrzegladaj_->text());
+    btnZaslona_->setIcon(actUzPrzegladaj_->icon());
+    btnZaslona_->setEnabled(actUzPrzegladaj_->isEnabled());
+  };
+  connect(actUzPrzegladaj_, &QAction::changed, this, przepiszAkcje);
+  connect(btnZaslona_, &QPushButton::clicked, actUzPrzegladaj_, &QAction::trigger);
+  przepiszAkcje();
 
   tlo_ = new TTloRamki(strony_);
   tlo_->setObjectName(QStringLiteral("Tlo"));
@@ -121,7 +131,7 @@ void TFormGlowny::UtworzAkcje() {
   actUzZmien_ = new QAction(IkonaUi("users"), QString(), this);
   // The profile window arrives with its own action handler; until then the
   // action stays unavailable.
-  actUzPrzegladaj_ = new QAction(IkonaUi("user-edit"), QString(), this);
+  actUzPrzegladaj_ = new QAction(IkonaUi("users"), QString(), this);
   actUzPrzegladaj_->setEnabled(false);
 }
 
@@ -218,7 +228,6 @@ void TFormGlowny::odswiezwszystkieteksty() {
   actUzZmien_->setText(Fraza("Zmie_uytkownika"));
   actUzPrzegladaj_->setText(Fraza("Przegldaj_uytkownikw"));
   lbZaslonaTekst_->setText(Fraza("Stwrz_nowego_uytkownika_lub_wybierz_is"));
-  btnZaslona_->setText(Fraza("Przegldaj_uytkownikw"));
 }
 
 void TFormGlowny::odswiezlisteuzytkownikow() {
@@ -273,7 +282,11 @@ void TFormGlowny::ZapamietajOkno() {
   u.bottom = r.bottom() + 1;
 }
 
-void TFormGlowny::ZastosujKolorRamek() { tlo_->UstawKolor(KolorZWindows(Ustawienia().frames)); }
+void TFormGlowny::ZastosujKolorRamek() {
+  const QColor kolor = KolorZWindows(Ustawienia().frames);
+  tlo_->UstawKolor(kolor);
+  static_cast<TTloRamki*>(zaslona_)->UstawKolor(kolor);
+}
 
 void TFormGlowny::ActionPokazExecute() {
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);

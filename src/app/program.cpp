@@ -18,8 +18,19 @@
 #include "platform/jednakopia.h"
 #include "platform/powiadomienie.h"
 
+void InicjujZasoby() { Q_INIT_RESOURCE(organizer); }
+
 bool StartUkryty(const QStringList& argumenty) {
   return argumenty.size() > 1 && argumenty.at(1).toUpper() == QStringLiteral("T");
+}
+
+void PokazPoStarcie(TFormGlowny& okno, const QStringList& argumenty) {
+  if (!StartUkryty(argumenty)) {
+    okno.ActionPokazExecute();
+  } else if (!okno.MaZasobnik()) {
+    // Hidden start without a notification area: minimised, never stranded.
+    okno.showMinimized();
+  }
 }
 
 namespace {
@@ -55,6 +66,7 @@ void ObsluzSygnalyZakonczenia(TFormGlowny& okno) {
 
 int UruchomProgram(int argc, char** argv) {
   QApplication app(argc, argv);
+  InicjujZasoby();
   QApplication::setApplicationName(QStringLiteral("velmars-organizer"));
   QApplication::setApplicationDisplayName(QString::fromLatin1(TFormGlowny::kTytulAplikacji));
   QApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
@@ -94,12 +106,7 @@ int UruchomProgram(int argc, char** argv) {
 
   okno.start();
 
-  if (!StartUkryty(QApplication::arguments())) {
-    okno.ActionPokazExecute();
-  } else if (!zasobnik) {
-    // Hidden start without a notification area: minimised, never stranded.
-    okno.showMinimized();
-  }
+  PokazPoStarcie(okno, QApplication::arguments());
 
   const int wynik = app.exec();
   komunikat::UstawPrezenter(nullptr);

@@ -141,10 +141,17 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   }
 
   // Today's backup: a second name for the present file, put in place in one step.
+  // A file that others may read (not written by us) is copied instead, so
+  // that the backup is owner-only all the same.
   const QString dzisiejsza = NazwaKopii(plik, polityka.dzis);
   const QString robocza = dzisiejsza + QStringLiteral(".new");
   ::unlink(Lokalnie(robocza).constData());
-  if (::link(Lokalnie(info.absoluteFilePath()).constData(), Lokalnie(robocza).constData()) != 0)
+  struct stat stan {};
+  const bool tylkoWlasciciel =
+      ::stat(Lokalnie(info.absoluteFilePath()).constData(), &stan) == 0 &&
+      (stan.st_mode & 07777) == 0600;
+  if (!tylkoWlasciciel ||
+      ::link(Lokalnie(info.absoluteFilePath()).constData(), Lokalnie(robocza).constData()) != 0)
     Skopiuj(info.absoluteFilePath(), robocza);
   if (::rename(Lokalnie(robocza).constData(), Lokalnie(dzisiejsza).constData()) != 0) {
     const int e = errno;

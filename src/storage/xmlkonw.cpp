@@ -35,14 +35,15 @@ bool NazwyRowneUnicode(std::string_view a, std::string_view b) {
 // sides are ASCII; only a non-ASCII character sends it to the slow path.
 // Qt folds letter case one code unit at a time, so an ASCII mismatch (or one
 // side ending against an ASCII character) settles the answer.
-bool NazwaWezlaRowna(const char* nazwa, std::string_view szukana) {
+inline bool NazwaWezlaRowna(const char* nazwa, std::string_view szukana) {
   const size_t n = szukana.size();
   size_t i = 0;
   for (; i < n; ++i) {
     const unsigned char a = static_cast<unsigned char>(nazwa[i]);
     const unsigned char b = static_cast<unsigned char>(szukana[i]);
     if ((a | b) & 0x80) return NazwyRowneUnicode(nazwa, szukana);
-    if (kMale[a] != kMale[b]) return false;  // also when `nazwa` ends (a == 0)
+    // `nazwa` ending (a == 0) is a mismatch, even against a NUL in `szukana`.
+    if (kMale[a] != kMale[b] || a == 0) return false;
   }
   const unsigned char reszta = static_cast<unsigned char>(nazwa[i]);
   if (reszta == 0) return true;
@@ -329,17 +330,23 @@ pugi::xml_node ZnajdzWGlebi(pugi::xml_node element, std::string_view nazwa) {
 // k can only win after the subtrees of children 0 … k-1 were searched. Record
 // fields are leaf elements holding one text node, so the loop recognises
 // those at a glance and walks only subtrees that hold more than text.
+// (Every pugixml accessor is a library call, hence the sparing use of them:
+// type() doubles as the null test.)
 pugi::xml_node Znajdz(pugi::xml_node element, std::string_view nazwa) {
-  for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
-    // Other node kinds may have names too (processing instructions), so the
-    // kind is checked once the name matches.
-    if (NazwaWezlaRowna(c.name(), nazwa) && c.type() == pugi::node_element) return c;
+  for (pugi::xml_node c = element.first_child();; c = c.next_sibling()) {
+    const pugi::xml_node_type rodzaj = c.type();
+    if (rodzaj == pugi::node_null) return {};
+    // Only elements have children; other nodes cannot match.
+    if (rodzaj != pugi::node_element) continue;
+    if (NazwaWezlaRowna(c.name(), nazwa)) return c;
     const pugi::xml_node pierwsze = c.first_child();
-    if (!pierwsze) continue;
-    if (!pierwsze.next_sibling() && pierwsze.type() != pugi::node_element) continue;
+    const pugi::xml_node_type rodzajPierwszego = pierwsze.type();
+    if (rodzajPierwszego == pugi::node_null) continue;
+    if (rodzajPierwszego != pugi::node_element &&
+        pierwsze.next_sibling().type() == pugi::node_null)
+      continue;  // a field holding just its text
     if (pugi::xml_node w = ZnajdzWGlebi(c, nazwa)) return w;
   }
-  return {};
 }
 
 pugi::xml_node ElementZAtrybutem(pugi::xml_node element, const char* nazwa, const char* atrybut,

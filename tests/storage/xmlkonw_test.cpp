@@ -247,6 +247,7 @@ TEST(XmlKonw, FindsInPreOrder) {
     }
   }
   EXPECT_FALSE(Znajdz(pugi::xml_node(), "a"));
+  EXPECT_FALSE(Znajdz(r, std::string_view("y\0z", 3)));
   EXPECT_TRUE(NazwyRowne("Zażółć", "ZAŻÓŁĆ"));
   EXPECT_FALSE(NazwyRowne("Zażółć", "Zazolc"));
 }
@@ -265,9 +266,15 @@ void Zbuduj(pugi::xml_node e, std::mt19937& los, int glebokosc) {
   static const char* const kNazwy[] = {"a", "B", "b", "c", "C", "dd"};
   const int ile = std::uniform_int_distribution<int>(0, 4)(los);
   for (int i = 0; i < ile; ++i) {
-    if (los() % 5 == 0) {
-      e.append_child(pugi::node_pcdata).set_value("t");
-      continue;
+    switch (los() % 8) {
+      case 0:
+        e.append_child(pugi::node_pcdata).set_value("t");
+        continue;
+      case 1:  // named, but not an element
+        e.append_child(pugi::node_pi).set_name(kNazwy[los() % 6]);
+        continue;
+      default:
+        break;
     }
     pugi::xml_node c = e.append_child(kNazwy[los() % 6]);
     if (glebokosc < 4) Zbuduj(c, los, glebokosc + 1);

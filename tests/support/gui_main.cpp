@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/program.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QApplication app(argc, argv);
+  InicjujZasoby();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

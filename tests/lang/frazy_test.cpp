@@ -1,0 +1,83 @@
+#include "lang/frazy.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "support/tymczasowy.h"
+
+namespace {
+
+struct PrzypadekLinii {
+  const char* opis;
+  QByteArray plik;
+  const char* klucz;
+  QString tekst;
+};
+
+class FrazyPliku : public ::testing::TestWithParam<PrzypadekLinii> {};
+
+TEST_P(FrazyPliku, LineGivesKeyAndText) {
+  const auto& p = GetParam();
+  TFolderTestowy folder;
+  folder.Zapisz(QStringLiteral("x.lng"), p.plik);
+  TPhraseList lista;
+  lista.WczytajPlikJezyka(folder.Plik(QStringLiteral("x.lng")));
+  EXPECT_TRUE(lista.Ma(p.klucz)) << p.opis;
+  EXPECT_EQ(lista.Fraza(p.klucz), p.tekst) << p.opis;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, FrazyPliku,
+    ::testing::Values(
+        PrzypadekLinii{"plain", "key=value\n", "key", QStringLiteral("value")},
+        PrzypadekLinii{"spaces belong to key and text", "key = value\n", "key ", QStringLiteral(" value")},
+        PrzypadekLinii{"quotes removed", "k=\" spaced \"\n", "k", QStringLiteral(" spaced ")},
+        PrzypadekLinii{"single quote kept", "k=\"\n", "k", QStringLiteral("\"")},
+        PrzypadekLinii{"only one quote pair removed", "k=\"\"x\"\"\n", "k", QStringLiteral("\"x\"")},
+        PrzypadekLinii{"backslash n becomes CR LF", "k=first\\nsecond\n", "k", QStringLiteral("first\r\nsecond")},
+        PrzypadekLinii{"split at first equals sign", "k=a=b\n", "k", QStringLiteral("a=b")},
+        PrzypadekLinii{"empty key", "=text\n", "", QStringLiteral("text")},
+        PrzypadekLinii{"UTF-8 text", "k=Zażółć gęślą jaźń\n", "k", QStringLiteral("Zażółć gęślą jaźń")},
+        PrzypadekLinii{"UTF-8 mark removed", "\xEF\xBB\xBF" "first=1\n", "first", QStringLiteral("1")},
+        PrzypadekLinii{"UTF-16 mark removed", "\xFF\xFE" "first=1\n", "first", QStringLiteral("1")},
+        PrzypadekLinii{"UTF-32 mark removed", QByteArray("\xFF\xFE\x00\x00" "first=1\n", 12), "first", QStringLiteral("1")},
+        PrzypadekLinii{"CR line ends", "a=1\rb=2\r", "b", QStringLiteral("2")},
+        PrzypadekLinii{"CR LF line ends", "a=1\r\nb=2\r\n", "a", QStringLiteral("1")},
+        PrzypadekLinii{"last line without end", "a=1\nb=2", "b", QStringLiteral("2")}));
+
+TEST(Frazy, LinesWithoutEqualsAreSkippedAndCaseMatters) {
+  TFolderTestowy folder;
+  folder.Zapisz(QStringLiteral("x.lng"), "# remark\n\nKey=upper\nkey=lower\n");
+  TPhraseList lista;
+  lista.WczytajPlikJezyka(folder.Plik(QStringLiteral("x.lng")));
+  EXPECT_EQ(lista.Ile(), 2);
+  EXPECT_EQ(lista.Fraza("Key"), QStringLiteral("upper"));
+  EXPECT_EQ(lista.Fraza("key"), QStringLiteral("lower"));
+  EXPECT_EQ(lista.Fraza("KEY"), QString());
+}
+
+TEST(Frazy, LoadingReplacesTheWholeTable) {
+  TFolderTestowy folder;
+  folder.Zapisz(QStringLiteral("a.lng"), "one=1\n");
+  folder.Zapisz(QStringLiteral("b.lng"), "two=2\n");
+  TPhraseList lista;
+  lista.WczytajPlikJezyka(folder.Plik(QStringLiteral("a.lng")));
+  lista.WczytajPlikJezyka(folder.Plik(QStringLiteral("b.lng")));
+  EXPECT_FALSE(lista.Ma("one"));
+  EXPECT_TRUE(lista.Ma("two"));
+}
+
+TEST(Frazy, WczytajJezykLooksInTheLanguageFolder) {
+  TFolderTestowy folder;
+  ASSERT_TRUE(QDir().mkpath(folder.Plik(QStringLiteral("Lng"))));
+  folder.Zapisz(QStringLiteral("Lng/Test.lng"), "hello=Dzień dobry\n");
+  UstawFolderJezykow(folder.Plik(QStringLiteral("Lng")));
+  ASSERT_TRUE(WczytajJezyk(QStringLiteral("Test")));
+  EXPECT_EQ(Fraza("hello"), QStringLiteral("Dzień dobry"));
+  EXPECT_FALSE(WczytajJezyk(QStringLiteral("Brak")));
+  EXPECT_EQ(Frazy().Ile(), 0);
+  EXPECT_EQ(Fraza("hello"), QString());
+}
+
+}  // namespace
