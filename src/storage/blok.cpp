@@ -1,7 +1,10 @@
 #include "storage/blok.h"
 
+#include <QBuffer>
+
+#include "storage/kopie.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstdint>
@@ -128,21 +131,15 @@ std::string CzytajBlok(QIODevice& strumien) {
 }
 
 bool ZapiszBlokDoPliku(const QString& sciezka, const std::string& tekst, QString* blad) {
-  QSaveFile plik(sciezka);
-  if (!plik.open(QIODevice::WriteOnly)) {
-    if (blad) *blad = plik.errorString();
-    return false;
-  }
+  // The block is built in memory and saved like every data file: never
+  // half-written, readable by its owner only.
+  QBuffer bufor;
+  bufor.open(QIODevice::WriteOnly);
   try {
-    ZapiszBlok(plik, tekst);
+    ZapiszBlok(bufor, tekst);
+    kopie::ZapiszBezpiecznie(sciezka, bufor.data(), nullptr);
   } catch (const std::exception& e) {
-    plik.cancelWriting();
     if (blad) *blad = QString::fromUtf8(e.what());
-    return false;
-  }
-  plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (!plik.commit()) {
-    if (blad) *blad = plik.errorString();
     return false;
   }
   return true;

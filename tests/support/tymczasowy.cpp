@@ -1,6 +1,8 @@
 #include "support/tymczasowy.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -9,6 +11,7 @@ TFolderTestowy::TFolderTestowy() {
 }
 
 void TFolderTestowy::Zapisz(const QString& nazwa, const QByteArray& dane) const {
+  QDir().mkpath(QFileInfo(Plik(nazwa)).absolutePath());
   QFile f(Plik(nazwa));
   if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size())
     throw std::runtime_error("cannot write test file");
