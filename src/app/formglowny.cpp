@@ -256,15 +256,17 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   strony_->setCurrentWidget(tlo_);
 }
 
+// The stored rectangle: left and top of the window's frame, and the size of
+// its inside, so that a window put back lands where it was under any
+// window manager.
 void TFormGlowny::ZastosujUstawieniaOkna() {
   const auto& u = Ustawienia();
   zmaksymalizowane_ = u.maximized;
-  const QRect r(QPoint(u.left, u.top), QPoint(u.right - 1, u.bottom - 1));
-  if (r.width() >= minimumWidth() && r.height() >= minimumHeight()) {
-    // Keep the window on a screen that exists now.
-    const QScreen* ekran = QGuiApplication::screenAt(r.center());
-    if (ekran) setGeometry(r);
-    else resize(r.size());
+  const QSize rozmiar(u.right - u.left, u.bottom - u.top);
+  if (rozmiar.width() >= minimumWidth() && rozmiar.height() >= minimumHeight()) {
+    resize(rozmiar);
+    // Only onto a screen that exists now.
+    if (QGuiApplication::screenAt(QPoint(u.left + 20, u.top + 20))) move(u.left, u.top);
   }
   if (isVisible()) {
     if (zmaksymalizowane_) showMaximized();
@@ -273,13 +275,13 @@ void TFormGlowny::ZastosujUstawieniaOkna() {
 }
 
 void TFormGlowny::ZapamietajOkno() {
-  if (!isVisible() || isMaximized()) return;
-  const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+  if (!isVisible() || isMaximized() || isMinimized()) return;
+  const QPoint lewyGorny = frameGeometry().topLeft();
   auto& u = Ustawienia();
-  u.left = r.left();
-  u.top = r.top();
-  u.right = r.right() + 1;
-  u.bottom = r.bottom() + 1;
+  u.left = lewyGorny.x();
+  u.top = lewyGorny.y();
+  u.right = u.left + width();
+  u.bottom = u.top + height();
 }
 
 void TFormGlowny::ZastosujKolorRamek() {

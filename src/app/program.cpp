@@ -68,7 +68,6 @@ int UruchomProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   InicjujZasoby();
   QApplication::setApplicationName(QStringLiteral("velmars-organizer"));
-  QApplication::setApplicationDisplayName(QString::fromLatin1(TFormGlowny::kTytulAplikacji));
   QApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("velmars-organizer"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/organizer.svg")));
