@@ -77,8 +77,8 @@ bool TObrazyIkonQt::DodajObraz(const QString& obraz, const QString& miniatura) {
   duze_.append(ikona);
   // At higher screen scales the list icon comes from the full picture.
   QIcon ikonaMala(QPixmap::fromImage(maly));
-  ikonaMala.addPixmap(QPixmap::fromImage(SkalujObraz(duzy, RozmiarMiniatury(duzy.size(), 40, 40).width(),
-                                                     RozmiarMiniatury(duzy.size(), 40, 40).height())));
+  const QSize podwojny = RozmiarMiniatury(duzy.size(), 40, 40);
+  ikonaMala.addPixmap(QPixmap::fromImage(SkalujObraz(duzy, podwojny.width(), podwojny.height())));
   male_.append(ikonaMala);
   return true;
 }

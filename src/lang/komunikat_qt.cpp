@@ -18,7 +18,6 @@ int TPrezenterQt::Pokaz(const komunikat::TOpisOkna& okno) {
   QMessageBox box(ikona, okno.tytul.isEmpty() ? QApplication::applicationDisplayName() : okno.tytul,
                   tresc, QMessageBox::NoButton, rodzic_);
   box.setTextFormat(Qt::PlainText);
-  QAbstractButton* domyslny = nullptr;
   std::vector<std::pair<QAbstractButton*, int>> przyciski;
   for (const auto& p : okno.przyciski) {
     // Roles only place the buttons; their order is kept as given.
@@ -26,13 +25,11 @@ int TPrezenterQt::Pokaz(const komunikat::TOpisOkna& okno) {
     przyciski.emplace_back(b, p.id);
     if (p.domyslny) {
       box.setDefaultButton(b);
-      domyslny = b;
     }
     // Escape answers with "No" or "Cancel" when the box has one.
     if (p.id == komunikat::Nie || p.id == komunikat::Anuluj || okno.przyciski.size() == 1)
       box.setEscapeButton(b);
   }
-  if (!domyslny && !przyciski.empty()) box.setDefaultButton(nullptr);
   box.exec();
   for (const auto& [b, id] : przyciski)
     if (box.clickedButton() == b) return id;
