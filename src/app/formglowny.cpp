@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
 
@@ -81,7 +82,7 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   auto* ukladZaslony = new QVBoxLayout(zaslona_);
   auto* panel = new QWidget(zaslona_);
   panel->setObjectName(QStringLiteral("pnlZaslonaGuzik"));
-  panel->setFixedWidth(420);
+  panel->setMaximumWidth(440);
   auto* ukladPanelu = new QVBoxLayout(panel);
   ukladPanelu->setSpacing(16);
   lbZaslonaTekst_ = new QLabel(panel);
@@ -96,8 +97,12 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   btnZaslona_->setIconSize(QSize(24, 24));
   ukladPanelu->addWidget(lbZaslonaTekst_);
   ukladPanelu->addWidget(btnZaslona_, 0, Qt::AlignHCenter);
+  auto* wiersz = new QHBoxLayout;
+  wiersz->addStretch(1);
+  wiersz->addWidget(panel, 100);
+  wiersz->addStretch(1);
   ukladZaslony->addStretch();
-  ukladZaslony->addWidget(panel, 0, Qt::AlignHCenter);
+  ukladZaslony->addLayout(wiersz);
   ukladZaslony->addStretch();
   strony_->addWidget(zaslona_);
   // The button follows its action: caption, picture and availability.
