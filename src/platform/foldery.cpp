@@ -1,5 +1,7 @@
 #include "platform/foldery.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace platform {
@@ -10,6 +12,15 @@ QString TFolderyXdg::FolderWspolny() const {
 
 QString TFolderyXdg::FolderKonta() const {
   return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString FolderPrywatny() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return QDir::cleanPath(runtime);
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (folder.isEmpty()) folder = QDir::homePath() + QStringLiteral("/.cache");
+  QDir().mkpath(folder);
+  return QDir::cleanPath(folder);
 }
 
 }  // namespace platform

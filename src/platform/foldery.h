@@ -20,4 +20,10 @@ class TFolderyXdg : public IFolderyBazowe {
   QString FolderKonta() const override;
 };
 
+// A folder only this user can write to, for the lock and the socket of the
+// running copy: the runtime folder when there is one, else the user's cache
+// folder (created when missing). Never a shared temporary folder, where
+// another account could take the names first. Without a trailing separator.
+QString FolderPrywatny();
+
 }  // namespace platform

@@ -1,8 +1,11 @@
 #include "platform/jednakopia.h"
 
+#include "platform/foldery.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -55,10 +58,7 @@ void TBlokadaJednejKopii::Zwolnij() {
 }
 
 QString TBlokadaJednejKopii::DomyslnaSciezka() {
-  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-    return QDir(runtime).filePath(QStringLiteral("velmars-organizer.lock"));
-  return QDir::tempPath() + QStringLiteral("/velmars-organizer-%1.lock").arg(::getuid());
+  return FolderPrywatny() + QStringLiteral("/velmars-organizer.lock");
 }
 
 }  // namespace platform

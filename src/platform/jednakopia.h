@@ -27,7 +27,7 @@ class TBlokadaJednejKopii {
   const QString& Sciezka() const { return sciezka_; }
 
   // $XDG_RUNTIME_DIR/velmars-organizer.lock when that variable names an
-  // existing folder, else <temp>/velmars-organizer-<uid>.lock.
+  // existing folder, else the user's cache folder (~/.cache/velmars-organizer.lock).
   static QString DomyslnaSciezka();
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/powiadomienie.h"
 
+#include "platform/foldery.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -23,7 +25,7 @@ TKanalPokazania::TKanalPokazania(QString nazwa, QObject* parent)
 TKanalPokazania::~TKanalPokazania() = default;
 
 QString TKanalPokazania::DomyslnaNazwa() {
-  return QStringLiteral("velmars-organizer-%1").arg(::getuid());
+  return FolderPrywatny() + QStringLiteral("/velmars-organizer.socket");
 }
 
 bool TKanalPokazania::Nasluchuj() {

@@ -30,7 +30,7 @@ class TKanalPokazania : public QObject {
   // msCzekania milliseconds.
   static bool PoprosOPokazanie(const QString& nazwa = DomyslnaNazwa(), int msCzekania = 1000);
 
-  // Per user: "velmars-organizer-<uid>".
+  // Per user: "velmars-organizer.socket" in the user's private folder.
   static QString DomyslnaNazwa();
 
  signals:

@@ -1,6 +1,7 @@
 #include "platform/jednakopia.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -108,9 +109,18 @@ TEST(BlokadaDomyslna, FollowsRuntimeFolder) {
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   EXPECT_EQ(TBlokadaJednejKopii::DomyslnaSciezka(), runtime.filePath("velmars-organizer.lock"));
 
+  // Without a runtime folder the lock lives in the user's own cache folder,
+  // never in a temporary folder other accounts can write to.
+  const QByteArray dawnyCache = qgetenv("XDG_CACHE_HOME");
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.filePath("nonexistent")));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(runtime.filePath("cache")));
   const QString zapasowa = TBlokadaJednejKopii::DomyslnaSciezka();
-  EXPECT_EQ(zapasowa, QDir::tempPath() + QString("/velmars-organizer-%1.lock").arg(::getuid()));
+  EXPECT_EQ(zapasowa, runtime.filePath("cache/velmars-organizer.lock"));
+  EXPECT_TRUE(QFileInfo(runtime.filePath("cache")).isDir());
+  if (dawnyCache.isEmpty())
+    qunsetenv("XDG_CACHE_HOME");
+  else
+    qputenv("XDG_CACHE_HOME", dawnyCache);
 
   if (byl)
     qputenv("XDG_RUNTIME_DIR", dawny);
