@@ -1,6 +1,5 @@
 #include "storage/konfiguracja.h"
 
-#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 
@@ -22,23 +21,12 @@ constexpr std::size_t kNajdluzszaNazwa = 200;
 const char* const kNazwySiatek[LiczbaSiatek] = {"reminders", "addressbook", "notes",
                                                   "passwords", "namedays", "trash"};
 
-// Loads the whole file into a document; throws BladOdczytu.
-void Zaladuj(const QString& plik, pugi::xml_document& dok) {
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) throw BladOdczytu(f.errorString().toStdString());
-  const QByteArray dane = f.readAll();
-  const auto wynik = dok.load_buffer(dane.constData(), size_t(dane.size()));
-  if (!wynik)
-    throw BladOdczytu(std::string(wynik.description()) + " (offset " +
-                      std::to_string(wynik.offset) + ")");
-}
-
 template <typename F>
 bool Czytaj(const QString& plik, QString* blad, F&& wypelnij) {
   if (!QFileInfo::exists(plik)) return true;
   try {
     pugi::xml_document dok;
-    Zaladuj(plik, dok);
+    WczytajDokument(plik, dok);
     wypelnij(dok.document_element());
     return true;
   } catch (const std::exception& e) {

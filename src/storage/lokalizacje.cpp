@@ -1,7 +1,6 @@
 #include "storage/lokalizacje.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <pugixml.hpp>
@@ -50,12 +49,8 @@ void TLokalizacje::WczytajLokalizacje(const platform::IFolderyBazowe& bazy,
   QString glowny;
   QString uzytkownicy;
   try {
-    QFile f(plik);
-    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
-    const QByteArray dane = f.readAll();
     pugi::xml_document dok;
-    const auto wynik = dok.load_buffer(dane.constData(), size_t(dane.size()));
-    if (!wynik) throw std::runtime_error(wynik.description());
+    xmlkonw::WczytajDokument(plik, dok);
     const pugi::xml_node sciezki = xmlkonw::Znajdz(dok.document_element(), "paths");
     if (sciezki) {
       std::string tekst;

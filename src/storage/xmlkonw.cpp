@@ -1,5 +1,7 @@
 #include "storage/xmlkonw.h"
 
+#include <QFile>
+
 #include <QString>
 
 #include <array>
@@ -494,6 +496,16 @@ std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia) {
       pugi::format_no_declaration | (wciecia ? pugi::format_indent : pugi::format_raw);
   dokument.save(pisz, "  ", flagi, pugi::encoding_utf8);
   return wynik;
+}
+
+void WczytajDokument(const QString& plik, pugi::xml_document& dokument) {
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly)) throw BladOdczytu(f.errorString().toStdString());
+  const QByteArray dane = f.readAll();
+  const auto wynik = dokument.load_buffer(dane.constData(), size_t(dane.size()));
+  if (!wynik)
+    throw BladOdczytu(std::string(wynik.description()) + " (offset " +
+                      std::to_string(wynik.offset) + ")");
 }
 
 }  // namespace xmlkonw

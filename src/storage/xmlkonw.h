@@ -8,6 +8,7 @@
 // names compared without regard to letter case); a missing field keeps the
 // default; a value that cannot be read throws BladOdczytu.
 
+#include <QString>
 #include <pugixml.hpp>
 
 #include <cstdint>
@@ -67,6 +68,10 @@ bool CzytajDate(pugi::xml_node element, std::string_view nazwa, TDateTime& cel);
 // Colour: a name or a number; text that is neither leaves `cel` as it is
 // and returns false (callers apply their own default).
 bool CzytajKolor(pugi::xml_node element, std::string_view nazwa, int32_t& cel);
+
+// Loads a whole file into `dokument`; throws BladOdczytu when the file
+// cannot be read or is not a well-formed document.
+void WczytajDokument(const QString& plik, pugi::xml_document& dokument);
 
 // Serialising a document to bytes, with or without indentation.
 std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia);
