@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "platform/zasoby.h"
+
 #include <stdexcept>
 
 QString TPhraseList::Fraza(std::string_view klucz) const {
@@ -89,7 +91,7 @@ QString& folderJezykow() {
 }  // namespace
 
 void UstawFolderJezykow(const QString& folder) {
-  folderJezykow() = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+  folderJezykow() = platform::ZUkosnikiem(folder);
 }
 
 QString FolderJezykow() { return folderJezykow(); }

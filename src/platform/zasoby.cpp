@@ -5,11 +5,10 @@
 #include <QFileInfo>
 
 namespace platform {
-namespace {
-QString ZUkosnikiem(const QString& s) {
-  return s.endsWith(QLatin1Char('/')) ? s : s + QLatin1Char('/');
+QString ZUkosnikiem(const QString& folder) {
+  if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
+  return folder + QLatin1Char('/');
 }
-}  // namespace
 
 QString FolderProgramu() { return ZUkosnikiem(QCoreApplication::applicationDirPath()); }
 

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// The folder path with a trailing "/" (an empty path stays empty).
+QString ZUkosnikiem(const QString& folder);
+
 // With a trailing "/".
 QString FolderProgramu();
 // The first candidate that holds "Lng/"; the first candidate when none does.

@@ -7,20 +7,16 @@
 
 #include "lang/komunikat.h"
 #include "platform/foldery.h"
+#include "platform/zasoby.h"
 #include "storage/xmlkonw.h"
 
 namespace {
 
-QString ZUkosnikiem(QString s) {
-  if (!s.isEmpty() && !s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
-  return s;
-}
-
 // A base folder followed by a relative part; an unknown base leaves the
 // relative part alone, which is then taken from the program folder.
 QString ZBazy(const QString& baza, const char* wzgledny, const QString& folderProgramu) {
-  if (baza.isEmpty()) return ZUkosnikiem(folderProgramu + QString::fromUtf8(wzgledny));
-  return ZUkosnikiem(ZUkosnikiem(baza) + QString::fromUtf8(wzgledny));
+  if (baza.isEmpty()) return platform::ZUkosnikiem(folderProgramu + QString::fromUtf8(wzgledny));
+  return platform::ZUkosnikiem(platform::ZUkosnikiem(baza) + QString::fromUtf8(wzgledny));
 }
 
 // A path from the location file: absolute as it stands, relative to the
@@ -30,7 +26,7 @@ QString ZPlikuLokalizacji(const std::string& tekst, const QString& folderProgram
   if (s.isEmpty()) return {};
   s.replace(QLatin1Char('\\'), QLatin1Char('/'));
   if (QDir::isRelativePath(s)) s = folderProgramu + s;
-  return ZUkosnikiem(s);
+  return platform::ZUkosnikiem(s);
 }
 
 }  // namespace
@@ -38,7 +34,7 @@ QString ZPlikuLokalizacji(const std::string& tekst, const QString& folderProgram
 void TLokalizacje::WczytajLokalizacje(const platform::IFolderyBazowe& bazy,
                                       const QString& folderProgramu,
                                       const QString& plikLokalizacji) {
-  const QString program = ZUkosnikiem(folderProgramu);
+  const QString program = platform::ZUkosnikiem(folderProgramu);
   glowny_ = ZBazy(bazy.FolderWspolny(), kWzglednyGlowny, program);
   uzytkownicy_ = ZBazy(bazy.FolderKonta(), kWzglednyUzytkownikow, program);
 
@@ -70,8 +66,8 @@ void TLokalizacje::WczytajLokalizacje(const platform::IFolderyBazowe& bazy,
 }
 
 void TLokalizacje::Ustaw(const QString& glowny, const QString& uzytkownicy) {
-  glowny_ = ZUkosnikiem(glowny);
-  uzytkownicy_ = ZUkosnikiem(uzytkownicy);
+  glowny_ = platform::ZUkosnikiem(glowny);
+  uzytkownicy_ = platform::ZUkosnikiem(uzytkownicy);
 }
 
 QString TLokalizacje::FolderUzytkownika() const {
