@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -501,11 +502,257 @@ std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia) {
 void WczytajDokument(const QString& plik, pugi::xml_document& dokument) {
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly)) throw BladOdczytu(f.errorString().toStdString());
-  const QByteArray dane = f.readAll();
-  const auto wynik = dokument.load_buffer(dane.constData(), size_t(dane.size()));
+  // The file is read straight into a buffer that the document takes over and
+  // parses in place: one copy of the text, no more.
+  const qint64 rozmiar = f.size();
+  if (rozmiar < 0 || static_cast<uint64_t>(rozmiar) > std::numeric_limits<size_t>::max() / 2)
+    throw BladOdczytu("File too large");
+  const size_t n = static_cast<size_t>(rozmiar);
+  void* bufor = pugi::get_memory_allocation_function()(n ? n : 1);
+  if (!bufor) throw BladOdczytu("Out of memory");
+  size_t przeczytane = 0;
+  while (przeczytane < n) {
+    const qint64 r = f.read(static_cast<char*>(bufor) + przeczytane, qint64(n - przeczytane));
+    if (r <= 0) {
+      pugi::get_memory_deallocation_function()(bufor);
+      throw BladOdczytu(r < 0 ? f.errorString().toStdString() : std::string("File ends early"));
+    }
+    przeczytane += size_t(r);
+  }
+  const auto wynik = dokument.load_buffer_inplace_own(
+      bufor, n, pugi::parse_default | pugi::parse_embed_pcdata);
   if (!wynik)
     throw BladOdczytu(std::string(wynik.description()) + " (offset " +
                       std::to_string(wynik.offset) + ")");
+}
+
+// --- reading whole records ----------------------------------------------
+
+TIndeksPol::TIndeksPol(std::initializer_list<const char*> nazwy) : nazwy_(nazwy) {
+  male_.reserve(nazwy_.size());
+  for (const char* n : nazwy_) {
+    std::string m(n);
+    for (char& c : m) c = static_cast<char>(kMale[static_cast<unsigned char>(c)]);
+    male_.push_back(std::move(m));
+  }
+}
+
+int TIndeksPol::Numer(const char* nazwaWezla) const {
+  // Lower-case ASCII copy of the node name; a name with other characters
+  // takes the full comparison.
+  char male[64];
+  size_t dl = 0;
+  bool ascii = true;
+  for (const char* p = nazwaWezla; *p; ++p, ++dl) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c & 0x80) ascii = false;
+    if (dl < sizeof male) male[dl] = static_cast<char>(kMale[c]);
+  }
+  if (!ascii) {
+    for (size_t i = 0; i < nazwy_.size(); ++i)
+      if (NazwyRowne(nazwaWezla, nazwy_[i])) return static_cast<int>(i);
+    return -1;
+  }
+  if (dl > sizeof male) return -1;  // longer than any field name
+  const std::string_view m(male, dl);
+  for (size_t i = 0; i < male_.size(); ++i)
+    if (male_[i].size() == dl && m == male_[i]) return static_cast<int>(i);
+  return -1;
+}
+
+void ZnajdzPola(pugi::xml_node element, const TIndeksPol& indeks, pugi::xml_node* wyniki) {
+  const int ile = indeks.Ile();
+  for (int i = 0; i < ile; ++i) wyniki[i] = pugi::xml_node();
+  int brakuje = ile;
+  pugi::xml_node n = element.first_child();
+  while (n && brakuje > 0) {
+    if (n.type() == pugi::node_element) {
+      const int k = indeks.Numer(n.name());
+      if (k >= 0 && !wyniki[k]) {
+        wyniki[k] = n;
+        --brakuje;
+      }
+      if (pugi::xml_node dziecko = n.first_child()) {
+        n = dziecko;
+        continue;
+      }
+    }
+    while (!n.next_sibling()) {
+      n = n.parent();
+      if (n == element) return;
+    }
+    n = n.next_sibling();
+  }
+}
+
+bool TekstPola(pugi::xml_node pole, std::string& cel) {
+  if (!pole) return false;
+  cel.assign(pole.child_value());
+  return true;
+}
+
+bool LiczbaPola(pugi::xml_node pole, int64_t& cel) {
+  if (!pole) return false;
+  const std::string_view t = pole.child_value();
+  if (!ParsujLiczbe(t, cel)) Rzuc(kZlaLiczba, t, pole.name());
+  return true;
+}
+
+namespace {
+template <typename T>
+bool WezszaPola(pugi::xml_node pole, T& cel) {
+  int64_t w = 0;
+  if (!LiczbaPola(pole, w)) return false;
+  if (w < std::numeric_limits<T>::min() || w > std::numeric_limits<T>::max())
+    Rzuc(kPozaZakresem, pole.child_value(), pole.name());
+  cel = static_cast<T>(w);
+  return true;
+}
+}  // namespace
+
+bool LiczbaPola(pugi::xml_node pole, int32_t& cel) { return WezszaPola(pole, cel); }
+bool LiczbaPola(pugi::xml_node pole, uint16_t& cel) { return WezszaPola(pole, cel); }
+bool LiczbaPola(pugi::xml_node pole, uint8_t& cel) { return WezszaPola(pole, cel); }
+
+bool BajtPola(pugi::xml_node pole, uint8_t& cel) {
+  int64_t w = 0;
+  if (!LiczbaPola(pole, w)) return false;
+  cel = static_cast<uint8_t>(static_cast<uint64_t>(w) & 0xFF);
+  return true;
+}
+
+bool LogicznaPola(pugi::xml_node pole, bool& cel) {
+  if (!pole) return false;
+  const std::string_view t = pole.child_value();
+  if (!ParsujLogiczna(t, cel)) Rzuc(kZlaLogiczna, t, pole.name());
+  return true;
+}
+
+bool DataPola(pugi::xml_node pole, TDateTime& cel) {
+  if (!pole) return false;
+  const std::string_view t = pole.child_value();
+  if (!ParsujDate(t, cel)) Rzuc(kZlaData, t, pole.name());
+  return true;
+}
+
+bool KolorPola(pugi::xml_node pole, int32_t& cel) {
+  if (!pole) return false;
+  int64_t w = 0;
+  if (!KolorZTekstu(pole.child_value(), w)) return false;
+  cel = static_cast<int32_t>(w);
+  return true;
+}
+
+// --- writing data files ---------------------------------------------------
+
+namespace {
+
+// Escapes for element text (`wAtrybucie` false) or a quoted attribute value.
+// A carriage return, and in attributes tabs and line feeds, are written as
+// character references so that a reader gets them back unchanged; other
+// control characters likewise.
+void DopiszEscapowane(std::string& cel, std::string_view t, bool wAtrybucie) {
+  size_t od = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    const char* zamiana = nullptr;
+    char numer[8];
+    switch (c) {
+      case '&': zamiana = "&amp;"; break;
+      case '<': zamiana = "&lt;"; break;
+      case '>': zamiana = "&gt;"; break;
+      case '"': if (wAtrybucie) zamiana = "&quot;"; break;
+      case '\n': if (wAtrybucie) zamiana = "&#10;"; break;
+      case '\t': if (wAtrybucie) zamiana = "&#9;"; break;
+      default:
+        if (c < 0x20) {
+          std::snprintf(numer, sizeof numer, "&#%u;", unsigned(c));
+          zamiana = numer;
+        }
+    }
+    if (!zamiana) continue;
+    cel.append(t.data() + od, i - od);
+    cel.append(zamiana);
+    od = i + 1;
+  }
+  cel.append(t.data() + od, t.size() - od);
+}
+
+}  // namespace
+
+TPisarzXml::TPisarzXml(std::string& cel) : cel_(cel) {
+  cel_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+}
+
+void TPisarzXml::DomknijZnacznik() {
+  if (znacznikOtwarty_) {
+    cel_ += '>';
+    znacznikOtwarty_ = false;
+  }
+}
+
+void TPisarzXml::Otworz(std::string_view nazwa) {
+  DomknijZnacznik();
+  cel_ += '<';
+  cel_ += nazwa;
+  otwarte_.push_back(nazwa);
+  znacznikOtwarty_ = true;
+}
+
+void TPisarzXml::Atrybut(std::string_view nazwa, std::string_view wartosc) {
+  cel_ += ' ';
+  cel_ += nazwa;
+  cel_ += "=\"";
+  DopiszEscapowane(cel_, wartosc, true);
+  cel_ += '"';
+}
+
+void TPisarzXml::Atrybut(std::string_view nazwa, int64_t wartosc) {
+  char b[24];
+  const auto w = std::to_chars(b, b + sizeof b, wartosc);
+  Atrybut(nazwa, std::string_view(b, size_t(w.ptr - b)));
+}
+
+void TPisarzXml::Zamknij() {
+  const std::string_view nazwa = otwarte_.back();
+  otwarte_.pop_back();
+  if (znacznikOtwarty_) {
+    cel_ += " />";
+    znacznikOtwarty_ = false;
+    return;
+  }
+  cel_ += "</";
+  cel_ += nazwa;
+  cel_ += '>';
+}
+
+void TPisarzXml::Tekst(std::string_view nazwa, std::string_view tekst) {
+  DomknijZnacznik();
+  cel_ += '<';
+  cel_ += nazwa;
+  if (tekst.empty()) {
+    cel_ += " />";
+    return;
+  }
+  cel_ += '>';
+  DopiszEscapowane(cel_, tekst, false);
+  cel_ += "</";
+  cel_ += nazwa;
+  cel_ += '>';
+}
+
+void TPisarzXml::Liczba(std::string_view nazwa, int64_t wartosc) {
+  char b[24];
+  const auto w = std::to_chars(b, b + sizeof b, wartosc);
+  Tekst(nazwa, std::string_view(b, size_t(w.ptr - b)));
+}
+
+void TPisarzXml::Logiczna(std::string_view nazwa, bool wartosc) {
+  Tekst(nazwa, wartosc ? "true" : "false");
+}
+
+void TPisarzXml::Data(std::string_view nazwa, TDateTime wartosc) {
+  Tekst(nazwa, TekstDaty(wartosc));
 }
 
 }  // namespace xmlkonw

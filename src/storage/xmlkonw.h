@@ -12,6 +12,8 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -69,11 +71,74 @@ bool CzytajDate(pugi::xml_node element, std::string_view nazwa, TDateTime& cel);
 // and returns false (callers apply their own default).
 bool CzytajKolor(pugi::xml_node element, std::string_view nazwa, int32_t& cel);
 
+// --- reading whole records ----------------------------------------------
+// The field names of one kind of record. Numer() tells which field a node
+// name stands for (letter case ignored), -1 for none.
+class TIndeksPol {
+ public:
+  TIndeksPol(std::initializer_list<const char*> nazwy);
+  int Numer(const char* nazwaWezla) const;
+  int Ile() const { return static_cast<int>(nazwy_.size()); }
+  const char* Nazwa(int numer) const { return nazwy_[std::size_t(numer)]; }
+
+ private:
+  std::vector<const char*> nazwy_;
+  std::vector<std::string> male_;  // lower-case ASCII forms
+};
+
+// One pre-order walk below `element` finds, for every field of `indeks`, the
+// same element Znajdz would: the first one of that name. `wyniki` has
+// indeks.Ile() entries; fields not present stay empty nodes.
+void ZnajdzPola(pugi::xml_node element, const TIndeksPol& indeks, pugi::xml_node* wyniki);
+
+// Values of a field element found beforehand; an empty node leaves `cel`
+// alone and returns false. A value that cannot be read throws BladOdczytu
+// naming the field. Whole numbers are range-checked for the target type.
+bool TekstPola(pugi::xml_node pole, std::string& cel);
+bool LiczbaPola(pugi::xml_node pole, int64_t& cel);
+bool LiczbaPola(pugi::xml_node pole, int32_t& cel);
+bool LiczbaPola(pugi::xml_node pole, uint16_t& cel);
+bool LiczbaPola(pugi::xml_node pole, uint8_t& cel);
+// The low 8 bits of any whole number (fields kept "modulo 256").
+bool BajtPola(pugi::xml_node pole, uint8_t& cel);
+bool LogicznaPola(pugi::xml_node pole, bool& cel);
+bool DataPola(pugi::xml_node pole, TDateTime& cel);
+// False, `cel` untouched, when the text is neither a colour name nor a number.
+bool KolorPola(pugi::xml_node pole, int32_t& cel);
+
 // Loads a whole file into `dokument`; throws BladOdczytu when the file
-// cannot be read or is not a well-formed document.
+// cannot be read or is not a well-formed document. The text of an element
+// that starts with text is kept as the element's own value (child_value()
+// and the readers above see it as usual), which halves the nodes of a
+// record-shaped document.
 void WczytajDokument(const QString& plik, pugi::xml_document& dokument);
 
 // Serialising a document to bytes, with or without indentation.
 std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia);
+
+// --- writing data files ---------------------------------------------------
+// Writes a document straight into a text, without building it in memory
+// first: the data files can hold hundreds of thousands of records. Elements
+// are opened and closed in order; attributes go right after Otworz. The
+// result is UTF-8 with an XML declaration and no indentation.
+class TPisarzXml {
+ public:
+  explicit TPisarzXml(std::string& cel);
+  void Otworz(std::string_view nazwa);
+  void Atrybut(std::string_view nazwa, std::string_view wartosc);
+  void Atrybut(std::string_view nazwa, int64_t wartosc);
+  void Zamknij();  // the element opened last
+  // Whole fields: an element holding one value.
+  void Tekst(std::string_view nazwa, std::string_view tekst);
+  void Liczba(std::string_view nazwa, int64_t wartosc);
+  void Logiczna(std::string_view nazwa, bool wartosc);
+  void Data(std::string_view nazwa, TDateTime wartosc);
+
+ private:
+  void DomknijZnacznik();
+  std::string& cel_;
+  std::vector<std::string_view> otwarte_;  // names must outlive the writer
+  bool znacznikOtwarty_ = false;
+};
 
 }  // namespace xmlkonw

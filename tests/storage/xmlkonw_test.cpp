@@ -6,6 +6,9 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
+
+#include "support/tymczasowy.h"
 
 using namespace xmlkonw;
 
@@ -293,6 +296,74 @@ TEST(XmlKonw, FindAgreesWithPlainPreOrderSearch) {
         ASSERT_EQ(Znajdz(c, n), ZnajdzWprost(c, n)) << proba << " " << n;
     }
   }
+}
+
+TEST(XmlKonw, OneWalkFindsWhatEachLookUpWould) {
+  const TIndeksPol indeks{"a", "b", "C", "dd", "e", "Zażółć"};
+  std::mt19937 los(777);
+  std::vector<pugi::xml_node> pola(std::size_t(indeks.Ile()));
+  for (int proba = 0; proba < 300; ++proba) {
+    pugi::xml_document d;
+    pugi::xml_node korzen = d.append_child("root");
+    Zbuduj(korzen, los, 0);
+    if (proba % 3 == 0) korzen.append_child("ZAŻÓŁĆ");
+    ZnajdzPola(korzen, indeks, pola.data());
+    for (int i = 0; i < indeks.Ile(); ++i)
+      ASSERT_EQ(pola[std::size_t(i)], ZnajdzWprost(korzen, indeks.Nazwa(i)))
+          << proba << " " << indeks.Nazwa(i);
+  }
+  EXPECT_EQ(indeks.Numer("DD"), 3);
+  EXPECT_EQ(indeks.Numer("zażółć"), 5);
+  EXPECT_EQ(indeks.Numer("d"), -1);
+  EXPECT_EQ(indeks.Numer(std::string(100, 'a').c_str()), -1);
+}
+
+TEST(XmlKonw, StreamedDocumentReadsBackUnchanged) {
+  const std::string trudny = "a & b < c > d \" e ' f\r\ng\th\x01 Zażółć";
+  std::string xml;
+  {
+    TPisarzXml p(xml);
+    p.Otworz("root");
+    p.Atrybut("id", int64_t{-5});
+    p.Atrybut("value", trudny);
+    p.Otworz("empty");
+    p.Zamknij();
+    p.Tekst("text", trudny);
+    p.Tekst("none", "");
+    p.Liczba("n", -1234567890123);
+    p.Logiczna("yes", true);
+    p.Data("date", 0);
+    p.Zamknij();
+  }
+  EXPECT_EQ(xml.rfind("<?xml", 0), 0u);
+  TFolderTestowy folder;
+  folder.Zapisz(QStringLiteral("d.xml"), QByteArray::fromStdString(xml));
+  pugi::xml_document d;
+  WczytajDokument(folder.Plik(QStringLiteral("d.xml")), d);
+  const pugi::xml_node r = d.child("root");
+  EXPECT_EQ(r.attribute("id").as_int(), -5);
+  EXPECT_EQ(std::string(r.attribute("value").value()), trudny);
+  EXPECT_EQ(std::string(r.child_value("text")), trudny);
+  EXPECT_TRUE(r.child("empty"));
+  std::string t;
+  int64_t n = 0;
+  bool b = false;
+  TDateTime data = 1;
+  EXPECT_TRUE(TekstPola(r.child("none"), t));
+  EXPECT_EQ(t, "");
+  EXPECT_TRUE(LiczbaPola(r.child("n"), n));
+  EXPECT_EQ(n, -1234567890123);
+  EXPECT_TRUE(LogicznaPola(r.child("yes"), b));
+  EXPECT_TRUE(b);
+  EXPECT_TRUE(DataPola(r.child("date"), data));
+  EXPECT_EQ(data, 0);
+  EXPECT_FALSE(TekstPola(r.child("missing"), t));
+
+  // Narrow targets are range-checked; a byte field keeps the low 8 bits.
+  uint8_t u8 = 0;
+  EXPECT_THROW(LiczbaPola(r.child("n"), u8), BladOdczytu);
+  EXPECT_TRUE(BajtPola(r.child("n"), u8));
+  EXPECT_EQ(u8, static_cast<uint8_t>(-1234567890123LL & 0xFF));
 }
 
 TEST(XmlKonw, ElementWithAttributeMatchesExactly) {
