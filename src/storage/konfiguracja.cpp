@@ -1,11 +1,14 @@
 #include "storage/konfiguracja.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <pugixml.hpp>
 
+#include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "model/rekordy.h"
 #include "platform/zegar.h"
 #include "storage/kopie.h"
 #include "storage/lokalizacje.h"
@@ -242,7 +245,9 @@ namespace {
 QString PlikKonfiguracji() { return Lokalizacje().FolderGlowny() + QStringLiteral("mainconfig.xml"); }
 QString PlikUstawien() { return Lokalizacje().FolderUzytkownika() + QStringLiteral("userconfig.xml"); }
 
-bool Zapisz(const QString& plik, const std::string& tresc) {
+}  // namespace
+
+bool ZapiszPlikDanych(const QString& plik, const std::string& tresc) {
   try {
     const kopie::TPolitykaKopii polityka{Ustawienia().bak_files_count, Zegar().Dzis()};
     kopie::ZapiszBezpiecznie(
@@ -253,27 +258,41 @@ bool Zapisz(const QString& plik, const std::string& tresc) {
     return false;
   }
 }
-}  // namespace
+
+void ZglosBladOdczytu(const QString& plik, const QString& blad) {
+  const QFileInfo info(plik);
+  const QString folder = info.absolutePath() + QStringLiteral("/Backup/");
+  const QString kopia = folder + info.fileName() + QStringLiteral(".damaged-") +
+                        dt::DoQDateTime(Zegar().Teraz()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString tresc = blad;
+  if (info.isFile() && QDir().mkpath(folder) && (QFile::exists(kopia) || QFile::copy(plik, kopia))) {
+    QFile::setPermissions(kopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    tresc += QStringLiteral("\r\n") + Fraza("Kopia_uszkodzonego_pliku") + QStringLiteral(" ") +
+             QDir::toNativeSeparators(kopia);
+  }
+  BladOdczytuPliku(tresc);
+}
 
 void WczytajKonfiguracje() {
   QString blad;
   if (!konfiguracja::Wczytaj(PlikKonfiguracji(), KonfiguracjaGlowna(), &blad))
     BladOdczytuPliku(blad);
+  PrzygotujSzablon();
 }
 
 bool ZapiszKonfiguracje() {
   QDir().mkpath(Lokalizacje().FolderGlowny());
-  return Zapisz(PlikKonfiguracji(), konfiguracja::Dokument(KonfiguracjaGlowna()));
+  return ZapiszPlikDanych(PlikKonfiguracji(), konfiguracja::Dokument(KonfiguracjaGlowna()));
 }
 
 void WczytajUstawienia() {
   QString blad;
   if (!konfiguracja::Wczytaj(PlikUstawien(), Ustawienia(), Zegar().Teraz(), &blad))
-    BladOdczytuPliku(blad);
+    ZglosBladOdczytu(PlikUstawien(), blad);
 }
 
 bool ZapiszUstawienia() {
   if (!Lokalizacje().ProfilOtwarty()) return true;
   Ustawienia().closedTime = Zegar().Teraz();
-  return Zapisz(PlikUstawien(), konfiguracja::Dokument(Ustawienia()));
+  return ZapiszPlikDanych(PlikUstawien(), konfiguracja::Dokument(Ustawienia()));
 }

@@ -84,6 +84,18 @@ std::string PrzytnijUtf8(std::string tekst, std::size_t bajty);
 TKonfiguracjaGlowna& KonfiguracjaGlowna();
 TUstawieniaUzytkownika& Ustawienia();
 
+// Saves a data file through the atomic save with today's backup (the user's
+// backup count, the clock's date); a failure shows the write-error box and
+// leaves the file as it was. Returns whether the file was written.
+bool ZapiszPlikDanych(const QString& plik, const std::string& tresc);
+
+// Reports a data file that could not be read completely. The records read
+// before the damage are in memory and the next save rewrites the file from
+// them, so the damaged file is first copied into the backup folder under a
+// name that thinning never removes ("<file>.damaged-yyyymmdd-hhmmss"); the
+// read-error box names the copy.
+void ZglosBladOdczytu(const QString& plik, const QString& blad);
+
 // Read and written with the program's locations, clock and messages.
 void WczytajKonfiguracje();
 bool ZapiszKonfiguracje();

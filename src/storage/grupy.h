@@ -1,0 +1,75 @@
+#pragma once
+// The folder tree of the address book, the notes and the passwords files:
+// one `group` element per folder, nested as the tree, with the attributes
+// `id` (for information only), `name` and `folded`. A group holds the
+// groups of its child folders first, then one record element per element
+// of that folder, in list order, deleted ones too. Each file supplies the
+// writer and the reader of its own records.
+//
+// Reading: only `group` elements count at the tree level; the very first
+// top-level group is the collection's root folder and takes the name the
+// caller gives (the current translation), any other group must carry
+// `name`. Folders get fresh ids; the ids in the file are never read.
+
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "model/foldery.h"
+#include "storage/xmlkonw.h"
+
+namespace grupy {
+
+// Writes the record element of the element at `pozycja`.
+using TPiszRekord =
+    std::function<void(xmlkonw::TPisarzXml& pisarz, const TElementObj& element, int pozycja)>;
+
+// Every top-level folder in tree order with its subtree, under the element
+// the writer has open. Elements whose folder_id names no folder are left out.
+void PiszGrupy(xmlkonw::TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRekord& pisz);
+
+template <typename T, typename F>
+void PiszGrupy(xmlkonw::TPisarzXml& pisarz, const TListaElementow<T>& lista, F&& pisz) {
+  PiszGrupy(pisarz, static_cast<const TElementObjLista&>(lista),
+            [&pisz](xmlkonw::TPisarzXml& p, const TElementObj& e, int pozycja) {
+              pisz(p, static_cast<const T&>(e), pozycja);
+            });
+}
+
+// Reads one record element of the folder `folderId` and appends it to the
+// list (only once it was read completely). Throws xmlkonw::BladOdczytu.
+using TCzytajRekord = std::function<void(pugi::xml_node rekord, int32_t folderId)>;
+
+// The whole file into `lista`, records being the `nazwaRekordu` elements
+// of the groups (a name of lower-case ASCII letters; the file's letter case
+// does not matter). True when the file is missing (the list
+// untouched) or read completely; false with the failure's text in `blad`.
+// The tree (whose last_id stays) and the list are emptied only once the
+// document has loaded; after a failure the folders and records read before
+// it stay.
+bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+             const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad);
+
+// Typed form: `wypelnij(element, rekord)` fills a record that starts at its
+// defaults with folder_id already set.
+template <typename T, typename F>
+bool Wczytaj(const QString& plik, TListaElementow<T>& lista, const char* nazwaRekordu,
+             const std::string& nazwaKorzenia, F&& wypelnij, QString* blad) {
+  return Wczytaj(
+      plik, static_cast<TElementObjLista&>(lista), nazwaRekordu, nazwaKorzenia,
+      [&lista, &wypelnij](pugi::xml_node e, int32_t folderId) {
+        auto rekord = std::make_unique<T>();
+        rekord->folder_id = folderId;
+        wypelnij(e, *rekord);
+        lista.Dodaj(std::move(rekord));
+      },
+      blad);
+}
+
+}  // namespace grupy

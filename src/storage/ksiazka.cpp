@@ -1,0 +1,152 @@
+#include "storage/ksiazka.h"
+
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
+#include "model/kolekcje.h"
+#include "storage/grupy.h"
+#include "storage/konfiguracja.h"
+#include "storage/lokalizacje.h"
+#include "storage/xmlkonw.h"
+
+using namespace xmlkonw;
+
+namespace ksiazka {
+
+namespace {
+
+// Fields of a contact as the reader looks them up, in the writing order.
+enum PoleKontaktu {
+  kFirstname, kLastname, kNickname, kTitles, kDisplayName, kContactType, kAddresses,
+  kPhonenumbers, kEmails, kWebsites, kInfo, kBirthday, kBirthdayEnabled, kBirthdayReminder,
+  kBirthdayEarlyReminder, kBirthdayEarlyDailyReminder, kNameday, kNamedayEnabled,
+  kNamedayReminder, kNamedayEarlyReminder, kNamedayEarlyDailyReminder, kDeleted, kPolKontaktu
+};
+
+const TIndeksPol kPolaKontaktu{
+    "firstname", "lastname", "nickname", "titles", "display_name", "contact_type", "addresses",
+    "phonenumbers", "emails", "websites", "info", "birthday", "birthday_enabled",
+    "birthday_reminder", "birthday_early_reminder", "birthday_early_daily_reminder", "nameday",
+    "nameday_enabled", "nameday_reminder", "nameday_early_reminder",
+    "nameday_early_daily_reminder", "deleted"};
+
+enum PoleAdresu { kStreet, kCity, kCountry, kPolAdresu };
+const TIndeksPol kPolaAdresu{"street", "city", "country"};
+
+void PiszKontakt(TPisarzXml& p, const TAdresObj& k, int pozycja) {
+  p.Otworz("contact");
+  p.Atrybut("id", int64_t(pozycja));
+  p.Tekst("firstname", k.firstname);
+  p.Tekst("lastname", k.lastname);
+  p.Tekst("nickname", k.nickname);
+  p.Tekst("titles", k.titles);
+  p.Tekst("display_name", k.display_name);
+  p.Liczba("contact_type", k.contact_type);
+  p.Otworz("addresses");
+  p.Otworz("address");
+  p.Atrybut("id", "1");
+  p.Tekst("street", k.street);
+  p.Tekst("city", k.city);
+  p.Tekst("country", k.country);
+  p.Zamknij();
+  p.Zamknij();
+  p.Tekst("phonenumbers", k.phonenumbers);
+  p.Tekst("emails", k.emails);
+  p.Tekst("websites", k.websites);
+  p.Tekst("info", k.info);
+  p.Data("birthday", k.birthday);
+  p.Logiczna("birthday_enabled", k.birthday_enabled);
+  p.Logiczna("birthday_reminder", k.birthday_reminder);
+  p.Liczba("birthday_early_reminder", k.birthday_early_reminder);
+  p.Logiczna("birthday_early_daily_reminder", k.birthday_early_daily_reminder);
+  p.Data("nameday", k.nameday);
+  p.Logiczna("nameday_enabled", k.nameday_enabled);
+  p.Logiczna("nameday_reminder", k.nameday_reminder);
+  p.Liczba("nameday_early_reminder", k.nameday_early_reminder);
+  p.Logiczna("nameday_early_daily_reminder", k.nameday_early_daily_reminder);
+  p.Logiczna("deleted", k.deleted);
+  p.Zamknij();
+}
+
+void CzytajKontakt(pugi::xml_node e, TAdresObj& k, TPodpowiedzi* podpowiedzi) {
+  pugi::xml_node pola[kPolKontaktu];
+  ZnajdzPola(e, kPolaKontaktu, pola);
+  TekstPola(pola[kFirstname], k.firstname);
+  TekstPola(pola[kLastname], k.lastname);
+  TekstPola(pola[kNickname], k.nickname);
+  TekstPola(pola[kTitles], k.titles);
+  TekstPola(pola[kDisplayName], k.display_name);
+  BajtPola(pola[kContactType], k.contact_type);
+  if (const pugi::xml_node adres = pola[kAddresses] ? Znajdz(pola[kAddresses], "address")
+                                                    : pugi::xml_node()) {
+    pugi::xml_node p[kPolAdresu];
+    ZnajdzPola(adres, kPolaAdresu, p);
+    TekstPola(p[kStreet], k.street);
+    TekstPola(p[kCity], k.city);
+    TekstPola(p[kCountry], k.country);
+    if (podpowiedzi) {
+      podpowiedzi->DodajMiasto(k.city);
+      podpowiedzi->DodajKraj(k.country);
+    }
+  }
+  TekstPola(pola[kPhonenumbers], k.phonenumbers);
+  TekstPola(pola[kEmails], k.emails);
+  TekstPola(pola[kWebsites], k.websites);
+  TekstPola(pola[kInfo], k.info);
+  DataPola(pola[kBirthday], k.birthday);
+  LogicznaPola(pola[kBirthdayEnabled], k.birthday_enabled);
+  LogicznaPola(pola[kBirthdayReminder], k.birthday_reminder);
+  LiczbaPola(pola[kBirthdayEarlyReminder], k.birthday_early_reminder);
+  LogicznaPola(pola[kBirthdayEarlyDailyReminder], k.birthday_early_daily_reminder);
+  DataPola(pola[kNameday], k.nameday);
+  LogicznaPola(pola[kNamedayEnabled], k.nameday_enabled);
+  LogicznaPola(pola[kNamedayReminder], k.nameday_reminder);
+  LiczbaPola(pola[kNamedayEarlyReminder], k.nameday_early_reminder);
+  LogicznaPola(pola[kNamedayEarlyDailyReminder], k.nameday_early_daily_reminder);
+  LogicznaPola(pola[kDeleted], k.deleted);
+}
+
+}  // namespace
+
+std::string Dokument(const TListaKontaktow& kontakty) {
+  std::string tekst;
+  tekst.reserve(std::size_t(kontakty.Count()) * 700 + 256);
+  TPisarzXml p(tekst);
+  p.Otworz("addressbook");
+  grupy::PiszGrupy(p, kontakty, PiszKontakt);
+  p.Zamknij();
+  return tekst;
+}
+
+bool Wczytaj(const QString& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
+             TPodpowiedzi* podpowiedzi, QString* blad) {
+  return grupy::Wczytaj(
+      plik, kontakty, "contact", nazwaKorzenia,
+      [podpowiedzi](pugi::xml_node e, TAdresObj& k) { CzytajKontakt(e, k, podpowiedzi); }, blad);
+}
+
+}  // namespace ksiazka
+
+TPodpowiedzi& PodpowiedziAdresow() {
+  static TPodpowiedzi p;
+  return p;
+}
+
+namespace {
+QString PlikKsiazki() {
+  return Lokalizacje().FolderUzytkownika() + QStringLiteral("addressbook.xml");
+}
+}  // namespace
+
+bool ZapiszKsiazke() {
+  if (!Lokalizacje().ProfilOtwarty()) return true;
+  return ZapiszPlikDanych(PlikKsiazki(), ksiazka::Dokument(Kontakty()));
+}
+
+void WczytajKsiazke() {
+  if (!Lokalizacje().ProfilOtwarty()) return;
+  const QString plik = PlikKsiazki();
+  QString blad;
+  if (!ksiazka::Wczytaj(plik, Kontakty(), Fraza("contact_root").toStdString(),
+                        &PodpowiedziAdresow(), &blad))
+    ZglosBladOdczytu(plik, blad);
+}

@@ -1,0 +1,180 @@
+#include "storage/przypomnieniaxml.h"
+
+#include <QFileInfo>
+
+#include <pugixml.hpp>
+
+#include "model/kolekcje.h"
+#include "storage/konfiguracja.h"
+#include "storage/lokalizacje.h"
+#include "storage/xmlkonw.h"
+
+using namespace xmlkonw;
+
+namespace przypomnieniaxml {
+namespace {
+
+constexpr int32_t kBialy = 0xFFFFFF;
+constexpr const char* kIkonaPrzypomnienia = "*reminder*";
+constexpr const char* kIkonaNotki = "*note*";
+
+// The fields of a record in writing order; the look fields are the run
+// from soundfile to background_color.
+enum Pole : int {
+  PName, PType, PContent, PRepeating, PPriority, PIcon, PFromdate, PTodate, PTodateEnabled,
+  PAnniversary, PSpecialOccasion, PHoliday, PAnniversaryEnabled, PDeleteaftershow,
+  PDefaultStyle, PSoundfile, PVerticalPosition, PHorizontalPosition, PAnimationType,
+  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, LiczbaPol
+};
+
+const TIndeksPol& Pola() {
+  static const TIndeksPol indeks{
+      "name", "type", "content", "repeating", "priority", "icon", "fromdate", "todate",
+      "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
+      "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
+      "horizontal_position", "animation_type", "window_width", "auto_background_color",
+      "background_color", "deleted"};
+  return indeks;
+}
+
+// One record from its element; throws BladOdczytu on a value that cannot
+// be read.
+void CzytajRekord(pugi::xml_node element, const TListaIkon& ikony, TPrzypomnienie& p) {
+  pugi::xml_node pole[LiczbaPol];
+  ZnajdzPola(element, Pola(), pole);
+
+  TekstPola(pole[PName], p.name);
+  BajtPola(pole[PType], p.type);
+  TekstPola(pole[PContent], p.content);
+  LiczbaPola(pole[PRepeating], p.repeating);
+  BajtPola(pole[PPriority], p.priority);
+  TekstPola(pole[PIcon], p.icon);
+  DataPola(pole[PFromdate], p.fromdate);
+  DataPola(pole[PTodate], p.todate);
+  LogicznaPola(pole[PTodateEnabled], p.todate_enabled);
+  LiczbaPola(pole[PAnniversary], p.anniversary);
+  LogicznaPola(pole[PSpecialOccasion], p.special_occasion);
+  LogicznaPola(pole[PHoliday], p.holiday);
+  LogicznaPola(pole[PAnniversaryEnabled], p.anniversary_enabled);
+  LogicznaPola(pole[PDeleteaftershow], p.deleteaftershow);
+  LogicznaPola(pole[PDefaultStyle], p.defaultStyle);
+  if (!p.defaultStyle) {
+    TekstPola(pole[PSoundfile], p.soundfile);
+    BajtPola(pole[PVerticalPosition], p.vertical_position);
+    BajtPola(pole[PHorizontalPosition], p.horizontal_position);
+    BajtPola(pole[PAnimationType], p.animation_type);
+    LiczbaPola(pole[PWindowWidth], p.window_width);
+    LogicznaPola(pole[PAutoBackgroundColor], p.auto_background_color);
+    // A colour that is neither a name nor a number is taken as white.
+    if (pole[PBackgroundColor] && !KolorPola(pole[PBackgroundColor], p.background_color))
+      p.background_color = kBialy;
+  }
+  LogicznaPola(pole[PDeleted], p.deleted);
+
+  // An icon whose picture is gone falls back to the built-in one of its kind.
+  if (p.icon.empty() || ikony.IndeksIkony(p.icon) < 0)
+    p.icon = p.type == 1 ? kIkonaPrzypomnienia : kIkonaNotki;
+}
+
+}  // namespace
+
+std::string Dokument(const TTabelaPrzypomnien& tabela) {
+  std::string wynik;
+  wynik.reserve(std::size_t(tabela.LiczbaWpisow()) * 700 + 128);
+  TPisarzXml w(wynik);
+  w.Otworz("calendar");
+  w.Otworz("reminders");
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& p = tabela[i];
+    w.Otworz("reminder");
+    w.Atrybut("id", int64_t(i));
+    w.Tekst("name", p.name);
+    w.Liczba("type", p.type);
+    w.Tekst("content", p.content);
+    w.Liczba("repeating", p.repeating);
+    w.Liczba("priority", p.priority);
+    w.Tekst("icon", p.icon);
+    w.Data("fromdate", p.fromdate);
+    w.Data("todate", p.todate);
+    w.Logiczna("todate_enabled", p.todate_enabled);
+    w.Liczba("anniversary", p.anniversary);
+    w.Logiczna("special_occasion", p.special_occasion);
+    w.Logiczna("holiday", p.holiday);
+    w.Logiczna("anniversary_enabled", p.anniversary_enabled);
+    w.Logiczna("deleteaftershow", p.deleteaftershow);
+    w.Logiczna("defaultStyle", p.defaultStyle);
+    if (!p.defaultStyle) {
+      w.Tekst("soundfile", p.soundfile);
+      w.Liczba("vertical_position", p.vertical_position);
+      w.Liczba("horizontal_position", p.horizontal_position);
+      w.Liczba("animation_type", p.animation_type);
+      w.Liczba("window_width", p.window_width);
+      w.Logiczna("auto_background_color", p.auto_background_color);
+      w.Liczba("background_color", p.background_color);
+    }
+    w.Logiczna("deleted", p.deleted);
+    w.Zamknij();
+  }
+  w.Zamknij();
+  w.Zamknij();
+  return wynik;
+}
+
+bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
+             QString* blad) {
+  if (!QFileInfo::exists(plik)) return true;
+  pugi::xml_document dok;
+  try {
+    WczytajDokument(plik, dok);
+  } catch (const std::exception& e) {
+    // The table stays as it was: nothing of the file could be used.
+    if (blad) *blad = QString::fromUtf8(e.what());
+    return false;
+  }
+
+  tabela.Wyczysc();
+  const pugi::xml_node lista = Znajdz(dok.document_element(), "reminders");
+  int ile = 0;
+  for (pugi::xml_node e = lista.first_child(); e; e = e.next_sibling())
+    if (e.type() == pugi::node_element) ++ile;
+  tabela.Rezerwuj(ile);
+
+  int numer = 0;
+  try {
+    for (pugi::xml_node e = lista.first_child(); e; e = e.next_sibling()) {
+      if (e.type() != pugi::node_element) continue;
+      TPrzypomnienie p;  // every field zero, then the defaults of a new record
+      p.Wyczysc();
+      CzytajRekord(e, ikony, p);
+      tabela.Dodaj(std::move(p));
+      ++numer;
+    }
+  } catch (const std::exception& e) {
+    if (blad)
+      *blad = QString::fromUtf8(e.what()) +
+              QStringLiteral(" (reminder %1)").arg(numer + 1);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace przypomnieniaxml
+
+namespace {
+QString PlikPrzypomnien() {
+  return Lokalizacje().FolderUzytkownika() + QStringLiteral("reminders.xml");
+}
+}  // namespace
+
+bool ZapiszPrzypomnienia() {
+  if (!Lokalizacje().ProfilOtwarty()) return true;
+  return ZapiszPlikDanych(PlikPrzypomnien(), przypomnieniaxml::Dokument(Przypomnienia()));
+}
+
+void WczytajPrzypomnienia() {
+  if (!Lokalizacje().ProfilOtwarty()) return;
+  const QString plik = PlikPrzypomnien();
+  QString blad;
+  if (!przypomnieniaxml::Wczytaj(plik, Przypomnienia(), ListaIkon(), &blad))
+    ZglosBladOdczytu(plik, blad);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The reminders file "reminders.xml" of a profile: the whole reminder table.
+//
+//   <calendar><reminders>
+//     <reminder id="0"><name>…</name><type>1</type> … <deleted>false</deleted></reminder>
+//   </reminders></calendar>
+//
+// A record's fields are written in a fixed order; the seven look fields
+// (sound file, position, animation, size and background) only when the
+// record does not use the default look. The `id` holds the index at save
+// time and is never read back: a record's index is its place in the file.
+
+#include <QString>
+
+#include <string>
+
+#include "model/ikony.h"
+#include "model/przypomnienia.h"
+
+namespace przypomnieniaxml {
+
+// The file's bytes as written.
+std::string Dokument(const TTabelaPrzypomnien& tabela);
+
+// True when the file is missing (`tabela` untouched) or read completely.
+// Once the document is loaded the table is emptied and refilled; every
+// child element of `reminders` is one record, whatever its name. An icon
+// that `ikony` does not know becomes "*reminder*" (alarms) or "*note*".
+// False on a failure, with its text in `blad`: the records read completely
+// before the damaged one stay, the damaged one is dropped.
+bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
+             QString* blad);
+
+}  // namespace przypomnieniaxml
+
+// The program's reminder table and the open profile's "reminders.xml".
+// Both do nothing without an open profile; a failure shows its message box.
+bool ZapiszPrzypomnienia();
+void WczytajPrzypomnienia();
