@@ -3,15 +3,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "model/przypomnienia.h"
+#include "model/kolekcje.h"
+#include "lang/frazy.h"
 #include "storage/blok.h"
+#include "storage/hasla.h"
+#include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
+#include "storage/ksiazka.h"
 #include "storage/lokalizacje.h"
-
-TTabelaPrzypomnien& Przypomnienia() {
-  static TTabelaPrzypomnien tabela;
-  return tabela;
-}
+#include "storage/notatki.h"
+#include "storage/przypomnieniaxml.h"
 
 QString TSesja::Profil() const { return Lokalizacje().Profil(); }
 
@@ -39,13 +40,28 @@ void TSesja::userstart() {
   WczytajUstawienia();
   widok_.ZastosujUstawieniaOkna();
   QDir().mkpath(Lokalizacje().FolderUzytkownika() + QStringLiteral("notes"));
-  Przypomnienia().Wyczysc();
+  PrzygotujKolekcje();
+
+  // A file that cannot be read is reported and the others are still read.
+  WczytajPrzypomnienia();
+  WczytajImieniny();
+  WczytajKsiazke();
+  WczytajNotatki();
+  WczytajHasla(QString(), QString());
+
   widok_.PokazProfil(nazwa);
   widok_.ZastosujKolorRamek();
 }
 
 void TSesja::userkoniec() {
   if (Otwarta()) {
+    // A file that cannot be written is reported and the others are still
+    // written.
+    ZapiszPrzypomnienia();
+    ZapiszKsiazke();
+    ZapiszNotatki();
+    ZapiszHasla(QString(), QString());
+    ZapiszImieniny();
     widok_.ZapamietajOkno();
     ZapiszUstawienia();
   }
@@ -60,6 +76,19 @@ void TSesja::PrzelaczUzytkownika(const QString& nazwa) {
   ZapiszKonfiguracje();
   userstart();
   widok_.OdswiezListeUzytkownikow();
+}
+
+void PrzygotujKolekcje() {
+  Przypomnienia().Wyczysc();
+  Imieniny().Wyczysc();
+  const auto przygotuj = [](TElementObjLista& lista, const char* kluczKorzenia) {
+    lista.UsunElementy();
+    lista.folders.Wyczysc();
+    lista.folders.DodajFolder(Fraza(kluczKorzenia).toStdString(), nullptr);
+  };
+  przygotuj(Kontakty(), "contact_root");
+  przygotuj(Notatki(), "notes_root");
+  przygotuj(Hasla(), "passwd_root");
 }
 
 QStringList ListaProfili(const QString& folderUzytkownikow) {

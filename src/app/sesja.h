@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class TTabelaPrzypomnien;
+#include "model/kolekcje.h"
 
 class IWidokSesji {
  public:
@@ -50,8 +50,10 @@ class TSesja {
   IWidokSesji& widok_;
 };
 
-// The program-wide reminder table of the open profile.
-TTabelaPrzypomnien& Przypomnienia();
+// Empties every collection of the profile: the reminder and name-day tables,
+// and the contacts, notes and passwords, each left with a single root folder
+// named in the current language.
+void PrzygotujKolekcje();
 
 // Names of the profiles under the users root: folders whose "user.dat"
 // holds exactly the folder's name. Sorted.

@@ -2,14 +2,20 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include "model/przypomnienia.h"
 #include "platform/zegar.h"
 #include "storage/blok.h"
+#include "storage/hasla.h"
+#include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
+#include "storage/ksiazka.h"
 #include "storage/lokalizacje.h"
+#include "storage/notatki.h"
+#include "storage/przypomnieniaxml.h"
 #include "support/tymczasowy.h"
 
 namespace {
@@ -117,6 +123,104 @@ TEST_F(SesjaTest, ClosingWritesTheSettingsAndKeepsTheName) {
   EXPECT_TRUE(QFileInfo::exists(folder.Plik(QStringLiteral("users/A/userconfig.xml"))));
   EXPECT_EQ(KonfiguracjaGlowna().last_username, "A");
   EXPECT_EQ(widok.zdarzenia.last(), QStringLiteral("bez"));
+}
+
+// Something of every kind in every collection.
+void WypelnijProfil() {
+  TPrzypomnienie& r = Przypomnienia()[Przypomnienia().NowyWpis()];
+  r.name = "Urodziny Zosi (%1)";
+  r.type = 1;
+  r.fromdate = dt::ZCzesci(2026, 12, 24, 18, 30);
+  r.defaultStyle = false;
+  r.soundfile = "/home/ja/dzwonek.wav";
+  Przypomnienia()[Przypomnienia().NowyWpis()].deleted = true;
+
+  TWezelFolderu* rodzina = Kontakty().folders.DodajFolderDo("Rodzina", 0);
+  Kontakty().folders.DodajFolder("Kuzyni", rodzina)->folder.folded = true;
+  TAdresObj& k = Kontakty().Nowy();
+  k.folder_id = rodzina->folder.id;
+  k.firstname = "Łucja";
+  k.city = "Łódź";
+  k.phonenumbers = "+48 600 000 000\r\n22 111 11 11";
+  k.birthday_enabled = true;
+  k.birthday = dt::ZCzesci(1990, 2, 28);
+  k.birthday_early_reminder = 300;
+
+  TNotkaObj& n = Notatki().Nowy();
+  n.folder_id = Notatki().folders.FolderNr(0)->id;
+  n.name = "Zakupy";
+  n.filename = "AbCdEfGhIjKlMnO.dat";
+  n.date = dt::ZCzesci(2026, 12, 1, 9, 15);
+  n.deleted = true;
+
+  THasloObj& h = Hasla().Nowy();
+  h.folder_id = Hasla().folders.FolderNr(0)->id;
+  h.name = "Bank";
+  h.login = "jan.kowalski";
+  h.pass = "zażółć gęślą jaźń";
+  h.date = dt::ZCzesci(2026, 11, 30);
+
+  Imieniny().DodajImie(0, "Żaneta", {{1, 1}, {29, 2}});
+}
+
+TEST_F(SesjaTest, AProfileIsWrittenWholeAndReadBackIdentical) {
+  Profil(QStringLiteral("Ela"), "Ela");
+  sesja.UstawProfil(QStringLiteral("Ela"));
+  sesja.userstart();
+  WypelnijProfil();
+  const std::string przed[] = {
+      przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
+      notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), "Ela"),
+      imieniny::Dokument(Imieniny())};
+  sesja.userkoniec();
+
+  for (const char* plik : {"reminders.xml", "addressbook.xml", "notes.xml", "passwords.xml",
+                           "namedays.xml", "userconfig.xml"})
+    EXPECT_TRUE(QFileInfo::exists(folder.Plik(QStringLiteral("users/Ela/") + QLatin1String(plik))))
+        << plik;
+
+  // Another profile in between empties everything.
+  Profil(QStringLiteral("Inny"), "Inny");
+  sesja.PrzelaczUzytkownika(QStringLiteral("Inny"));
+  EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 0);
+  EXPECT_EQ(Kontakty().Count(), 0);
+  EXPECT_EQ(Kontakty().folders.Count(), 1);
+
+  sesja.PrzelaczUzytkownika(QStringLiteral("Ela"));
+  const std::string po[] = {
+      przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
+      notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), "Ela"),
+      imieniny::Dokument(Imieniny())};
+  // Folder ids are handed out afresh by every load; all else is identical.
+  const auto bezId = [](const std::string& xml) {
+    return QString::fromStdString(xml).replace(QRegularExpression(QStringLiteral("<group id=\"\\d+\"")),
+                                               QStringLiteral("<group"));
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(bezId(po[i]), bezId(przed[i])) << i;
+  EXPECT_EQ(Hasla()[0].pass, "zażółć gęślą jaźń");
+  EXPECT_EQ(Kontakty()[0].birthday_early_reminder, 300);
+  EXPECT_TRUE(prezenter.pokazane.empty());
+}
+
+TEST_F(SesjaTest, ADamagedFileIsReportedKeptAsideAndTheRestStillRead) {
+  Profil(QStringLiteral("Ela"), "Ela");
+  folder.Zapisz(QStringLiteral("users/Ela/reminders.xml"),
+                "<calendar><reminders><reminder><name>ok</name></reminder>"
+                "<reminder><type>x</type></reminder></reminders></calendar>");
+  folder.Zapisz(QStringLiteral("users/Ela/notes.xml"),
+                "<notes><group name='x'><note><name>n</name></note></group></notes>");
+  sesja.UstawProfil(QStringLiteral("Ela"));
+  sesja.userstart();
+
+  EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 1);
+  EXPECT_EQ(Notatki().Count(), 1);
+  ASSERT_EQ(prezenter.pokazane.size(), 1u);
+  EXPECT_TRUE(prezenter.pokazane[0].tresc.contains(QStringLiteral("damaged")));
+  const QStringList kopie = QDir(folder.Plik(QStringLiteral("users/Ela/Backup")))
+                                .entryList({QStringLiteral("reminders.xml.damaged-*")});
+  ASSERT_EQ(kopie.size(), 1);
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ela/Backup/") + kopie[0]),
+            folder.Czytaj(QStringLiteral("users/Ela/reminders.xml")));
 }
 
 TEST_F(SesjaTest, ProfilesAreFoldersWhoseMarkerHoldsTheirName) {
