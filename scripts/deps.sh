@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
-  libpugixml-dev libgtest-dev
+  libpugixml-dev libgtest-dev libbenchmark-dev
   "$@"
 )
 

@@ -1,0 +1,19 @@
+#pragma once
+// Synthetic profiles for measuring the data files: reminders, contacts,
+// notes and passwords with realistic Polish texts and a mix of repetitions,
+// looks, folders and deleted entries. The same seed gives the same profile.
+
+#include <cstdint>
+
+#include "model/kolekcje.h"
+
+struct TProfilSyntetyczny {
+  TTabelaPrzypomnien przypomnienia;
+  TListaKontaktow kontakty;
+  TListaNotatek notatki;
+  TListaHasel hasla;
+};
+
+// `ilePrzypomnien` reminders; contacts, notes and passwords in proportion
+// (a half, a tenth and a tenth of that).
+void GenerujProfil(int ilePrzypomnien, uint32_t ziarno, TProfilSyntetyczny& profil);
