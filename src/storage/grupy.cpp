@@ -177,13 +177,11 @@ void PiszGrupy(TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRek
 
 bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad) {
-  if (!QFileInfo::exists(plik)) return true;
   pugi::xml_document dok;
-  try {
-    WczytajDokument(plik, dok);
-  } catch (const std::exception& e) {
-    if (blad) *blad = QString::fromUtf8(e.what());
-    return false;
+  switch (OtworzDokument(plik, dok, blad)) {
+    case TOtwarcie::BrakPliku: return true;
+    case TOtwarcie::Blad: return false;
+    case TOtwarcie::Wczytany: break;
   }
   lista.folders.Wyczysc();
   lista.UsunElementy();

@@ -180,13 +180,11 @@ std::string Dokument(const TImieniny& imiona) {
 }
 
 bool Wczytaj(const QString& plik, TImieniny& imiona, QString* blad) {
-  if (!QFileInfo::exists(plik)) return true;
   pugi::xml_document dok;
-  try {
-    WczytajDokument(plik, dok);
-  } catch (const std::exception& e) {
-    if (blad) *blad = QString::fromUtf8(e.what());
-    return false;
+  switch (OtworzDokument(plik, dok, blad)) {
+    case TOtwarcie::BrakPliku: return true;
+    case TOtwarcie::Blad: return false;
+    case TOtwarcie::Wczytany: break;
   }
 
   imiona.Wyczysc();

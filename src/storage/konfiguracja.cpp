@@ -26,10 +26,13 @@ const char* const kNazwySiatek[LiczbaSiatek] = {"reminders", "addressbook", "not
 
 template <typename F>
 bool Czytaj(const QString& plik, QString* blad, F&& wypelnij) {
-  if (!QFileInfo::exists(plik)) return true;
+  pugi::xml_document dok;
+  switch (OtworzDokument(plik, dok, blad)) {
+    case TOtwarcie::BrakPliku: return true;
+    case TOtwarcie::Blad: return false;
+    case TOtwarcie::Wczytany: break;
+  }
   try {
-    pugi::xml_document dok;
-    WczytajDokument(plik, dok);
     wypelnij(dok.document_element());
     return true;
   } catch (const std::exception& e) {

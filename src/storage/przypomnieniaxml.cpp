@@ -122,14 +122,12 @@ std::string Dokument(const TTabelaPrzypomnien& tabela) {
 
 bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
              QString* blad) {
-  if (!QFileInfo::exists(plik)) return true;
   pugi::xml_document dok;
-  try {
-    WczytajDokument(plik, dok);
-  } catch (const std::exception& e) {
+  switch (OtworzDokument(plik, dok, blad)) {
+    case TOtwarcie::BrakPliku: return true;
     // The table stays as it was: nothing of the file could be used.
-    if (blad) *blad = QString::fromUtf8(e.what());
-    return false;
+    case TOtwarcie::Blad: return false;
+    case TOtwarcie::Wczytany: break;
   }
 
   tabela.Wyczysc();

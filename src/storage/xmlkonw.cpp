@@ -1,9 +1,11 @@
 #include "storage/xmlkonw.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -501,7 +503,10 @@ std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia) {
 
 void WczytajDokument(const QString& plik, pugi::xml_document& dokument) {
   QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) throw BladOdczytu(f.errorString().toStdString());
+  // Unbuffered: the whole file goes to one buffer in one read, and the
+  // device's own read-ahead buffer would only add to the peak.
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    throw BladOdczytu(f.errorString().toStdString());
   // The file is read straight into a buffer that the document takes over and
   // parses in place: one copy of the text, no more.
   const qint64 rozmiar = f.size();
@@ -526,62 +531,114 @@ void WczytajDokument(const QString& plik, pugi::xml_document& dokument) {
                       std::to_string(wynik.offset) + ")");
 }
 
+TOtwarcie OtworzDokument(const QString& plik, pugi::xml_document& dokument, QString* blad) {
+  if (!QFileInfo::exists(plik)) return TOtwarcie::BrakPliku;
+  try {
+    WczytajDokument(plik, dokument);
+    return TOtwarcie::Wczytany;
+  } catch (const std::exception& e) {
+    if (blad) *blad = QString::fromUtf8(e.what());
+    return TOtwarcie::Blad;
+  }
+}
+
 // --- reading whole records ----------------------------------------------
 
+namespace {
+// FNV-1a of the lower-cased ASCII name.
+inline uint32_t SkrotNazwy(uint32_t h, unsigned char c) { return (h ^ kMale[c]) * 16777619u; }
+constexpr uint32_t kPoczatekSkrotu = 2166136261u;
+}  // namespace
+
 TIndeksPol::TIndeksPol(std::initializer_list<const char*> nazwy) : nazwy_(nazwy) {
+  if (nazwy_.size() > std::size_t(kNajwiecej)) throw std::logic_error("too many fields");
+  std::fill(std::begin(tablica_), std::end(tablica_), int16_t(-1));
   male_.reserve(nazwy_.size());
-  for (const char* n : nazwy_) {
-    std::string m(n);
-    for (char& c : m) c = static_cast<char>(kMale[static_cast<unsigned char>(c)]);
+  for (std::size_t k = 0; k < nazwy_.size(); ++k) {
+    std::string m(nazwy_[k]);
+    uint32_t h = kPoczatekSkrotu;
+    for (char& c : m) {
+      h = SkrotNazwy(h, static_cast<unsigned char>(c));
+      c = static_cast<char>(kMale[static_cast<unsigned char>(c)]);
+    }
     male_.push_back(std::move(m));
+    uint32_t i = h & (kRozmiarTablicy - 1);
+    while (tablica_[i] >= 0) i = (i + 1) & (kRozmiarTablicy - 1);
+    tablica_[i] = static_cast<int16_t>(k);
   }
 }
 
 int TIndeksPol::Numer(const char* nazwaWezla) const {
-  // Lower-case ASCII copy of the node name; a name with other characters
-  // takes the full comparison.
-  char male[64];
-  size_t dl = 0;
-  bool ascii = true;
-  for (const char* p = nazwaWezla; *p; ++p, ++dl) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c & 0x80) ascii = false;
-    if (dl < sizeof male) male[dl] = static_cast<char>(kMale[c]);
+  uint32_t h = kPoczatekSkrotu;
+  std::size_t dl = 0;
+  unsigned char wszystkie = 0;
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(nazwaWezla); *p; ++p, ++dl) {
+    wszystkie |= *p;
+    h = SkrotNazwy(h, *p);
   }
-  if (!ascii) {
-    for (size_t i = 0; i < nazwy_.size(); ++i)
+  if (wszystkie & 0x80) {
+    // A name with other than ASCII letters: the full comparison.
+    for (std::size_t i = 0; i < nazwy_.size(); ++i)
       if (NazwyRowne(nazwaWezla, nazwy_[i])) return static_cast<int>(i);
     return -1;
   }
-  if (dl > sizeof male) return -1;  // longer than any field name
-  const std::string_view m(male, dl);
-  for (size_t i = 0; i < male_.size(); ++i)
-    if (male_[i].size() == dl && m == male_[i]) return static_cast<int>(i);
-  return -1;
+  for (uint32_t i = h & (kRozmiarTablicy - 1);; i = (i + 1) & (kRozmiarTablicy - 1)) {
+    const int k = tablica_[i];
+    if (k < 0) return -1;
+    const std::string& m = male_[std::size_t(k)];
+    if (m.size() != dl) continue;
+    std::size_t j = 0;
+    while (j < dl && kMale[static_cast<unsigned char>(nazwaWezla[j])] ==
+                         static_cast<unsigned char>(m[j]))
+      ++j;
+    if (j == dl) return k;
+  }
 }
 
+namespace {
+inline bool TeSame(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+}  // namespace
+
+// Every pugixml accessor is a library call, so the walk asks each node only
+// what it must: its kind, its name, its first child and its next sibling.
 void ZnajdzPola(pugi::xml_node element, const TIndeksPol& indeks, pugi::xml_node* wyniki) {
   const int ile = indeks.Ile();
   for (int i = 0; i < ile; ++i) wyniki[i] = pugi::xml_node();
   int brakuje = ile;
+  // Files are written with the fields in the index's order: the name that
+  // follows the last match is tried first, exactly as written.
+  int oczekiwany = 0;
   pugi::xml_node n = element.first_child();
-  while (n && brakuje > 0) {
+  if (!n) return;
+  for (;;) {
     if (n.type() == pugi::node_element) {
-      const int k = indeks.Numer(n.name());
-      if (k >= 0 && !wyniki[k]) {
-        wyniki[k] = n;
-        --brakuje;
+      const char* nazwa = n.name();
+      const int k = oczekiwany < ile && TeSame(nazwa, indeks.Nazwa(oczekiwany))
+                        ? oczekiwany
+                        : indeks.Numer(nazwa);
+      if (k >= 0) {
+        oczekiwany = k + 1;
+        if (!wyniki[k]) {
+          wyniki[k] = n;
+          if (--brakuje == 0) return;
+        }
       }
       if (pugi::xml_node dziecko = n.first_child()) {
         n = dziecko;
         continue;
       }
     }
-    while (!n.next_sibling()) {
+    for (;;) {
+      if (pugi::xml_node dalej = n.next_sibling()) {
+        n = dalej;
+        break;
+      }
       n = n.parent();
       if (n == element) return;
     }
-    n = n.next_sibling();
   }
 }
 

@@ -76,14 +76,20 @@ bool CzytajKolor(pugi::xml_node element, std::string_view nazwa, int32_t& cel);
 // name stands for (letter case ignored), -1 for none.
 class TIndeksPol {
  public:
+  static constexpr int kNajwiecej = 64;  // fields of one record at most
+
   TIndeksPol(std::initializer_list<const char*> nazwy);
   int Numer(const char* nazwaWezla) const;
   int Ile() const { return static_cast<int>(nazwy_.size()); }
   const char* Nazwa(int numer) const { return nazwy_[std::size_t(numer)]; }
 
  private:
+  // Every node name of a file passes through Numer, so the look-up is a
+  // hash of the lower-cased name into an open-addressed table.
+  static constexpr uint32_t kRozmiarTablicy = 256;  // a power of two, > 2 * kNajwiecej
   std::vector<const char*> nazwy_;
   std::vector<std::string> male_;  // lower-case ASCII forms
+  int16_t tablica_[kRozmiarTablicy];
 };
 
 // One pre-order walk below `element` finds, for every field of `indeks`, the
@@ -112,6 +118,11 @@ bool KolorPola(pugi::xml_node pole, int32_t& cel);
 // and the readers above see it as usual), which halves the nodes of a
 // record-shaped document.
 void WczytajDokument(const QString& plik, pugi::xml_document& dokument);
+
+// The first step of every reader: a missing file (nothing to read), a
+// document loaded, or a failure whose text goes to `blad`.
+enum class TOtwarcie { BrakPliku, Wczytany, Blad };
+TOtwarcie OtworzDokument(const QString& plik, pugi::xml_document& dokument, QString* blad);
 
 // Serialising a document to bytes, with or without indentation.
 std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia);

@@ -192,24 +192,8 @@ TEST_F(PlikHasel, MalformedLoginStopsTheLoadBadHexadecimalDoesNot) {
 // The program-wide routines with profiles in a users root.
 class HaslaProfilu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Lokalizacje().Ustaw(folder_.Plik(QStringLiteral("main")), folder_.Plik(QStringLiteral("users")));
-    Lokalizacje().UstawProfil(QStringLiteral("Zoja"));
-    QDir().mkpath(Lokalizacje().FolderUzytkownika());
-    Frazy().Wyczysc();
-    Frazy().DodajFraze("passwd_root", "Hasła");
-    Frazy().DodajFraze("Wystpi_bd_podczas_odczytu_pliku", "Read failed");
-    Frazy().DodajFraze("Wystpi_bd_podczas_zapisu_pliku", "Write failed");
-    zegar_.Ustaw(kTeraz);
-    UstawZegar(&zegar_);
-    Hasla().Wyczysc();
-  }
-  void TearDown() override {
-    UstawZegar(nullptr);
-    Lokalizacje().UstawProfil(QString());
-    Frazy().Wyczysc();
-    Hasla().Wyczysc();
-  }
+  void SetUp() override { Hasla().Wyczysc(); }
+  void TearDown() override { Hasla().Wyczysc(); }
   static QString Plik(const QString& profil) {
     return Lokalizacje().FolderProfilu(profil) + QStringLiteral("passwords.xml");
   }
@@ -219,9 +203,9 @@ class HaslaProfilu : public ::testing::Test {
     EXPECT_TRUE(Wczytaj(Plik(profil), l, "x", klucz, 0, &blad)) << blad.toStdString();
     return l.Count() ? l[0].login : std::string("(none)");
   }
-  TFolderTestowy folder_;
+  TProfilTestowy profil_{QStringLiteral("Zoja"), kTeraz, {{"passwd_root", "Hasła"}}};
+  TFolderTestowy& folder_ = profil_.folder;
   TPrezenterTestowy prezenter_;
-  TZegarUstawiany zegar_;
 };
 
 TEST_F(HaslaProfilu, OpenProfileFileIsOwnerOnlyAndKeyedWithItsName) {

@@ -250,16 +250,9 @@ TEST_F(ImieninyXml, ANonNumberFailsAfterTheEntriesBeforeIt) {
 // The program-wide database: the built-in one, replaced by the profile's own.
 class ImieninyProfilu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Lokalizacje().Ustaw(folder.Plik(QStringLiteral("main")), folder.Plik(QStringLiteral("users")));
-    Lokalizacje().UstawProfil(QStringLiteral("Ala"));
-    QDir().mkpath(Lokalizacje().FolderUzytkownika());
-  }
-  void TearDown() override {
-    Lokalizacje().UstawProfil(QString());
-    Imieniny().Wyczysc();
-  }
-  TFolderTestowy folder;
+  void TearDown() override { Imieniny().Wyczysc(); }
+  TProfilTestowy profil{QStringLiteral("Ala"), 0};
+  TFolderTestowy& folder = profil.folder;
   TPrezenterTestowy prezenter;
 };
 

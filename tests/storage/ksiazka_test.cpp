@@ -226,22 +226,11 @@ TEST_F(Ksiazka, CitiesAndCountriesOfAddressesAreOffered) {
 // The program-wide routines with an open profile.
 class KsiazkaProfilu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Lokalizacje().Ustaw(folder_.Plik(QStringLiteral("main")), folder_.Plik(QStringLiteral("users")));
-    Lokalizacje().UstawProfil(QStringLiteral("Zoja"));
-    QDir().mkpath(Lokalizacje().FolderUzytkownika());
-    Frazy().Wyczysc();
-    Frazy().DodajFraze("contact_root", "Kontakty");
-    Frazy().DodajFraze("Wystpi_bd_podczas_odczytu_pliku", "Read failed");
-    Kontakty().Wyczysc();
-  }
-  void TearDown() override {
-    Lokalizacje().UstawProfil(QString());
-    Frazy().Wyczysc();
-    Kontakty().Wyczysc();
-  }
+  void SetUp() override { Kontakty().Wyczysc(); }
+  void TearDown() override { Kontakty().Wyczysc(); }
   QString Plik() const { return Lokalizacje().FolderUzytkownika() + QStringLiteral("addressbook.xml"); }
-  TFolderTestowy folder_;
+  TProfilTestowy profil_{QStringLiteral("Zoja"), 0, {{"contact_root", "Kontakty"}}};
+  TFolderTestowy& folder_ = profil_.folder;
   TPrezenterTestowy prezenter_;
 };
 

@@ -121,28 +121,12 @@ TEST(NowaNazwa, FifteenLettersAndNeverAnExistingName) {
 // The program-wide routines with an open profile.
 class NotatkiProfilu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Lokalizacje().Ustaw(folder_.Plik(QStringLiteral("main")), folder_.Plik(QStringLiteral("users")));
-    Lokalizacje().UstawProfil(QStringLiteral("Zoja"));
-    QDir().mkpath(Lokalizacje().FolderUzytkownika());
-    Frazy().Wyczysc();
-    Frazy().DodajFraze("notes_root", "Notatki");
-    Frazy().DodajFraze("Wystpi_bd_podczas_odczytu_pliku", "Read failed");
-    Frazy().DodajFraze("Wystpi_bd_podczas_zapisu_pliku", "Write failed");
-    zegar_.Ustaw(kTeraz);
-    UstawZegar(&zegar_);
-    Notatki().Wyczysc();
-  }
-  void TearDown() override {
-    UstawZegar(nullptr);
-    Lokalizacje().UstawProfil(QString());
-    Frazy().Wyczysc();
-    Notatki().Wyczysc();
-  }
+  void SetUp() override { Notatki().Wyczysc(); }
+  void TearDown() override { Notatki().Wyczysc(); }
   QString Profil(const QString& nazwa) const { return Lokalizacje().FolderUzytkownika() + nazwa; }
-  TFolderTestowy folder_;
+  TProfilTestowy profil_{QStringLiteral("Zoja"), kTeraz, {{"notes_root", "Notatki"}}};
+  TFolderTestowy& folder_ = profil_.folder;
   TPrezenterTestowy prezenter_;
-  TZegarUstawiany zegar_;
 };
 
 TEST_F(NotatkiProfilu, NotesFileIsSavedLoadedAndAFailureShown) {

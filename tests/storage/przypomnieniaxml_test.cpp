@@ -316,21 +316,11 @@ TEST_F(PrzypomnieniaXml, DamageKeepsTheRecordsBeforeIt) {
 // The program-wide routines work on the open profile's file.
 class PrzypomnieniaProfilu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Lokalizacje().Ustaw(folder.Plik(QStringLiteral("main")), folder.Plik(QStringLiteral("users")));
-    Lokalizacje().UstawProfil(QStringLiteral("Ala"));
-    QDir().mkpath(Lokalizacje().FolderUzytkownika());
-    zegar.Ustaw(dt::ZCzesci(2026, 5, 4, 12, 0));
-    UstawZegar(&zegar);
-    Przypomnienia().Wyczysc();
-  }
-  void TearDown() override {
-    UstawZegar(nullptr);
-    Lokalizacje().UstawProfil(QString());
-    Przypomnienia().Wyczysc();
-  }
-  TFolderTestowy folder;
-  TZegarUstawiany zegar;
+  void SetUp() override { Przypomnienia().Wyczysc(); }
+  void TearDown() override { Przypomnienia().Wyczysc(); }
+  TProfilTestowy profil{QStringLiteral("Ala"), dt::ZCzesci(2026, 5, 4, 12, 0)};
+  TFolderTestowy& folder = profil.folder;
+  TZegarUstawiany& zegar = profil.zegar;
   TPrezenterTestowy prezenter;
 };
 

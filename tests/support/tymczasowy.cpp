@@ -6,6 +6,9 @@
 
 #include <stdexcept>
 
+#include "lang/frazy.h"
+#include "storage/lokalizacje.h"
+
 TFolderTestowy::TFolderTestowy() {
   if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
 }
@@ -41,3 +44,24 @@ QString FolderZrodel() {
   const QByteArray z = qgetenv("ORGANIZER_SOURCE_DIR");
   return z.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(z);
 }
+
+TProfilTestowy::TProfilTestowy(const QString& nazwa, TDateTime teraz,
+                               std::initializer_list<std::pair<const char*, const char*>> frazy) {
+  Lokalizacje().Ustaw(folder.Plik(QStringLiteral("main")), folder.Plik(QStringLiteral("users")));
+  Lokalizacje().UstawProfil(nazwa);
+  QDir().mkpath(Lokalizacje().FolderUzytkownika());
+  zegar.Ustaw(teraz);
+  UstawZegar(&zegar);
+  Frazy().Wyczysc();
+  Frazy().DodajFraze("Wystpi_bd_podczas_odczytu_pliku", "Read failed");
+  Frazy().DodajFraze("Wystpi_bd_podczas_zapisu_pliku", "Write failed");
+  for (const auto& [klucz, tekst] : frazy) Frazy().DodajFraze(klucz, tekst);
+}
+
+TProfilTestowy::~TProfilTestowy() {
+  UstawZegar(nullptr);
+  Lokalizacje().UstawProfil(QString());
+  Frazy().Wyczysc();
+}
+
+QString TProfilTestowy::Folder() const { return Lokalizacje().FolderUzytkownika(); }

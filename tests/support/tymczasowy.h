@@ -6,9 +6,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "lang/komunikat.h"
+#include "model/dataczas.h"
+#include "platform/zegar.h"
 
 class TFolderTestowy {
  public:
@@ -34,6 +38,21 @@ class TPrezenterTestowy : public komunikat::IPrezenter {
 
  private:
   komunikat::IPrezenter* poprzedni_;
+};
+
+// An open profile in a temporary users root ("<folder>/users/<name>/",
+// created), with the clock set to `teraz` and the phrase list holding the
+// two file-error phrases and the given ones. All of it is undone when the
+// object goes.
+class TProfilTestowy {
+ public:
+  TProfilTestowy(const QString& nazwa, TDateTime teraz,
+                 std::initializer_list<std::pair<const char*, const char*>> frazy = {});
+  ~TProfilTestowy();
+  QString Folder() const;  // the profile's folder, with "/"
+
+  TFolderTestowy folder;
+  TZegarUstawiany zegar;
 };
 
 // The project's source folder (for the language files and pictures).
