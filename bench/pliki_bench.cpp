@@ -4,7 +4,7 @@
 // gives each operation's time against its floor and its peak heap against
 // the file's size.
 //
-//   build/bin/organizer_bench                       (all of it)
+//   build/bin/organizer_bench                       (all of it, about 10 minutes)
 //   build/bin/organizer_bench --benchmark_filter=reminders
 // Run it once more with GLIBC_TUNABLES=glibc.malloc.hugetlb=1 to see the
 // figures with fewer page faults, closer to a desktop.
@@ -152,6 +152,12 @@ void Opisz(benchmark::State& s, TProfilNaDysku& p, int rodzaj, double pamiecX) {
   s.counters["peak_x"] = pamiecX;
 }
 
+// Every measurement runs long enough for many rounds after a warm-up round,
+// so that no figure rests on the first touch of fresh memory.
+void Ustaw(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.3)->MinTime(2.0);
+}
+
 void Rejestruj() {
   for (int rodzaj = 0; rodzaj < 4; ++rodzaj) {
     for (int n : kRozmiary) {
@@ -160,12 +166,12 @@ void Rejestruj() {
         TProfilNaDysku& p = Profil(n);
         for (auto _ : s) Wczytaj(p, rodzaj);
         Opisz(s, p, rodzaj, SzczytPamieci(p.Rozmiar(rodzaj), [&] { Wczytaj(p, rodzaj); }));
-      })->Unit(benchmark::kMillisecond);
+      })->Apply(Ustaw);
       benchmark::RegisterBenchmark((nazwa + "parse").c_str(), [rodzaj, n](benchmark::State& s) {
         TProfilNaDysku& p = Profil(n);
         for (auto _ : s) Parsuj(p, rodzaj);
         Opisz(s, p, rodzaj, SzczytPamieci(p.Rozmiar(rodzaj), [&] { Parsuj(p, rodzaj); }));
-      })->Unit(benchmark::kMillisecond);
+      })->Apply(Ustaw);
       benchmark::RegisterBenchmark((nazwa + "save").c_str(), [rodzaj, n](benchmark::State& s) {
         TProfilNaDysku& p = Profil(n);
         QTemporaryDir cel;
@@ -173,14 +179,14 @@ void Rejestruj() {
         Zapisz(p, rodzaj, plik);
         for (auto _ : s) Zapisz(p, rodzaj, plik);
         Opisz(s, p, rodzaj, SzczytPamieci(p.Rozmiar(rodzaj), [&] { Zapisz(p, rodzaj, plik); }));
-      })->Unit(benchmark::kMillisecond);
+      })->Apply(Ustaw);
       benchmark::RegisterBenchmark((nazwa + "write").c_str(), [rodzaj, n](benchmark::State& s) {
         TProfilNaDysku& p = Profil(n);
         QTemporaryDir cel;
         const QString plik = cel.filePath(QStringLiteral("plik.xml"));
         for (auto _ : s) Pisz(p, rodzaj, plik);
         Opisz(s, p, rodzaj, SzczytPamieci(p.Rozmiar(rodzaj), [&] { Pisz(p, rodzaj, plik); }));
-      })->Unit(benchmark::kMillisecond);
+      })->Apply(Ustaw);
       // What the backup and the flush to disk add to a save: the same bytes
       // written plainly, then with the backup and the atomic replacement.
       benchmark::RegisterBenchmark((nazwa + "backup").c_str(), [rodzaj, n](benchmark::State& s) {
@@ -192,7 +198,7 @@ void Rejestruj() {
         kopie::ZapiszBezpiecznie(plik, dane, &polityka);
         for (auto _ : s) kopie::ZapiszBezpiecznie(plik, dane, &polityka);
         Opisz(s, p, rodzaj, 0);
-      })->Unit(benchmark::kMillisecond);
+      })->Apply(Ustaw);
       benchmark::RegisterBenchmark((nazwa + "plainwrite").c_str(), [rodzaj, n](benchmark::State& s) {
         TProfilNaDysku& p = Profil(n);
         QTemporaryDir cel;
@@ -204,7 +210,7 @@ void Rejestruj() {
             std::abort();
         }
         Opisz(s, p, rodzaj, 0);
-      })->Unit(benchmark::kMillisecond);
+      })->Apply(Ustaw);
     }
   }
 }
