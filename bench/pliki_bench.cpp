@@ -227,7 +227,8 @@ class TRaport : public benchmark::ConsoleReporter {
       w.ms = r.GetAdjustedRealTime();
       if (auto it = r.counters.find("bytes"); it != r.counters.end()) w.bajty = it->second;
       if (auto it = r.counters.find("peak_x"); it != r.counters.end()) w.pamiec = it->second;
-      wyniki[r.benchmark_name()] = w;
+      // The name without the run settings that Google Benchmark appends.
+      wyniki[r.run_name.function_name] = w;
     }
     ConsoleReporter::ReportRuns(runy);
   }
