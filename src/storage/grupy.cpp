@@ -1,6 +1,5 @@
 #include "storage/grupy.h"
 
-#include <QFileInfo>
 
 #include <unordered_map>
 #include <utility>
@@ -177,21 +176,11 @@ void PiszGrupy(TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRek
 
 bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad) {
-  pugi::xml_document dok;
-  switch (OtworzDokument(plik, dok, blad)) {
-    case TOtwarcie::BrakPliku: return true;
-    case TOtwarcie::Blad: return false;
-    case TOtwarcie::Wczytany: break;
-  }
-  lista.folders.Wyczysc();
-  lista.UsunElementy();
-  try {
-    CzytajDrzewo(dok.document_element(), lista, nazwaRekordu, nazwaKorzenia, czytaj);
-  } catch (const std::exception& e) {
-    if (blad) *blad = QString::fromUtf8(e.what());
-    return false;
-  }
-  return true;
+  return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
+    lista.folders.Wyczysc();
+    lista.UsunElementy();
+    CzytajDrzewo(korzen, lista, nazwaRekordu, nazwaKorzenia, czytaj);
+  });
 }
 
 }  // namespace grupy

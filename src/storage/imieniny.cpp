@@ -1,7 +1,6 @@
 #include "storage/imieniny.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <pugixml.hpp>
 
@@ -180,21 +179,13 @@ std::string Dokument(const TImieniny& imiona) {
 }
 
 bool Wczytaj(const QString& plik, TImieniny& imiona, QString* blad) {
-  pugi::xml_document dok;
-  switch (OtworzDokument(plik, dok, blad)) {
-    case TOtwarcie::BrakPliku: return true;
-    case TOtwarcie::Blad: return false;
-    case TOtwarcie::Wczytany: break;
-  }
+  return CzytajPlik(plik, blad, [&imiona](pugi::xml_node korzen) {
+    imiona.Wyczysc();
+    int ile = 0;
+    for (pugi::xml_node e = korzen.first_child(); e; e = e.next_sibling())
+      if (e.type() == pugi::node_element) ++ile;
+    imiona.Rezerwuj(ile);
 
-  imiona.Wyczysc();
-  const pugi::xml_node korzen = dok.document_element();
-  int ile = 0;
-  for (pugi::xml_node e = korzen.first_child(); e; e = e.next_sibling())
-    if (e.type() == pugi::node_element) ++ile;
-  imiona.Rezerwuj(ile);
-
-  try {
     int numer = 0;
     for (pugi::xml_node e = korzen.first_child(); e; e = e.next_sibling()) {
       if (e.type() != pugi::node_element) continue;
@@ -213,11 +204,7 @@ bool Wczytaj(const QString& plik, TImieniny& imiona, QString* blad) {
       imiona.Dodaj(std::move(wpis));
       ++numer;
     }
-  } catch (const std::exception& e) {
-    if (blad) *blad = QString::fromUtf8(e.what());
-    return false;
-  }
-  return true;
+  });
 }
 
 }  // namespace imieniny

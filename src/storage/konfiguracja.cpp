@@ -24,23 +24,6 @@ constexpr std::size_t kNajdluzszaNazwa = 200;
 const char* const kNazwySiatek[LiczbaSiatek] = {"reminders", "addressbook", "notes",
                                                   "passwords", "namedays", "trash"};
 
-template <typename F>
-bool Czytaj(const QString& plik, QString* blad, F&& wypelnij) {
-  pugi::xml_document dok;
-  switch (OtworzDokument(plik, dok, blad)) {
-    case TOtwarcie::BrakPliku: return true;
-    case TOtwarcie::Blad: return false;
-    case TOtwarcie::Wczytany: break;
-  }
-  try {
-    wypelnij(dok.document_element());
-    return true;
-  } catch (const std::exception& e) {
-    if (blad) *blad = QString::fromUtf8(e.what());
-    return false;
-  }
-}
-
 void CzytajKolorZDomyslnym(pugi::xml_node sekcja, const char* klucz, int32_t& cel,
                            int32_t dlaZlego) {
   const pugi::xml_node e = Znajdz(sekcja, klucz);
@@ -61,7 +44,7 @@ std::string PrzytnijUtf8(std::string tekst, std::size_t bajty) {
 
 bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
   k = TKonfiguracjaGlowna{};
-  return Czytaj(plik, blad, [&k](pugi::xml_node korzen) {
+  return CzytajPlik(plik, blad, [&k](pugi::xml_node korzen) {
     if (auto s = Znajdz(korzen, "users")) {
       if (CzytajTekst(s, "last_username", k.last_username))
         k.last_username = PrzytnijUtf8(std::move(k.last_username), kNajdluzszaNazwa);
@@ -98,7 +81,7 @@ bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QS
   d.last_datetime = teraz;
   u = std::move(d);
 
-  return Czytaj(plik, blad, [&u](pugi::xml_node korzen) {
+  return CzytajPlik(plik, blad, [&u](pugi::xml_node korzen) {
     if (auto s = Znajdz(korzen, "mainwindow")) {
       CzytajLiczbe(s, "left", u.left);
       CzytajLiczbe(s, "top", u.top);

@@ -1,6 +1,5 @@
 #include "storage/przypomnieniaxml.h"
 
-#include <QFileInfo>
 
 #include <pugixml.hpp>
 
@@ -122,38 +121,30 @@ std::string Dokument(const TTabelaPrzypomnien& tabela) {
 
 bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
              QString* blad) {
-  pugi::xml_document dok;
-  switch (OtworzDokument(plik, dok, blad)) {
-    case TOtwarcie::BrakPliku: return true;
-    // The table stays as it was: nothing of the file could be used.
-    case TOtwarcie::Blad: return false;
-    case TOtwarcie::Wczytany: break;
-  }
+  // A file that does not load leaves the table as it was: nothing of it
+  // could be used.
+  return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
+    tabela.Wyczysc();
+    const pugi::xml_node lista = Znajdz(korzen, "reminders");
+    int ile = 0;
+    for (pugi::xml_node e = lista.first_child(); e; e = e.next_sibling())
+      if (e.type() == pugi::node_element) ++ile;
+    tabela.Rezerwuj(ile);
 
-  tabela.Wyczysc();
-  const pugi::xml_node lista = Znajdz(dok.document_element(), "reminders");
-  int ile = 0;
-  for (pugi::xml_node e = lista.first_child(); e; e = e.next_sibling())
-    if (e.type() == pugi::node_element) ++ile;
-  tabela.Rezerwuj(ile);
-
-  int numer = 0;
-  try {
-    for (pugi::xml_node e = lista.first_child(); e; e = e.next_sibling()) {
-      if (e.type() != pugi::node_element) continue;
-      TPrzypomnienie p;  // every field zero, then the defaults of a new record
-      p.Wyczysc();
-      CzytajRekord(e, ikony, p);
-      tabela.Dodaj(std::move(p));
-      ++numer;
+    int numer = 0;
+    try {
+      for (pugi::xml_node e = lista.first_child(); e; e = e.next_sibling()) {
+        if (e.type() != pugi::node_element) continue;
+        TPrzypomnienie p;  // every field zero, then the defaults of a new record
+        p.Wyczysc();
+        CzytajRekord(e, ikony, p);
+        tabela.Dodaj(std::move(p));
+        ++numer;
+      }
+    } catch (const std::exception& e) {
+      throw BladOdczytu(std::string(e.what()) + " (reminder " + std::to_string(numer + 1) + ")");
     }
-  } catch (const std::exception& e) {
-    if (blad)
-      *blad = QString::fromUtf8(e.what()) +
-              QStringLiteral(" (reminder %1)").arg(numer + 1);
-    return false;
-  }
-  return true;
+  });
 }
 
 }  // namespace przypomnieniaxml

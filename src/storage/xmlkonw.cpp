@@ -531,17 +531,6 @@ void WczytajDokument(const QString& plik, pugi::xml_document& dokument) {
                       std::to_string(wynik.offset) + ")");
 }
 
-TOtwarcie OtworzDokument(const QString& plik, pugi::xml_document& dokument, QString* blad) {
-  if (!QFileInfo::exists(plik)) return TOtwarcie::BrakPliku;
-  try {
-    WczytajDokument(plik, dokument);
-    return TOtwarcie::Wczytany;
-  } catch (const std::exception& e) {
-    if (blad) *blad = QString::fromUtf8(e.what());
-    return TOtwarcie::Blad;
-  }
-}
-
 // --- reading whole records ----------------------------------------------
 
 namespace {

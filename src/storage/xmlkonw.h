@@ -8,6 +8,7 @@
 // names compared without regard to letter case); a missing field keeps the
 // default; a value that cannot be read throws BladOdczytu.
 
+#include <QFileInfo>
 #include <QString>
 #include <pugixml.hpp>
 
@@ -119,10 +120,23 @@ bool KolorPola(pugi::xml_node pole, int32_t& cel);
 // record-shaped document.
 void WczytajDokument(const QString& plik, pugi::xml_document& dokument);
 
-// The first step of every reader: a missing file (nothing to read), a
-// document loaded, or a failure whose text goes to `blad`.
-enum class TOtwarcie { BrakPliku, Wczytany, Blad };
-TOtwarcie OtworzDokument(const QString& plik, pugi::xml_document& dokument, QString* blad);
+// The frame of every reader: a missing file is nothing to read (true);
+// otherwise the document is loaded and `wypelnij(korzen)` reads it. A file
+// that cannot be loaded, or a value `wypelnij` cannot read, gives false
+// with the failure's text in `blad`; what `wypelnij` did before stays.
+template <typename F>
+bool CzytajPlik(const QString& plik, QString* blad, F&& wypelnij) {
+  if (!QFileInfo::exists(plik)) return true;
+  try {
+    pugi::xml_document dokument;
+    WczytajDokument(plik, dokument);
+    wypelnij(dokument.document_element());
+    return true;
+  } catch (const std::exception& e) {
+    if (blad) *blad = QString::fromUtf8(e.what());
+    return false;
+  }
+}
 
 // Serialising a document to bytes, with or without indentation.
 std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia);
