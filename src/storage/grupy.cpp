@@ -17,21 +17,6 @@ constexpr const char* kGrupa = "group";
 // recursively, and no one nests folders this deep by hand.
 constexpr std::size_t kNajglebiej = 1000;
 
-// The element's name is `nazwa` (lower-case ASCII letters) without regard
-// to letter case. A name with other characters takes the full comparison.
-bool JestElementem(pugi::xml_node n, const char* nazwa) {
-  if (n.type() != pugi::node_element) return false;
-  const char* wlasna = n.name();
-  for (std::size_t i = 0;; ++i) {
-    const auto x = static_cast<unsigned char>(wlasna[i]);
-    const auto y = static_cast<unsigned char>(nazwa[i]);
-    if (x & 0x80) return NazwyRowne(wlasna, nazwa);
-    // With y a letter, x | 0x20 == y only for the same letter in either case.
-    if (x == 0 || y == 0) return x == y;
-    if ((x | 0x20) != y) return false;
-  }
-}
-
 // The elements of each folder, in list order: positions sorted by the
 // folder's pre-order index, so that the writer walks the list once and not
 // once per folder.

@@ -363,6 +363,10 @@ pugi::xml_node ElementZAtrybutem(pugi::xml_node element, const char* nazwa, cons
   return {};
 }
 
+bool JestElementem(pugi::xml_node wezel, std::string_view nazwa) {
+  return wezel.type() == pugi::node_element && NazwaWezlaRowna(wezel.name(), nazwa);
+}
+
 // --- reading values ------------------------------------------------------
 
 int64_t LiczbaZTekstu(std::string_view tekst) {

@@ -49,6 +49,8 @@ pugi::xml_node Znajdz(pugi::xml_node element, std::string_view nazwa);
 pugi::xml_node ElementZAtrybutem(pugi::xml_node element, const char* nazwa, const char* atrybut,
                                  std::string_view wartosc);
 bool NazwyRowne(std::string_view a, std::string_view b);  // case-insensitive
+// An element (not text or any other node) named `nazwa`, letter case ignored.
+bool JestElementem(pugi::xml_node wezel, std::string_view nazwa);
 
 // --- reading values ------------------------------------------------------
 // Each parser throws BladOdczytu with a message naming the bad text.
