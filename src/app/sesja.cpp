@@ -47,7 +47,7 @@ void TSesja::userstart() {
   WczytajImieniny();
   WczytajKsiazke();
   WczytajNotatki();
-  WczytajHasla(QString(), QString());
+  WczytajHasla();
 
   widok_.PokazProfil(nazwa);
   widok_.ZastosujKolorRamek();
@@ -60,7 +60,7 @@ void TSesja::userkoniec() {
     ZapiszPrzypomnienia();
     ZapiszKsiazke();
     ZapiszNotatki();
-    ZapiszHasla(QString(), QString());
+    ZapiszHasla();
     ZapiszImieniny();
     widok_.ZapamietajOkno();
     ZapiszUstawienia();
@@ -81,6 +81,7 @@ void TSesja::PrzelaczUzytkownika(const QString& nazwa) {
 void PrzygotujKolekcje() {
   Przypomnienia().Wyczysc();
   Imieniny().Wyczysc();
+  PodpowiedziAdresow().Wyczysc();  // one profile's cities are not offered in another
   const auto przygotuj = [](TElementObjLista& lista, const char* kluczKorzenia) {
     lista.UsunElementy();
     lista.folders.Wyczysc();

@@ -51,8 +51,9 @@ class TSesja {
 };
 
 // Empties every collection of the profile: the reminder and name-day tables,
-// and the contacts, notes and passwords, each left with a single root folder
-// named in the current language.
+// the contacts' city and country suggestions, and the contacts, notes and
+// passwords, each left with a single root folder named in the current
+// language.
 void PrzygotujKolekcje();
 
 // Names of the profiles under the users root: folders whose "user.dat"

@@ -19,6 +19,7 @@ class TPodpowiedzi {
   void DodajKraj(const std::string& kraj) { Dodaj(kraje_, znaneKraje_, kraj); }
   const std::vector<std::string>& Miasta() const { return miasta_; }
   const std::vector<std::string>& Kraje() const { return kraje_; }
+  void Wyczysc() { *this = TPodpowiedzi(); }
 
  private:
   // Empty texts and texts already held are not added.

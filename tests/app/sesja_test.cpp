@@ -185,6 +185,7 @@ TEST_F(SesjaTest, AProfileIsWrittenWholeAndReadBackIdentical) {
   EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 0);
   EXPECT_EQ(Kontakty().Count(), 0);
   EXPECT_EQ(Kontakty().folders.Count(), 1);
+  EXPECT_TRUE(PodpowiedziAdresow().Miasta().empty());
 
   sesja.PrzelaczUzytkownika(QStringLiteral("Ela"));
   const std::string po[] = {
@@ -199,6 +200,7 @@ TEST_F(SesjaTest, AProfileIsWrittenWholeAndReadBackIdentical) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(bezId(po[i]), bezId(przed[i])) << i;
   EXPECT_EQ(Hasla()[0].pass, "zażółć gęślą jaźń");
   EXPECT_EQ(Kontakty()[0].birthday_early_reminder, 300);
+  EXPECT_EQ(PodpowiedziAdresow().Miasta(), std::vector<std::string>{"Łódź"});
   EXPECT_TRUE(prezenter.pokazane.empty());
 }
 
