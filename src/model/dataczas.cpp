@@ -280,4 +280,21 @@ bool TenSamDzien(TDateTime a, TDateTime b) { return PorownajDni(a, b) == 0; }
 
 bool WZakresie(TDateTime t) { return Rozbij(t).ok; }
 
+bool NaMs(TDateTime t, qint64& ms) {
+  const Rozbite r = Rozbij(t);
+  if (!r.ok) return false;
+  ms = r.dzien * kMsNaDobe + r.ms;
+  return true;
+}
+
+TDateTime ZMs(qint64 ms) {
+  qint64 dzien = ms / kMsNaDobe;
+  qint64 reszta = ms % kMsNaDobe;
+  if (reszta < 0) {
+    reszta += kMsNaDobe;
+    --dzien;
+  }
+  return Zloz(dzien, reszta);
+}
+
 }  // namespace dt

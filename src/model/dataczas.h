@@ -67,6 +67,11 @@ TDateTime ZamienMilisekundy(TDateTime t, int milisekundy);
 int PorownajDni(TDateTime a, TDateTime b);
 bool TenSamDzien(TDateTime a, TDateTime b);
 
+// The value as milliseconds on a straight time line from day 0, for exact
+// comparisons and sums (false outside the supported range), and back.
+bool NaMs(TDateTime t, qint64& ms);
+TDateTime ZMs(qint64 ms);
+
 // Range of dates the value supports (years 1 … 9999).
 bool WZakresie(TDateTime t);
 

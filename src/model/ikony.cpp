@@ -9,20 +9,26 @@ const char* const kWbudowane[] = {"*note*", "*reminder*", "*birthday*", "*nameda
 
 TListaIkon::TListaIkon() : nazwy_(std::begin(kWbudowane), std::end(kWbudowane)) {}
 
+QStringList TListaIkon::Obrazy(const QString& folderIkon) {
+  QDir folder(folderIkon);
+  folder.setNameFilters({QStringLiteral("*.png")});
+  folder.setFilter(QDir::Files | QDir::Readable);
+  folder.setSorting(QDir::Name | QDir::IgnoreCase);
+  const QString przedrostek = QString::fromLatin1(kPrzedrostekMiniatury);
+  QStringList pliki = folder.entryList();
+  pliki.removeIf([&](const QString& p) { return p.startsWith(przedrostek, Qt::CaseInsensitive); });
+  return pliki;
+}
+
 void TListaIkon::ZbudujListeIkon(const QString& folderIkon, const QString& folderMiniatur,
                                  IObrazyIkon* obrazy) {
   nazwy_.assign(std::begin(kWbudowane), std::end(kWbudowane));
   nazwy_.reserve(50);
   QDir().mkpath(folderMiniatur);
 
-  QDir folder(folderIkon);
-  folder.setNameFilters({QStringLiteral("*.png")});
-  folder.setFilter(QDir::Files | QDir::Readable);
-  folder.setSorting(QDir::Name | QDir::IgnoreCase);
+  const QDir folder(folderIkon);
   const QString przedrostek = QString::fromLatin1(kPrzedrostekMiniatury);
-  const QStringList pliki = folder.entryList();
-  for (const QString& plik : pliki) {
-    if (plik.startsWith(przedrostek, Qt::CaseInsensitive)) continue;
+  for (const QString& plik : Obrazy(folderIkon)) {
     const QString obraz = folder.filePath(plik);
     const QString miniatura = QDir(folderMiniatur).filePath(przedrostek + plik);
     if (!QFileInfo::exists(miniatura) && obrazy) obrazy->ZrobMiniature(obraz, miniatura);
@@ -31,6 +37,11 @@ void TListaIkon::ZbudujListeIkon(const QString& folderIkon, const QString& folde
     if (nazwy_.size() == nazwy_.capacity()) nazwy_.reserve(nazwy_.size() + 50);
     nazwy_.push_back(plik.toStdString());
   }
+}
+
+void TListaIkon::ZbudujNazwy(const QString& folderIkon) {
+  nazwy_.assign(std::begin(kWbudowane), std::end(kWbudowane));
+  for (const QString& plik : Obrazy(folderIkon)) nazwy_.push_back(plik.toStdString());
 }
 
 int TListaIkon::IndeksIkony(const std::string& nazwa) const {

@@ -4,6 +4,7 @@
 // program, each with a 20 × 20 thumbnail kept in the "IconThumbs" folder.
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ class TListaIkon {
   // `folderMiniatur` (created when missing).
   void ZbudujListeIkon(const QString& folderIkon, const QString& folderMiniatur,
                        IObrazyIkon* obrazy);
+  // The names alone, for a program that shows no pictures (the command
+  // line): every "*.png" of the folder, thumbnail or not. Reminders read
+  // with this list keep every icon whose picture exists.
+  void ZbudujNazwy(const QString& folderIkon);
   // Exact, case-sensitive; -1 when not found.
   int IndeksIkony(const std::string& nazwa) const;
   // Empty outside the list; without the extension flag a final ".png" (any
@@ -42,6 +47,9 @@ class TListaIkon {
   int Ile() const { return static_cast<int>(nazwy_.size()); }
 
  private:
+  // The picture files of the folder in listing order, thumbnails skipped.
+  static QStringList Obrazy(const QString& folderIkon);
+
   std::vector<std::string> nazwy_;
 };
 

@@ -1,0 +1,311 @@
+#include "reminders/harmonogram.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/kolekcje.h"
+#include "platform/zegar.h"
+#include "reminders/urodziny.h"
+#include "reminders/wystapienia.h"
+#include "storage/konfiguracja.h"
+#include "storage/lokalizacje.h"
+
+// ---------------------------------------------------------------------------
+// Register of open pop-ups
+
+void TListaPrzypomnien::Dodaj(IOknoPrzypomnienia* okno, uint8_t rodzaj, int32_t indeks) {
+  if (okno == nullptr || IndeksOkna(okno) >= 0) return;
+  wpisy_.push_back({okno, rodzaj, indeks});
+}
+
+int TListaPrzypomnien::IndeksOkna(const IOknoPrzypomnienia* okno) const {
+  for (int i = 0; i < Ile(); ++i)
+    if (wpisy_[std::size_t(i)].okno == okno) return i;
+  return -1;
+}
+
+void TListaPrzypomnien::Usun(const IOknoPrzypomnienia* okno) {
+  const int i = IndeksOkna(okno);
+  if (i >= 0) wpisy_.erase(wpisy_.begin() + i);
+}
+
+int TListaPrzypomnien::Znajdz(uint8_t rodzaj, int32_t indeks, bool naWierzch) const {
+  for (int i = 0; i < Ile(); ++i) {
+    const auto& w = wpisy_[std::size_t(i)];
+    if (w.rodzaj == rodzaj && w.indeks == indeks) {
+      if (naWierzch) w.okno->NaWierzch();
+      return i;
+    }
+  }
+  return -1;
+}
+
+int TListaPrzypomnien::IleBlisko(int x, int y, int szerokosc, int wysokosc,
+                                 const IOknoPrzypomnienia* pomin) const {
+  const auto blisko = [](int a, int b) { return std::abs(a - b) <= 4; };
+  int ile = 0;
+  for (const auto& w : wpisy_) {
+    if (w.okno == pomin) continue;
+    const QRect r = w.okno->Prostokat();
+    if ((blisko(r.x(), x) && blisko(r.y(), y)) ||
+        (blisko(r.x() + r.width(), x + szerokosc) && blisko(r.y() + r.height(), y + wysokosc)))
+      ++ile;
+  }
+  return ile;
+}
+
+// ---------------------------------------------------------------------------
+// Scheduler
+
+namespace {
+
+// A moment cut to its whole minute.
+TDateTime DoMinuty(TDateTime t) { return dt::ZamienMilisekundy(dt::ZamienSekundy(t, 0), 0); }
+
+bool Rowne(TDateTime a, TDateTime b) {
+  qint64 ma = 0, mb = 0;
+  return dt::NaMs(a, ma) && dt::NaMs(b, mb) && ma == mb;
+}
+
+bool Wczesniej(TDateTime a, TDateTime b) {
+  qint64 ma = 0, mb = 0;
+  return dt::NaMs(a, ma) && dt::NaMs(b, mb) && ma < mb;
+}
+
+QString Moment(TDateTime t) {
+  const QLocale l = QLocale::system();
+  return l.toString(dt::Data(t), QLocale::ShortFormat) + QLatin1Char(' ') +
+         l.toString(dt::Czas(t), QLocale::LongFormat);
+}
+
+}  // namespace
+
+bool AlarmNaCzas(const TPrzypomnienie& p) {
+  return !p.deleted && p.type == 1 && !p.special_occasion;
+}
+
+int NastepnyAlarm(const TTabelaPrzypomnien& tabela, TDateTime od, TDateTime& moment) {
+  int indeks = -1;
+  moment = dt::ZCzesci(9999, 12, 31, 23, 59, 59, 99);
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    TDateTime t = 0;
+    // The span excludes its end: on equal moments the lowest index stays.
+    if (AlarmNaCzas(tabela[i]) && CzyPrzypomnienieMiedzy(tabela[i], od, moment, t)) {
+      indeks = i;
+      moment = t;
+    }
+  }
+  return indeks;
+}
+
+bool THarmonogram::Kwalifikuje(int i) const { return AlarmNaCzas(Przypomnienia()[i]); }
+
+void THarmonogram::ProfilOtwarty() {
+  sprawdzonoDo_ = Zegar().Teraz();
+  ostatniaMinuta_ = 0;
+  odswiezkolejke();
+}
+
+void THarmonogram::odswiezkolejke(TDateTime start) {
+  TDateTime od = Zegar().Teraz();
+  if (start > kBezStartu) {
+    od = start;
+  } else if (sprawdzonoDo_ != 0 && Wczesniej(sprawdzonoDo_, od)) {
+    // The present minute has not been looked at yet (the timer is late or
+    // not aligned): keep its alarms in the queue.
+    od = sprawdzonoDo_;
+  }
+  nastepnyIndeks_ = NastepnyAlarm(Przypomnienia(), od, nastepnyMoment_);
+  widok_.TekstKolejki(TekstKolejki());
+}
+
+QString THarmonogram::TekstKolejki() const {
+  if (nastepnyIndeks_ < 0 || !Przypomnienia().Poprawny(nastepnyIndeks_))
+    return QStringLiteral("Następne: brak");
+  const TPrzypomnienie& p = Przypomnienia()[nastepnyIndeks_];
+  const QString nl = QStringLiteral("\r\n");
+  return QStringLiteral("Następne: ") + nl + QStringLiteral("id: ") +
+         QString::number(nastepnyIndeks_) + nl + QString::fromStdString(p.name) + nl +
+         Moment(p.fromdate) + nl + QStringLiteral("najbliższe: ") + Moment(nastepnyMoment_) + nl +
+         QString::number(p.repeating);
+}
+
+void THarmonogram::OtworzOkienko(int indeks, TDateTime moment) {
+  if (lista_.Znajdz(OkienkoPrzypomnienia, indeks, true) >= 0) return;
+  IOknoPrzypomnienia* okno = otwieracz_.Utworz(OkienkoPrzypomnienia, indeks, moment, false);
+  if (okno == nullptr) return;
+  lista_.Dodaj(okno, OkienkoPrzypomnienia, indeks);
+  otwieracz_.Pokaz(okno);
+}
+
+void THarmonogram::OtworzKontaktowe(uint8_t rodzaj) {
+  if (lista_.Znajdz(rodzaj, -1, false) >= 0) return;
+  IOknoPrzypomnienia* okno = otwieracz_.Utworz(rodzaj, -1, 0, false);
+  if (okno == nullptr) return;
+  lista_.Dodaj(okno, rodzaj, -1);
+  otwieracz_.Pokaz(okno);
+}
+
+void THarmonogram::CoMinutePrzypomnieniaTimer() {
+  if (!Lokalizacje().ProfilOtwarty()) return;
+  const TDateTime teraz = Zegar().Teraz();
+  if (!wyrownany_ && dt::Sekunda(teraz) == 0) {
+    wyrownany_ = true;
+    widok_.UstawInterwal(kInterwalMinutowy);
+  }
+  if (wyrownany_) {
+    const TDateTime minuta = DoMinuty(teraz);
+    // Midnight; also one that no tick saw because the computer slept.
+    const bool polnoc = (dt::Godzina(teraz) == 0 && dt::Minuta(teraz) == 0) ||
+                        (ostatniaMinuta_ != 0 && !dt::TenSamDzien(minuta, ostatniaMinuta_));
+    ostatniaMinuta_ = minuta;
+    if (polnoc) {
+      pokazdzisiejszeurodziny();
+      SprawdzCzyszczenie();
+      widok_.Polnoc();
+    }
+    if (dt::Minuta(teraz) == 0) ZapiszUstawienia();
+
+    const TDateTime poprzednio = sprawdzonoDo_;
+    sprawdzonoDo_ = dt::DodajMinuty(minuta, 1);
+    if (Przypomnienia().LiczbaWpisow() > 0) {
+      // Minutes that no tick looked at (sleep, a held-up timer): their
+      // alarms are shown now instead of being lost.
+      if (poprzednio != 0 && Wczesniej(poprzednio, minuta)) PokazZalegle(poprzednio, minuta);
+      if (nastepnyIndeks_ >= 0 && Rowne(DoMinuty(nastepnyMoment_), minuta)) {
+        pokazanoOstatnie_ = true;
+        ostatniMoment_ = nastepnyMoment_;
+        widok_.PokazOstatnieDostepne();
+        PokazPrzypomnieniaNa(nastepnyMoment_, false);
+        ZapiszUstawienia();
+      }
+    }
+  }
+  widok_.PoTyknieciu();
+}
+
+void THarmonogram::PokazZalegle(TDateTime od, TDateTime doMomentu) {
+  const auto& tabela = Przypomnienia();
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    TDateTime t = 0;
+    if (Kwalifikuje(i) && CzyPrzypomnienieMiedzy(i, od, doMomentu, t)) {
+      nastepnyIndeks_ = i;
+      OtworzOkienko(i, t);
+    }
+  }
+  // From the start of the present minute, so its own alarms stay queued.
+  odswiezkolejke(doMomentu);
+}
+
+void THarmonogram::PokazPrzypomnieniaNa(TDateTime moment, bool zUsunietymi) {
+  const int zapamietany = nastepnyIndeks_;
+  // Alarms are set in whole minutes: the span is [moment, moment + 1 s).
+  const TDateTime koniec = dt::DodajSekundy(moment, 1);
+  const auto& tabela = Przypomnienia();
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& p = tabela[i];
+    if (p.deleted && !(zUsunietymi && p.deleteaftershow)) continue;
+    if (p.type != 1) continue;
+    TDateTime t = 0;
+    if (!CzyPrzypomnienieMiedzy(i, moment, koniec, t)) continue;
+    nastepnyIndeks_ = i;
+    OtworzOkienko(i, moment);
+  }
+  nastepnyIndeks_ = zapamietany;
+  odswiezkolejke();
+}
+
+void THarmonogram::pokazcominelo() {
+  const TDateTime teraz = Zegar().Teraz();
+  TDateTime od = Ustawienia().closedTime;
+  if (teraz - od > kNajdluzejZamkniety) od = dt::DodajDni(teraz, -kNajdluzejZamkniety);
+  // A closing moment after now (the clock was put back) misses nothing;
+  // the span must never reach into the future.
+  if (Wczesniej(teraz, od)) od = teraz;
+  const auto& tabela = Przypomnienia();
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    TDateTime t = 0;
+    if (Kwalifikuje(i) && CzyPrzypomnienieMiedzy(i, teraz, od, t)) {
+      nastepnyIndeks_ = i;
+      OtworzOkienko(i, t);
+    }
+  }
+  if (Wczesniej(sprawdzonoDo_, teraz)) sprawdzonoDo_ = teraz;
+  odswiezkolejke();
+  ZapiszUstawienia();
+}
+
+void THarmonogram::pokazdzisiejszeurodziny() {
+  const TDateTime teraz = Zegar().Teraz();
+  const QDate dzis = dt::Data(teraz);
+  bool urodziny = false, imieniny = false;
+  const auto& kontakty = Kontakty();
+  for (int i = 0; i < kontakty.Count() && !(urodziny && imieniny); ++i) {
+    const TAdresObj& k = kontakty[i];
+    if (!urodziny && SprawdzUrodziny(k, dzis).powod != TPowodPrzypomnienia::Brak) urodziny = true;
+    if (!imieniny && SprawdzImieniny(k, dzis).powod != TPowodPrzypomnienia::Brak) imieniny = true;
+  }
+  if (imieniny) OtworzKontaktowe(OkienkoImienin);
+  if (urodziny) OtworzKontaktowe(OkienkoUrodzin);
+
+  const TDateTime poczatekDnia = dt::ZDaty(dzis);
+  const auto& tabela = Przypomnienia();
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& p = tabela[i];
+    if (!p.special_occasion || p.deleted || p.type != 1 || !CzyPrzypomnienieWDniu(p, poczatekDnia))
+      continue;
+    const int zapamietany = nastepnyIndeks_;
+    nastepnyIndeks_ = i;
+    OtworzOkienko(i, poczatekDnia);
+    nastepnyIndeks_ = zapamietany;
+  }
+}
+
+void THarmonogram::SprawdzCzyszczenie() {
+  auto& u = Ustawienia();
+  const TDateTime teraz = Zegar().Teraz();
+  const int dni = dt::DniMiedzy(u.last_datetime, teraz);
+  if (dni < u.every_days) return;
+  widok_.PokazCzyszczenie(dni);
+  u.last_datetime = Zegar().Teraz();
+  ZapiszUstawienia();
+}
+
+void THarmonogram::tmrPierwszeInformacjeTimer() {
+  pokazcominelo();
+  pokazdzisiejszeurodziny();
+  SprawdzCzyszczenie();
+}
+
+void THarmonogram::FormActivate() {
+  if (!uruchomiony_) {
+    widok_.OdswiezSiatke();
+    return;
+  }
+  odswiezkolejke();
+  widok_.PoAktywacji();
+  wyrownany_ = false;
+  widok_.UstawInterwal(kInterwalSekundowy);
+}
+
+void THarmonogram::ActionPWywolajExecute(int indeks, const QDate& dzienKalendarza) {
+  if (!Przypomnienia().Poprawny(indeks)) return;
+  nastepnyIndeks_ = indeks;
+  if (lista_.Znajdz(OkienkoPrzypomnienia, indeks, false) < 0) {
+    const TPrzypomnienie& p = Przypomnienia()[indeks];
+    const QTime czas = dt::Czas(p.fromdate);
+    const TDateTime moment = dt::ZCzesci(dzienKalendarza.year(), dzienKalendarza.month(),
+                                         dzienKalendarza.day(), czas.hour(), czas.minute(),
+                                         czas.second(), czas.msec());
+    IOknoPrzypomnienia* okno = otwieracz_.Utworz(OkienkoPrzypomnienia, indeks, moment, true);
+    if (okno != nullptr) {
+      lista_.Dodaj(okno, OkienkoPrzypomnienia, indeks);
+      otwieracz_.Pokaz(okno);
+    }
+  }
+  odswiezkolejke();
+}
+
+void THarmonogram::ActionPPokazOstatnieExecute() { PokazPrzypomnieniaNa(ostatniMoment_, true); }

@@ -1,0 +1,75 @@
+#include "reminders/urodziny.h"
+
+QDate DzienWRoku(int rok, int miesiac, int dzien) {
+  if (miesiac == 2 && dzien == 29 && !QDate::isLeapYear(rok)) return QDate(rok, 2, 28);
+  return QDate(rok, miesiac, dzien);
+}
+
+namespace {
+
+// The fields of one of the two kinds of a contact's day.
+struct TPola {
+  bool wlaczone;
+  bool przypomnienie;
+  TDateTime data;
+  uint16_t wczesniej;
+  bool codziennie;
+  bool zRokiem;  // birthdays count from the birth year on
+};
+
+TStanPrzypomnieniaKontaktu Sprawdz(const TAdresObj& kontakt, const TPola& p, const QDate& dzis) {
+  TStanPrzypomnieniaKontaktu stan;
+  if (kontakt.deleted || !p.wlaczone || !p.przypomnienie || !dzis.isValid()) return stan;
+  const QDate b = dt::Data(p.data);
+  if (!b.isValid()) return stan;
+
+  stan.nastepny = DzienWRoku(dzis.year(), b.month(), b.day());
+  if (stan.nastepny < dzis) stan.nastepny = DzienWRoku(dzis.year() + 1, b.month(), b.day());
+  stan.dniDo = static_cast<int>(dzis.daysTo(stan.nastepny));
+  if (p.zRokiem) stan.lata = stan.nastepny.year() - b.year();
+
+  const int k = p.wczesniej;
+  if (stan.dniDo == 0 && (!p.zRokiem || dzis.year() >= b.year())) {
+    stan.powod = TPowodPrzypomnienia::Dzis;
+  } else if (k != 0 && stan.dniDo == k &&
+             (!p.zRokiem || dzis.year() >= b.addDays(-k).year())) {
+    // Counted back from this year's day, so a leap day in between moves the
+    // reminder with it and it always comes exactly k days before.
+    stan.powod = TPowodPrzypomnienia::Wczesniej;
+  } else if (p.codziennie && k != 0 && stan.dniDo <= k) {
+    stan.powod = TPowodPrzypomnienia::Codziennie;
+  }
+  return stan;
+}
+
+bool WDniu(const TAdresObj& kontakt, bool wlaczone, TDateTime data, bool zRokiem,
+           const QDate& dzien) {
+  if (kontakt.deleted || !wlaczone || !dzien.isValid()) return false;
+  const QDate b = dt::Data(data);
+  if (!b.isValid() || (zRokiem && dzien.year() < b.year())) return false;
+  return DzienWRoku(dzien.year(), b.month(), b.day()) == dzien;
+}
+
+}  // namespace
+
+TStanPrzypomnieniaKontaktu SprawdzUrodziny(const TAdresObj& k, const QDate& dzis) {
+  return Sprawdz(k,
+                 {k.birthday_enabled, k.birthday_reminder, k.birthday, k.birthday_early_reminder,
+                  k.birthday_early_daily_reminder, true},
+                 dzis);
+}
+
+TStanPrzypomnieniaKontaktu SprawdzImieniny(const TAdresObj& k, const QDate& dzis) {
+  return Sprawdz(k,
+                 {k.nameday_enabled, k.nameday_reminder, k.nameday, k.nameday_early_reminder,
+                  k.nameday_early_daily_reminder, false},
+                 dzis);
+}
+
+bool UrodzinyWDniu(const TAdresObj& k, const QDate& dzien) {
+  return WDniu(k, k.birthday_enabled, k.birthday, true, dzien);
+}
+
+bool ImieninyWDniu(const TAdresObj& k, const QDate& dzien) {
+  return WDniu(k, k.nameday_enabled, k.nameday, false, dzien);
+}

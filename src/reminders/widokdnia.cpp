@@ -1,0 +1,219 @@
+#include "reminders/widokdnia.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+
+#include "calendar/kalendarz.h"
+#include "lang/frazy.h"
+#include "model/ikony.h"
+#include "model/kolekcje.h"
+#include "reminders/urodziny.h"
+#include "reminders/wystapienia.h"
+
+namespace {
+
+constexpr int kObrazUrodzin = 6 + TListaIkon::kUrodziny;   // 8
+constexpr int kObrazImienin = 6 + TListaIkon::kImieniny;   // 9
+
+QString TekstCzasu(int godzina, int minuta) {
+  return QString::asprintf("%2d:%.2d", godzina, minuta);
+}
+
+// Start time of day of a reminder, for sorting within an hour. Whole
+// milliseconds, so equal times of different dates compare equal.
+int CzasStartu(const TPrzypomnienie& p) { return dt::Czas(p.fromdate).msecsSinceStartOfDay(); }
+
+// Puts the rows where the grid shows them: all-day rows at the top in the
+// order they come, every timed row into the block of its hour.
+class TUkladacz {
+ public:
+  TUkladacz(TWidokDnia& widok, const TTabelaPrzypomnien& tabela)
+      : widok_(widok), tabela_(tabela) {}
+
+  void Calodzienny(TWierszDnia w) {
+    w.calodzienny = true;
+    widok_.wiersze.insert(widok_.wiersze.begin() + widok_.calodzienne, std::move(w));
+    ++widok_.calodzienne;
+  }
+
+  // A reminder under hour h at time of day `czas` (ms).
+  void WGodzinie(int h, int czas, TWierszDnia w) {
+    auto& wiersze = widok_.wiersze;
+    int poczatek = widok_.calodzienne;
+    for (int j = 0; j < h; ++j) poczatek += std::max(liczniki_[j], 1);
+    if (liczniki_[h] == 0) {
+      // The hour's empty slot gives way to its first reminder.
+      wiersze[std::size_t(poczatek)] = std::move(w);
+    } else {
+      int gdzie = poczatek;
+      const int koniec = poczatek + liczniki_[h];
+      while (gdzie < koniec) {
+        const TWierszDnia& r = wiersze[std::size_t(gdzie)];
+        if (r.rodzaj == WierszPrzypomnienia && CzasStartu(tabela_[r.indeks]) > czas) break;
+        ++gdzie;
+      }
+      wiersze.insert(wiersze.begin() + gdzie, std::move(w));
+    }
+    ++liczniki_[h];
+  }
+
+  // One more black line under the last all-day row, if there is one.
+  void Kreska() {
+    if (widok_.calodzienne > 0) ++widok_.wiersze[std::size_t(widok_.calodzienne - 1)].linie;
+  }
+
+ private:
+  TWidokDnia& widok_;
+  const TTabelaPrzypomnien& tabela_;
+  std::array<int, 24> liczniki_{};
+};
+
+// Column 6: how the reminder repeats and the span it is limited to.
+QString TekstPowtarzania(const TPrzypomnienie& p) {
+  static constexpr const char* kPowtorzenia[] = {"_codziennie", "_co_tydzie", "_co_miesic",
+                                                 "_corocznie"};
+  QString s;
+  if (p.repeating >= 1 && p.repeating <= 4)
+    s += Fraza(kPowtorzenia[p.repeating - 1]) + QLatin1Char(' ');
+  if (p.todate_enabled) {
+    const QLocale lokalizacja = QLocale::system();
+    const bool innyDzien = !dt::TenSamDzien(p.fromdate, p.todate);
+    if (innyDzien)
+      s += Fraza("od") + QLatin1Char(' ') +
+           lokalizacja.toString(dt::Data(p.fromdate), QLocale::ShortFormat);
+    s += QLatin1Char(' ') + Fraza("do") + QLatin1Char(' ') +
+         (innyDzien ? lokalizacja.toString(dt::Data(p.todate), QLocale::ShortFormat)
+                    : lokalizacja.toString(dt::Czas(p.todate), QLocale::ShortFormat));
+  }
+  // The pieces are joined by single spaces, without a space at either end.
+  return s.simplified();
+}
+
+TWierszDnia WierszKontaktowy(int pozycja, TTypWiersza typ, int obraz, bool przypomnienie,
+                             QString nazwa) {
+  TWierszDnia w;
+  w.rodzaj = WierszKontaktu;
+  w.indeks = pozycja;
+  w.typ = typ;
+  w.obrazIkony = obraz;
+  w.obrazRodzaju = przypomnienie ? 7 : 6;
+  w.nazwa = std::move(nazwa);
+  return w;
+}
+
+TWierszDnia WierszPrzypomnieniowy(const TTabelaPrzypomnien& tabela, int i, TDateTime dzien) {
+  const TPrzypomnienie& p = tabela[i];
+  TWierszDnia w;
+  w.rodzaj = WierszPrzypomnienia;
+  w.indeks = i;
+  w.typ = p.special_occasion ? TTypWiersza::Okazja
+          : p.type == 1      ? TTypWiersza::Alarm
+                             : TTypWiersza::Notka;
+  if (!p.special_occasion) {
+    w.godzina = dt::Godzina(p.fromdate);
+    w.minuta = dt::Minuta(p.fromdate);
+    w.czas = TekstCzasu(w.godzina, w.minuta);
+  }
+  w.obrazPriorytetu = p.priority + 1;
+  const int ikona = ListaIkon().IndeksIkony(p.icon);
+  w.obrazIkony = ikona < 0 ? -1 : 6 + ikona;
+  w.obrazRodzaju = 6 + p.type;
+  w.obrazTresci = p.content.empty() ? -1 : 0;
+  w.nazwa = QString::fromStdString(p.anniversary_enabled ? tabela.NazwaZRocznica(i, dzien)
+                                                         : p.name);
+  w.powtarzanie = TekstPowtarzania(p);
+  w.priorytet = p.priority;
+  w.repeating = p.repeating;
+  return w;
+}
+
+}  // namespace
+
+bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& widok) {
+  TDateTime dzien = 0;
+  if (!dt::SprobujZCzesci(kalendarz.Rok, kalendarz.Miesiac, kalendarz.Dzien, 0, 0, 0, 0, dzien))
+    return false;
+  const QDate data = dt::Data(dzien);
+  const TTabelaPrzypomnien& tabela = Przypomnienia();
+  const TListaKontaktow& kontakty = Kontakty();
+
+  widok = TWidokDnia{};
+  widok.dzien = data;
+  widok.wiersze.reserve(24);
+  for (int h = 0; h < 24; ++h) {
+    TWierszDnia w;
+    w.czas = TekstCzasu(h, 0);
+    w.godzina = h;
+    w.niski = zwijajPuste;
+    widok.wiersze.push_back(std::move(w));
+  }
+
+  TUkladacz uklad(widok, tabela);
+  const std::size_t d = std::size_t(kalendarz.Dzien - 1);
+
+  if (kalendarz.Urodziny[d]) {
+    for (int i = 0; i < kontakty.Count(); ++i) {
+      const TAdresObj& k = kontakty[i];
+      if (!UrodzinyWDniu(k, data)) continue;
+      const QString imie = QString::fromStdString(NazwaKontaktu(k));
+      const int lata = kalendarz.Rok - dt::Rok(k.birthday);
+      const QString tekst = lata == 0 ? Fraza("Narodziny_") + imie
+                                      : QString::number(lata) + QLatin1Char('.') +
+                                            Fraza("_urodziny_") + imie;
+      uklad.Calodzienny(WierszKontaktowy(i, TTypWiersza::Urodziny, kObrazUrodzin,
+                                         k.birthday_reminder, tekst));
+    }
+  }
+  if (kalendarz.Imieniny[d]) {
+    for (int i = 0; i < kontakty.Count(); ++i) {
+      const TAdresObj& k = kontakty[i];
+      if (!ImieninyWDniu(k, data)) continue;
+      uklad.Calodzienny(WierszKontaktowy(i, TTypWiersza::Imieniny, kObrazImienin,
+                                         k.nameday_reminder,
+                                         Fraza("Imieniny_") + QString::fromStdString(NazwaKontaktu(k))));
+    }
+  }
+  uklad.Kreska();
+
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& p = tabela[i];
+    if (p.deleted || !CzyPrzypomnienieWDniu(p, dzien)) continue;
+    TWierszDnia w = WierszPrzypomnieniowy(tabela, i, dzien);
+    if (p.special_occasion)
+      uklad.Calodzienny(std::move(w));
+    else
+      uklad.WGodzinie(w.godzina, CzasStartu(p), std::move(w));
+  }
+  uklad.Kreska();
+
+  widok.akcjeWlaczone = !widok.wiersze.empty() && widok.wiersze.front().indeks >= 0;
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& p = tabela[i];
+    if (p.deleted) continue;
+    ++(p.special_occasion ? widok.ileOkazji : widok.ileZwyklych);
+  }
+  return true;
+}
+
+QTime CzasWiersza(const QString& tekst) {
+  const qsizetype dwukropek = tekst.indexOf(QLatin1Char(':'));
+  if (dwukropek < 0) return QTime(0, 0);
+  const int godzina = tekst.left(dwukropek).trimmed().toInt();
+  const int minuta = tekst.mid(dwukropek + 1).trimmed().toInt();
+  return QTime(std::clamp(godzina, 0, 23), std::clamp(minuta, 0, 59));
+}
+
+int WierszBiezacegoCzasu(const TWidokDnia& widok, TDateTime teraz) {
+  if (!widok.dzien.isValid() || widok.dzien != dt::Data(teraz)) return -1;
+  const QTime czas = dt::Czas(teraz);
+  const auto& wiersze = widok.wiersze;
+  const int ile = static_cast<int>(wiersze.size());
+  int r = 0;
+  while (r < ile && wiersze[std::size_t(r)].czas.isEmpty()) ++r;
+  while (r < ile && (CzasWiersza(wiersze[std::size_t(r)].czas) > czas ||
+                     (r + 1 < ile && CzasWiersza(wiersze[std::size_t(r + 1)].czas) <= czas)))
+    ++r;
+  return r < ile ? r : -1;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// When a reminder occurs: on a given day, or within a span of time, and at
+// which moment. The scheduler finds due and missed alarms with these rules;
+// the main window finds the occasion of the day and the colour of a day.
+//
+// The rules look at the dates and the repetition only; whether a reminder
+// is in the trash or is an alarm is for the callers to filter.
+
+#include <string>
+
+#include "model/dataczas.h"
+#include "model/przypomnienia.h"
+
+// Whether reminder `p` occurs in the span between moments a and b (in either
+// order; closed at the earlier, open at the later). True with `t` = the
+// earliest occurrence in the span; false with `t` = 0. The end date
+// (`todate` when enabled) is inclusive.
+bool CzyPrzypomnienieMiedzy(const TPrzypomnienie& p, TDateTime a, TDateTime b, TDateTime& t);
+// The same for an index of the program's reminder table (false outside it).
+bool CzyPrzypomnienieMiedzy(int i, TDateTime a, TDateTime b, TDateTime& t);
+
+// Whether the reminder occurs on the day of `d` (its time of day is ignored).
+bool CzyPrzypomnienieWDniu(const TPrzypomnienie& p, TDateTime d);
+bool CzyPrzypomnienieWDniu(int i, TDateTime d);
+
+// Kind of a day, for its colour.
+enum TRodzajDnia : int {
+  DzienZwykly = 0,
+  DzienSobota = 1,
+  DzienOkazji = 2,      // a special occasion that is not a holiday
+  DzienSwiateczny = 3,  // a Sunday, or a special occasion marked as a holiday
+};
+// Sundays at once; otherwise the occasions of the table (not in the trash)
+// that occur on the day decide, else Saturday or an ordinary day. An
+// invalid date is an ordinary day.
+int RodzajDnia(const TTabelaPrzypomnien& tabela, int rok, int miesiac, int dzien);
+int RodzajDnia(int rok, int miesiac, int dzien);  // the program's table
+
+// The occasion of the day at moment `teraz`: among the special occasions not
+// in the trash that occur that day, the one of the highest priority (on
+// equal priority a holiday wins over an earlier occasion that is not one;
+// otherwise the lowest index). -1 when there is none.
+int WybierzOkazje(const TTabelaPrzypomnien& tabela, TDateTime teraz);
+// Its name with the anniversary number for `teraz` put in; empty when none.
+std::string DzisiejszaOkazja(const TTabelaPrzypomnien& tabela, TDateTime teraz);
+// The program's table at the clock's present moment.
+std::string DzisiejszaOkazja();
