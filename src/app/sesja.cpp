@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include "model/kolekcje.h"
 #include "lang/frazy.h"
+#include "platform/jednakopia.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
 #include "storage/imieniny.h"
@@ -13,6 +15,22 @@
 #include "storage/lokalizacje.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
+
+TSesja::TSesja(IWidokSesji& widok) : widok_(widok) {}
+
+TSesja::~TSesja() = default;
+
+QString PlikBlokadyProfilu(const QString& folderProfilu) {
+  return folderProfilu + QStringLiteral(".organizer.lock");
+}
+
+void TSesja::ZajmijProfil() {
+  blokada_ = std::make_unique<platform::TBlokadaJednejKopii>(
+      PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
+  // The command line holds the lock only for the moment it writes a file:
+  // wait for it (briefly; the profile opens anyway after that).
+  for (int proba = 0; proba < 100 && !blokada_->Zajmij(); ++proba) QThread::msleep(20);
+}
 
 QString TSesja::Profil() const { return Lokalizacje().Profil(); }
 
@@ -37,6 +55,7 @@ void TSesja::userstart() {
     return;
   }
 
+  ZajmijProfil();
   WczytajUstawienia();
   widok_.ZastosujUstawieniaOkna();
   QDir().mkpath(Lokalizacje().FolderUzytkownika() + QStringLiteral("notes"));
@@ -65,6 +84,7 @@ void TSesja::userkoniec() {
     widok_.ZapamietajOkno();
     ZapiszUstawienia();
   }
+  blokada_.reset();
   // The profile stays named until the next one opens: closing does not
   // forget which profile was last.
   bezusera();

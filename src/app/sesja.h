@@ -6,7 +6,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 #include "model/kolekcje.h"
+
+namespace platform {
+class TBlokadaJednejKopii;
+}
 
 class IWidokSesji {
  public:
@@ -32,7 +38,8 @@ class TSesja {
  public:
   static constexpr int kNajdluzszaNazwa = 200;
 
-  explicit TSesja(IWidokSesji& widok) : widok_(widok) {}
+  explicit TSesja(IWidokSesji& widok);
+  ~TSesja();
 
   // Opens the profile named by Profil(); without one, or when its folder is
   // missing, the name is cleared and the session shows no profile.
@@ -47,8 +54,17 @@ class TSesja {
   bool Otwarta() const;
 
  private:
+  // Held while a profile is open, so that the command line does not change
+  // files whose contents this session keeps in memory and would overwrite.
+  void ZajmijProfil();
+
   IWidokSesji& widok_;
+  std::unique_ptr<platform::TBlokadaJednejKopii> blokada_;
 };
+
+// The lock file of a profile folder (with its trailing "/"): held by the
+// window program while the profile is open.
+QString PlikBlokadyProfilu(const QString& folderProfilu);
 
 // Empties every collection of the profile: the reminder and name-day tables,
 // the contacts' city and country suggestions, and the contacts, notes and

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/przypomnienia.h"
+#include "platform/jednakopia.h"
 #include "platform/zegar.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
@@ -92,6 +93,17 @@ TEST_F(SesjaTest, OpeningReadsTheSettingsAndPreparesTheProfile) {
   EXPECT_TRUE(QFileInfo(folder.Plik(QStringLiteral("users/Anna/notes"))).isDir());
   EXPECT_EQ(widok.zdarzenia, (QStringList{QStringLiteral("okno"), QStringLiteral("profil:Anna"),
                                           QStringLiteral("kolor")}));
+}
+
+TEST_F(SesjaTest, AnOpenProfileIsLockedAgainstTheCommandLine) {
+  Profil(QStringLiteral("Anna"), "Anna");
+  const QString plik = PlikBlokadyProfilu(Lokalizacje().FolderProfilu(QStringLiteral("Anna")));
+  sesja.UstawProfil(QStringLiteral("Anna"));
+  sesja.userstart();
+  ASSERT_TRUE(sesja.Otwarta());
+  EXPECT_FALSE(platform::TBlokadaJednejKopii(plik).Zajmij());
+  sesja.userkoniec();
+  EXPECT_TRUE(platform::TBlokadaJednejKopii(plik).Zajmij());
 }
 
 TEST_F(SesjaTest, SwitchingWritesTheFirstProfileThenOpensTheSecond) {

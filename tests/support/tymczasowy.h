@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -57,3 +58,11 @@ class TProfilTestowy {
 
 // The project's source folder (for the language files and pictures).
 QString FolderZrodel();
+
+// Texts in test failures as text, not as lists of UTF-16 code units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '{';
+  for (const QString& s : l) *os << "\n  \"" << s.toStdString() << '"';
+  *os << " }";
+}

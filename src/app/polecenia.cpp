@@ -1,0 +1,650 @@
+#include "app/polecenia.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/sesja.h"
+#include "calendar/kalendarz.h"
+#include "calendar/swieta.h"
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
+#include "model/ikony.h"
+#include "model/kolekcje.h"
+#include "platform/foldery.h"
+#include "platform/jednakopia.h"
+#include "platform/zasoby.h"
+#include "platform/zegar.h"
+#include "reminders/harmonogram.h"
+#include "reminders/widokdnia.h"
+#include "storage/imieniny.h"
+#include "storage/konfiguracja.h"
+#include "storage/ksiazka.h"
+#include "storage/lokalizacje.h"
+#include "storage/przypomnieniaxml.h"
+
+namespace polecenia {
+
+namespace {
+
+const QStringList kPolecenia = {QStringLiteral("agenda"),   QStringLiteral("next"),
+                                QStringLiteral("add"),      QStringLiteral("holidays"),
+                                QStringLiteral("namedays"), QStringLiteral("profiles")};
+const QStringList kOpcjeOgolne = {QStringLiteral("--config"), QStringLiteral("--profile"),
+                                  QStringLiteral("--help"), QStringLiteral("-h"),
+                                  QStringLiteral("--version")};
+
+// Message boxes of the core (file errors) become lines on standard error.
+class TPrezenterKonsoli : public komunikat::IPrezenter {
+ public:
+  explicit TPrezenterKonsoli(QTextStream& bledy) : bledy_(bledy) {
+    poprzedni_ = komunikat::Prezenter();
+    komunikat::UstawPrezenter(this);
+  }
+  ~TPrezenterKonsoli() override { komunikat::UstawPrezenter(poprzedni_); }
+
+  int Pokaz(const komunikat::TOpisOkna& okno) override {
+    QString tresc = okno.tresc;
+    tresc.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    bledy_ << tresc << Qt::endl;
+    if (okno.rodzaj == komunikat::Blad) ++bledow;
+    for (const auto& b : okno.przyciski)
+      if (b.domyslny) return b.id;
+    return okno.przyciski.empty() ? 0 : okno.przyciski.front().id;
+  }
+
+  int bledow = 0;
+
+ private:
+  QTextStream& bledy_;
+  komunikat::IPrezenter* poprzedni_ = nullptr;
+};
+
+// A message of the language file, with an English text when the language
+// files are missing; "%s" is replaced by `wartosc`.
+QString Tekst(const char* klucz, const char* zapas, const QString& wartosc = QString()) {
+  QString t = Fraza(klucz);
+  if (t.isEmpty()) t = QString::fromUtf8(zapas);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!wartosc.isNull()) t.replace(QStringLiteral("%s"), wartosc);
+  return t;
+}
+
+QString Uzycie() {
+  return Tekst("cli_uzycie",
+               "Usage: organizer [--config FILE] [--profile NAME] COMMAND [options]\n"
+               "Commands: agenda, next, add, holidays, namedays, profiles.");
+}
+
+// The parsed arguments of one command: its options and its plain words.
+struct TArgumenty {
+  std::map<QString, QString> opcje;  // option → value ("" for a switch)
+  QStringList slowa;
+  bool Ma(const QString& opcja) const { return opcje.count(opcja) != 0; }
+  QString Wartosc(const QString& opcja) const {
+    const auto it = opcje.find(opcja);
+    return it == opcje.end() ? QString() : it->second;
+  }
+};
+
+// Wrong usage: the message, and the usage text when the command's shape is
+// wrong (a single bad value needs only its message).
+class TBladUzycia {
+ public:
+  explicit TBladUzycia(QString tekst, bool zUzyciem = false)
+      : tekst(std::move(tekst)), zUzyciem(zUzyciem) {}
+  QString tekst;
+  bool zUzyciem;
+};
+
+// Options of each command: name → whether it takes a value.
+const std::map<QString, std::map<QString, bool>>& OpcjePolecen() {
+  static const std::map<QString, std::map<QString, bool>> opcje = {
+      {QStringLiteral("agenda"),
+       {{QStringLiteral("--from"), true}, {QStringLiteral("--days"), true},
+        {QStringLiteral("--json"), false}}},
+      {QStringLiteral("next"), {{QStringLiteral("--after"), true}, {QStringLiteral("--json"), false}}},
+      {QStringLiteral("add"),
+       {{QStringLiteral("--name"), true}, {QStringLiteral("--at"), true},
+        {QStringLiteral("--in"), true}, {QStringLiteral("--note"), false},
+        {QStringLiteral("--repeat"), true}, {QStringLiteral("--until"), true},
+        {QStringLiteral("--content"), true}, {QStringLiteral("--priority"), true}}},
+      {QStringLiteral("holidays"), {{QStringLiteral("--json"), false}}},
+      {QStringLiteral("namedays"), {{QStringLiteral("--name"), true}, {QStringLiteral("--json"), false}}},
+      {QStringLiteral("profiles"), {{QStringLiteral("--json"), false}}},
+  };
+  return opcje;
+}
+
+TArgumenty Rozbierz(const QString& polecenie, const QStringList& reszta) {
+  const auto& znane = OpcjePolecen().at(polecenie);
+  TArgumenty a;
+  for (int i = 0; i < reszta.size(); ++i) {
+    const QString& s = reszta[i];
+    if (!s.startsWith(QStringLiteral("--"))) {
+      a.slowa.append(s);
+      continue;
+    }
+    const auto it = znane.find(s);
+    if (it == znane.end() || a.Ma(s) || (it->second && i + 1 >= reszta.size()))
+      throw TBladUzycia(Tekst("cli_zla_opcja", "Unknown option or missing value: %s", s), true);
+    a.opcje[s] = it->second ? reszta[++i] : QString();
+  }
+  return a;
+}
+
+QString ZlaWartosc(const QString& wartosc) {
+  return Tekst("cli_zla_wartosc", "Invalid value: %s", wartosc);
+}
+
+int Liczba(const QString& tekst, int od, int doWartosci) {
+  bool ok = false;
+  const int n = tekst.toInt(&ok);
+  if (!ok || n < od || n > doWartosci) throw TBladUzycia(ZlaWartosc(tekst));
+  return n;
+}
+
+QDate Data(const QString& tekst) {
+  const QDate d = QDate::fromString(tekst, QStringLiteral("yyyy-MM-dd"));
+  if (!d.isValid()) throw TBladUzycia(ZlaWartosc(tekst));
+  return d;
+}
+
+// "YYYY-MM-DD HH:MM", with ":SS" when `zSekundami`.
+TDateTime Moment(const QString& tekst, bool zSekundami) {
+  const QString t = QString(tekst).replace(QLatin1Char('T'), QLatin1Char(' '));
+  QDateTime m = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm"));
+  if (!m.isValid() && zSekundami) m = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!m.isValid()) throw TBladUzycia(ZlaWartosc(tekst));
+  return dt::ZCzesci(m.date().year(), m.date().month(), m.date().day(), m.time().hour(),
+                     m.time().minute(), m.time().second());
+}
+
+QString DataTekst(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+QString CzasTekst(int godzina, int minuta) {
+  return QStringLiteral("%1:%2").arg(godzina, 2, 10, QLatin1Char('0')).arg(minuta, 2, 10, QLatin1Char('0'));
+}
+QString MomentTekst(TDateTime t) {
+  return DataTekst(dt::Data(t)) + QLatin1Char(' ') + CzasTekst(dt::Godzina(t), dt::Minuta(t));
+}
+
+void PiszJson(QTextStream& wyjscie, const QJsonValue& wartosc) {
+  if (wartosc.isNull()) {
+    wyjscie << "null" << Qt::endl;
+    return;
+  }
+  const QJsonDocument dok = wartosc.isArray() ? QJsonDocument(wartosc.toArray())
+                                              : QJsonDocument(wartosc.toObject());
+  wyjscie << QString::fromUtf8(dok.toJson(QJsonDocument::Indented));
+}
+
+// Everything a command runs on: folders, settings, language and, when the
+// command needs one, the profile with its files.
+class TPolecenie {
+ public:
+  TPolecenie(QTextStream& wyjscie, QTextStream& bledy, const TSrodowisko& srodowisko)
+      : wyjscie_(wyjscie), bledy_(bledy), srodowisko_(srodowisko), prezenter_(bledy) {}
+  ~TPolecenie() {
+    Lokalizacje().UstawProfil(QString());
+    PrzygotujKolekcje();
+  }
+
+  int Wykonaj(const QStringList& argumenty);
+
+ private:
+  // Locations, the main settings and the language. False on a read failure.
+  bool Przygotuj(const QString& plikLokalizacji);
+  // Opens the profile named by --profile or the last one. Returns an exit
+  // code other than Sukces on failure (the message is written).
+  int OtworzProfil(bool wymagany);
+  bool BezBledow() const { return prezenter_.bledow == 0; }
+
+  int Agenda(const TArgumenty& a);
+  int Nastepne(const TArgumenty& a);
+  int Dodaj(const TArgumenty& a);
+  int Swieta(const TArgumenty& a);
+  int Imieniny(const TArgumenty& a);
+  int Profile(const TArgumenty& a);
+
+  QTextStream& wyjscie_;
+  QTextStream& bledy_;
+  const TSrodowisko& srodowisko_;
+  TPrezenterKonsoli prezenter_;
+  QString profil_;  // from --profile
+  std::unique_ptr<platform::TBlokadaJednejKopii> blokada_;
+};
+
+bool TPolecenie::Przygotuj(const QString& plikLokalizacji) {
+  // Messages are Polish until the settings name another language.
+  UstawFolderJezykow(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Lng/"));
+  WczytajJezyk(QStringLiteral("Polski"));
+
+  if (!plikLokalizacji.isEmpty() && !QFileInfo(plikLokalizacji).isFile()) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plikLokalizacji));
+    return false;
+  }
+  platform::TFolderyXdg xdg;
+  Lokalizacje().WczytajLokalizacje(srodowisko_.bazy ? *srodowisko_.bazy : xdg,
+                                   srodowisko_.folderProgramu, plikLokalizacji);
+  if (!BezBledow()) return false;
+  WczytajKonfiguracje();
+  const QString jezyk = QString::fromStdString(KonfiguracjaGlowna().selected_language);
+  if (!jezyk.isEmpty() && jezyk != QStringLiteral("Polski") && !WczytajJezyk(jezyk))
+    WczytajJezyk(QStringLiteral("Polski"));
+  return BezBledow();
+}
+
+int TPolecenie::OtworzProfil(bool wymagany) {
+  const bool podany = !profil_.isNull();
+  const QString nazwa =
+      podany ? profil_ : QString::fromStdString(KonfiguracjaGlowna().last_username);
+  const QStringList profile = ListaProfili(Lokalizacje().FolderUzytkownikow());
+  if (nazwa.isEmpty() || !BezpiecznaNazwaProfilu(nazwa) || !profile.contains(nazwa)) {
+    if (!wymagany && !podany) return Sukces;  // the built-in data will do
+    if (nazwa.isEmpty())
+      bledy_ << Tekst("cli_brak_profilu", "No profile is chosen; name one with --profile.")
+             << Qt::endl;
+    else
+      bledy_ << Tekst("cli_nieznany_profil", "There is no profile named \"%s\".", nazwa)
+             << Qt::endl;
+    return ZleUzycie;
+  }
+  Lokalizacje().UstawProfil(nazwa);
+  WczytajUstawienia();
+  return BezBledow() ? Sukces : BladDanych;
+}
+
+int TPolecenie::Wykonaj(const QStringList& argumenty) {
+  // Options before the command.
+  QString plikLokalizacji;
+  int i = 1;
+  QString polecenie;
+  bool pomoc = false;
+  for (; i < argumenty.size(); ++i) {
+    const QString& s = argumenty[i];
+    if (s == QStringLiteral("--version")) {
+      wyjscie_ << "Velmar's Personal Organizer " << ORGANIZER_VERSION << Qt::endl;
+      return Sukces;
+    }
+    if (s == QStringLiteral("--help") || s == QStringLiteral("-h")) {
+      pomoc = true;
+    } else if ((s == QStringLiteral("--config") || s == QStringLiteral("--profile")) &&
+               i + 1 < argumenty.size()) {
+      (s == QStringLiteral("--config") ? plikLokalizacji : profil_) = argumenty[++i];
+    } else {
+      polecenie = s;
+      ++i;
+      break;
+    }
+  }
+
+  const bool gotowe = Przygotuj(plikLokalizacji);
+  if (pomoc) {
+    wyjscie_ << Uzycie() << Qt::endl;
+    return Sukces;
+  }
+  if (!gotowe) return BladDanych;
+  if (polecenie.isEmpty() || !kPolecenia.contains(polecenie)) {
+    if (!polecenie.isEmpty())
+      bledy_ << (polecenie.startsWith(QLatin1Char('-'))
+                     ? Tekst("cli_zla_opcja", "Unknown option or missing value: %s", polecenie)
+                     : Tekst("cli_nieznane_polecenie", "Unknown command: %s", polecenie))
+             << Qt::endl;
+    bledy_ << Uzycie() << Qt::endl;
+    return ZleUzycie;
+  }
+
+  try {
+    const TArgumenty a = Rozbierz(polecenie, argumenty.mid(i));
+    if (polecenie == QStringLiteral("agenda")) return Agenda(a);
+    if (polecenie == QStringLiteral("next")) return Nastepne(a);
+    if (polecenie == QStringLiteral("add")) return Dodaj(a);
+    if (polecenie == QStringLiteral("holidays")) return Swieta(a);
+    if (polecenie == QStringLiteral("namedays")) return Imieniny(a);
+    return Profile(a);
+  } catch (const TBladUzycia& b) {
+    if (!b.tekst.isEmpty()) bledy_ << b.tekst << Qt::endl;
+    if (b.zUzyciem) bledy_ << Uzycie() << Qt::endl;
+    return ZleUzycie;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// agenda
+
+const char* NazwaRodzaju(TTypWiersza typ) {
+  switch (typ) {
+    case TTypWiersza::Urodziny: return "birthday";
+    case TTypWiersza::Imieniny: return "nameday";
+    case TTypWiersza::Okazja: return "occasion";
+    case TTypWiersza::Alarm: return "alarm";
+    default: return "note";
+  }
+}
+
+int TPolecenie::Agenda(const TArgumenty& a) {
+  if (!a.slowa.isEmpty()) throw TBladUzycia(ZlaWartosc(a.slowa.front()));
+  const QDate od = a.Ma(QStringLiteral("--from")) ? Data(a.Wartosc(QStringLiteral("--from")))
+                                                  : Zegar().Dzis();
+  const int dni = a.Ma(QStringLiteral("--days")) ? Liczba(a.Wartosc(QStringLiteral("--days")), 1, 3660) : 1;
+  if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
+  PrzygotujKolekcje();
+  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
+  WczytajPrzypomnienia();
+  WczytajKsiazke();
+  if (!BezBledow()) return BladDanych;
+
+  const bool json = a.Ma(QStringLiteral("--json"));
+  QJsonArray wiersze;
+  TKalendarz kalendarz;
+  for (int n = 0; n < dni; ++n) {
+    const QDate dzien = od.addDays(n);
+    if (!dzien.isValid() || dzien.year() > 9999) break;
+    kalendarz.UstawDate(dzien.year(), dzien.month(), dzien.day());
+    TWidokDnia widok;
+    if (!ZbudujWidokDnia(kalendarz, false, widok)) continue;
+    for (const TWierszDnia& w : widok.wiersze) {
+      if (w.rodzaj == WierszGodziny) continue;
+      if (!json) {
+        wyjscie_ << DataTekst(dzien) << ' '
+                 << (w.calodzienny ? QStringLiteral(" *   ") : CzasTekst(w.godzina, w.minuta))
+                 << "  " << w.nazwa << Qt::endl;
+        continue;
+      }
+      QJsonObject o;
+      o[QStringLiteral("date")] = DataTekst(dzien);
+      o[QStringLiteral("time")] =
+          w.calodzienny ? QJsonValue() : QJsonValue(CzasTekst(w.godzina, w.minuta));
+      o[QStringLiteral("kind")] = QString::fromLatin1(NazwaRodzaju(w.typ));
+      o[QStringLiteral("title")] = w.nazwa;
+      o[QStringLiteral("index")] = w.indeks;
+      const bool przypomnienie = w.rodzaj == WierszPrzypomnienia;
+      o[QStringLiteral("priority")] = przypomnienie ? QJsonValue(w.priorytet) : QJsonValue();
+      o[QStringLiteral("repeating")] = przypomnienie ? QJsonValue(w.repeating) : QJsonValue();
+      wiersze.append(o);
+    }
+  }
+  if (json) PiszJson(wyjscie_, wiersze);
+  return Sukces;
+}
+
+// ---------------------------------------------------------------------------
+// next
+
+int TPolecenie::Nastepne(const TArgumenty& a) {
+  if (!a.slowa.isEmpty()) throw TBladUzycia(ZlaWartosc(a.slowa.front()));
+  const TDateTime od = a.Ma(QStringLiteral("--after"))
+                           ? Moment(a.Wartosc(QStringLiteral("--after")), true)
+                           : Zegar().Teraz();
+  if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
+  PrzygotujKolekcje();
+  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
+  WczytajPrzypomnienia();
+  if (!BezBledow()) return BladDanych;
+
+  TDateTime moment = 0;
+  const int i = NastepnyAlarm(Przypomnienia(), od, moment);
+  const bool json = a.Ma(QStringLiteral("--json"));
+  if (i < 0) {
+    if (json)
+      PiszJson(wyjscie_, QJsonValue());
+    else
+      wyjscie_ << "none" << Qt::endl;
+    return Sukces;
+  }
+  const TPrzypomnienie& p = Przypomnienia()[i];
+  const QString tytul = QString::fromStdString(
+      p.anniversary_enabled ? Przypomnienia().NazwaZRocznica(i, moment) : p.name);
+  if (json) {
+    QJsonObject o;
+    o[QStringLiteral("index")] = i;
+    o[QStringLiteral("moment")] = dt::DoQDateTime(moment).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    o[QStringLiteral("title")] = tytul;
+    PiszJson(wyjscie_, o);
+  } else {
+    wyjscie_ << MomentTekst(moment) << "  " << tytul << Qt::endl;
+  }
+  return Sukces;
+}
+
+// ---------------------------------------------------------------------------
+// add
+
+int TPolecenie::Dodaj(const TArgumenty& a) {
+  if (!a.slowa.isEmpty()) throw TBladUzycia(ZlaWartosc(a.slowa.front()));
+  if (!a.Ma(QStringLiteral("--name")) ||
+      a.Ma(QStringLiteral("--at")) == a.Ma(QStringLiteral("--in")))
+    throw TBladUzycia(Tekst("cli_dodaj_wymaga", "add needs --name and one of --at or --in."), true);
+  const TDateTime teraz = Zegar().Teraz();
+  const TDateTime terazMinuta = dt::ZamienMilisekundy(dt::ZamienSekundy(teraz, 0), 0);
+
+  TDateTime start = 0;
+  if (a.Ma(QStringLiteral("--at")))
+    start = Moment(a.Wartosc(QStringLiteral("--at")), false);
+  else
+    start = dt::DodajMinuty(terazMinuta, Liczba(a.Wartosc(QStringLiteral("--in")), 0, 52560000));
+  int32_t powtarzanie = PowtJednorazowo;
+  if (a.Ma(QStringLiteral("--repeat"))) {
+    static const QStringList kNazwy = {QStringLiteral("once"), QStringLiteral("daily"),
+                                       QStringLiteral("weekly"), QStringLiteral("monthly"),
+                                       QStringLiteral("yearly")};
+    powtarzanie = static_cast<int32_t>(kNazwy.indexOf(a.Wartosc(QStringLiteral("--repeat"))));
+    if (powtarzanie < 0) throw TBladUzycia(ZlaWartosc(a.Wartosc(QStringLiteral("--repeat"))));
+  }
+  const bool doKiedy = a.Ma(QStringLiteral("--until"));
+  // The editor's end fields start at today and the present time.
+  const TDateTime koniec = doKiedy ? Moment(a.Wartosc(QStringLiteral("--until")), false) : terazMinuta;
+  const int priorytet =
+      a.Ma(QStringLiteral("--priority")) ? Liczba(a.Wartosc(QStringLiteral("--priority")), 0, 4) : 2;
+  const QString nazwa = a.Wartosc(QStringLiteral("--name")).trimmed();
+
+  // The editor's checks, the end's message winning when both fail.
+  QString komunikat;
+  if (nazwa.isEmpty())
+    komunikat = Tekst("Musisz_poda_nazw_przypomnienia", "The reminder needs a name.");
+  if (doKiedy && start > koniec)
+    komunikat = Tekst("Czas_kocowy_nie_moe_by_pniejszy_ni",
+                      "The end time cannot be earlier than the start time.");
+  if (!komunikat.isEmpty()) {
+    bledy_ << komunikat << Qt::endl;
+    return ZleUzycie;
+  }
+
+  if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
+  // The window keeps the table in memory and writes it back whole: a change
+  // made under it would be lost.
+  blokada_ = std::make_unique<platform::TBlokadaJednejKopii>(
+      PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
+  if (!blokada_->Zajmij()) {
+    bledy_ << Tekst("cli_okno_dziala",
+                    "The organizer window has profile \"%s\" open and would overwrite the "
+                    "change; add the reminder there, or close the organizer first.",
+                    Lokalizacje().Profil())
+           << Qt::endl;
+    return OknoDziala;
+  }
+  PrzygotujKolekcje();
+  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
+  WczytajPrzypomnienia();
+  // Never write a table that was not read completely.
+  if (!BezBledow()) return BladDanych;
+
+  auto& tabela = Przypomnienia();
+  const int i = tabela.NowyWpis();
+  TPrzypomnienie& p = tabela[i];
+  const TUstawieniaUzytkownika& u = Ustawienia();
+  p.name = nazwa.toStdString();
+  p.content = a.Wartosc(QStringLiteral("--content")).trimmed().toStdString();
+  p.priority = static_cast<uint8_t>(priorytet);
+  p.type = a.Ma(QStringLiteral("--note")) ? 0 : 1;
+  p.icon = ListaIkon().NazwaIkony(TListaIkon::kPrzypomnienie, true);
+  p.fromdate = start;
+  p.todate = koniec;
+  p.todate_enabled = doKiedy;
+  p.repeating = powtarzanie;
+  if (p.todate_enabled && start == koniec) {
+    p.todate_enabled = false;
+    p.repeating = PowtJednorazowo;
+  }
+  p.anniversary_enabled = false;
+  p.anniversary = dt::Rok(teraz);
+  // The user's default look.
+  p.defaultStyle = true;
+  p.soundfile = u.sound;
+  p.vertical_position = u.vertical_position;
+  p.horizontal_position = u.horizontal_position;
+  p.animation_type = u.animation_type;
+  p.window_width = u.window_width;
+  p.auto_background_color = u.auto_background_color;
+  p.background_color = u.background_color;
+  if (!ZapiszPrzypomnienia()) return BladDanych;
+  wyjscie_ << i << Qt::endl;
+  return Sukces;
+}
+
+// ---------------------------------------------------------------------------
+// holidays
+
+int TPolecenie::Swieta(const TArgumenty& a) {
+  if (a.slowa.size() != 1) throw TBladUzycia(QString(), true);
+  const int rok = Liczba(a.slowa.front(), 1583, 9999);
+  const TSwietaLista lista = ListaNaRok(static_cast<uint16_t>(rok));
+  const bool json = a.Ma(QStringLiteral("--json"));
+  QJsonArray wynik;
+  for (const TSwietoElem& e : lista) {
+    const QString nazwa =
+        QString::fromStdString(WstawRocznice(e.Nazwa, rok, e.RokPoczatku, e.Data));
+    const QString data = DataTekst(dt::Data(e.Data));
+    if (!json) {
+      wyjscie_ << data << "  " << nazwa << (e.DzienWolny ? " *" : "") << Qt::endl;
+      continue;
+    }
+    QJsonObject o;
+    o[QStringLiteral("date")] = data;
+    o[QStringLiteral("name")] = nazwa;
+    o[QStringLiteral("index")] = e.Numer;
+    o[QStringLiteral("day_off")] = e.DzienWolny;
+    o[QStringLiteral("movable")] = e.Ruchome;
+    wynik.append(o);
+  }
+  if (json) PiszJson(wyjscie_, wynik);
+  return Sukces;
+}
+
+// ---------------------------------------------------------------------------
+// namedays
+
+int TPolecenie::Imieniny(const TArgumenty& a) {
+  const bool poImieniu = a.Ma(QStringLiteral("--name"));
+  if (poImieniu ? !a.slowa.isEmpty() : a.slowa.size() != 1) throw TBladUzycia(QString(), true);
+  int dzien = 0, miesiac = 0;
+  if (!poImieniu) {
+    // DD.MM of any year, 29 February included.
+    const QDate d = QDate::fromString(a.slowa.front() + QStringLiteral(".2000"), QStringLiteral("d.M.yyyy"));
+    if (!d.isValid()) throw TBladUzycia(ZlaWartosc(a.slowa.front()));
+    dzien = d.day();
+    miesiac = d.month();
+  }
+  if (const int kod = OtworzProfil(false); kod != Sukces) return kod;
+  WczytajImieniny();  // the profile's own list, else the built-in one
+  if (!BezBledow()) return BladDanych;
+
+  const auto& baza = ::Imieniny();
+  const bool json = a.Ma(QStringLiteral("--json"));
+  if (!poImieniu) {
+    QJsonArray imiona;
+    for (const std::string& imie : baza.ImionaDnia(dzien, miesiac)) {
+      if (json)
+        imiona.append(QString::fromStdString(imie));
+      else
+        wyjscie_ << QString::fromStdString(imie) << Qt::endl;
+    }
+    if (json) PiszJson(wyjscie_, imiona);
+    return Sukces;
+  }
+
+  const int i = baza.ZnajdzImie(a.Wartosc(QStringLiteral("--name")).toStdString());
+  if (i < 0) {
+    if (json)
+      PiszJson(wyjscie_, QJsonValue());
+    else
+      wyjscie_ << "none" << Qt::endl;
+    return Sukces;
+  }
+  QStringList dni;
+  for (const TDzienImienin& d : baza[i].dates)
+    dni.append(QStringLiteral("%1.%2").arg(d.dzien, 2, 10, QLatin1Char('0')).arg(d.miesiac, 2, 10, QLatin1Char('0')));
+  const QString imie = QString::fromStdString(baza[i].name);
+  if (json) {
+    QJsonObject o;
+    o[QStringLiteral("name")] = imie;
+    o[QStringLiteral("days")] = QJsonArray::fromStringList(dni);
+    PiszJson(wyjscie_, o);
+  } else {
+    wyjscie_ << imie << "  " << dni.join(QStringLiteral(", ")) << Qt::endl;
+  }
+  return Sukces;
+}
+
+// ---------------------------------------------------------------------------
+// profiles
+
+int TPolecenie::Profile(const TArgumenty& a) {
+  if (!a.slowa.isEmpty()) throw TBladUzycia(ZlaWartosc(a.slowa.front()));
+  const QString ostatni = QString::fromStdString(KonfiguracjaGlowna().last_username);
+  const bool json = a.Ma(QStringLiteral("--json"));
+  QJsonArray wynik;
+  for (const QString& nazwa : ListaProfili(Lokalizacje().FolderUzytkownikow())) {
+    if (json) {
+      QJsonObject o;
+      o[QStringLiteral("name")] = nazwa;
+      o[QStringLiteral("last")] = nazwa == ostatni;
+      wynik.append(o);
+    } else {
+      wyjscie_ << (nazwa == ostatni ? "* " : "  ") << nazwa << Qt::endl;
+    }
+  }
+  if (json) PiszJson(wyjscie_, wynik);
+  return Sukces;
+}
+
+}  // namespace
+
+bool ToPolecenie(const QStringList& argumenty) {
+  if (argumenty.size() < 2) return false;
+  const QString& s = argumenty.at(1);
+  if (kOpcjeOgolne.contains(s)) return true;
+  // Other options belong to the toolkit ("-platform", "-style"); "t" starts
+  // the window hidden.
+  return !s.startsWith(QLatin1Char('-')) && s.compare(QStringLiteral("t"), Qt::CaseInsensitive) != 0;
+}
+
+int Wykonaj(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy,
+            const TSrodowisko& srodowisko) {
+  TPolecenie polecenie(wyjscie, bledy, srodowisko);
+  const int kod = polecenie.Wykonaj(argumenty);
+  wyjscie.flush();
+  bledy.flush();
+  return kod;
+}
+
+int Uruchom(int argc, char** argv) {
+  QCoreApplication aplikacja(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("velmars-organizer"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
+  QTextStream wyjscie(stdout), bledy(stderr);
+  TSrodowisko srodowisko;
+  srodowisko.folderProgramu = platform::FolderProgramu();
+  srodowisko.folderDanych = platform::FolderDanychProgramu();
+  return Wykonaj(QCoreApplication::arguments(), wyjscie, bledy, srodowisko);
+}
+
+}  // namespace polecenia

@@ -1,0 +1,407 @@
+// The command line end to end: a profile written by the program's own
+// writers in a temporary folder, found through a location file given with
+// --config, and every command run as the program runs it.
+#include "app/polecenia.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "app/sesja.h"
+#include "lang/frazy.h"
+#include "model/ikony.h"
+#include "model/kolekcje.h"
+#include "platform/foldery.h"
+#include "platform/jednakopia.h"
+#include "storage/blok.h"
+#include "storage/konfiguracja.h"
+#include "storage/ksiazka.h"
+#include "storage/lokalizacje.h"
+#include "storage/przypomnieniaxml.h"
+#include "support/tymczasowy.h"
+
+namespace {
+
+TDateTime M(int r, int mi, int d, int g = 0, int m = 0, int s = 0) {
+  return dt::ZCzesci(r, mi, d, g, m, s);
+}
+
+class TBazy : public platform::IFolderyBazowe {
+ public:
+  explicit TBazy(QString f) : f_(std::move(f)) {}
+  QString FolderWspolny() const override { return f_ + QStringLiteral("shared"); }
+  QString FolderKonta() const override { return f_ + QStringLiteral("account"); }
+
+ private:
+  QString f_;
+};
+
+struct TWynik {
+  int kod = -1;
+  QString wyjscie, bledy;
+  QStringList Linie() const { return wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+  QJsonDocument Json() const { return QJsonDocument::fromJson(wyjscie.toUtf8()); }
+};
+
+class Polecenia : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zegar.Ustaw(M(2026, 3, 14, 7, 0, 40));
+    UstawZegar(&zegar);
+    folder.Zapisz(QStringLiteral("cfg.xml"),
+                  ("<config><paths><main_config>" + folder.Plik(QStringLiteral("main")) +
+                   "</main_config><user_files_root>" + folder.Plik(QStringLiteral("users")) +
+                   "</user_files_root></paths></config>")
+                      .toUtf8());
+    srodowisko.folderProgramu = folder.Sciezka();
+    srodowisko.folderDanych = FolderZrodel();
+    srodowisko.bazy = &bazy;
+    Glowna("Ola", "");
+    Profil(QStringLiteral("Ola"));
+    Profil(QStringLiteral("Jan"));
+    QDir().mkpath(folder.Plik(QStringLiteral("users/Pusty")));  // no user.dat: not a profile
+  }
+  void TearDown() override {
+    UstawZegar(nullptr);
+    Frazy().Wyczysc();
+    KonfiguracjaGlowna() = TKonfiguracjaGlowna();
+    Ustawienia() = TUstawieniaUzytkownika();
+    ListaIkon() = TListaIkon();
+    Przypomnienia().Wyczysc();
+    Kontakty().UsunElementy();
+  }
+
+  void Glowna(const char* ostatni, const char* jezyk) {
+    TKonfiguracjaGlowna k;
+    k.last_username = ostatni;
+    k.selected_language = jezyk;
+    QDir().mkpath(folder.Plik(QStringLiteral("main")));
+    folder.Zapisz(QStringLiteral("main/mainconfig.xml"),
+                  QByteArray::fromStdString(konfiguracja::Dokument(k)));
+  }
+  void Profil(const QString& nazwa) {
+    QDir().mkpath(folder.Plik(QStringLiteral("users/") + nazwa));
+    ASSERT_TRUE(blok::ZapiszBlokDoPliku(Plik(nazwa, "user.dat"), nazwa.toStdString()));
+  }
+  QString Plik(const QString& profil, const char* nazwa) const {
+    return folder.Plik(QStringLiteral("users/") + profil + QLatin1Char('/') + QString::fromLatin1(nazwa));
+  }
+
+  // Ola's data: a birthday, an occasion, an alarm, a daily note, a reminder
+  // in the trash and tomorrow's alarm with a picture of its own.
+  void DaneOli() {
+    TTabelaPrzypomnien t;
+    const auto dodaj = [&](const char* nazwa, TDateTime od, uint8_t typ, int32_t powt = 0) -> TPrzypomnienie& {
+      auto& p = t[t.NowyWpis()];
+      p.name = nazwa;
+      p.fromdate = od;
+      p.type = typ;
+      p.repeating = powt;
+      p.icon = typ == 1 ? "*reminder*" : "*note*";
+      return p;
+    };
+    dodaj("Dentysta", M(2026, 3, 14, 9, 5), 1).priority = 3;
+    dodaj("Leki", M(2026, 3, 1, 8, 0), 0, PowtCodziennie);
+    auto& okazja = dodaj("Dzień %1", M(2000, 3, 14), 1, PowtCoRok);
+    okazja.special_occasion = true;
+    okazja.anniversary_enabled = true;
+    okazja.anniversary = 2000;
+    dodaj("W koszu", M(2026, 3, 14, 10), 1).deleted = true;
+    dodaj("Tort", M(2026, 3, 15, 12, 30), 1).icon = "Cake.png";
+    QFile::remove(Plik(QStringLiteral("Ola"), "reminders.xml"));
+    folder.Zapisz(QStringLiteral("users/Ola/reminders.xml"),
+                  QByteArray::fromStdString(przypomnieniaxml::Dokument(t)));
+
+    TListaKontaktow kontakty;
+    TWezelFolderu* korzen = kontakty.folders.DodajFolder("Kontakty", nullptr);
+    auto& k = kontakty.Nowy();
+    k.folder_id = korzen->folder.id;
+    k.firstname = "Anna";
+    k.lastname = "Nowak";
+    k.birthday = M(1996, 3, 14);
+    k.birthday_enabled = true;
+    folder.Zapisz(QStringLiteral("users/Ola/addressbook.xml"),
+                  QByteArray::fromStdString(ksiazka::Dokument(kontakty)));
+  }
+
+  TWynik Uruchom(QStringList argumenty) {
+    TWynik w;
+    QTextStream out(&w.wyjscie), err(&w.bledy);
+    argumenty.prepend(folder.Plik(QStringLiteral("cfg.xml")));
+    argumenty.prepend(QStringLiteral("--config"));
+    argumenty.prepend(QStringLiteral("organizer"));
+    w.kod = polecenia::Wykonaj(argumenty, out, err, srodowisko);
+    return w;
+  }
+
+  TFolderTestowy folder;
+  TBazy bazy{folder.Sciezka()};
+  polecenia::TSrodowisko srodowisko;
+  TZegarUstawiany zegar;
+};
+
+TEST(PoleceniaWybor, CommandsAreTellFromTheWindowsOwnArguments) {
+  const struct {
+    QStringList argumenty;
+    bool polecenie;
+  } przypadki[] = {
+      {{"organizer"}, false},
+      {{"organizer", "t"}, false},
+      {{"organizer", "T"}, false},
+      {{"organizer", "-platform", "offscreen"}, false},
+      {{"organizer", "agenda"}, true},
+      {{"organizer", "frob"}, true},
+      {{"organizer", "--profile", "Ola", "next"}, true},
+      {{"organizer", "--help"}, true},
+      {{"organizer", "--version"}, true},
+  };
+  for (const auto& c : przypadki)
+    EXPECT_EQ(polecenia::ToPolecenie(c.argumenty), c.polecenie) << c.argumenty.join(' ').toStdString();
+}
+
+TEST_F(Polecenia, AgendaListsTheDayViewWithoutEmptySlots) {
+  DaneOli();
+  const TWynik w = Uruchom({QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("2")});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  EXPECT_EQ(w.Linie(), (QStringList{
+                           QStringLiteral("2026-03-14  *     30. urodziny: Nowak, Anna"),
+                           QStringLiteral("2026-03-14  *     Dzień 26"),
+                           QStringLiteral("2026-03-14 08:00  Leki"),
+                           QStringLiteral("2026-03-14 09:05  Dentysta"),
+                           QStringLiteral("2026-03-15 08:00  Leki"),
+                           QStringLiteral("2026-03-15 12:30  Tort"),
+                       }));
+
+  const TWynik j = Uruchom({QStringLiteral("agenda"), QStringLiteral("--from"),
+                            QStringLiteral("2026-03-14"), QStringLiteral("--json")});
+  ASSERT_EQ(j.kod, 0);
+  const QJsonArray wiersze = j.Json().array();
+  ASSERT_EQ(wiersze.size(), 4);
+  const QJsonObject urodziny = wiersze[0].toObject();
+  EXPECT_EQ(urodziny[QStringLiteral("kind")].toString(), QStringLiteral("birthday"));
+  EXPECT_TRUE(urodziny[QStringLiteral("time")].isNull());
+  EXPECT_EQ(urodziny[QStringLiteral("index")].toInt(), 0);
+  EXPECT_TRUE(urodziny[QStringLiteral("priority")].isNull());
+  EXPECT_EQ(wiersze[1].toObject()[QStringLiteral("kind")].toString(), QStringLiteral("occasion"));
+  const QJsonObject notka = wiersze[2].toObject();
+  EXPECT_EQ(notka[QStringLiteral("kind")].toString(), QStringLiteral("note"));
+  EXPECT_EQ(notka[QStringLiteral("repeating")].toInt(), 1);
+  const QJsonObject alarm = wiersze[3].toObject();
+  EXPECT_EQ(alarm[QStringLiteral("date")].toString(), QStringLiteral("2026-03-14"));
+  EXPECT_EQ(alarm[QStringLiteral("time")].toString(), QStringLiteral("09:05"));
+  EXPECT_EQ(alarm[QStringLiteral("kind")].toString(), QStringLiteral("alarm"));
+  EXPECT_EQ(alarm[QStringLiteral("title")].toString(), QStringLiteral("Dentysta"));
+  EXPECT_EQ(alarm[QStringLiteral("index")].toInt(), 0);
+  EXPECT_EQ(alarm[QStringLiteral("priority")].toInt(), 3);
+}
+
+TEST_F(Polecenia, NextIsTheQueuesAlarm) {
+  DaneOli();
+  struct {
+    QStringList argumenty;
+    QString tekst;
+  } const przypadki[] = {
+      {{QStringLiteral("next")}, QStringLiteral("2026-03-14 09:05  Dentysta\n")},
+      {{QStringLiteral("next"), QStringLiteral("--after"), QStringLiteral("2026-03-14 09:05:01")},
+       QStringLiteral("2026-03-15 12:30  Tort\n")},
+      {{QStringLiteral("next"), QStringLiteral("--after"), QStringLiteral("2026-03-15 12:31")},
+       QStringLiteral("none\n")},
+  };
+  for (const auto& c : przypadki) {
+    const TWynik w = Uruchom(c.argumenty);
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(w.wyjscie, c.tekst);
+  }
+  const QJsonObject o = Uruchom({QStringLiteral("next"), QStringLiteral("--json")}).Json().object();
+  EXPECT_EQ(o[QStringLiteral("index")].toInt(), 0);
+  EXPECT_EQ(o[QStringLiteral("moment")].toString(), QStringLiteral("2026-03-14T09:05:00"));
+  EXPECT_EQ(o[QStringLiteral("title")].toString(), QStringLiteral("Dentysta"));
+  EXPECT_EQ(Uruchom({QStringLiteral("next"), QStringLiteral("--after"), QStringLiteral("2027-01-01 00:00"),
+                     QStringLiteral("--json")})
+                .wyjscie.trimmed(),
+            QStringLiteral("null"));
+}
+
+TEST_F(Polecenia, AddSavesANewReminderAsTheEditorWouldAndKeepsTheRest) {
+  DaneOli();
+  const TWynik w = Uruchom({QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("  Fryzjer "),
+                            QStringLiteral("--in"), QStringLiteral("90"), QStringLiteral("--content"),
+                            QStringLiteral("ul. Długa 5\n")});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  EXPECT_EQ(w.wyjscie, QStringLiteral("5\n"));
+  EXPECT_TRUE(QFile::exists(Plik(QStringLiteral("Ola"), "Backup/reminders_20260314.bak")));
+
+  TTabelaPrzypomnien t;
+  TListaIkon ikony;
+  ikony.ZbudujNazwy(FolderZrodel() + QStringLiteral("/Icons"));
+  QString blad;
+  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
+  ASSERT_EQ(t.LiczbaWpisow(), 6);
+  EXPECT_EQ(t[4].icon, "Cake.png");  // a picture of its own survives the rewrite
+  const TPrzypomnienie& p = t[5];
+  EXPECT_EQ(p.name, "Fryzjer");
+  EXPECT_EQ(p.content, "ul. Długa 5");
+  EXPECT_EQ(p.fromdate, M(2026, 3, 14, 8, 30));  // seconds dropped, then 90 minutes
+  EXPECT_EQ(p.type, 1);
+  EXPECT_EQ(p.priority, 2);
+  EXPECT_EQ(p.icon, "*reminder*");
+  EXPECT_EQ(p.repeating, 0);
+  EXPECT_FALSE(p.todate_enabled);
+  EXPECT_TRUE(p.defaultStyle);
+  EXPECT_EQ(p.anniversary, 2026);
+
+  const TWynik tydzien = Uruchom({QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Basen"),
+                                  QStringLiteral("--at"), QStringLiteral("2026-03-16 18:00"),
+                                  QStringLiteral("--repeat"), QStringLiteral("weekly"),
+                                  QStringLiteral("--until"), QStringLiteral("2026-03-16 18:00"),
+                                  QStringLiteral("--note"), QStringLiteral("--priority"), QStringLiteral("4")});
+  ASSERT_EQ(tydzien.kod, 0) << tydzien.bledy.toStdString();
+  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
+  // An end equal to the start makes it a one-time reminder.
+  EXPECT_EQ(t[6].repeating, 0);
+  EXPECT_FALSE(t[6].todate_enabled);
+  EXPECT_EQ(t[6].type, 0);
+  EXPECT_EQ(t[6].priority, 4);
+}
+
+TEST_F(Polecenia, AddRefusesWrongInputWithTheEditorsMessages) {
+  DaneOli();
+  const QByteArray przed = folder.Czytaj(QStringLiteral("users/Ola/reminders.xml"));
+  const struct {
+    QStringList argumenty;
+    const char* komunikat;
+  } przypadki[] = {
+      {{"add", "--name", " ", "--in", "5"}, "Musisz podać nazwę przypomnienia."},
+      // Both wrong: the end's message wins.
+      {{"add", "--name", "", "--at", "2026-03-16 18:00", "--until", "2026-03-16 17:59"},
+       "Czas końcowy nie może być wcześniejszy niż czas początkowy."},
+      {{"add", "--name", "x", "--at", "2026-03-16 25:00"}, "Niepoprawna wartość: 2026-03-16 25:00"},
+      {{"add", "--name", "x", "--in", "-5"}, "Niepoprawna wartość: -5"},
+      {{"add", "--name", "x", "--in", "5", "--repeat", "hourly"}, "Niepoprawna wartość: hourly"},
+      {{"add", "--name", "x", "--in", "5", "--priority", "5"}, "Niepoprawna wartość: 5"},
+      {{"add", "--name", "x", "--in", "5", "--at", "2026-03-16 18:00"}, "Polecenie add wymaga"},
+      {{"add", "--name", "x", "--in", "5", "--colour", "red"}, "Nieznana opcja"},
+  };
+  for (const auto& c : przypadki) {
+    const TWynik w = Uruchom(c.argumenty);
+    EXPECT_EQ(w.kod, 1) << c.komunikat;
+    EXPECT_TRUE(w.bledy.startsWith(QString::fromUtf8(c.komunikat))) << w.bledy.toStdString();
+    EXPECT_TRUE(w.wyjscie.isEmpty());
+  }
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), przed);
+}
+
+TEST_F(Polecenia, AddWaitsForNoWindowAndNeverWritesOverADamagedFile) {
+  DaneOli();
+  const QStringList dodaj = {QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("x"),
+                             QStringLiteral("--in"), QStringLiteral("5")};
+  {
+    // The window program holds the open profile's lock.
+    platform::TBlokadaJednejKopii okno(PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Ola/"))));
+    ASSERT_TRUE(okno.Zajmij());
+    const TWynik w = Uruchom(dodaj);
+    EXPECT_EQ(w.kod, 3);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("„Ola”"))) << w.bledy.toStdString();
+    // Reading commands still work.
+    EXPECT_EQ(Uruchom({QStringLiteral("next")}).kod, 0);
+  }
+  EXPECT_EQ(Uruchom(dodaj).kod, 0);
+
+  QByteArray uszkodzony = folder.Czytaj(QStringLiteral("users/Ola/reminders.xml"));
+  uszkodzony.chop(40);
+  folder.Zapisz(QStringLiteral("users/Ola/reminders.xml"), uszkodzony);
+  const TWynik w = Uruchom(dodaj);
+  EXPECT_EQ(w.kod, 2);
+  EXPECT_TRUE(w.bledy.startsWith(QStringLiteral("Wystąpił błąd podczas odczytu pliku:")))
+      << w.bledy.toStdString();
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), uszkodzony);
+  EXPECT_EQ(Uruchom({QStringLiteral("agenda")}).kod, 2);
+}
+
+TEST_F(Polecenia, HolidaysOfAYear) {
+  const TWynik w = Uruchom({QStringLiteral("holidays"), QStringLiteral("2025")});
+  ASSERT_EQ(w.kod, 0);
+  const QStringList linie = w.Linie();
+  ASSERT_EQ(linie.size(), 39);
+  EXPECT_EQ(linie.first(), QStringLiteral("2025-01-01  Nowy Rok 2025 *"));
+  EXPECT_TRUE(linie.contains(QStringLiteral("2025-04-20  Wielkanoc *")));
+  EXPECT_TRUE(linie.contains(QStringLiteral("2025-05-03  Święto Konstytucji 3 Maja (234. rocznica) *")));
+  EXPECT_TRUE(linie.contains(QStringLiteral("2025-06-09  Zielone Świątki")));
+  EXPECT_EQ(linie.last(), QStringLiteral("2025-12-31  Sylwester"));
+
+  const QJsonArray j = Uruchom({QStringLiteral("holidays"), QStringLiteral("2025"), QStringLiteral("--json")})
+                           .Json()
+                           .array();
+  ASSERT_EQ(j.size(), 39);
+  const QJsonObject nowyRok = j[0].toObject();
+  EXPECT_EQ(nowyRok[QStringLiteral("index")].toInt(), 9);
+  EXPECT_TRUE(nowyRok[QStringLiteral("day_off")].toBool());
+  EXPECT_FALSE(nowyRok[QStringLiteral("movable")].toBool());
+  EXPECT_EQ(Uruchom({QStringLiteral("holidays")}).kod, 1);
+  EXPECT_EQ(Uruchom({QStringLiteral("holidays"), QStringLiteral("MMXXV")}).kod, 1);
+}
+
+TEST_F(Polecenia, NameDaysByDayAndByName) {
+  const TWynik dzien = Uruchom({QStringLiteral("namedays"), QStringLiteral("14.02")});
+  ASSERT_EQ(dzien.kod, 0);
+  EXPECT_TRUE(dzien.Linie().contains(QStringLiteral("Walenty")));
+  const TWynik imie = Uruchom({QStringLiteral("namedays"), QStringLiteral("--name"), QStringLiteral("walen")});
+  EXPECT_EQ(imie.wyjscie, QStringLiteral("Walenty  07.01, 14.02\n"));
+  const QJsonObject o =
+      Uruchom({QStringLiteral("namedays"), QStringLiteral("--name"), QStringLiteral("Walenty"),
+               QStringLiteral("--json")})
+          .Json()
+          .object();
+  EXPECT_EQ(o[QStringLiteral("days")].toArray().size(), 2);
+  EXPECT_TRUE(Uruchom({QStringLiteral("namedays"), QStringLiteral("29.02"), QStringLiteral("--json")})
+                  .Json()
+                  .array()
+                  .contains(QStringLiteral("Roman")));
+  EXPECT_EQ(Uruchom({QStringLiteral("namedays"), QStringLiteral("30.02")}).kod, 1);
+  // Without any profile the built-in names still answer.
+  Glowna("", "");
+  EXPECT_EQ(Uruchom({QStringLiteral("namedays"), QStringLiteral("14.02")}).wyjscie, dzien.wyjscie);
+}
+
+TEST_F(Polecenia, ProfilesMarkTheLastOpened) {
+  const TWynik w = Uruchom({QStringLiteral("profiles")});
+  EXPECT_EQ(w.wyjscie, QStringLiteral("  Jan\n* Ola\n"));
+  const QJsonArray j = Uruchom({QStringLiteral("profiles"), QStringLiteral("--json")}).Json().array();
+  ASSERT_EQ(j.size(), 2);
+  EXPECT_EQ(j[1].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Ola"));
+  EXPECT_TRUE(j[1].toObject()[QStringLiteral("last")].toBool());
+  EXPECT_FALSE(j[0].toObject()[QStringLiteral("last")].toBool());
+}
+
+TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
+  EXPECT_EQ(Uruchom({}).kod, 1);
+  const TWynik nieznane = Uruchom({QStringLiteral("frob")});
+  EXPECT_EQ(nieznane.kod, 1);
+  EXPECT_TRUE(nieznane.bledy.startsWith(QStringLiteral("Nieznane polecenie: frob\nUżycie:")));
+  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Pusty"), QStringLiteral("next")}).kod, 1);
+  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("../Ola"), QStringLiteral("next")}).kod, 1);
+  EXPECT_EQ(Uruchom({QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("0")}).kod, 1);
+  const TWynik pomoc = Uruchom({QStringLiteral("--help")});
+  EXPECT_EQ(pomoc.kod, 0);
+  EXPECT_TRUE(pomoc.wyjscie.startsWith(QStringLiteral("Użycie: organizer")));
+
+  Glowna("", "English");
+  const TWynik bezProfilu = Uruchom({QStringLiteral("next")});
+  EXPECT_EQ(bezProfilu.kod, 1);
+  EXPECT_EQ(bezProfilu.bledy, QStringLiteral("No profile is chosen; name one with --profile.\n"));
+  DaneOli();
+  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Ola"), QStringLiteral("agenda")}).Linie().first(),
+            QStringLiteral("2026-03-14  *     30. birthday: Nowak, Anna"));
+
+  QStringList brakPliku = {QStringLiteral("organizer"), QStringLiteral("--config"),
+                           folder.Plik(QStringLiteral("none.xml")), QStringLiteral("profiles")};
+  QString out, err;
+  QTextStream so(&out), se(&err);
+  EXPECT_EQ(polecenia::Wykonaj(brakPliku, so, se, srodowisko), 2);
+}
+
+}  // namespace
