@@ -176,6 +176,16 @@ QString MomentTekst(TDateTime t) {
   return DataTekst(dt::Data(t)) + QLatin1Char(' ') + CzasTekst(dt::Godzina(t), dt::Minuta(t));
 }
 
+void PiszJson(QTextStream& wyjscie, const QJsonValue& wartosc);
+
+// Nothing found: "none", or null in JSON.
+void PiszBrak(QTextStream& wyjscie, bool json) {
+  if (json)
+    PiszJson(wyjscie, QJsonValue());
+  else
+    wyjscie << "none" << Qt::endl;
+}
+
 void PiszJson(QTextStream& wyjscie, const QJsonValue& wartosc) {
   if (wartosc.isNull()) {
     wyjscie << "null" << Qt::endl;
@@ -394,10 +404,7 @@ int TPolecenie::Nastepne(const TArgumenty& a) {
   const int i = NastepnyAlarm(Przypomnienia(), od, moment);
   const bool json = a.Ma(QStringLiteral("--json"));
   if (i < 0) {
-    if (json)
-      PiszJson(wyjscie_, QJsonValue());
-    else
-      wyjscie_ << "none" << Qt::endl;
+    PiszBrak(wyjscie_, json);
     return Sukces;
   }
   const TPrzypomnienie& p = Przypomnienia()[i];
@@ -573,10 +580,7 @@ int TPolecenie::Imieniny(const TArgumenty& a) {
 
   const int i = baza.ZnajdzImie(a.Wartosc(QStringLiteral("--name")).toStdString());
   if (i < 0) {
-    if (json)
-      PiszJson(wyjscie_, QJsonValue());
-    else
-      wyjscie_ << "none" << Qt::endl;
+    PiszBrak(wyjscie_, json);
     return Sukces;
   }
   QStringList dni;

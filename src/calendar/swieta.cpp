@@ -93,7 +93,7 @@ TDateTime DataSwieta(const TOpisSwieta& s, int rok) {
 }  // namespace
 
 void TSwietaLista::SortujPoDniach() {
-  std::sort(elementy_.begin(), elementy_.end(), [](const TSwietoElem& a, const TSwietoElem& b) {
+  std::stable_sort(elementy_.begin(), elementy_.end(), [](const TSwietoElem& a, const TSwietoElem& b) {
     return dt::PorownajDni(a.Data, b.Data) < 0;
   });
 }

@@ -30,7 +30,7 @@ class TSwietaLista {
   const TSwietoElem& operator[](int i) const { return elementy_[std::size_t(i)]; }
   TSwietoElem& operator[](int i) { return elementy_[std::size_t(i)]; }
   void Dodaj(TSwietoElem e) { elementy_.push_back(std::move(e)); }
-  // Orders by calendar day only; entries on the same day keep no fixed order.
+  // Orders by calendar day only; entries of the same day stay in table order.
   void SortujPoDniach();
 
   auto begin() const { return elementy_.begin(); }

@@ -74,15 +74,7 @@ TDateTime DodajMs(TDateTime t, qint64 ile, qint64 msNaJednostke) {
   if (r.ok && !__builtin_mul_overflow(ile, msNaJednostke, &przesuniecie)) {
     const qint64 teraz = r.dzien * kMsNaDobe + r.ms;
     qint64 wynik = 0;
-    if (!__builtin_add_overflow(teraz, przesuniecie, &wynik)) {
-      qint64 dzien = wynik / kMsNaDobe;
-      qint64 ms = wynik % kMsNaDobe;
-      if (ms < 0) {
-        ms += kMsNaDobe;
-        --dzien;
-      }
-      return Zloz(dzien, ms);
-    }
+    if (!__builtin_add_overflow(teraz, przesuniecie, &wynik)) return ZMs(wynik);
   }
   const double dni = static_cast<double>(ile) * static_cast<double>(msNaJednostke) /
                      static_cast<double>(kMsNaDobe);
