@@ -216,6 +216,8 @@ class TPolecenie {
   // code other than Sukces on failure (the message is written).
   int OtworzProfil(bool wymagany);
   bool BezBledow() const { return prezenter_.bledow == 0; }
+  // The open profile's reminders (and collections emptied for the rest).
+  void WczytajDaneProfilu();
 
   int Agenda(const TArgumenty& a);
   int Nastepne(const TArgumenty& a);
@@ -270,6 +272,13 @@ int TPolecenie::OtworzProfil(bool wymagany) {
   Lokalizacje().UstawProfil(nazwa);
   WczytajUstawienia();
   return BezBledow() ? Sukces : BladDanych;
+}
+
+void TPolecenie::WczytajDaneProfilu() {
+  PrzygotujKolekcje();
+  // Every picture's name, so that reading keeps each reminder's own icon.
+  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
+  WczytajPrzypomnienia();
 }
 
 int TPolecenie::Wykonaj(const QStringList& argumenty) {
@@ -346,9 +355,7 @@ int TPolecenie::Agenda(const TArgumenty& a) {
                                                   : Zegar().Dzis();
   const int dni = a.Ma(QStringLiteral("--days")) ? Liczba(a.Wartosc(QStringLiteral("--days")), 1, 3660) : 1;
   if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
-  PrzygotujKolekcje();
-  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
-  WczytajPrzypomnienia();
+  WczytajDaneProfilu();
   WczytajKsiazke();
   if (!BezBledow()) return BladDanych;
 
@@ -395,9 +402,7 @@ int TPolecenie::Nastepne(const TArgumenty& a) {
                            ? Moment(a.Wartosc(QStringLiteral("--after")), true)
                            : Zegar().Teraz();
   if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
-  PrzygotujKolekcje();
-  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
-  WczytajPrzypomnienia();
+  WczytajDaneProfilu();
   if (!BezBledow()) return BladDanych;
 
   TDateTime moment = 0;
@@ -478,9 +483,7 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
            << Qt::endl;
     return OknoDziala;
   }
-  PrzygotujKolekcje();
-  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
-  WczytajPrzypomnienia();
+  WczytajDaneProfilu();
   // Never write a table that was not read completely.
   if (!BezBledow()) return BladDanych;
 

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr qint64 kMsNaDobe = 86400000;
+using dt::kMsNaDobe;
 
 int Modulo7(int x) { return ((x % 7) + 7) % 7; }
 
@@ -37,11 +37,6 @@ qint64 NaLinii(TDateTime t) {
   if (dt::NaMs(t, ms)) return ms;
   constexpr qint64 kDaleko = qint64(1) << 60;  // far beyond year 9999, no overflow in day maths
   return t > 0 ? kDaleko : -kDaleko;
-}
-
-// Day numbers (days since 30 December 1899) go through QDate's Julian day.
-qint64 NumerDniaDaty(const QDate& d) {
-  return d.toJulianDay() - QDate(1899, 12, 30).toJulianDay();
 }
 
 // One step into the neighbouring month; true when the month changed.
@@ -114,7 +109,7 @@ void TKalendarz::PrzeliczPrzypomnienia() {
 
   const int dlugosc = DniWMiesiacu(Rok, Miesiac);
   // Midnight of day 1 of the shown month; day D is D - 1 days later.
-  const qint64 poczatek = NumerDniaDaty(QDate(Rok, Miesiac, 1)) * kMsNaDobe;
+  const qint64 poczatek = dt::NumerDnia(QDate(Rok, Miesiac, 1)) * kMsNaDobe;
   const auto polnoc = [&](int dzien) { return poczatek + qint64(dzien - 1) * kMsNaDobe; };
   const bool bezCodziennych = Ustawienia().hide_daily_reminders;
 
@@ -124,7 +119,7 @@ void TKalendarz::PrzeliczPrzypomnienia() {
     if (p.deleted) continue;
     qint64 od = 0;
     if (!dt::NaMs(p.fromdate, od)) continue;  // no date to count from
-    const qint64 dzienOd = od / kMsNaDobe - (od % kMsNaDobe < 0 ? 1 : 0);
+    const qint64 dzienOd = dt::DzienMs(od);
     const qint64 czasOd = od - dzienOd * kMsNaDobe;
     const qint64 doKiedy = NaLinii(p.todate);
 
@@ -156,7 +151,7 @@ void TKalendarz::PrzeliczPrzypomnienia() {
         if (bezCodziennych) break;
         // The last day counts when the reminder's time of day is not past
         // the end time on that day.
-        const qint64 dzienDo = doKiedy / kMsNaDobe - (doKiedy % kMsNaDobe < 0 ? 1 : 0);
+        const qint64 dzienDo = dt::DzienMs(doKiedy);
         const qint64 czasDo = doKiedy - dzienDo * kMsNaDobe;
         for (int d = 1; d <= dlugosc; ++d) {
           const qint64 pd = polnoc(d);

@@ -10,7 +10,6 @@ namespace {
 
 // QDate::toJulianDay() of 30 December 1899, day 0 of the value.
 constexpr qint64 kJdZero = 2415019;
-constexpr qint64 kMsNaDobe = 86400000;
 // Day numbers (relative to day 0) of 0001-01-01 and 9999-12-31.
 constexpr qint64 kPierwszyDzien = 1721426 - kJdZero;  // -693593
 constexpr qint64 kOstatniDzien = 5373484 - kJdZero;   // 2958465
@@ -49,7 +48,6 @@ TDateTime Zloz(qint64 dzien, qint64 ms) {
   return dzien >= 0 ? d + czas : d - czas;
 }
 
-QDate DataDnia(qint64 dzien) { return QDate::fromJulianDay(dzien + kJdZero); }
 
 // The value as a point on a straight time line (days since day 0, fraction
 // always counted forward). For non-negative values it is the value itself.
@@ -271,6 +269,10 @@ int PorownajDni(TDateTime a, TDateTime b) {
 bool TenSamDzien(TDateTime a, TDateTime b) { return PorownajDni(a, b) == 0; }
 
 bool WZakresie(TDateTime t) { return Rozbij(t).ok; }
+
+QDate DataDnia(qint64 dzien) { return QDate::fromJulianDay(dzien + kJdZero); }
+
+qint64 NumerDnia(const QDate& data) { return data.toJulianDay() - kJdZero; }
 
 bool NaMs(TDateTime t, qint64& ms) {
   const Rozbite r = Rozbij(t);

@@ -71,6 +71,11 @@ bool TenSamDzien(TDateTime a, TDateTime b);
 // comparisons and sums (false outside the supported range), and back.
 bool NaMs(TDateTime t, qint64& ms);
 TDateTime ZMs(qint64 ms);
+inline constexpr qint64 kMsNaDobe = 86400000;
+// The day (days since day 0) of a moment on that line, and a day's date and back.
+constexpr qint64 DzienMs(qint64 ms) { return ms >= 0 ? ms / kMsNaDobe : -((-ms + kMsNaDobe - 1) / kMsNaDobe); }
+QDate DataDnia(qint64 dzien);
+qint64 NumerDnia(const QDate& data);
 
 // Range of dates the value supports (years 1 … 9999).
 bool WZakresie(TDateTime t);

@@ -12,14 +12,9 @@ namespace {
 // All moments are compared as whole milliseconds: two values that stand for
 // the same minute are equal here even when their doubles differ in the last
 // bit, so an alarm is never lost to rounding.
-constexpr qint64 kDoba = 86400000;
-
-qint64 DzienMs(qint64 ms) { return ms >= 0 ? ms / kDoba : -((-ms + kDoba - 1) / kDoba); }
-
-// Day numbers (days since day 0) and dates.
-constexpr qint64 kJdZero = 2415019;
-QDate DataDnia(qint64 dzien) { return QDate::fromJulianDay(dzien + kJdZero); }
-qint64 DzienDaty(const QDate& d) { return d.toJulianDay() - kJdZero; }
+constexpr qint64 kDoba = dt::kMsNaDobe;
+using dt::DataDnia;
+using dt::DzienMs;
 
 // The occurrence on the given month's day of F's day of month (cut to the
 // month's length), at F's time of day.
@@ -29,7 +24,7 @@ qint64 WMiesiacu(int rok, int miesiac, int dzienF, qint64 czasF) {
     ++rok;
   }
   const int dzien = std::min(dzienF, dt::DniWMiesiacu(rok, miesiac));
-  return DzienDaty(QDate(rok, miesiac, dzien)) * kDoba + czasF;
+  return dt::NumerDnia(QDate(rok, miesiac, dzien)) * kDoba + czasF;
 }
 
 // The earliest occurrence not earlier than `lo`; false when the series has
@@ -82,7 +77,7 @@ bool CzyPrzypomnienieMiedzy(const TPrzypomnienie& p, TDateTime a, TDateTime b, T
   qint64 ma = 0, mb = 0, f = 0;
   if (!dt::NaMs(a, ma) || !dt::NaMs(b, mb) || !dt::NaMs(p.fromdate, f)) return false;
   const qint64 lo = std::min(ma, mb), hi = std::max(ma, mb);
-  qint64 e = DzienDaty(QDate(9999, 12, 31)) * kDoba;
+  qint64 e = dt::NumerDnia(QDate(9999, 12, 31)) * kDoba;
   if (p.todate_enabled && !dt::NaMs(p.todate, e)) return false;
   if (f > hi || e < lo) return false;
   qint64 c = 0;

@@ -191,7 +191,9 @@ TEST_F(Harmonogram, ProgramStartedJustAfterAnAlarm) {
     h.tmrPierwszeInformacjeTimer();
     Tik(M(2026, 3, 14, 7, 31));
     EXPECT_EQ(otwieracz.otwarte.size(), c.pokazany ? 1u : 0u);
-    if (c.pokazany) EXPECT_EQ(otwieracz.otwarte[0].moment, M(2026, 3, 14, 7, 30));
+    if (c.pokazany) {
+      EXPECT_EQ(otwieracz.otwarte[0].moment, M(2026, 3, 14, 7, 30));
+    }
   }
 }
 
