@@ -28,8 +28,12 @@ void TSesja::ZajmijProfil() {
   blokada_ = std::make_unique<platform::TBlokadaJednejKopii>(
       PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
   // The command line holds the lock only for the moment it writes a file:
-  // wait for it (briefly; the profile opens anyway after that).
-  for (int proba = 0; proba < 100 && !blokada_->Zajmij(); ++proba) QThread::msleep(20);
+  // wait for it (briefly; the profile opens anyway after that). A folder
+  // where no lock file can be made (read-only media) is not waited for.
+  for (int proba = 0; proba < 100 && !blokada_->Zajmij() &&
+                      QFileInfo(blokada_->Sciezka()).isWritable();
+       ++proba)
+    QThread::msleep(20);
 }
 
 QString TSesja::Profil() const { return Lokalizacje().Profil(); }

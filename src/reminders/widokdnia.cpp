@@ -26,48 +26,53 @@ QString TekstCzasu(int godzina, int minuta) {
 int CzasStartu(const TPrzypomnienie& p) { return dt::Czas(p.fromdate).msecsSinceStartOfDay(); }
 
 // Puts the rows where the grid shows them: all-day rows at the top in the
-// order they come, every timed row into the block of its hour.
+// order they come, every timed row into the block of its hour, sorted by
+// time of day (rows of equal time keep the order they came in); an hour
+// without rows shows its empty slot.
 class TUkladacz {
  public:
-  TUkladacz(TWidokDnia& widok, const TTabelaPrzypomnien& tabela)
-      : widok_(widok), tabela_(tabela) {}
-
   void Calodzienny(TWierszDnia w) {
     w.calodzienny = true;
-    widok_.wiersze.insert(widok_.wiersze.begin() + widok_.calodzienne, std::move(w));
-    ++widok_.calodzienne;
+    calodzienne_.push_back(std::move(w));
   }
 
   // A reminder under hour h at time of day `czas` (ms).
-  void WGodzinie(int h, int czas, TWierszDnia w) {
-    auto& wiersze = widok_.wiersze;
-    int poczatek = widok_.calodzienne;
-    for (int j = 0; j < h; ++j) poczatek += std::max(liczniki_[j], 1);
-    if (liczniki_[h] == 0) {
-      // The hour's empty slot gives way to its first reminder.
-      wiersze[std::size_t(poczatek)] = std::move(w);
-    } else {
-      int gdzie = poczatek;
-      const int koniec = poczatek + liczniki_[h];
-      while (gdzie < koniec) {
-        const TWierszDnia& r = wiersze[std::size_t(gdzie)];
-        if (r.rodzaj == WierszPrzypomnienia && CzasStartu(tabela_[r.indeks]) > czas) break;
-        ++gdzie;
-      }
-      wiersze.insert(wiersze.begin() + gdzie, std::move(w));
-    }
-    ++liczniki_[h];
-  }
+  void WGodzinie(int h, int czas, TWierszDnia w) { godziny_[std::size_t(h)].push_back({czas, std::move(w)}); }
 
   // One more black line under the last all-day row, if there is one.
   void Kreska() {
-    if (widok_.calodzienne > 0) ++widok_.wiersze[std::size_t(widok_.calodzienne - 1)].linie;
+    if (!calodzienne_.empty()) ++calodzienne_.back().linie;
+  }
+
+  void Zloz(bool zwijajPuste, TWidokDnia& widok) {
+    std::size_t ile = calodzienne_.size();
+    for (const auto& g : godziny_) ile += std::max<std::size_t>(g.size(), 1);
+    widok.wiersze.reserve(ile);
+    widok.calodzienne = static_cast<int>(calodzienne_.size());
+    for (auto& w : calodzienne_) widok.wiersze.push_back(std::move(w));
+    for (int h = 0; h < 24; ++h) {
+      auto& godzina = godziny_[std::size_t(h)];
+      if (godzina.empty()) {
+        TWierszDnia w;
+        w.czas = TekstCzasu(h, 0);
+        w.godzina = h;
+        w.niski = zwijajPuste;
+        widok.wiersze.push_back(std::move(w));
+        continue;
+      }
+      std::stable_sort(godzina.begin(), godzina.end(),
+                       [](const auto& a, const auto& b) { return a.czas < b.czas; });
+      for (auto& r : godzina) widok.wiersze.push_back(std::move(r.wiersz));
+    }
   }
 
  private:
-  TWidokDnia& widok_;
-  const TTabelaPrzypomnien& tabela_;
-  std::array<int, 24> liczniki_{};
+  struct TWpis {
+    int czas;
+    TWierszDnia wiersz;
+  };
+  std::vector<TWierszDnia> calodzienne_;
+  std::array<std::vector<TWpis>, 24> godziny_;
 };
 
 // Column 6: how the reminder repeats and the span it is limited to.
@@ -141,16 +146,7 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
 
   widok = TWidokDnia{};
   widok.dzien = data;
-  widok.wiersze.reserve(24);
-  for (int h = 0; h < 24; ++h) {
-    TWierszDnia w;
-    w.czas = TekstCzasu(h, 0);
-    w.godzina = h;
-    w.niski = zwijajPuste;
-    widok.wiersze.push_back(std::move(w));
-  }
-
-  TUkladacz uklad(widok, tabela);
+  TUkladacz uklad;
   const std::size_t d = std::size_t(kalendarz.Dzien - 1);
 
   if (kalendarz.Urodziny[d]) {
@@ -187,6 +183,7 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
       uklad.WGodzinie(w.godzina, CzasStartu(p), std::move(w));
   }
   uklad.Kreska();
+  uklad.Zloz(zwijajPuste, widok);
 
   widok.akcjeWlaczone = !widok.wiersze.empty() && widok.wiersze.front().indeks >= 0;
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
