@@ -186,7 +186,7 @@ void THarmonogram::CoMinutePrzypomnieniaTimer() {
   widok_.PoTyknieciu();
 }
 
-void THarmonogram::PokazZalegle(TDateTime od, TDateTime doMomentu) {
+void THarmonogram::OtworzPierwszeWystapienia(TDateTime od, TDateTime doMomentu) {
   const auto& tabela = Przypomnienia();
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     TDateTime t = 0;
@@ -195,6 +195,10 @@ void THarmonogram::PokazZalegle(TDateTime od, TDateTime doMomentu) {
       OtworzOkienko(i, t);
     }
   }
+}
+
+void THarmonogram::PokazZalegle(TDateTime od, TDateTime doMomentu) {
+  OtworzPierwszeWystapienia(od, doMomentu);
   // From the start of the present minute, so its own alarms stay queued.
   odswiezkolejke(doMomentu);
 }
@@ -224,14 +228,7 @@ void THarmonogram::pokazcominelo() {
   // A closing moment after now (the clock was put back) misses nothing;
   // the span must never reach into the future.
   if (Wczesniej(teraz, od)) od = teraz;
-  const auto& tabela = Przypomnienia();
-  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
-    TDateTime t = 0;
-    if (Kwalifikuje(i) && CzyPrzypomnienieMiedzy(i, teraz, od, t)) {
-      nastepnyIndeks_ = i;
-      OtworzOkienko(i, t);
-    }
-  }
+  OtworzPierwszeWystapienia(od, teraz);
   if (Wczesniej(sprawdzonoDo_, teraz)) sprawdzonoDo_ = teraz;
   odswiezkolejke();
   ZapiszUstawienia();

@@ -155,6 +155,9 @@ class THarmonogram {
 
  private:
   bool Kwalifikuje(int i) const;
+  // Every alarm with an occurrence in [od, do): one pop-up each, at its
+  // earliest occurrence there.
+  void OtworzPierwszeWystapienia(TDateTime od, TDateTime doMomentu);
   // Alarms of the span [od, do) that no tick looked at (the computer slept,
   // or the timer was held up): each shown once, at its earliest moment.
   void PokazZalegle(TDateTime od, TDateTime doMomentu);
