@@ -8,11 +8,15 @@
 
 #include <cmath>
 
+#include "controls/listaobrazow.h"
+
 QImage SkalujObraz(const QImage& obraz, int szerokosc, int wysokosc) {
   if (obraz.isNull() || szerokosc <= 0 || wysokosc <= 0) return {};
-  const QImage zAlfa = obraz.hasAlphaChannel()
-                           ? obraz.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                           : obraz;
+  // Premultiplied while resampling, so transparent pixels lend no colour to
+  // the edges.
+  const QImage zAlfa = obraz.convertToFormat(obraz.hasAlphaChannel()
+                                                 ? QImage::Format_ARGB32_Premultiplied
+                                                 : QImage::Format_RGB32);
   QImage wynik = zAlfa.scaled(szerokosc, wysokosc, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (obraz.hasAlphaChannel()) wynik = wynik.convertToFormat(QImage::Format_ARGB32);
   return wynik;
@@ -44,6 +48,20 @@ bool MiniaturaPliku(const QString& zrodlo, const QString& cel, int szerokosc, in
     return false;
   }
   return plik.commit();
+}
+
+int DodajPngDoListy(const QString& plik, TListaObrazow& lista) {
+  const QImage obraz(plik, "PNG");
+  if (obraz.isNull()) return -1;
+  return lista.Dodaj(QIcon(QPixmap::fromImage(obraz)));
+}
+
+QIcon IkonaZObrazu(const QImage& obraz) {
+  QIcon ikona;
+  if (obraz.isNull()) return ikona;
+  for (int bok : {16, 32, 48, 64})
+    ikona.addPixmap(QPixmap::fromImage(SkalujObraz(obraz, bok, bok)));
+  return ikona;
 }
 
 namespace {

@@ -11,13 +11,22 @@
 
 #include "model/ikony.h"
 
-// The picture resampled smoothly to the given size, transparency kept.
+// The picture resampled smoothly to the given size as a 32-bit image,
+// transparency kept.
 QImage SkalujObraz(const QImage& obraz, int szerokosc, int wysokosc);
 // The size a picture takes inside a target box keeping its proportions: a
 // width or height of 0 means the picture's own.
 QSize RozmiarMiniatury(QSize obraz, int szerokosc, int wysokosc);
 // Writes a PNG thumbnail of `zrodlo` under `cel`; true on success.
 bool MiniaturaPliku(const QString& zrodlo, const QString& cel, int szerokosc, int wysokosc);
+
+class TListaObrazow;
+// Loads a PNG and appends it to the list; its index, or -1 when the file
+// cannot be read.
+int DodajPngDoListy(const QString& plik, TListaObrazow& lista);
+// A window icon: the picture resampled to 16 × 16 and 32 × 32 (and to 48 and
+// 64 for high-density screens).
+QIcon IkonaZObrazu(const QImage& obraz);
 
 class TObrazyIkonQt : public IObrazyIkon {
  public:

@@ -1,5 +1,8 @@
 #include "lang/frazy.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <QFile>
 
 #include "platform/zasoby.h"
@@ -97,8 +100,20 @@ void UstawFolderJezykow(const QString& folder) {
 QString FolderJezykow() { return folderJezykow(); }
 
 bool WczytajJezyk(const QString& nazwa) {
+  // The chooser lists "Name.LNG" as "Name" too: find the file in any letter
+  // case of its ending when the lower-case one is not there.
+  QString plik = FolderJezykow() + nazwa + QStringLiteral(".lng");
+  if (!QFileInfo::exists(plik)) {
+    const QString szukany = nazwa + QStringLiteral(".lng");
+    const QStringList pliki = QDir(FolderJezykow()).entryList(QDir::Files);
+    for (const QString& p : pliki)
+      if (p.compare(szukany, Qt::CaseInsensitive) == 0 && p.startsWith(nazwa)) {
+        plik = FolderJezykow() + p;
+        break;
+      }
+  }
   try {
-    Frazy().WczytajPlikJezyka(FolderJezykow() + nazwa + QStringLiteral(".lng"));
+    Frazy().WczytajPlikJezyka(plik);
     return true;
   } catch (...) {
     return false;

@@ -60,3 +60,14 @@ TEST(Jezyki, PolishUsesItsOwnLetters) {
 }
 
 }  // namespace
+
+TEST(Jezyki, AnUpperCaseEndingLoadsToo) {
+  TFolderTestowy folder;
+  folder.Zapisz(QStringLiteral("Klingon.LNG"), "Program=Ngoq\n");
+  const QString poprzedni = FolderJezykow();
+  UstawFolderJezykow(folder.Sciezka());
+  EXPECT_TRUE(WczytajJezyk(QStringLiteral("Klingon")));
+  EXPECT_EQ(Fraza("Program"), QStringLiteral("Ngoq"));
+  EXPECT_FALSE(WczytajJezyk(QStringLiteral("Vulcan")));
+  UstawFolderJezykow(poprzedni);
+}

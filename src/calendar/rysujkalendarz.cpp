@@ -1,0 +1,499 @@
+#include "calendar/rysujkalendarz.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calendar/kalendarz.h"
+#include "controls/listaobrazow.h"
+#include "lang/frazy.h"
+#include "platform/zegar.h"
+#include "reminders/wystapienia.h"
+#include "storage/konfiguracja.h"
+
+namespace {
+
+// Colours of the grid.
+constexpr QRgb kPioroKratki = 0x889090;
+constexpr QRgb kPioroDzisiaj = 0xFF5030;
+constexpr QRgb kKratkaDzisiaj = 0xFFE8E8;
+constexpr QRgb kKratkaWybrana = 0xD8D8FF;
+constexpr QRgb kPioroWybranej = 0x0000C0;
+constexpr QRgb kTekstDnia = 0x000070;
+constexpr QRgb kTekstInnegoDnia = 0x808080;
+constexpr QRgb kTekstNumeruTygodnia = 0x505050;
+constexpr QRgb kCzerwony = 0xCF0000;
+constexpr QRgb kZielony = 0x008000;
+constexpr QRgb kNiebieski = 0x0000E0;
+constexpr QRgb kTloDzisiaj = 0xDBDCDC;
+
+// The calendar's font size for texts that are not tied to the cells.
+constexpr int kRozmiarNapisow = 13;
+
+// Calendar marks (IkonyKalend).
+enum : int {
+  IkonaNotatki = 0,
+  IkonaPrzypomnienia = 1,
+  IkonaUrodzin = 2,
+  IkonaImienin = 3,
+  IkonaNotatkiPowt = 4,
+  IkonaPrzypomnieniaPowt = 5,
+  IkonaOkazji = 6,
+};
+
+QColor Kolor(uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+// "prefiks" followed by the number as two digits: a phrase key.
+QString FrazaNr(const char* prefiks, int nr) {
+  return Fraza(std::string(prefiks) +
+               QStringLiteral("%1").arg(nr, 2, 10, QChar('0')).toStdString());
+}
+
+QLinearGradient Gradient(const QRectF& r, const QColor& kolor) {
+  QLinearGradient g(r.topLeft(), r.bottomLeft());
+  g.setColorAt(0, PrzesunKolor(kolor, 20));
+  g.setColorAt(1, PrzesunKolor(kolor, -20));
+  return g;
+}
+
+// One picture of the cell-image cache: a cell of one size, fill and frame.
+struct TKratkaEl {
+  QSize rozmiar;
+  QRgb kolor;
+  QRgb pioro;
+  QPixmap obraz;
+};
+
+// The cell images of one paint, made on first use.
+class TPamiecKratek {
+ public:
+  TPamiecKratek(const QColor& tlo, int promien, qreal skala)
+      : tlo_(tlo), promien_(promien), skala_(skala) {}
+
+  const QPixmap& Obraz(QSize rozmiar, const QColor& kolor, const QColor& pioro) {
+    for (const TKratkaEl& el : elementy_)
+      if (el.rozmiar == rozmiar && el.kolor == kolor.rgb() && el.pioro == pioro.rgb())
+        return el.obraz;
+    elementy_.push_back({rozmiar, kolor.rgb(), pioro.rgb(), Zrob(rozmiar, kolor, pioro)});
+    return elementy_.back().obraz;
+  }
+
+ private:
+  // The background colour around a rounded cell with the gradient inside and
+  // the frame on its edge; made at the screen's scale so it stays sharp.
+  QPixmap Zrob(QSize rozmiar, const QColor& kolor, const QColor& pioro) const {
+    QPixmap obraz((QSizeF(rozmiar) * skala_).toSize());
+    obraz.setDevicePixelRatio(skala_);
+    obraz.fill(tlo_);
+    QPainter p(&obraz);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(rozmiar)).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath sciezka;
+    sciezka.addRoundedRect(r, promien_, promien_);
+    p.fillPath(sciezka, Gradient(r, kolor));
+    p.strokePath(sciezka, QPen(pioro, 1));
+    return obraz;
+  }
+
+  QColor tlo_;
+  int promien_;
+  qreal skala_;
+  std::vector<TKratkaEl> elementy_;
+};
+
+// Draws a text with its top-left corner at the point.
+void Napis(QPainter& p, int x, int y, const QString& tekst) {
+  p.drawText(QRect(x, y, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, tekst);
+}
+
+// The marks of a day (occasion, birthday, name day) in the box from
+// (lewo, gora) to (prawo, dol), the right and bottom edges outside: right to
+// left from the top-right corner in a wide box, else top to bottom along its
+// right edge; squeezed when they don't fit.
+void RysujZnaki(QPainter& p, const TListaObrazow& ikony, const std::vector<int>& znaki, int lewo,
+                int gora, int prawo, int dol, int s) {
+  if (znaki.empty() || s <= 0) return;
+  const int szer = prawo - lewo, wys = dol - gora;
+  const int dluzszy = std::max(szer, wys);
+  const int n = int(znaki.size());
+  double krok = s;
+  if (n * s > dluzszy) {
+    krok = double(dluzszy) / n;
+    s = int(std::lround(krok));
+    if (s <= 0) return;
+  }
+  for (int i = 0; i < n; ++i) {
+    const int przes = int(std::lround(i * krok));
+    const QPoint lg =
+        szer > wys ? QPoint(prawo - s - przes, gora) : QPoint(prawo - s, gora + przes);
+    ikony.Rysuj(p, QRect(lg, QSize(s, s)), znaki[std::size_t(i)]);
+  }
+}
+
+}  // namespace
+
+QFont CzcionkaTahoma(int rozmiar, bool pogrubiona) {
+  QFont f;
+  // Without Tahoma: fonts of about its width, so that numbers fit their cells.
+  f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
+                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                 QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+                 QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(std::max(1, rozmiar));
+  f.setBold(pogrubiona);
+  return f;
+}
+
+QColor PrzesunKolor(const QColor& kolor, int o) {
+  const auto kanal = [o](int v) { return std::clamp(v + o, 0, 254); };
+  return QColor(kanal(kolor.red()), kanal(kolor.green()), kanal(kolor.blue()));
+}
+
+void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor) {
+  p.fillRect(r, Gradient(r, kolor));
+}
+
+void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObrazow& ikony) {
+  if (kontrolka && (k.Gora >= kontrolka->height() || k.Gora + k.Wysokosc <= 0)) return;
+  k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+  k.PoliczGeometrie();  // also brings an invalid date back to today
+
+  const QRect obszar(k.Lewo, k.Gora, k.Szerokosc, k.Wysokosc);
+  const QColor tlo = Kolor(k.KolorTla);
+  p.save();
+  p.setClipRect(obszar, Qt::IntersectClip);
+  p.fillRect(obszar, tlo);
+  p.setPen(Qt::black);
+  p.setFont(CzcionkaTahoma(kRozmiarNapisow));
+  if (k.SzerokoscKratki <= 0 || k.WysokoscKratki <= 0) {
+    p.restore();
+    return;
+  }
+
+  // Month name in the top margin (the year view).
+  if (k.PokazNazweMiesiaca) {
+    const int rozmiar =
+        k.PokazNazwyDni ? k.MarginesGorny - QFontMetrics(CzcionkaTahoma(kRozmiarNapisow)).height()
+                        : k.MarginesGorny;
+    if (rozmiar > 0) {
+      p.setFont(CzcionkaTahoma(rozmiar));
+      Napis(p, k.Lewo + k.MarginesLewy, k.Gora, FrazaNr("mies_", k.Miesiac));
+    }
+  }
+
+  // Day names over the columns, standing on the grid. A margin lower than
+  // the text lets the baseline sink towards the grid so the letters stay
+  // whole.
+  if (k.PokazNazwyDni) {
+    const QFont f = CzcionkaTahoma(kRozmiarNapisow);
+    const QFontMetrics fm(f);
+    int linia = k.Y(0) - fm.descent();
+    if (const int brak = k.Gora - (linia - fm.capHeight()); brak > 0)
+      linia = std::min(k.Y(0) - 1, linia + brak);
+    p.setFont(f);
+    for (int c = 0; c < 7; ++c) {
+      const QString nazwa = FrazaNr("dtygs_", (k.PierwszyDzienTygodnia + c + 6) % 7 + 1);
+      p.drawText(k.X(c) + (k.SzerokoscKratki - fm.horizontalAdvance(nazwa)) / 2, linia, nazwa);
+    }
+  }
+
+  const int rozmiarKratki = std::min(k.Szerokosc, k.Wysokosc) / 16 + 5;
+
+  // Week numbers in the left margin, made smaller when the widest of them
+  // would not fit there.
+  QFont fTygodnia = CzcionkaTahoma(std::min(rozmiarKratki, 20));
+  const int miejsce = k.X(0) - 3 - k.Lewo;
+  if (const int szer = QFontMetrics(fTygodnia).horizontalAdvance(QStringLiteral("53"));
+      szer > miejsce && miejsce > 0)
+    fTygodnia.setPixelSize(std::max(1, fTygodnia.pixelSize() * miejsce / szer));
+  p.setFont(fTygodnia);
+  p.setPen(Kolor(kTekstNumeruTygodnia));
+  const std::vector<int> tygodnie = k.NumeryTygodni();
+  for (int r = 0; r < k.Wiersze; ++r) {
+    if (tygodnie[std::size_t(r)] <= 0) continue;
+    const QRect pole(QPoint(k.Lewo, k.Y(r)), QPoint(k.X(0) - 4, k.Y(r + 1) - 1));
+    p.drawText(pole, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip,
+               QString::number(tygodnie[std::size_t(r)]));
+  }
+
+  // The cells.
+  const int dlugosc = TKalendarz::DniWMiesiacu(k.Rok, k.Miesiac);
+  const int dlugoscPoprzedniego = TKalendarz::DniWMiesiacu(k.Miesiac == 1 ? k.Rok - 1 : k.Rok,
+                                                           k.Miesiac == 1 ? 12 : k.Miesiac - 1);
+  const QDate dzis = Zegar().Dzis();
+  const int dzisiaj = dzis.year() == k.Rok && dzis.month() == k.Miesiac ? dzis.day() : 0;
+  const int wierszDzisiaj = k.WierszDzisiaj();
+  const int promien = k.PromienRogu();
+  const qreal skala = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  TPamiecKratek pamiec(tlo, promien, skala);
+
+  const int s = std::min(rozmiarKratki - 2, ikony.Szerokosc());
+  const int t = ikony.Szerokosc() > 0 ? int(std::lround(3.0 * s / ikony.Szerokosc())) : 0;
+  const QFont zwykla = CzcionkaTahoma(rozmiarKratki);
+  const QFont gruba = CzcionkaTahoma(rozmiarKratki, true);
+
+  struct TKomorka {
+    int wiersz, kolumna, n, dzien;
+    QRect prostokat;
+    QColor kolor, pioro, tekst;
+    bool pogrubiona;
+  };
+  std::vector<TKomorka> komorki;
+  komorki.reserve(std::size_t(7 * std::max(0, k.Wiersze)));
+  for (int r = 0; r < k.Wiersze; ++r) {
+    for (int c = 0; c < 7; ++c) {
+      const int n = k.NumerDnia(r, c);
+      const bool poprzedni = n <= 0, nastepny = n > dlugosc;
+      if ((poprzedni && !k.PoprzedniWidoczny) || (nastepny && !k.NastepnyWidoczny)) continue;
+      TKomorka kom{r, c, n, n, k.ProstokatKratki(r, c), {}, Kolor(kPioroKratki), {}, false};
+      if (poprzedni || nastepny) {
+        kom.dzien = poprzedni ? n + dlugoscPoprzedniego : n - dlugosc;
+        kom.kolor = Kolor(k.KolorInnegoDnia);
+        kom.tekst = Kolor(kTekstInnegoDnia);
+      } else {
+        const TKratka& kratka = k.Kratki[std::size_t(n - 1)];
+        kom.kolor = Kolor(k.KolorDnia);
+        kom.pogrubiona = n == dzisiaj || n == k.Dzien;
+        if (c == k.KolumnaNiedzieli() || kratka.Swieto)
+          kom.tekst = Kolor(kCzerwony);
+        else if (kratka.Okazja)
+          kom.tekst = Kolor(kZielony);
+        else if (c == k.KolumnaSoboty())
+          kom.tekst = Kolor(kNiebieski);
+        else
+          kom.tekst = Kolor(kTekstDnia);
+        if (r == wierszDzisiaj) kom.kolor.setRed(std::min(kom.kolor.red() + 20, 254));
+        if (n == dzisiaj) {
+          kom.pioro = Kolor(kPioroDzisiaj);
+          kom.kolor = Kolor(kKratkaDzisiaj);
+          kom.prostokat.adjust(-1, -1, 1, 1);
+        }
+        if (n == k.Dzien) kom.kolor = Kolor(kKratkaWybrana);
+      }
+      komorki.push_back(kom);
+    }
+  }
+
+  // Backgrounds first, today's (one pixel larger than the others) last, so
+  // that its frame is not covered by its neighbours.
+  const auto tloKomorki = [&](const TKomorka& kom) {
+    p.drawPixmap(kom.prostokat.topLeft(), pamiec.Obraz(kom.prostokat.size(), kom.kolor, kom.pioro));
+  };
+  for (const TKomorka& kom : komorki)
+    if (kom.n != dzisiaj) tloKomorki(kom);
+  for (const TKomorka& kom : komorki)
+    if (kom.n == dzisiaj) tloKomorki(kom);
+
+  for (const TKomorka& kom : komorki) {
+    const int r = kom.wiersz, c = kom.kolumna, n = kom.n;
+    const bool wMiesiacu = n >= 1 && n <= dlugosc;
+    const QFont& czcionka = kom.pogrubiona ? gruba : zwykla;
+    const QString numer = QString::number(kom.dzien);
+
+    if (wMiesiacu) {
+      const TKratka& kratka = k.Kratki[std::size_t(n - 1)];
+      if (n == k.Dzien) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Kolor(kPioroWybranej), 1));
+        p.setBrush(Kolor(kKratkaWybrana));
+        p.drawRoundedRect(QRectF(k.ProstokatKratki(r, c)).adjusted(0.5, 0.5, -0.5, -0.5), promien,
+                          promien);
+        p.restore();
+      }
+      if (s > 0) {
+        if (kratka.Notatki > 0) {
+          const int powtorzone = kratka.Notatki - kratka.NotatkiWlasne;
+          for (int i = 0; i < std::min(kratka.Notatki, 5); ++i)
+            ikony.Rysuj(p, QRect(k.X(c + 1) - 1 - s - i * t, k.Y(r + 1) - 1 - s, s, s),
+                        i < powtorzone ? IkonaNotatkiPowt : IkonaNotatki);
+        }
+        if (kratka.Przypomnienia > 0) {
+          const int powtorzone = kratka.Przypomnienia - kratka.PrzypomnieniaWlasne;
+          for (int i = 0; i < std::min(kratka.Przypomnienia, 5); ++i)
+            ikony.Rysuj(p, QRect(k.X(c) + 2 + i * t, k.Y(r + 1) - 2 - s, s, s),
+                        i < powtorzone ? IkonaPrzypomnieniaPowt : IkonaPrzypomnienia);
+        }
+        std::vector<int> znaki;
+        if (kratka.Okazja) znaki.push_back(IkonaOkazji);
+        if (k.Urodziny[std::size_t(n - 1)]) znaki.push_back(IkonaUrodzin);
+        if (k.Imieniny[std::size_t(n - 1)]) znaki.push_back(IkonaImienin);
+        const int dol = k.Y(r + 1) - 1 - (kratka.Notatki > 0 ? s : 0);
+        RysujZnaki(p, ikony, znaki, k.X(c) + QFontMetrics(czcionka).horizontalAdvance(numer),
+                   k.Y(r) + 2, k.X(c + 1) - 1, dol, s);
+      }
+    }
+
+    p.setFont(czcionka);
+    p.setPen(kom.tekst);
+    Napis(p, k.X(c) + 3, k.Y(r) + 2, numer);
+  }
+  p.restore();
+}
+
+QColor KolorRodzajuDnia(const QDate& dzien) {
+  switch (RodzajDnia(dzien.year(), dzien.month(), dzien.day())) {
+    case DzienSwiateczny:
+      return Kolor(kCzerwony);
+    case DzienOkazji:
+      return Kolor(kZielony);
+    case DzienSobota:
+      return Kolor(kNiebieski);
+    default:
+      return QColor(Qt::black);
+  }
+}
+
+void RysujTloDzisiaj(QPainter& p, const QRect& panel, const QColor& ramka) {
+  // Open to the right: the frame runs on under the clock beside the panel.
+  QRectF r = QRectF(panel).adjusted(2, 2, -2 + 10, -2);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath zewn;
+  zewn.addRoundedRect(r, 14, 14);
+  p.fillPath(zewn, ramka);
+  r.setRight(r.right() - 5);
+  const QRectF wewn = r.adjusted(3, 3, -2, -2);
+  QPainterPath sciezka;
+  sciezka.addRoundedRect(wewn, 10, 10);
+  p.fillPath(sciezka, Gradient(wewn, Kolor(kTloDzisiaj)));
+  p.restore();
+}
+
+QString TekstImienin(const QStringList& imiona, int linie) {
+  linie = std::max(1, linie);
+  const int ile = int(imiona.size());
+  const int wLinii = ile > linie ? (ile + linie - 1) / linie : 1;
+  QString tekst = Fraza("Imieniny_obchodz_") + QLatin1Char('\n');
+  for (int i = 0; i < ile; ++i) {
+    if (i > 0) tekst += i % wLinii == 0 ? QStringLiteral(",\n") : QStringLiteral(", ");
+    tekst += imiona[i];
+  }
+  return tekst;
+}
+
+void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QString& podpis,
+                bool imiona, const QStringList& dzisiejszeImiona) {
+  if (!dzien.isValid() || pudelko.isEmpty()) return;
+  const QRect& b = pudelko;
+  const int h = b.height();
+  const int c = podpis.isEmpty() ? 0 : std::clamp(h / 5, 12, 18);
+  int rozmiarImion = std::clamp((h - c) / 6, 14, 18);
+  const QString numer = QString::number(dzien.day());
+  const QString miesiac = FrazaNr("miesd_", dzien.month()).toUpper();
+  const QString rok = QString::number(dzien.year());
+  const QString tydzien = FrazaNr("dtyg_", dzien.dayOfWeek());
+  const QString dzienRoku = QString::number(dzien.dayOfYear()) + Fraza("_dzie_roku");
+  const auto szerokosc = [](const QFont& f, const QString& t) {
+    return QFontMetrics(f).horizontalAdvance(t);
+  };
+  const auto gornyZ = [](int d) { return d / 2 * 75 / 100; };
+  const auto dolnyZ = [](int d) { return (d - d / 2) * 80 / 100; };
+  const int naturalny = std::min(h - c, 85);
+  int duzy = naturalny;
+  // The gaps between the parts of the date shrink with it.
+  const auto odstep = [&duzy, naturalny] { return naturalny > 0 ? 30 * duzy / naturalny : 30; };
+  const auto szerokoscDaty = [&] {
+    const QFont g = CzcionkaTahoma(gornyZ(duzy)), l = CzcionkaTahoma(dolnyZ(duzy));
+    return 5 + szerokosc(CzcionkaTahoma(duzy), numer) + 2 * odstep() +
+           std::max(szerokosc(g, miesiac), szerokosc(l, rok)) +
+           std::max(szerokosc(g, tydzien), szerokosc(l, dzienRoku));
+  };
+  const auto liniiImion = [&](int rozmiar) {
+    const int linia = std::max(rozmiar, QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing());
+    return std::max(1, (h - c) / linia - 1);
+  };
+  if (imiona) {
+    // A narrow panel keeps the names whole: their font gets smaller first
+    // (down to 12 pixels), then the date (down to half its size).
+    const auto szerokoscImion = [&](int rozmiar) {
+      const QFont f = CzcionkaTahoma(rozmiar);
+      int w = szerokosc(f, Fraza("Imieniny_obchodz_").simplified());
+      for (const QString& wiersz :
+           TekstImienin(dzisiejszeImiona, liniiImion(rozmiar)).split(QLatin1Char('\n')))
+        w = std::max(w, szerokosc(f, wiersz));
+      return w + 20 + 5;
+    };
+    const int najwiekszy = rozmiarImion;
+    const auto dobierzCzcionke = [&] {
+      for (rozmiarImion = najwiekszy; rozmiarImion >= 12; --rozmiarImion)
+        if (szerokoscDaty() + szerokoscImion(rozmiarImion) <= b.width()) return true;
+      return false;
+    };
+    while (!dobierzCzcionke()) {
+      if (duzy <= std::max(1, naturalny / 2)) {
+        rozmiarImion = 12;  // no fit at all: the names wrap in what is left
+        break;
+      }
+      --duzy;
+    }
+  }
+  const int pol = duzy / 2;
+  const int gorny = gornyZ(duzy);
+  const int dolny = dolnyZ(duzy);
+  if (duzy <= 0) return;
+
+  p.save();
+  const auto pisz = [&p](const QFont& f, int x, int y, const QString& t) {
+    p.setFont(f);
+    Napis(p, x, y, t);
+  };
+
+  int x = b.left() + 5;
+  const QFont fDuzy = CzcionkaTahoma(duzy), fGorny = CzcionkaTahoma(gorny),
+              fDolny = CzcionkaTahoma(dolny);
+
+  // The day number in the colour of the kind of day.
+  p.setPen(KolorRodzajuDnia(dzien));
+  pisz(fDuzy, x, b.top(), numer);
+  x += szerokosc(fDuzy, numer) + odstep();
+
+  // Month over year, then weekday over day of the year.
+  p.setPen(Qt::black);
+  pisz(fGorny, x, b.top() + pol - gorny, miesiac);
+  pisz(fDolny, x, b.top() + pol, rok);
+  x += std::max(szerokosc(fGorny, miesiac), szerokosc(fDolny, rok)) + odstep();
+
+  pisz(fGorny, x, b.top() + pol - gorny, tydzien);
+  pisz(fDolny, x, b.top() + pol, dzienRoku);
+  const int szerszy = std::max(szerokosc(fGorny, tydzien), szerokosc(fDolny, dzienRoku));
+
+  int prawaPodpisu = b.right();
+  QRect pole(QPoint(x + szerszy + 20, b.top()), QPoint(b.right() - 5, b.bottom()));
+  if (imiona && pole.width() > 0) {
+    const QFont f = CzcionkaTahoma(rozmiarImion);
+    // As many lines as the box holds at the font's own line spacing.
+    const QString tekst = TekstImienin(dzisiejszeImiona, liniiImion(rozmiarImion));
+    const int flagi = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
+    p.setFont(f);
+    if (!podpis.isEmpty()) {
+      const QRect zmierzony = p.boundingRect(pole, flagi, tekst);
+      pole = QRect(QPoint(pole.right() - zmierzony.width() + 1, pole.top()), zmierzony.size());
+    }
+    // A narrow box keeps its names to itself rather than writing over the date.
+    p.save();
+    p.setClipRect(QRect(pole.left(), b.top(), pole.width(), b.height()), Qt::IntersectClip);
+    p.drawText(pole, flagi, tekst);
+    p.restore();
+    prawaPodpisu = pole.left() - 1;
+  }
+
+  if (!podpis.isEmpty()) {
+    // Under the day number (its digits end at the font's ascent), up to the
+    // names.
+    p.setFont(CzcionkaTahoma(c));
+    const int gora = b.top() + std::min(duzy, QFontMetrics(fDuzy).ascent() + 2);
+    const QRect pole(QPoint(b.left() + 7, gora), QPoint(prawaPodpisu, b.bottom()));
+    p.drawText(pole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, podpis);
+  }
+  p.restore();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Painting of the month grid (TKalendarz) and of a day's header: the big
+// date with the month, year, weekday, day of the year and today's name days,
+// shown in the top panel above the calendar and over the reminder list.
+//
+// Font sizes are pixel sizes: the layout rules derive them from the pixel
+// sizes of the cells and boxes (a text of size n stands n pixels high from
+// its top to its baseline), so the pictures scale with the area and not with
+// the desktop's font settings.
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QWidget;
+class TKalendarz;
+class TListaObrazow;
+
+// "Tahoma" (or the closest sans-serif font there is) of `rozmiar` pixels.
+QFont CzcionkaTahoma(int rozmiar, bool pogrubiona = false);
+
+// Paints the month into the calendar's area (Lewo, Gora, Szerokosc,
+// Wysokosc) on the painter. `kontrolka` is the widget painted on (nothing is
+// painted when the area lies wholly outside it vertically); may be null when
+// painting into an image. `ikony` are the calendar marks (IkonyKalend()).
+// Copies the first day of the week from the main configuration and computes
+// the grid geometry first; an invalid date is reset to today.
+void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObrazow& ikony);
+
+// A colour with every channel moved by `o`, kept within 0 … 254.
+QColor PrzesunKolor(const QColor& kolor, int o);
+// A vertical gradient over the rectangle: from the colour +20 at the top to
+// the colour −20 at the bottom.
+void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor);
+
+// The colour of a day's number by the kind of day: Sundays and public
+// holidays red, other occasions green, Saturdays blue, other days black.
+// Occasions come from the program's reminder table.
+QColor KolorRodzajuDnia(const QDate& dzien);
+
+// The background of the today panel: a rounded frame in the frame colour
+// with a grey gradient inside; `panel` is the whole panel's rectangle.
+void RysujTloDzisiaj(QPainter& p, const QRect& panel, const QColor& ramka);
+
+// The names block of the day header: the heading "Imieniny_obchodz_", a line
+// break, then the names, `linie` lines at most as far as the count allows
+// (several names per line when there are more names than lines).
+QString TekstImienin(const QStringList& imiona, int linie);
+
+// The content of a day header in the box: the day number coloured by the
+// kind of day, the month and year, the weekday and the day of the year; with
+// `imiona` today's name days at the right; `podpis` (may be empty) below the
+// day number.
+void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QString& podpis,
+                bool imiona, const QStringList& dzisiejszeImiona);

@@ -1,0 +1,64 @@
+#include "controls/ikonyprogramu.h"
+
+#include <initializer_list>
+
+namespace {
+
+TListaObrazow Lista(QSize rozmiar, const char* prefiks, std::initializer_list<const char*> nazwy) {
+  TListaObrazow lista(rozmiar);
+  for (const char* n : nazwy)
+    lista.Dodaj(QStringLiteral(":/%1/%2.svg").arg(QLatin1String(prefiks), QLatin1String(n)));
+  return lista;
+}
+
+}  // namespace
+
+QIcon IkonaUi(const char* nazwa) {
+  return QIcon(QStringLiteral(":/ui/%1.svg").arg(QString::fromLatin1(nazwa)));
+}
+
+const TListaObrazow& IkonyKalend() {
+  static const TListaObrazow lista =
+      Lista(QSize(20, 20), "marks",
+            {"note-own", "reminder-own", "birthday", "nameday", "note-repeated", "reminder-repeated",
+             "occasion"});
+  return lista;
+}
+
+namespace {
+TListaObrazow StronyPanelu(int rozmiar) {
+  return Lista(QSize(rozmiar, rozmiar), "pages",
+               {"reminders", "addressbook", "notepad", "passwords", "namedays", "trash-empty",
+                "trash-full"});
+}
+}  // namespace
+
+const TListaObrazow& IkonyPanelLewy32() {
+  static const TListaObrazow lista = StronyPanelu(32);
+  return lista;
+}
+
+const TListaObrazow& IkonyPanelLewy64() {
+  static const TListaObrazow lista = StronyPanelu(64);
+  return lista;
+}
+
+const TListaObrazow& IkonyGuziki() {
+  static const TListaObrazow lista = Lista(QSize(20, 20), "ui", {"ok", "cancel"});
+  return lista;
+}
+
+const TListaObrazow& IkonyFolderow() {
+  static const TListaObrazow lista = Lista(QSize(16, 16), "ui", {"folder-open", "folder-closed"});
+  return lista;
+}
+
+const TListaObrazow& IkonyUzytkownikow() {
+  static const TListaObrazow lista = Lista(QSize(24, 24), "ui", {"user", "user-current"});
+  return lista;
+}
+
+const TListaObrazow& IkonyFlagi() {
+  static const TListaObrazow lista = Lista(QSize(20, 20), "ui", {"language"});
+  return lista;
+}

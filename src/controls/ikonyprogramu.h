@@ -1,0 +1,31 @@
+#pragma once
+// The program's own picture lists, built once from the built-in resources.
+
+#include <QIcon>
+
+#include "controls/listaobrazow.h"
+
+// A line icon of the interface (":/ui/<nazwa>.svg").
+QIcon IkonaUi(const char* nazwa);
+
+// The month calendar's marks, 20 × 20: 0 a note on its own date, 1 a reminder
+// on its own date, 2 a birthday, 3 a name day, 4 a repeated note, 5 a
+// repeated reminder, 6 an occasion.
+const TListaObrazow& IkonyKalend();
+
+// Pictures of the page buttons at 32 or 64 pixels: 0 reminders, 1 address
+// book, 2 notepad, 3 passwords, 4 name days, 5 empty trash, 6 full trash.
+const TListaObrazow& IkonyPanelLewy32();
+const TListaObrazow& IkonyPanelLewy64();
+
+// Dialog buttons, 20 × 20: 0 OK, 1 cancel.
+const TListaObrazow& IkonyGuziki();
+
+// Folder rows of the list windows, 16 × 16: 0 open folder, 1 folded folder.
+const TListaObrazow& IkonyFolderow();
+
+// People in the profile window, 24 × 24: 0 a profile, 1 the open profile.
+const TListaObrazow& IkonyUzytkownikow();
+
+// The picture drawn before every language name, 20 × 20.
+const TListaObrazow& IkonyFlagi();

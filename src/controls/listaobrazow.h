@@ -1,0 +1,44 @@
+#pragma once
+// An image list: numbered pictures of one logical size. Pictures are kept as
+// icons (vector pictures where there are any), so they are drawn sharp at
+// every screen scale.
+
+#include <QIcon>
+#include <QList>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+
+class TListaObrazow {
+ public:
+  explicit TListaObrazow(QSize rozmiar = QSize(16, 16)) : rozmiar_(rozmiar) {}
+
+  QSize Rozmiar() const { return rozmiar_; }
+  int Szerokosc() const { return rozmiar_.width(); }
+  int Wysokosc() const { return rozmiar_.height(); }
+  int Ile() const { return static_cast<int>(obrazy_.size()); }
+  bool Jest(int indeks) const { return indeks >= 0 && indeks < Ile(); }
+
+  // Appends a picture; returns its index.
+  int Dodaj(const QIcon& ikona);
+  // Appends the picture of a file or resource (SVG or bitmap).
+  int Dodaj(const QString& plik) { return Dodaj(QIcon(plik)); }
+  void Zamien(int indeks, const QIcon& ikona);
+  void Wyczysc() { obrazy_.clear(); }
+
+  // An empty icon for an index out of range.
+  QIcon Ikona(int indeks) const;
+  // The picture at the list's size for a screen of the given scale.
+  QPixmap Obraz(int indeks, qreal skala = 1.0) const;
+
+  // Picture `indeks` with its top-left corner at (x, y), at the list's size.
+  void Rysuj(QPainter& p, int x, int y, int indeks) const;
+  // Picture `indeks` scaled into the rectangle.
+  void Rysuj(QPainter& p, const QRect& r, int indeks) const;
+
+ private:
+  QSize rozmiar_;
+  QList<QIcon> obrazy_;
+};

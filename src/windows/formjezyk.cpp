@@ -1,0 +1,172 @@
+#include "windows/formjezyk.h"
+
+#include <QCloseEvent>
+#include <QCollator>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "controls/ikonyprogramu.h"
+#include "controls/rysujpozycje.h"
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
+#include "storage/konfiguracja.h"
+
+namespace {
+constexpr std::size_t kDlugoscNazwyJezyka = 200;  // bytes of UTF-8
+constexpr char kTytulAplikacji[] = "Velmar's Personal Organizer";
+}  // namespace
+
+TFormJezyk::TFormJezyk(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("TFormJezyk"));
+  setWindowTitle(QString::fromLatin1(kTytulAplikacji));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+  jezyki_ = new QListWidget(this);
+  jezyki_->setObjectName(QStringLiteral("Jezyki"));
+  jezyki_->setSelectionMode(QAbstractItemView::SingleSelection);
+  jezyki_->setUniformItemSizes(true);
+  QFont f = jezyki_->font();
+  f.setPointSize(13);
+  f.setBold(true);
+  jezyki_->setFont(f);
+  auto* delegat = new TDelegatPozycji(&IkonyFlagi(), 22, jezyki_);
+  delegat->UstawObraz(0);
+  jezyki_->setItemDelegate(delegat);
+  jezyki_->setIconSize(IkonyFlagi().Rozmiar());
+
+  ok_ = new QPushButton(IkonyGuziki().Ikona(0), QStringLiteral("OK"), this);
+  ok_->setObjectName(QStringLiteral("ok"));
+  ok_->setIconSize(IkonyGuziki().Rozmiar());
+  ok_->setDefault(true);
+  anuluj_ = new QPushButton(IkonyGuziki().Ikona(1), QString(), this);
+  anuluj_->setObjectName(QStringLiteral("anuluj"));
+  anuluj_->setIconSize(IkonyGuziki().Rozmiar());
+  anuluj_->setToolTip(Fraza("Anuluj"));
+  anuluj_->setAutoDefault(false);
+
+  auto* przyciski = new QHBoxLayout;
+  przyciski->addStretch(1);
+  przyciski->addWidget(ok_);
+  przyciski->addWidget(anuluj_);
+  auto* uklad = new QVBoxLayout(this);
+  uklad->addWidget(jezyki_, 1);
+  uklad->addLayout(przyciski);
+  resize(280, 300);
+
+  connect(ok_, &QPushButton::clicked, this, &TFormJezyk::okClick);
+  connect(anuluj_, &QPushButton::clicked, this, &TFormJezyk::reject);
+  connect(jezyki_, &QListWidget::itemDoubleClicked, this, &TFormJezyk::okClick);
+
+  const QStringList nazwy = NazwyJezykow();
+  jezyki_->addItems(nazwy);
+  if (nazwy.isEmpty()) {
+    // Fixed English: there may be no language loaded yet.
+    Komunikat(komunikat::Blad, QStringLiteral("No language files found!"));
+    zakonczyc_ = true;
+    return;
+  }
+  jezyki_->setCurrentRow(0);
+}
+
+QStringList TFormJezyk::NazwyJezykow() {
+  const QDir folder(FolderJezykow());
+  QStringList nazwy;
+  for (const QString& plik : folder.entryList(QDir::Files | QDir::Hidden)) {
+    if (!plik.endsWith(QLatin1String(".lng"), Qt::CaseInsensitive)) continue;
+    QString nazwa = plik;
+    nazwa.remove(nazwa.indexOf(QLatin1String(".lng"), 0, Qt::CaseInsensitive), 4);
+    nazwy.append(nazwa);
+  }
+  QCollator porzadek;
+  porzadek.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(nazwy.begin(), nazwy.end(),
+                   [&porzadek](const QString& a, const QString& b) { return porzadek(a, b); });
+  return nazwy;
+}
+
+bool TFormJezyk::wybierzjezyk() {
+  const int ile = jezyki_->count();
+  int wybrany = jezyki_->currentRow();
+  if (wybrany < 0 || wybrany >= ile) {
+    wybrany = 0;
+    jezyki_->setCurrentRow(0);
+  }
+  for (int i = 0; i < ile; ++i) {
+    const int wiersz = (wybrany + i) % ile;
+    const QString nazwa = jezyki_->item(wiersz)->text();
+    if (!WczytajJezyk(nazwa)) continue;
+    jezyki_->setCurrentRow(wiersz);
+    TKonfiguracjaGlowna& k = KonfiguracjaGlowna();
+    k.selected_language = konfiguracja::PrzytnijUtf8(nazwa.toStdString(), kDlugoscNazwyJezyka);
+    k.show_language_selection = false;
+    return true;
+  }
+  Komunikat(komunikat::Blad, QStringLiteral("Correct language file not found!"));
+  zakonczyc_ = true;
+  return false;
+}
+
+void TFormJezyk::okClick() {
+  if (zakonczyc_) return;
+  if (wybierzjezyk())
+    accept();
+  else
+    done(QDialog::Rejected);
+}
+
+bool TFormJezyk::MozeZamknac() const {
+  return zakonczyc_ || !KonfiguracjaGlowna().selected_language.empty();
+}
+
+void TFormJezyk::reject() {
+  if (MozeZamknac()) QDialog::reject();
+}
+
+void TFormJezyk::closeEvent(QCloseEvent* e) {
+  if (MozeZamknac())
+    QDialog::closeEvent(e);
+  else
+    e->ignore();
+}
+
+void TFormJezyk::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    QRect r = frameGeometry();
+    r.moveCenter(ekran->availableGeometry().center());
+    move(r.topLeft());
+  }
+  const QString wybrany = QString::fromStdString(KonfiguracjaGlowna().selected_language);
+  int wiersz = 0;
+  for (int i = 0; i < jezyki_->count(); ++i) {
+    if (jezyki_->item(i)->text() == wybrany) {
+      wiersz = i;
+      break;
+    }
+  }
+  if (jezyki_->count() > 0) jezyki_->setCurrentRow(wiersz);
+  anuluj_->setEnabled(!wybrany.isEmpty());
+  jezyki_->setFocus();
+}
+
+bool PokazWyborJezyka(QWidget* rodzic) {
+  TFormJezyk okno(rodzic);
+  if (okno.Zakonczyc()) return false;
+  okno.exec();
+  return !okno.Zakonczyc();
+}
+
+bool ZmienJezyk(QWidget* rodzic) {
+  const std::string przed = KonfiguracjaGlowna().selected_language;
+  if (!PokazWyborJezyka(rodzic)) return false;
+  if (KonfiguracjaGlowna().selected_language != przed)
+    Komunikat(komunikat::Informacja, Fraza("Zrestartuj"));
+  return true;
+}

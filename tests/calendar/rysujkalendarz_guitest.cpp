@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "calendar/kalendarz.h"
+#include "calendar/rysujkalendarz.h"
+#include "controls/ikonyprogramu.h"
+#include "lang/frazy.h"
+#include "model/kolekcje.h"
+#include "storage/konfiguracja.h"
+#include "support/tymczasowy.h"
+
+namespace {
+
+using dt::ZCzesci;
+
+// Today is Tuesday 15 October 2024; an empty reminder table; the first day
+// of the week restored afterwards.
+class RysujKalendarz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Przypomnienia().Wyczysc();
+    Kontakty().Wyczysc();
+    tydzien_ = KonfiguracjaGlowna().week_begin;
+  }
+  void TearDown() override {
+    KonfiguracjaGlowna().week_begin = tydzien_;
+    Przypomnienia().Wyczysc();
+    Kontakty().Wyczysc();
+  }
+
+  static TPrzypomnienie& Dodaj(TDateTime od, bool okazja = false, bool swieto = false) {
+    TPrzypomnienie& p = Przypomnienia()[Przypomnienia().NowyWpis()];
+    p.fromdate = od;
+    p.type = 1;
+    p.special_occasion = okazja;
+    p.holiday = swieto;
+    return p;
+  }
+
+  // October 2024 (selected day 3) painted at 300 × 250 at the given scale.
+  static QImage Maluj(TKalendarz& k, qreal skala = 1.0) {
+    k.Szerokosc = 300;
+    k.Wysokosc = 250;
+    if (!k.DataPoprawna()) k.UstawDate(2024, 10, 3);
+    QImage obraz(QSize(300, 250) * skala, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(skala);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    Rysuj(k, p, nullptr, IkonyKalend());
+    return obraz;
+  }
+
+  // The cell of a day of the shown month.
+  static QRect Kratka(const TKalendarz& k, int dzien) {
+    const int n = dzien - k.Przesuniecie;
+    return k.ProstokatKratki(n / 7, n % 7);
+  }
+
+  static bool Blisko(QColor a, QColor b, int tolerancja = 40) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <=
+           tolerancja;
+  }
+
+  // Whether some pixel of the rectangle is near the colour.
+  static bool Zawiera(const QImage& obraz, const QRect& r, QColor kolor) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        if (Blisko(obraz.pixelColor(x, y), kolor)) return true;
+    return false;
+  }
+
+  TProfilTestowy profil_{QStringLiteral("test"), ZCzesci(2024, 10, 15, 13, 0)};
+  int tydzien_ = 1;
+};
+
+TEST_F(RysujKalendarz, TodayIsFramedInOrangeOnePixelOutsideItsCell) {
+  TKalendarz k;
+  for (const qreal skala : {1.0, 2.0}) {
+    const QImage obraz = Maluj(k, skala);
+    const QRect r = Kratka(k, 15);
+    const int y = int(r.center().y() * skala);
+    // The frame covers exactly the column left of the cell, sharp at 2×.
+    for (int i = 0; i < int(skala); ++i)
+      EXPECT_TRUE(Blisko(obraz.pixelColor(int((r.left() - 1) * skala) + i, y), QColor(0xFF5030), 6))
+          << skala;
+    EXPECT_TRUE(
+        Blisko(obraz.pixelColor(int(r.left() * skala) + int(skala), y).rgb(), QColor(0xFFE8E8)))
+        << skala;
+    // An ordinary cell has the grey frame on its own first column.
+    const QRect inna = Kratka(k, 9);
+    EXPECT_TRUE(Blisko(obraz.pixelColor(int(inna.left() * skala), int(inna.center().y() * skala)),
+                       QColor(0x889090), 6))
+        << skala;
+  }
+}
+
+TEST_F(RysujKalendarz, SundayNumbersAreRedInTheColumnOfTheWeekBegin) {
+  // Sunday 6 and Saturday 5 October 2024, Wednesday 9.
+  for (const int pierwszy : {0, 1}) {
+    KonfiguracjaGlowna().week_begin = pierwszy;
+    TKalendarz k;
+    const QImage obraz = Maluj(k);
+    EXPECT_EQ(k.KolumnaNiedzieli(), pierwszy == 0 ? 0 : 6);
+    const auto numer = [&](int dzien) {
+      const QRect r = Kratka(k, dzien);
+      return QRect(r.left() + 3, r.top() + 2, r.width() / 2, r.height() / 2);
+    };
+    EXPECT_EQ((6 - k.Przesuniecie) % 7, k.KolumnaNiedzieli());
+    EXPECT_TRUE(Zawiera(obraz, numer(6), QColor(0xCF0000))) << pierwszy;
+    EXPECT_TRUE(Zawiera(obraz, numer(5), QColor(0x0000E0))) << pierwszy;
+    EXPECT_FALSE(Zawiera(obraz, numer(9), QColor(0xCF0000))) << pierwszy;
+    EXPECT_TRUE(Zawiera(obraz, numer(9), QColor(0x000070))) << pierwszy;
+  }
+}
+
+TEST_F(RysujKalendarz, ReminderIconSitsAtTheBottomLeftOfItsDay) {
+  TKalendarz bez;
+  const QImage pusty = Maluj(bez);
+  Dodaj(ZCzesci(2024, 10, 22, 9, 0));
+  TKalendarz k;
+  const QImage zIkona = Maluj(k);
+  ASSERT_EQ(k.Kratki[21].Przypomnienia, 1);
+
+  const int s = std::min(std::min(300, 250) / 16 + 5 - 2, 20);
+  const int n = 22 - k.Przesuniecie, r = n / 7, c = n % 7;
+  const QRect ikona(k.X(c) + 2, k.Y(r + 1) - 2 - s, s, s);
+  EXPECT_NE(pusty.copy(ikona), zIkona.copy(ikona));
+  // Nothing else of the grid changed.
+  QImage a = pusty, b = zIkona;
+  QPainter(&a).fillRect(ikona, Qt::black);
+  QPainter(&b).fillRect(ikona, Qt::black);
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(RysujKalendarz, InvalidDateIsResetToTodayWhilePainting) {
+  TKalendarz k;
+  k.Szerokosc = 300;
+  k.Wysokosc = 250;
+  QImage obraz(300, 250, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&obraz);
+  Rysuj(k, p, nullptr, IkonyKalend());
+  EXPECT_EQ(k.Rok, 2024);
+  EXPECT_EQ(k.Miesiac, 10);
+  EXPECT_EQ(k.Dzien, 15);
+}
+
+TEST_F(RysujKalendarz, KindOfDayGivesTheNumberColour) {
+  Dodaj(ZCzesci(2024, 10, 16), true, true);                 // Wednesday, a public holiday
+  Dodaj(ZCzesci(2024, 10, 17), true);                       // Thursday, an occasion
+  Dodaj(ZCzesci(2024, 10, 19), true);                       // Saturday, an occasion
+  Dodaj(ZCzesci(2024, 10, 21), false);                      // Monday, an ordinary reminder
+  Dodaj(ZCzesci(2024, 10, 22), true, true).deleted = true;  // in the trash
+  const struct {
+    int dzien;
+    QRgb kolor;
+  } przypadki[] = {{14, 0x000000}, {16, 0xCF0000}, {17, 0x008000}, {19, 0x008000},
+                   {20, 0xCF0000}, {12, 0x0000E0}, {21, 0x000000}, {22, 0x000000}};
+  for (const auto& p : przypadki)
+    EXPECT_EQ(KolorRodzajuDnia(QDate(2024, 10, p.dzien)).rgb() & 0xFFFFFF, p.kolor) << p.dzien;
+}
+
+TEST_F(RysujKalendarz, NamesAreSpreadOverTheLines) {
+  Frazy().DodajFraze("Imieniny_obchodz_", "Name days:");
+  const QStringList piec = {"Ala", "Ola", "Ewa", "Jan", "Piotr"};
+  const struct {
+    QStringList imiona;
+    int linie;
+    QString tekst;
+  } przypadki[] = {
+      {{}, 3, "Name days:\n"},
+      {{"Ala", "Ola", "Ewa"}, 5, "Name days:\nAla,\nOla,\nEwa"},
+      {piec, 2, "Name days:\nAla, Ola, Ewa,\nJan, Piotr"},
+      {piec, 0, "Name days:\nAla, Ola, Ewa, Jan, Piotr"},  // at least one line
+      {piec, 4, "Name days:\nAla, Ola,\nEwa, Jan,\nPiotr"},
+  };
+  for (const auto& p : przypadki) EXPECT_EQ(TekstImienin(p.imiona, p.linie), p.tekst) << p.linie;
+}
+
+}  // namespace
