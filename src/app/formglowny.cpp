@@ -1,66 +1,112 @@
 #include "app/formglowny.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
-#include <QHBoxLayout>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindowStateChangeEvent>
+#include <QWindow>
 
+#include <algorithm>
+
+#include "calendar/paneldzisiaj.h"
+#include "calendar/panelkalendarza.h"
+#include "controls/guzikstrony.h"
+#include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
+#include "controls/transparentpanel.h"
+#include "controls/zegar.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "model/ikony.h"
+#include "model/kolekcje.h"
+#include "platform/adresy.h"
 #include "platform/autostart.h"
 #include "platform/foldery.h"
 #include "platform/zasoby.h"
+#include "platform/zegar.h"
+#include "reminders/wystapienia.h"
+#include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "windows/formjezyk.h"
+#include "windows/formuserzy.h"
 
-// The content area's background: a rounded frame in the user's frame colour
-// around a light inner panel.
-class TTloRamki : public QWidget {
- public:
-  using QWidget::QWidget;
-  void UstawKolor(const QColor& k) {
-    kolor_ = k;
-    update();
-  }
+// ---------------------------------------------------------------------------
+// Splitter with a rounded position
 
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const QRectF zewn = QRectF(rect()).adjusted(2, 2, -2, -2);
-    p.setBrush(kolor_);
-    p.drawRoundedRect(zewn, 7, 7);
-    const QRectF wewn = zewn.adjusted(3, 3, -3, -3);
-    p.setBrush(QColor(0xF1, 0xF5, 0xFF));
-    p.drawRoundedRect(wewn, 4.5, 4.5);
-  }
+TPodzial::TPodzial(Qt::Orientation kierunek, QWidget* parent) : QSplitter(kierunek, parent) {
+  setChildrenCollapsible(false);
+  setHandleWidth(5);
+  connect(this, &QSplitter::splitterMoved, this, [this](int pozycja, int indeks) {
+    if (wRuchu_ || indeks != 1 || !zaokraglij) return;
+    const int cel = zaokraglij(pozycja);
+    if (cel == pozycja) return;
+    wRuchu_ = true;
+    moveSplitter(cel, 1);
+    wRuchu_ = false;
+  });
+}
 
- private:
-  QColor kolor_ = QColor(0xC4, 0xC7, 0xCC);
-};
+void TPodzial::PrzesunDo(int pozycja) { moveSplitter(pozycja, 1); }
+
+int TPodzial::RozmiarPierwszego() const {
+  const QList<int> s = sizes();
+  return s.isEmpty() ? 0 : s.first();
+}
+
+void TPodzial::UstawRozmiarPierwszego(int rozmiar) {
+  const int razem = orientation() == Qt::Horizontal ? width() : height();
+  const int reszta = std::max(1, razem - handleWidth() - rozmiar);
+  setSizes({rozmiar, reszta});
+}
+
+// ---------------------------------------------------------------------------
 
 namespace {
-QIcon IkonaUi(const char* nazwa) {
-  return QIcon(QStringLiteral(":/ui/%1.svg").arg(QString::fromLatin1(nazwa)));
+
+// Colours of the painted backgrounds (0xRRGGBB).
+constexpr QRgb kWnetrzeTla = 0xF1F5FF;
+// Text colour of the current page's button (the Windows value 0xF04000).
+constexpr int32_t kKolorBiezacejStrony = 0xF04000;
+
+TFormGlowny::TWyborJezyka& WyborJezyka() {
+  static TFormGlowny::TWyborJezyka wybor = [](QWidget* rodzic) { return PokazWyborJezyka(rodzic); };
+  return wybor;
 }
+
+// Phrase keys of the page buttons and the hints of their counts.
+constexpr const char* kNapisyStron[6] = {"Przypomnienia", "Ksika_adresowa", "Notatnik",
+                                         "Hasa",          "Baza_imienin",   "Kosz"};
+constexpr const char* kPodpowiedziLicznikow[6] = {"Ilo_przypomnie", "Ilo_osb_w_ksice",
+                                                  "Ilo_notatek",    "Ilo_hase",
+                                                  "Ilo_imion",      "Ilo_elementw"};
+
+void UstawAkcje(QAction* a, const char* klucz, const char* kluczPodpowiedzi = nullptr) {
+  a->setText(Fraza(klucz));
+  const QString podpowiedz = Fraza(kluczPodpowiedzi ? kluczPodpowiedzi : klucz);
+  a->setToolTip(podpowiedz);
+  a->setStatusTip(podpowiedz);
+}
+
 }  // namespace
+
+void TFormGlowny::UstawWyborJezyka(TWyborJezyka wybor) { WyborJezyka() = std::move(wybor); }
 
 TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), sesja_(*this) {
   setObjectName(QStringLiteral("TFormGlowny"));
@@ -68,76 +114,69 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   setWindowIcon(QIcon(QStringLiteral(":/app/organizer.svg")));
   setMinimumSize(200, 200);
   resize(833, 531);
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPointSizeF(QApplication::font().pointSizeF());
+  setFont(f);
 
   UtworzAkcje();
   UtworzMenu();
-
-  strony_ = new QStackedWidget(this);
-  setCentralWidget(strony_);
-
-  // The curtain covers the window while no profile is open.
-  auto* zaslona = new TTloRamki(strony_);
-  zaslona_ = zaslona;
-  zaslona_->setObjectName(QStringLiteral("zaslona"));
-  auto* ukladZaslony = new QVBoxLayout(zaslona_);
-  auto* panel = new QWidget(zaslona_);
-  panel->setObjectName(QStringLiteral("pnlZaslonaGuzik"));
-  panel->setMaximumWidth(440);
-  auto* ukladPanelu = new QVBoxLayout(panel);
-  ukladPanelu->setSpacing(16);
-  lbZaslonaTekst_ = new QLabel(panel);
-  lbZaslonaTekst_->setObjectName(QStringLiteral("lbZaslonaTekst"));
-  lbZaslonaTekst_->setAlignment(Qt::AlignCenter);
-  lbZaslonaTekst_->setWordWrap(true);
-  QFont f = lbZaslonaTekst_->font();
-  f.setPointSizeF(f.pointSizeF() * 1.25);
-  lbZaslonaTekst_->setFont(f);
-  btnZaslona_ = new QPushButton(panel);
-  btnZaslona_->setObjectName(QStringLiteral("BitBtn1"));
-  btnZaslona_->setIconSize(QSize(24, 24));
-  ukladPanelu->addWidget(lbZaslonaTekst_);
-  ukladPanelu->addWidget(btnZaslona_, 0, Qt::AlignHCenter);
-  auto* wiersz = new QHBoxLayout;
-  wiersz->addStretch(1);
-  wiersz->addWidget(panel, 100);
-  wiersz->addStretch(1);
-  ukladZaslony->addStretch();
-  ukladZaslony->addLayout(wiersz);
-  ukladZaslony->addStretch();
-  strony_->addWidget(zaslona_);
-  // The button follows its action: caption, picture and availability.
-  auto przepiszAkcje = [this] {
-    btnZaslona_->setText(actUzPrzegladaj_->text());
-    btnZaslona_->setIcon(actUzPrzegladaj_->icon());
-    btnZaslona_->setEnabled(actUzPrzegladaj_->isEnabled());
-  };
-  connect(actUzPrzegladaj_, &QAction::changed, this, przepiszAkcje);
-  connect(btnZaslona_, &QPushButton::clicked, actUzPrzegladaj_, &QAction::trigger);
-  przepiszAkcje();
-
-  tlo_ = new TTloRamki(strony_);
-  tlo_->setObjectName(QStringLiteral("Tlo"));
-  strony_->addWidget(tlo_);
-
+  UtworzUklad();
   UtworzZasobnik(zasobnik);
+
+  sekundnik_ = new QTimer(this);
+  sekundnik_->setInterval(1000);
+  connect(sekundnik_, &QTimer::timeout, this, &TFormGlowny::odswiezzegar);
+
+  userzy_ = new TFormUserzy(sesja_, [this] { odswiezlisteuzytkownikow(); }, this);
+  connect(actUzPrzegladaj_, &QAction::triggered, this, &TFormGlowny::PokazUzytkownikow);
 }
 
 TFormGlowny::~TFormGlowny() = default;
 
+// ---------------------------------------------------------------------------
+// Actions and menus
+
 void TFormGlowny::UtworzAkcje() {
-  actPokaz_ = new QAction(IkonaUi("show-window"), QString(), this);
+  const auto akcja = [this](const char* ikona, bool dostepna = true) {
+    auto* a = new QAction(ikona ? IkonaUi(ikona) : QIcon(), QString(), this);
+    a->setEnabled(dostepna);
+    return a;
+  };
+  actPokaz_ = akcja("show-window");
   connect(actPokaz_, &QAction::triggered, this, &TFormGlowny::ActionPokazExecute);
-  actSchowaj_ = new QAction(IkonaUi("hide-window"), QString(), this);
+  actSchowaj_ = akcja("hide-window");
   connect(actSchowaj_, &QAction::triggered, this, &TFormGlowny::ToTray);
-  actWyjscie_ = new QAction(IkonaUi("exit"), QString(), this);
+  actWyjscie_ = akcja("exit");
   actWyjscie_->setShortcut(QKeySequence::Quit);
   actWyjscie_->setMenuRole(QAction::QuitRole);
   connect(actWyjscie_, &QAction::triggered, this, [this] { ActionWyjscieExecute(); });
-  actUzZmien_ = new QAction(IkonaUi("users"), QString(), this);
-  // The profile window arrives with its own action handler; until then the
-  // action stays unavailable.
-  actUzPrzegladaj_ = new QAction(IkonaUi("users"), QString(), this);
-  actUzPrzegladaj_->setEnabled(false);
+
+  // The commands of windows that do not exist yet stay unavailable.
+  actPNowe_ = akcja("new", false);
+  actPNoweTray_ = akcja("new", false);
+  actPNoweSzybkie_ = akcja("quick-reminder", false);
+  actNDodajNotatke_ = akcja("note-page", false);
+  actHDodaj_ = akcja("key", false);
+  actPPokazOstatnie_ = akcja("show-last", false);  // only after a batch was shown
+  actPOczysc_ = akcja("clean-up", false);
+  actWyrzucSmieci_ = akcja("empty-trash", false);
+  actDodajSwieta_ = akcja("add-occasions", false);
+  actOpcje_ = akcja("options", false);
+  actPmcAbout_ = akcja("about", false);
+  actPmcDonate_ = akcja("donate", false);
+  actPmcInfo_ = akcja("info", false);
+
+  actPokDzis_ = akcja("calendar-today");
+  actPokDzis_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  connect(actPokDzis_, &QAction::triggered, this, &TFormGlowny::ActionPokDzisExecute);
+  actZmienJezyk_ = akcja("language");
+  connect(actZmienJezyk_, &QAction::triggered, this, &TFormGlowny::ZmienJezykExecute);
+  actPmcOdwiedzStrone_ = akcja("web");
+  connect(actPmcOdwiedzStrone_, &QAction::triggered, this, &TFormGlowny::OdwiedzStroneExecute);
+
+  actUzZmien_ = akcja("users");
+  actUzPrzegladaj_ = akcja("users");
+  addActions({actPokaz_, actSchowaj_, actWyjscie_, actPokDzis_});
 }
 
 void TFormGlowny::UtworzMenu() {
@@ -147,21 +186,47 @@ void TFormGlowny::UtworzMenu() {
   menuProgram_->addSeparator();
   menuProgram_->addAction(actWyjscie_);
 
+  menuNarzedzia_ = menuBar()->addMenu(QString());
+  menuNarzedzia_->addAction(actWyrzucSmieci_);
+  menuNarzedzia_->addAction(actPOczysc_);
+  menuNarzedzia_->addSeparator();
+  menuNarzedzia_->addAction(actDodajSwieta_);
+  menuNarzedzia_->addSeparator();
+  menuNarzedzia_->addAction(actZmienJezyk_);
+  menuNarzedzia_->addAction(actOpcje_);
+
   menuUzytkownik_ = menuBar()->addMenu(QString());
   menuUzytkownikow_ = new QMenu(this);
   actUzZmien_->setMenu(menuUzytkownikow_);
   menuUzytkownik_->addAction(actUzZmien_);
   menuUzytkownik_->addAction(actUzPrzegladaj_);
+
+  menuPomoc_ = menuBar()->addMenu(QString());
+  menuPomoc_->addAction(actPmcAbout_);
+  menuPomoc_->addAction(actPmcDonate_);
+  menuPomoc_->addAction(actPmcInfo_);
+  menuPomoc_->addAction(actPmcOdwiedzStrone_);
+
+  for (QMenu* m : {menuProgram_, menuNarzedzia_, menuUzytkownik_, menuPomoc_})
+    m->setToolTipsVisible(true);
 }
 
+QMenuBar* TFormGlowny::MenuGlowne() const { return menuBar(); }
+
 void TFormGlowny::UtworzZasobnik(bool zasobnik) {
-  if (!zasobnik) return;
-  zasobnik_ = new QSystemTrayIcon(windowIcon(), this);
   menuZasobnika_ = new QMenu(this);
+  menuZasobnika_->addAction(actPNoweTray_);
+  menuZasobnika_->addAction(actPNoweSzybkie_);
+  menuZasobnika_->addAction(actNDodajNotatke_);
+  menuZasobnika_->addAction(actHDodaj_);
+  menuZasobnika_->addSeparator();
+  menuZasobnika_->addAction(actPPokazOstatnie_);
   menuZasobnika_->addAction(actPokaz_);
   menuZasobnika_->addAction(actSchowaj_);
   menuZasobnika_->addSeparator();
   menuZasobnika_->addAction(actWyjscie_);
+  if (!zasobnik) return;
+  zasobnik_ = new QSystemTrayIcon(windowIcon(), this);
   zasobnik_->setContextMenu(menuZasobnika_);
   connect(zasobnik_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason powod) {
@@ -172,16 +237,274 @@ void TFormGlowny::UtworzZasobnik(bool zasobnik) {
   zasobnik_->show();
 }
 
-void TFormGlowny::start() {
+// ---------------------------------------------------------------------------
+// Layout
+
+void TFormGlowny::UtworzUklad() {
+  auto* srodek = new QWidget(this);
+  auto* uklad = new QHBoxLayout(srodek);
+  uklad->setContentsMargins(3, 3, 3, 3);
+  uklad->setSpacing(0);
+  setCentralWidget(srodek);
+
+  splitterSrodkowyPion_ = new TPodzial(Qt::Horizontal, srodek);
+  splitterSrodkowyPion_->setObjectName(QStringLiteral("SplitterSrodkowyPion"));
+  splitterSrodkowyPion_->zaokraglij = &TFormGlowny::SzerokoscLewegoPanelu;
+  uklad->addWidget(splitterSrodkowyPion_);
+
+  // Left: the calendar above the page buttons.
+  panelLewy_ = new QWidget(splitterSrodkowyPion_);
+  panelLewy_->setObjectName(QStringLiteral("PanelLewy"));
+  panelLewy_->setMinimumWidth(130);
+  auto* ukladLewy = new QVBoxLayout(panelLewy_);
+  ukladLewy->setContentsMargins(0, 0, 0, 0);
+  splitterLewyPoz_ = new TPodzial(Qt::Vertical, panelLewy_);
+  splitterLewyPoz_->setObjectName(QStringLiteral("SplitterLewyPoz"));
+  splitterLewyPoz_->zaokraglij = &TFormGlowny::WysokoscKalendarza;
+  ukladLewy->addWidget(splitterLewyPoz_);
+
+  tloKalend_ = new TTransparentPanel(splitterLewyPoz_);
+  tloKalend_->setObjectName(QStringLiteral("TloKalend"));
+  tloKalend_->setMinimumHeight(100);
+  tloKalend_->OnPaint = [this](QPainter& p, TTransparentPanel& panel) { RysujTlo(p, panel, 0); };
+  auto* ukladKalend = new QVBoxLayout(tloKalend_);
+  ukladKalend->setContentsMargins(7, 7, 7, 6);
+  panelKalendarza_ = new TPanelKalendarza(kalendarz_, tloKalend_);
+  panelKalendarza_->sesjaOtwarta = [this] { return sesja_.Otwarta() && !zaslona_->isVisibleTo(this); };
+  panelKalendarza_->UstawAkcjePokazDzisiaj(actPokDzis_);
+  ukladKalend->addWidget(panelKalendarza_);
+  connect(panelKalendarza_, &TPanelKalendarza::dzienKlikniety, this, &TFormGlowny::PoKliknieciuDnia);
+  connect(panelKalendarza_, &TPanelKalendarza::dzienZmieniony, this, &TFormGlowny::PoZmianieDnia);
+  connect(panelKalendarza_, &TPanelKalendarza::calyRok, this, [this] {
+    if (biezacaStrona_ != StronaRoku) pokazramke(StronaRoku);
+  });
+
+  tloLewe_ = new TTransparentPanel(splitterLewyPoz_);
+  tloLewe_->setObjectName(QStringLiteral("TloLewe"));
+  tloLewe_->setMinimumHeight(100);
+  tloLewe_->OnPaint = [this](QPainter& p, TTransparentPanel& panel) { RysujTlo(p, panel, 0); };
+  tloLewe_->installEventFilter(this);
+  panelLewy_->installEventFilter(this);
+  for (int i = 0; i < 6; ++i) {
+    auto* g = new TGuzikStrony(tloLewe_);
+    g->setObjectName(QStringLiteral("pokramke%1").arg(i + 1));
+    connect(g, &QPushButton::clicked, this, [this, i] { pokazramke(i + 1); });
+    guziki_[std::size_t(i)] = g;
+    auto* l = new QLabel(QStringLiteral("(0)"), tloLewe_);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    liczniki_[std::size_t(i)] = l;
+  }
+  liczniki_[0]->setObjectName(QStringLiteral("IlePrzypomnien"));
+  liczniki_[1]->setObjectName(QStringLiteral("IleAdresow"));
+  liczniki_[2]->setObjectName(QStringLiteral("IleNotek"));
+  liczniki_[3]->setObjectName(QStringLiteral("IleHasel"));
+  liczniki_[4]->setObjectName(QStringLiteral("IleImion"));
+  liczniki_[5]->setObjectName(QStringLiteral("IleKosz"));
+  splitterLewyPoz_->setStretchFactor(0, 0);
+  splitterLewyPoz_->setStretchFactor(1, 1);
+
+  // Right: the curtain, or today's panel above the content area.
+  prawa_ = new QStackedWidget(splitterSrodkowyPion_);
+  prawa_->setMinimumWidth(130);
+  panelPrawy_ = new QWidget(prawa_);
+  panelPrawy_->setObjectName(QStringLiteral("PanelPrawy"));
+  auto* ukladPrawy = new QVBoxLayout(panelPrawy_);
+  ukladPrawy->setContentsMargins(0, 0, 0, 0);
+  splitter1_ = new TPodzial(Qt::Vertical, panelPrawy_);
+  splitter1_->setObjectName(QStringLiteral("Splitter1"));
+  ukladPrawy->addWidget(splitter1_);
+
+  panelGorny_ = new QWidget(splitter1_);
+  panelGorny_->setObjectName(QStringLiteral("PanelGorny"));
+  panelGorny_->setMinimumHeight(50);
+  panelGorny_->setMaximumHeight(150);
+  auto* ukladGorny = new QHBoxLayout(panelGorny_);
+  ukladGorny->setContentsMargins(0, 0, 0, 0);
+  ukladGorny->setSpacing(2);
+  tloPodImieninami_ = new TPanelDzisiaj(panelGorny_);
+  tloPodImieninami_->setObjectName(QStringLiteral("TloPodImieninami"));
+  zegar_ = new TZegar(panelGorny_);
+  zegar_->setObjectName(QStringLiteral("ozegar"));
+  zegar_->setFixedSize(55, 57);
+  ukladGorny->addWidget(tloPodImieninami_, 1);
+  ukladGorny->addWidget(zegar_, 0);
+  panelGorny_->installEventFilter(this);
+
+  tlo_ = new TTransparentPanel(splitter1_);
+  tlo_->setObjectName(QStringLiteral("Tlo"));
+  tlo_->setMinimumHeight(50);
+  tlo_->OnPaint = [this](QPainter& p, TTransparentPanel& panel) {
+    RysujTlo(p, panel, biezacaStrona_ == StronaPrzypomnien ? 41 : 33);
+  };
+  auto* ukladTla = new QVBoxLayout(tlo_);
+  ukladTla->setContentsMargins(5, 5, 5, 5);
+  strony_ = new QStackedWidget(tlo_);
+  strony_->hide();
+  ukladTla->addWidget(strony_);
+  splitter1_->setStretchFactor(0, 0);
+  splitter1_->setStretchFactor(1, 1);
+  connect(splitter1_, &QSplitter::splitterMoved, this, [this] { odswiezgornypanel(); });
+
+  // The curtain covers the window while no profile is open.
+  zaslona_ = new TTransparentPanel(prawa_);
+  zaslona_->setObjectName(QStringLiteral("zaslona"));
+  zaslona_->OnPaint = [this](QPainter& p, TTransparentPanel& panel) { RysujTlo(p, panel, 0); };
+  auto* ukladZaslony = new QVBoxLayout(zaslona_);
+  pnlZaslonaGuzik_ = new QWidget(zaslona_);
+  pnlZaslonaGuzik_->setObjectName(QStringLiteral("pnlZaslonaGuzik"));
+  pnlZaslonaGuzik_->setMaximumWidth(440);
+  auto* ukladPanelu = new QVBoxLayout(pnlZaslonaGuzik_);
+  ukladPanelu->setSpacing(16);
+  lbZaslonaTekst_ = new QLabel(pnlZaslonaGuzik_);
+  lbZaslonaTekst_->setObjectName(QStringLiteral("lbZaslonaTekst"));
+  lbZaslonaTekst_->setAlignment(Qt::AlignCenter);
+  lbZaslonaTekst_->setWordWrap(true);
+  QFont fz = lbZaslonaTekst_->font();
+  fz.setPointSizeF(fz.pointSizeF() * 1.25);
+  lbZaslonaTekst_->setFont(fz);
+  btnZaslona_ = new QPushButton(pnlZaslonaGuzik_);
+  btnZaslona_->setObjectName(QStringLiteral("BitBtn1"));
+  btnZaslona_->setIconSize(QSize(24, 24));
+  ukladPanelu->addWidget(lbZaslonaTekst_);
+  ukladPanelu->addWidget(btnZaslona_, 0, Qt::AlignHCenter);
+  auto* wiersz = new QHBoxLayout;
+  wiersz->addStretch(1);
+  wiersz->addWidget(pnlZaslonaGuzik_, 100);
+  wiersz->addStretch(1);
+  ukladZaslony->addStretch();
+  ukladZaslony->addLayout(wiersz);
+  ukladZaslony->addStretch();
+  // The button follows its action: caption, picture and availability.
+  auto przepiszAkcje = [this] {
+    btnZaslona_->setText(actUzPrzegladaj_->text());
+    btnZaslona_->setIcon(actUzPrzegladaj_->icon());
+    btnZaslona_->setEnabled(actUzPrzegladaj_->isEnabled());
+  };
+  connect(actUzPrzegladaj_, &QAction::changed, this, przepiszAkcje);
+  connect(btnZaslona_, &QPushButton::clicked, actUzPrzegladaj_, &QAction::trigger);
+  przepiszAkcje();
+
+  prawa_->addWidget(zaslona_);
+  prawa_->addWidget(panelPrawy_);
+  prawa_->setCurrentWidget(zaslona_);
+
+  splitterSrodkowyPion_->setStretchFactor(0, 0);
+  splitterSrodkowyPion_->setStretchFactor(1, 1);
+  splitterSrodkowyPion_->setSizes({Ustawienia().panelLeft_width, 600});
+  splitterLewyPoz_->setSizes({Ustawienia().calendar_height, 300});
+  splitter1_->setSizes({Ustawienia().paneltop_height, 400});
+  UlozGuziki();
+}
+
+// A rounded frame in the user's frame colour around the light inside; the
+// inside starts `przesuniecie` pixels lower, under a page's header.
+void TFormGlowny::RysujTlo(QPainter& p, const QWidget& panel, int przesuniecie) const {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  const QRectF zewn = QRectF(panel.rect()).adjusted(2, 2, -2, -2);
+  p.setBrush(KolorRamek());
+  p.drawRoundedRect(zewn, 7, 7);
+  QRectF wewn = zewn.adjusted(3, 3, -3, -3);
+  wewn.setTop(std::min(wewn.bottom(), wewn.top() + przesuniecie));
+  p.setBrush(QColor::fromRgb(kWnetrzeTla));
+  p.drawRoundedRect(wewn, 4.5, 4.5);
+}
+
+QColor TFormGlowny::KolorRamek() const { return KolorZWindows(Ustawienia().frames); }
+
+int TFormGlowny::SzerokoscLewegoPanelu(int proponowana) { return proponowana / 7 * 7 + 2; }
+
+int TFormGlowny::WysokoscKalendarza(int proponowana) { return proponowana / 6 * 6 - 1; }
+
+TGuzikStrony* TFormGlowny::GuzikStrony(int strona) const {
+  return strona >= 1 && strona <= 6 ? guziki_[std::size_t(strona - 1)] : nullptr;
+}
+
+QLabel* TFormGlowny::LicznikStrony(int strona) const {
+  return strona >= 1 && strona <= 6 ? liczniki_[std::size_t(strona - 1)] : nullptr;
+}
+
+TUkladGuzikow TFormGlowny::UkladGuzikow(int w, int h, int styl) {
+  TUkladGuzikow u;
+  if (styl != 1) {
+    const int szer = std::max(1, w - 85), wys = std::max(1, (h - 48) / 6);
+    for (int i = 0; i < 6; ++i) {
+      const int gora = 14 + i * (wys + 4);
+      u.guziki[std::size_t(i)] = QRect(16, gora, szer, wys);
+      u.liczniki[std::size_t(i)] = QRect(16 + szer + 5, gora, 48, wys);
+    }
+    return u;
+  }
+  u.kafelki = true;
+  const int c = w < h ? 2 : 3, r = 6 / c;
+  const int szer = std::max(1, (w - 32 - c * 4 + 4) / c);
+  const int wys = std::max(1, (h - 32 - r * 22 + 4) / r);
+  for (int i = 0; i < 6; ++i) {
+    const int lewo = 16 + (i % c) * (szer + 4), gora = 16 + (i / c) * (wys + 4 + 16 + 2);
+    u.guziki[std::size_t(i)] = QRect(lewo, gora, szer, wys);
+    u.liczniki[std::size_t(i)] = QRect(lewo, gora + wys + 2, szer, 16);
+  }
+  return u;
+}
+
+void TFormGlowny::UlozGuziki() {
+  const TUkladGuzikow u = UkladGuzikow(tloLewe_->width(), tloLewe_->height(), Ustawienia().main_buttons_type);
+  const int wysokosc = u.guziki[0].height();
+  for (int i = 0; i < 6; ++i) {
+    TGuzikStrony* g = guziki_[std::size_t(i)];
+    g->setGeometry(u.guziki[std::size_t(i)]);
+    const int obraz = wysokosc < 64 ? 32 : 64;
+    g->UstawKafelek(u.kafelki, u.kafelki ? std::clamp((wysokosc - obraz) / 10, 0, 8) : 0);
+    liczniki_[std::size_t(i)]->setGeometry(u.liczniki[std::size_t(i)]);
+    liczniki_[std::size_t(i)]->setAlignment(u.kafelki ? Qt::AlignHCenter | Qt::AlignTop
+                                                       : Qt::AlignRight | Qt::AlignVCenter);
+  }
+  // Pictures are picked again only when the height changed.
+  if (wysokosc != ostatniaWysokoscGuzika_) {
+    ostatniaWysokoscGuzika_ = wysokosc;
+    const TListaObrazow& lista = wysokosc < 64 ? IkonyPanelLewy32() : IkonyPanelLewy64();
+    for (int i = 0; i < 5; ++i) guziki_[std::size_t(i)]->UstawObraz(&lista, i);
+    guziki_[5]->UstawObraz(&lista, 5 + stanKosza_);
+  }
+}
+
+void TFormGlowny::UstawStanKosza(int stan) {
+  stanKosza_ = stan ? 1 : 0;
+  guziki_[5]->UstawObraz(guziki_[5]->Lista(), 5 + stanKosza_);
+}
+
+bool TFormGlowny::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt == tloLewe_ && e->type() == QEvent::Resize) UlozGuziki();
+  if (obiekt == panelGorny_ && e->type() == QEvent::Resize) odswiezgornypanel();
+  // A press on the left panel's background moves the window.
+  if ((obiekt == tloLewe_ || obiekt == panelLewy_) && e->type() == QEvent::MouseButtonPress) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (m->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+      return true;
+  }
+  return QMainWindow::eventFilter(obiekt, e);
+}
+
+// ---------------------------------------------------------------------------
+// Start
+
+bool TFormGlowny::start() {
   const QString folderProgramu = platform::FolderProgramu();
   const QString folderDanych = platform::FolderDanychProgramu();
 
   // Locations and the installation's settings come before any language.
   Lokalizacje().WczytajLokalizacje(platform::TFolderyXdg(), folderProgramu);
   WczytajKonfiguracje();
-
-  // The language: the chosen one, else Polish.
   UstawFolderJezykow(folderDanych + QStringLiteral("Lng/"));
+
+  if (KonfiguracjaGlowna().show_language_selection) {
+    const bool widoczne = isVisible();
+    if (widoczne) hide();
+    if (!WyborJezyka()(this)) return false;
+    if (widoczne) show();
+  }
+
+  // The chosen language, else Polish.
   QString jezyk = QString::fromStdString(KonfiguracjaGlowna().selected_language);
   if (jezyk.isEmpty()) jezyk = QStringLiteral("Polski");
   if (!WczytajJezyk(jezyk) && jezyk != QStringLiteral("Polski")) WczytajJezyk(QStringLiteral("Polski"));
@@ -215,6 +538,7 @@ void TFormGlowny::start() {
   }
   odswiezlisteuzytkownikow();
   uruchomiony_ = true;
+  return true;
 }
 
 void TFormGlowny::ZastosujStartZSystemem() {
@@ -224,20 +548,50 @@ void TFormGlowny::ZastosujStartZSystemem() {
   if (!blad.isEmpty()) Komunikat(komunikat::Blad, blad);
 }
 
+// ---------------------------------------------------------------------------
+// Texts
+
 void TFormGlowny::odswiezwszystkieteksty() {
   menuProgram_->setTitle(Fraza("Program"));
+  menuNarzedzia_->setTitle(Fraza("Narzedzia"));
   menuUzytkownik_->setTitle(Fraza("Uytkownik"));
-  actPokaz_->setText(Fraza("Poka_organizer"));
-  actSchowaj_->setText(Fraza("Schowaj_organizer_do_traya"));
-  actWyjscie_->setText(Fraza("Wyjcie"));
-  actUzZmien_->setText(Fraza("Zmie_uytkownika"));
-  actUzPrzegladaj_->setText(Fraza("Przegldaj_uytkownikw"));
+  menuPomoc_->setTitle(Fraza("Pomoc"));
+  UstawAkcje(actPokaz_, "Poka_organizer");
+  UstawAkcje(actSchowaj_, "Schowaj_organizer_do_traya");
+  UstawAkcje(actWyjscie_, "Wyjcie");
+  UstawAkcje(actPNowe_, "Nowe_przypomnienie");
+  UstawAkcje(actPNoweTray_, "Nowe_przypomnienie");
+  UstawAkcje(actPNoweSzybkie_, "remd_new_quick_reminder");
+  UstawAkcje(actNDodajNotatke_, "Dodaj_notatk");
+  UstawAkcje(actHDodaj_, "Dodaj_haso");
+  UstawAkcje(actPPokazOstatnie_, "remd_show_last");
+  UstawAkcje(actPOczysc_, "Oczy_przypomnienia");
+  UstawAkcje(actPokDzis_, "Poka_dzisiaj");
+  UstawAkcje(actWyrzucSmieci_, "Oprnij_kosz");
+  UstawAkcje(actDodajSwieta_, "Dodaj_okazje_i_swieta");
+  UstawAkcje(actOpcje_, "Opcje");
+  UstawAkcje(actZmienJezyk_, "Zmien_jezyk");
+  UstawAkcje(actUzZmien_, "Zmie_uytkownika");
+  UstawAkcje(actUzPrzegladaj_, "Przegldaj_uytkownikw");
+  UstawAkcje(actPmcAbout_, "O_programie");
+  UstawAkcje(actPmcInfo_, "Inf_title");
+  UstawAkcje(actPmcDonate_, "Don_title");
+  UstawAkcje(actPmcOdwiedzStrone_, "Visit_site");
   lbZaslonaTekst_->setText(Fraza("Stwrz_nowego_uytkownika_lub_wybierz_is"));
+  for (int i = 0; i < 6; ++i) {
+    guziki_[std::size_t(i)]->setText(Fraza(kNapisyStron[i]));
+    guziki_[std::size_t(i)]->setToolTip(Fraza(kNapisyStron[i]));
+    liczniki_[std::size_t(i)]->setToolTip(Fraza(kPodpowiedziLicznikow[i]));
+  }
+  panelKalendarza_->OdswiezTeksty();
+  userzy_->odswiezwszystkieteksty();
+  if (zasobnik_) zasobnik_->setToolTip(windowTitle());
 }
 
 void TFormGlowny::odswiezlisteuzytkownikow() {
   menuUzytkownikow_->clear();
   const QStringList profile = ListaProfili(Lokalizacje().FolderUzytkownikow());
+  userzy_->WypelnijListe(profile);
   for (const QString& nazwa : profile) {
     const bool biezacy = sesja_.Otwarta() && nazwa == sesja_.Profil();
     QAction* a = menuUzytkownikow_->addAction(IkonaUi(biezacy ? "user-current" : "user"), nazwa);
@@ -251,14 +605,33 @@ void TFormGlowny::UstawTytul(const QString& tytul) {
   if (zasobnik_) zasobnik_->setToolTip(tytul);
 }
 
+// ---------------------------------------------------------------------------
+// Session
+
 void TFormGlowny::PokazBezProfilu() {
-  strony_->setCurrentWidget(zaslona_);
+  pokazramke(BrakStrony);
+  prawa_->setCurrentWidget(zaslona_);
+  panelLewy_->hide();
   UstawTytul(QString::fromLatin1(kTytulAplikacji) + Fraza("_brak_uytkownika"));
+  actWyrzucSmieci_->setEnabled(false);
+  actPOczysc_->setEnabled(false);
 }
 
 void TFormGlowny::PokazProfil(const QString& nazwa) {
   UstawTytul(QString::fromLatin1(kTytulAplikacji) + QStringLiteral(" [") + nazwa + QStringLiteral("]"));
-  strony_->setCurrentWidget(tlo_);
+  odswiezgornypanel();
+  // The calendar moves to today; the day's occasion, names and clock follow.
+  kalendarz_.UstawDzisiaj();
+  kalendarz_.Przelicz();
+  OdswiezOkazje();
+  odswiezdzisdatalabel();
+  odswiezzegar();
+  OdswiezLiczniki();
+  prawa_->setCurrentWidget(panelPrawy_);
+  panelLewy_->show();
+  biezacaStrona_ = std::clamp(Ustawienia().selected_page, 1, 7);
+  pokazramke(biezacaStrona_);
+  odswiezkalendarz();
 }
 
 // The stored rectangle: left and top of the window's frame, and the size of
@@ -277,12 +650,24 @@ void TFormGlowny::ZastosujUstawieniaOkna() {
     if (zmaksymalizowane_) showMaximized();
     else showNormal();
   }
+  splitterSrodkowyPion_->UstawRozmiarPierwszego(
+      SzerokoscLewegoPanelu(std::max(130, u.panelLeft_width)));
+  splitterLewyPoz_->UstawRozmiarPierwszego(std::max(100, u.calendar_height));
+  splitter1_->UstawRozmiarPierwszego(std::clamp(u.paneltop_height, 50, 150));
+  UlozGuziki();
 }
 
 void TFormGlowny::ZapamietajOkno() {
+  auto& u = Ustawienia();
+  if (panelLewy_->isVisibleTo(this)) {
+    u.panelLeft_width = splitterSrodkowyPion_->RozmiarPierwszego();
+    u.calendar_height = splitterLewyPoz_->RozmiarPierwszego();
+    u.paneltop_height = splitter1_->RozmiarPierwszego();
+  }
+  if (biezacaStrona_ >= 1 && biezacaStrona_ <= 7) u.selected_page = biezacaStrona_;
+  u.maximized = zmaksymalizowane_;
   if (!isVisible() || isMaximized() || isMinimized()) return;
   const QPoint lewyGorny = frameGeometry().topLeft();
-  auto& u = Ustawienia();
   u.left = lewyGorny.x();
   u.top = lewyGorny.y();
   u.right = u.left + width();
@@ -290,9 +675,139 @@ void TFormGlowny::ZapamietajOkno() {
 }
 
 void TFormGlowny::ZastosujKolorRamek() {
-  const QColor kolor = KolorZWindows(Ustawienia().frames);
-  tlo_->UstawKolor(kolor);
-  static_cast<TTloRamki*>(zaslona_)->UstawKolor(kolor);
+  const QColor kolor = KolorRamek();
+  tloPodImieninami_->UstawKolorRamki(kolor);
+  zegar_->UstawKolory(palette().color(QPalette::Window), kolor);
+  update();
+  for (QWidget* w : {static_cast<QWidget*>(tlo_), static_cast<QWidget*>(tloLewe_),
+                     static_cast<QWidget*>(tloKalend_), static_cast<QWidget*>(zaslona_)})
+    w->update();
+}
+
+// ---------------------------------------------------------------------------
+// Pages
+
+void TFormGlowny::UstawOknoStrony(int strona, QWidget* okno) {
+  if (strona < 1 || strona > 7) return;
+  oknaStron_[std::size_t(strona)] = okno;
+  strony_->addWidget(okno);
+  if (strona <= 6) guziki_[std::size_t(strona - 1)]->setEnabled(true);
+}
+
+QWidget* TFormGlowny::OknoStrony(int strona) const {
+  return strona >= 1 && strona <= 7 ? oknaStron_[std::size_t(strona)].data() : nullptr;
+}
+
+void TFormGlowny::pokazramke(int strona) {
+  for (TGuzikStrony* g : guziki_) g->UstawKolorTekstu(Qt::black);
+  for (int i = 1; i <= 6; ++i) guziki_[std::size_t(i - 1)]->setEnabled(OknoStrony(i) != nullptr);
+  panelKalendarza_->btnCalyRok()->setEnabled(OknoStrony(StronaRoku) != nullptr);
+  if (strona >= 1 && strona <= 7) {
+    biezacaStrona_ = strona;
+    if (strona <= 6) guziki_[std::size_t(strona - 1)]->UstawKolorTekstu(KolorZWindows(kKolorBiezacejStrony));
+  }
+  QWidget* okno = strona > 0 ? OknoStrony(strona) : nullptr;
+  if (okno) strony_->setCurrentWidget(okno);
+  strony_->setVisible(okno != nullptr);
+  tlo_->update();
+}
+
+// ---------------------------------------------------------------------------
+// Calendar, today's panel and clock
+
+void TFormGlowny::odswiezkalendarz() { panelKalendarza_->odswiezkalendarz(); }
+
+void TFormGlowny::PoKliknieciuDnia() {
+  // Shows the day's reminders: the list when it is on screen, else its page.
+  if (OknoStrony(StronaPrzypomnien) && biezacaStrona_ != StronaPrzypomnien)
+    pokazramke(StronaPrzypomnien);
+}
+
+void TFormGlowny::PoZmianieDnia() {}
+
+void TFormGlowny::ActionPokDzisExecute() {
+  if (!sesja_.Otwarta()) return;
+  panelKalendarza_->PokazDzisiaj();
+}
+
+void TFormGlowny::OdswiezOkazje() {
+  tekstOkazji_ = QString::fromStdString(DzisiejszaOkazja());
+  tloPodImieninami_->UstawOkazje(tekstOkazji_);
+}
+
+void TFormGlowny::odswiezdzisdatalabel() {
+  const QDate dzis = Zegar().Dzis();
+  dzisiejszeImiona_.clear();
+  for (const TImie& imie : Imieniny().Wpisy())
+    for (const TDzienImienin& d : imie.dates)
+      if (d.dzien == dzis.day() && d.miesiac == dzis.month())
+        dzisiejszeImiona_.append(QString::fromStdString(imie.name));
+  tloPodImieninami_->UstawDzien(dzis);
+  tloPodImieninami_->UstawImiona(dzisiejszeImiona_);
+}
+
+void TFormGlowny::odswiezgornypanel() {
+  // The clock is a square of the top panel's height.
+  const int bok = std::max(20, panelGorny_->height());
+  if (zegar_->width() != bok) zegar_->setFixedSize(bok, bok);
+  odswiezzegar();
+}
+
+void TFormGlowny::odswiezzegar() {
+  const TDateTime teraz = Zegar().Teraz();
+  const QTime czas = dt::Czas(teraz);
+  // Twice a day the day's texts are brought up to date (after midnight and
+  // at noon, in case the machine slept over midnight).
+  const int s = czas.msecsSinceStartOfDay() / 1000;
+  if (sesja_.Otwarta() && (s <= 2 || (s >= 12 * 3600 && s <= 12 * 3600 + 2))) {
+    OdswiezOkazje();
+    odswiezdzisdatalabel();
+    odswiezkalendarz();
+  }
+  zegar_->UstawCzas(czas);
+}
+
+void TFormGlowny::OdswiezLiczniki() {
+  int przypomnien = 0, usunietych = 0;
+  const auto& tabela = Przypomnienia();
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    if (tabela[i].deleted) ++usunietych;
+    else ++przypomnien;
+  }
+  const auto policz = [&usunietych](const TElementObjLista& lista) {
+    int ile = 0;
+    for (int i = 0; i < lista.Count(); ++i) {
+      if (lista.Element(i)->deleted) ++usunietych;
+      else ++ile;
+    }
+    return ile;
+  };
+  const int adresow = policz(Kontakty()), notek = policz(Notatki()), hasel = policz(Hasla());
+  const int liczby[6] = {przypomnien, adresow, notek, hasel, Imieniny().Ile(), usunietych};
+  for (int i = 0; i < 6; ++i)
+    liczniki_[std::size_t(i)]->setText(QStringLiteral("(%1)").arg(liczby[i]));
+  UstawStanKosza(usunietych > 0 ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void TFormGlowny::PokazUzytkownikow() {
+  userzy_->exec();
+}
+
+void TFormGlowny::ZmienJezykExecute() {
+  // No language loads any more (its files were removed meanwhile): the
+  // chooser has said so; leave as the exit command does.
+  if (!ZmienJezyk(this)) {
+    ZapiszWszystko();
+    QApplication::quit();
+  }
+}
+
+void TFormGlowny::OdwiedzStroneExecute() {
+  platform::TOtwieraczSystemowy otwieracz;
+  otwieracz.Otworz(QString::fromLatin1(kStronaProgramu));
 }
 
 void TFormGlowny::ActionPokazExecute() {
@@ -301,16 +816,23 @@ void TFormGlowny::ActionPokazExecute() {
   else showNormal();
   raise();
   activateWindow();
+  if (sesja_.Otwarta() && !zaslona_->isVisibleTo(this)) pokazramke(biezacaStrona_);
+  // Dialogs that are open come to the front with the window.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible() && qobject_cast<QDialog*>(w)) w->raise();
 }
 
 void TFormGlowny::ToTray() {
   ZapamietajOkno();
   if (!zasobnik_) {
     // Without a notification area a hidden window could not be reached again.
+    chowanie_ = true;
     showMinimized();
+    chowanie_ = false;
     return;
   }
   if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+  pokazramke(BrakStrony);
   hide();
 }
 
@@ -330,6 +852,9 @@ void TFormGlowny::ZapiszWszystko() {
   ZapiszKonfiguracje();
 }
 
+// ---------------------------------------------------------------------------
+// Window events
+
 void TFormGlowny::closeEvent(QCloseEvent* e) {
   if (zakonczony_) {
     e->accept();
@@ -341,8 +866,29 @@ void TFormGlowny::closeEvent(QCloseEvent* e) {
 
 void TFormGlowny::changeEvent(QEvent* e) {
   if (e->type() == QEvent::WindowStateChange) {
-    if (isMaximized()) zmaksymalizowane_ = true;
-    else if (!isMinimized()) zmaksymalizowane_ = false;
+    if (isMinimized() && zasobnik_ && !chowanie_) {
+      // Minimising is not how this window goes away (the close box and the
+      // hide command send it to the notification area): undo it.
+      QTimer::singleShot(0, this, [this] {
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+      });
+    } else if (isMaximized()) {
+      zmaksymalizowane_ = true;
+    } else if (!isMinimized()) {
+      zmaksymalizowane_ = false;
+    }
   }
   QMainWindow::changeEvent(e);
+}
+
+void TFormGlowny::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  odswiezzegar();
+  sekundnik_->start();
+  if (!zaslona_->isVisibleTo(this) && guziki_[0]->isEnabled()) guziki_[0]->setFocus();
+}
+
+void TFormGlowny::hideEvent(QHideEvent* e) {
+  QMainWindow::hideEvent(e);
+  if (!isVisible()) sekundnik_->stop();
 }

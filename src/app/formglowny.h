@@ -1,14 +1,22 @@
 #pragma once
-// The organizer's main window: the menu, the notification-area icon, the
-// curtain shown without a profile and the content area of the pages.
+// The organizer's main window: the month calendar and the six page buttons on
+// the left, today's panel with the clock and the content area of the pages on
+// the right, the menu, the actions, the notification-area icon and the
+// curtain shown without a profile.
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
+#include <QSplitter>
+#include <QStringList>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "app/sesja.h"
+#include "calendar/kalendarz.h"
+#include "controls/transparentpanel.h"
 
 class QAction;
 class QLabel;
@@ -17,36 +25,106 @@ class QPushButton;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
-class TTloRamki;
+class TFormUserzy;
+class TGuzikStrony;
+class TPanelDzisiaj;
+class TPanelKalendarza;
+class TZegar;
+
+// A splitter whose dragged position is rounded by a rule (whole calendar
+// columns or rows).
+class TPodzial : public QSplitter {
+  Q_OBJECT
+
+ public:
+  explicit TPodzial(Qt::Orientation kierunek, QWidget* parent = nullptr);
+  // The size of the first pane for a proposed one.
+  std::function<int(int)> zaokraglij;
+  // Moves the handle as a drag by the user does.
+  void PrzesunDo(int pozycja);
+  int RozmiarPierwszego() const;
+  void UstawRozmiarPierwszego(int rozmiar);
+
+ private:
+  bool wRuchu_ = false;
+};
+
+// Where the six page buttons and their count labels go in the left panel.
+struct TUkladGuzikow {
+  std::array<QRect, 6> guziki;
+  std::array<QRect, 6> liczniki;
+  bool kafelki = false;
+  int odstepObrazu = 0;  // between the picture and the caption of a tile
+};
 
 class TFormGlowny : public QMainWindow, public IWidokSesji {
   Q_OBJECT
 
  public:
   static constexpr const char* kTytulAplikacji = "Velmar's Personal Organizer";
+  static constexpr const char* kStronaProgramu = "https://velmars-organizer.sourceforge.io/";
+
+  // The pages of the content area.
+  enum TStrona : int {
+    BrakStrony = 0,
+    StronaPrzypomnien = 1,
+    StronaAdresow = 2,
+    StronaNotatek = 3,
+    StronaHasel = 4,
+    StronaImion = 5,
+    StronaKosza = 6,
+    StronaRoku = 7,
+  };
 
   // `zasobnik`: whether the desktop has a notification area. Without one,
   // closing minimises the window instead of hiding it.
   explicit TFormGlowny(bool zasobnik, QWidget* parent = nullptr);
   ~TFormGlowny() override;
 
+  // How the language is chosen on a first start: shows the chooser and
+  // answers false when the program must end. Tests replace it.
+  using TWyborJezyka = std::function<bool(QWidget*)>;
+  static void UstawWyborJezyka(TWyborJezyka wybor);
+
   // One-time preparation after the window exists: locations, settings,
-  // language, start with the system, pictures and the last profile.
-  void start();
+  // language, start with the system, pictures and the last profile. False
+  // when no language could be loaded: the program must end.
+  bool start();
 
   TSesja& Sesja() { return sesja_; }
+  TKalendarz& Kalendarz() { return kalendarz_; }
   bool Uruchomiony() const { return uruchomiony_; }
   bool MaZasobnik() const { return zasobnik_ != nullptr; }
   QSystemTrayIcon* Zasobnik() const { return zasobnik_; }
   QWidget* Zaslona() const { return zaslona_; }
+  QWidget* PanelLewy() const { return panelLewy_; }
+  TPodzial* SplitterSrodkowyPion() const { return splitterSrodkowyPion_; }
+  TPodzial* SplitterLewyPoz() const { return splitterLewyPoz_; }
+  TPodzial* Splitter1() const { return splitter1_; }
+  TGuzikStrony* GuzikStrony(int strona) const;  // 1 … 6
+  QLabel* LicznikStrony(int strona) const;      // 1 … 6
+  TPanelKalendarza* PanelKalendarza() const { return panelKalendarza_; }
+  TPanelDzisiaj* TloPodImieninami() const { return tloPodImieninami_; }
+  TZegar* Ozegar() const { return zegar_; }
+  TFormUserzy* FormUserzy() const { return userzy_; }
+  int BiezacaStrona() const { return biezacaStrona_; }
+  int StanKosza() const { return stanKosza_; }
+  const QStringList& DzisiejszeImiona() const { return dzisiejszeImiona_; }
+  const QString& TekstOkazji() const { return tekstOkazji_; }
 
-  // Actions of the window (also reachable from the tray menu).
+  // Actions of the window; also reached from the menus.
   QAction* ActionPokaz() const { return actPokaz_; }
   QAction* ActionSchowaj() const { return actSchowaj_; }
   QAction* ActionWyjscie() const { return actWyjscie_; }
+  QAction* ActionPokDzis() const { return actPokDzis_; }
+  QAction* ActionUzPrzegladaj() const { return actUzPrzegladaj_; }
+  QAction* ActionZmienJezyk() const { return actZmienJezyk_; }
   QMenu* MenuUzytkownikow() const { return menuUzytkownikow_; }
+  QMenu* MenuZasobnika() const { return menuZasobnika_; }
+  QMenuBar* MenuGlowne() const;
 
-  // Shows the window on the current page (restoring it when minimised).
+  // Shows the window on the current page (restoring it when minimised) and
+  // brings the open dialogs to the front.
   void ActionPokazExecute();
   // Hides the window to the notification area (minimises it without one).
   void ToTray();
@@ -54,9 +132,34 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   bool ActionWyjscieExecute();
   // Saves everything without asking (the desktop session is ending).
   void ZapiszWszystko();
+  // The calendar to today.
+  void ActionPokDzisExecute();
 
+  // Shows page 1 … 7; 0 hides every page and keeps the current one.
+  void pokazramke(int strona);
+  // Places the page buttons for the left panel's size and the button style.
+  void UlozGuziki();
+  static TUkladGuzikow UkladGuzikow(int szerokosc, int wysokosc, int styl);
+  // The trash holds elements (1) or not (0): the trash button's picture.
+  void UstawStanKosza(int stan);
+  // The window of a page, placed in the content area (the list windows).
+  void UstawOknoStrony(int strona, QWidget* okno);
+  QWidget* OknoStrony(int strona) const;
+
+  void odswiezzegar();
+  void odswiezdzisdatalabel();
+  void odswiezgornypanel();
+  void odswiezkalendarz();
   void odswiezwszystkieteksty();
   void odswiezlisteuzytkownikow();
+  // The occasion of the day from the reminder table.
+  void OdswiezOkazje();
+  // The counts beside the page buttons.
+  void OdswiezLiczniki();
+
+  // Splitter rules: whole calendar columns and rows.
+  static int SzerokoscLewegoPanelu(int proponowana);
+  static int WysokoscKalendarza(int proponowana);
 
   // IWidokSesji
   void PokazBezProfilu() override;
@@ -69,33 +172,87 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* obiekt, QEvent* e) override;
 
  private:
   void UtworzAkcje();
   void UtworzMenu();
+  void UtworzUklad();
   void UtworzZasobnik(bool zasobnik);
   void UstawTytul(const QString& tytul);
   void ZastosujStartZSystemem();
+  void RysujTlo(QPainter& p, const QWidget& panel, int przesuniecie) const;
+  void PoKliknieciuDnia();
+  void PoZmianieDnia();
+  void ZmienJezykExecute();
+  void OdwiedzStroneExecute();
+  void PokazUzytkownikow();
+  QColor KolorRamek() const;
 
   TSesja sesja_;
+  TKalendarz kalendarz_;
   bool uruchomiony_ = false;
   bool zakonczony_ = false;
   bool zmaksymalizowane_ = false;
+  bool chowanie_ = false;  // the window itself is minimising (no notification area)
+  int biezacaStrona_ = StronaPrzypomnien;
+  int stanKosza_ = 0;
+  int ostatniaWysokoscGuzika_ = -1;
+  QStringList dzisiejszeImiona_;
+  QString tekstOkazji_;
 
   QAction* actPokaz_ = nullptr;
   QAction* actSchowaj_ = nullptr;
   QAction* actWyjscie_ = nullptr;
+  QAction* actPNowe_ = nullptr;
+  QAction* actPNoweTray_ = nullptr;
+  QAction* actPNoweSzybkie_ = nullptr;
+  QAction* actNDodajNotatke_ = nullptr;
+  QAction* actHDodaj_ = nullptr;
+  QAction* actPPokazOstatnie_ = nullptr;
+  QAction* actPOczysc_ = nullptr;
+  QAction* actPokDzis_ = nullptr;
+  QAction* actWyrzucSmieci_ = nullptr;
+  QAction* actDodajSwieta_ = nullptr;
+  QAction* actOpcje_ = nullptr;
+  QAction* actZmienJezyk_ = nullptr;
   QAction* actUzZmien_ = nullptr;
   QAction* actUzPrzegladaj_ = nullptr;
+  QAction* actPmcAbout_ = nullptr;
+  QAction* actPmcDonate_ = nullptr;
+  QAction* actPmcInfo_ = nullptr;
+  QAction* actPmcOdwiedzStrone_ = nullptr;
   QMenu* menuProgram_ = nullptr;
+  QMenu* menuNarzedzia_ = nullptr;
   QMenu* menuUzytkownik_ = nullptr;
+  QMenu* menuPomoc_ = nullptr;
   QMenu* menuUzytkownikow_ = nullptr;
   QMenu* menuZasobnika_ = nullptr;
   QSystemTrayIcon* zasobnik_ = nullptr;
 
+  TPodzial* splitterSrodkowyPion_ = nullptr;
+  TPodzial* splitterLewyPoz_ = nullptr;
+  TPodzial* splitter1_ = nullptr;
+  QWidget* panelLewy_ = nullptr;
+  TTransparentPanel* tloKalend_ = nullptr;
+  TPanelKalendarza* panelKalendarza_ = nullptr;
+  TTransparentPanel* tloLewe_ = nullptr;
+  std::array<TGuzikStrony*, 6> guziki_{};
+  std::array<QLabel*, 6> liczniki_{};
+  QStackedWidget* prawa_ = nullptr;  // the curtain or the right side
+  QWidget* panelPrawy_ = nullptr;
+  QWidget* panelGorny_ = nullptr;
+  TPanelDzisiaj* tloPodImieninami_ = nullptr;
+  TZegar* zegar_ = nullptr;
+  TTransparentPanel* tlo_ = nullptr;
   QStackedWidget* strony_ = nullptr;
-  QWidget* zaslona_ = nullptr;
+  std::array<QPointer<QWidget>, 8> oknaStron_{};
+  TTransparentPanel* zaslona_ = nullptr;
+  QWidget* pnlZaslonaGuzik_ = nullptr;
   QLabel* lbZaslonaTekst_ = nullptr;
   QPushButton* btnZaslona_ = nullptr;
-  TTloRamki* tlo_ = nullptr;
+  QTimer* sekundnik_ = nullptr;
+  TFormUserzy* userzy_ = nullptr;
 };

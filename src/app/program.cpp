@@ -103,7 +103,12 @@ int UruchomProgram(int argc, char** argv) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &okno, [&okno] { okno.ZapiszWszystko(); });
   ObsluzSygnalyZakonczenia(okno);
 
-  okno.start();
+  // Without any language that loads there is nothing to show: the chooser
+  // has said so already.
+  if (!okno.start()) {
+    komunikat::UstawPrezenter(nullptr);
+    return 1;
+  }
 
   PokazPoStarcie(okno, QApplication::arguments());
 

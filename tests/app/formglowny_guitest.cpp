@@ -9,11 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
+#include "controls/guzikstrony.h"
+#include "controls/transparentpanel.h"
+#include "controls/zegar.h"
+#include "storage/imieniny.h"
 #include "lang/frazy.h"
 #include "platform/zegar.h"
 #include "storage/blok.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "windows/formjezyk.h"
 #include "support/tymczasowy.h"
 
 namespace {
@@ -29,8 +34,17 @@ class FormGlownyTest : public ::testing::Test {
     Lokalizacje().UstawProfil(QString());
     KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
     Ustawienia() = TUstawieniaUzytkownika{};
+    // A first start picks Polish without showing the chooser.
+    TFormGlowny::UstawWyborJezyka([](QWidget*) {
+      KonfiguracjaGlowna().selected_language = "Polski";
+      KonfiguracjaGlowna().show_language_selection = false;
+      return true;
+    });
   }
-  void TearDown() override { UstawZegar(nullptr); }
+  void TearDown() override {
+    UstawZegar(nullptr);
+    TFormGlowny::UstawWyborJezyka([](QWidget* rodzic) { return PokazWyborJezyka(rodzic); });
+  }
 
   QString FolderGlowny() const {
     return folder.Plik(QStringLiteral("config/Kestrane/Velmars Personal Organizer/"));
@@ -49,8 +63,7 @@ class FormGlownyTest : public ::testing::Test {
                   QByteArray::fromStdString(konfiguracja::Dokument(k)));
   }
   bool ZaslonaWidoczna(const TFormGlowny& okno) const {
-    auto* strony = okno.findChild<QStackedWidget*>();
-    return strony && strony->currentWidget() == okno.Zaslona();
+    return okno.Zaslona()->isVisibleTo(&okno) && !okno.PanelLewy()->isVisibleTo(&okno);
   }
 
   TFolderTestowy folder;
@@ -150,3 +163,186 @@ TEST_F(FormGlownyTest, ExitAsksAndSavesOnlyOnYes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UkladGuzikow, ListAndTiles) {
+  // List style: one column, the count label to the right of each button.
+  const TUkladGuzikow lista = TFormGlowny::UkladGuzikow(200, 300, 0);
+  EXPECT_FALSE(lista.kafelki);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(lista.guziki[std::size_t(i)], QRect(16, 14 + i * 46, 115, 42)) << i;
+    EXPECT_EQ(lista.liczniki[std::size_t(i)], QRect(136, 14 + i * 46, 48, 42)) << i;
+  }
+  // Tiles: three columns in a wide panel, two in a tall one.
+  struct {
+    int w, h, kolumny;
+  } przypadki[] = {{300, 200, 3}, {200, 300, 2}, {300, 300, 3}};
+  for (const auto& p : przypadki) {
+    const TUkladGuzikow u = TFormGlowny::UkladGuzikow(p.w, p.h, 1);
+    EXPECT_TRUE(u.kafelki);
+    int wGornymRzedzie = 0;
+    for (const QRect& g : u.guziki) wGornymRzedzie += g.top() == u.guziki[0].top();
+    EXPECT_EQ(wGornymRzedzie, p.kolumny) << p.w << "x" << p.h;
+    // Each count sits just under its tile.
+    EXPECT_EQ(u.liczniki[4].top(), u.guziki[4].bottom() + 1 + 2);
+    EXPECT_EQ(u.liczniki[4].height(), 16);
+  }
+  const TUkladGuzikow u = TFormGlowny::UkladGuzikow(300, 200, 1);
+  EXPECT_EQ(u.guziki[0], QRect(16, 16, 86, 64));
+  EXPECT_EQ(u.guziki[4].topLeft(), QPoint(16 + 86 + 4, 16 + 64 + 4 + 16 + 2));
+}
+
+TEST(PodzialyOkna, WholeCalendarColumnsAndRows) {
+  EXPECT_EQ(TFormGlowny::SzerokoscLewegoPanelu(250), 247);
+  EXPECT_EQ(TFormGlowny::SzerokoscLewegoPanelu(247), 247);
+  EXPECT_EQ(TFormGlowny::WysokoscKalendarza(220), 215);
+  EXPECT_EQ(TFormGlowny::WysokoscKalendarza(215), 209);
+}
+
+}  // namespace
+
+TEST_F(FormGlownyTest, DraggingTheSplittersKeepsWholeCalendarCells) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  okno.ActionPokazExecute();
+  okno.resize(1000, 700);
+  QApplication::processEvents();
+  okno.SplitterSrodkowyPion()->PrzesunDo(250);
+  EXPECT_EQ(okno.SplitterSrodkowyPion()->RozmiarPierwszego(), 247);
+  okno.SplitterLewyPoz()->PrzesunDo(300);
+  EXPECT_EQ(okno.SplitterLewyPoz()->RozmiarPierwszego(), 299);
+  // The top panel stays between 50 and 150 pixels high.
+  okno.Splitter1()->PrzesunDo(400);
+  EXPECT_EQ(okno.Splitter1()->RozmiarPierwszego(), 150);
+  okno.Splitter1()->PrzesunDo(10);
+  EXPECT_EQ(okno.Splitter1()->RozmiarPierwszego(), 50);
+  // The clock is a square of the top panel's height.
+  QApplication::processEvents();
+  EXPECT_EQ(okno.Ozegar()->width(), 50);
+  EXPECT_EQ(okno.Ozegar()->height(), 50);
+  okno.ZapiszWszystko();
+  EXPECT_EQ(Ustawienia().panelLeft_width, 247);
+  EXPECT_EQ(Ustawienia().calendar_height, 299);
+}
+
+TEST_F(FormGlownyTest, PagePicturesFollowTheButtonHeight) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  Ustawienia().main_buttons_type = 0;
+  TFormGlowny okno(true);
+  okno.start();
+  Ustawienia().main_buttons_type = 0;
+  auto* tlo = okno.findChild<TTransparentPanel*>(QStringLiteral("TloLewe"));
+  ASSERT_NE(tlo, nullptr);
+  tlo->resize(250, 48 + 6 * 63);
+  okno.UlozGuziki();
+  ASSERT_EQ(okno.GuzikStrony(1)->height(), 63);
+  EXPECT_EQ(okno.GuzikStrony(1)->RozmiarObrazu(), 32);
+  tlo->resize(250, 48 + 6 * 64);
+  okno.UlozGuziki();
+  ASSERT_EQ(okno.GuzikStrony(1)->height(), 64);
+  EXPECT_EQ(okno.GuzikStrony(1)->RozmiarObrazu(), 64);
+  // The trash button shows the full bin while the trash holds anything.
+  EXPECT_EQ(okno.GuzikStrony(6)->Obraz(), 5);
+  okno.UstawStanKosza(1);
+  EXPECT_EQ(okno.GuzikStrony(6)->Obraz(), 6);
+  EXPECT_EQ(okno.GuzikStrony(6)->RozmiarObrazu(), 64);
+  okno.ZapiszWszystko();
+}
+
+TEST_F(FormGlownyTest, PagesSwitchAndComeBackAfterHiding) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  // A page button is usable once its window is there.
+  EXPECT_FALSE(okno.GuzikStrony(3)->isEnabled());
+  QWidget notatnik, kosz;
+  okno.UstawOknoStrony(TFormGlowny::StronaNotatek, &notatnik);
+  okno.UstawOknoStrony(TFormGlowny::StronaKosza, &kosz);
+  EXPECT_TRUE(okno.GuzikStrony(3)->isEnabled());
+  okno.ActionPokazExecute();
+
+  okno.GuzikStrony(3)->click();
+  EXPECT_EQ(okno.BiezacaStrona(), 3);
+  EXPECT_TRUE(notatnik.isVisible());
+  EXPECT_EQ(okno.GuzikStrony(3)->KolorTekstu(), QColor(0x00, 0x40, 0xF0));
+  EXPECT_EQ(okno.GuzikStrony(6)->KolorTekstu(), QColor(Qt::black));
+
+  okno.ActionSchowaj()->trigger();
+  EXPECT_FALSE(okno.isVisible());
+  EXPECT_FALSE(notatnik.isVisible());
+  EXPECT_EQ(okno.BiezacaStrona(), 3);
+  okno.ActionPokazExecute();
+  EXPECT_TRUE(okno.isVisible());
+  EXPECT_TRUE(notatnik.isVisible());
+  EXPECT_FALSE(kosz.isVisible());
+  okno.ZapiszWszystko();
+  EXPECT_EQ(Ustawienia().selected_page, 3);
+}
+
+TEST_F(FormGlownyTest, MinimisingIsIgnored) {
+  TFormGlowny okno(true);
+  okno.start();
+  okno.ActionPokazExecute();
+  okno.setWindowState(okno.windowState() | Qt::WindowMinimized);
+  QApplication::processEvents();
+  EXPECT_FALSE(okno.isMinimized());
+  EXPECT_TRUE(okno.isVisible());
+  okno.ZapiszWszystko();
+}
+
+TEST_F(FormGlownyTest, TodaysNamesAndOccasionAreRecomputedAtNoon) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 11, 59, 0));
+  TFormGlowny okno(true);
+  okno.start();
+  QStringList oczekiwane;
+  for (const std::string& n : Imieniny().ImionaDnia(15, 12)) oczekiwane << QString::fromStdString(n);
+  EXPECT_FALSE(oczekiwane.isEmpty());
+  EXPECT_EQ(okno.DzisiejszeImiona(), oczekiwane);
+
+  Imieniny().Dodaj(TImie{"Zenobiusz", {{15, 12}}});
+  auto& t = Przypomnienia();
+  const int i = t.NowyWpis();
+  t[i].name = "Rocznica";
+  t[i].fromdate = dt::ZCzesci(2020, 12, 15);
+  t[i].repeating = PowtCoRok;
+  t[i].special_occasion = true;
+  zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 12, 0, 5));
+  okno.odswiezzegar();
+  EXPECT_FALSE(okno.DzisiejszeImiona().contains(QStringLiteral("Zenobiusz")));
+  zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 12, 0, 1));
+  okno.odswiezzegar();
+  EXPECT_TRUE(okno.DzisiejszeImiona().contains(QStringLiteral("Zenobiusz")));
+  EXPECT_EQ(okno.TekstOkazji(), QStringLiteral("Rocznica"));
+  okno.ZapiszWszystko();
+}
+
+TEST_F(FormGlownyTest, ActionsTakeTheirTextsAndMissingWindowsStayDisabled) {
+  TFormGlowny okno(true);
+  okno.start();
+  EXPECT_EQ(okno.ActionPokDzis()->text(), Fraza("Poka_dzisiaj"));
+  EXPECT_EQ(okno.ActionZmienJezyk()->text(), Fraza("Zmien_jezyk"));
+  EXPECT_TRUE(okno.ActionUzPrzegladaj()->isEnabled());
+  QStringList wylaczone;
+  for (QAction* a : okno.MenuZasobnika()->actions())
+    if (!a->isSeparator() && !a->isEnabled()) wylaczone << a->text();
+  EXPECT_EQ(wylaczone, (QStringList{Fraza("Nowe_przypomnienie"), Fraza("remd_new_quick_reminder"),
+                                    Fraza("Dodaj_notatk"), Fraza("Dodaj_haso"),
+                                    Fraza("remd_show_last")}));
+  okno.ZapiszWszystko();
+}
+
+TEST_F(FormGlownyTest, ShowTodayBringsTheCalendarBack) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  EXPECT_EQ(QDate(okno.Kalendarz().Rok, okno.Kalendarz().Miesiac, okno.Kalendarz().Dzien),
+            QDate(2026, 12, 15));
+  okno.Kalendarz().UstawDate(2030, 5, 3);
+  okno.ActionPokDzis()->trigger();
+  EXPECT_EQ(QDate(okno.Kalendarz().Rok, okno.Kalendarz().Miesiac, okno.Kalendarz().Dzien),
+            QDate(2026, 12, 15));
+  okno.ZapiszWszystko();
+}

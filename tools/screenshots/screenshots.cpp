@@ -1,0 +1,213 @@
+// Development tool: renders the program's windows to PNG files with a sample
+// profile on the offscreen platform, so that every window can be looked at
+// at several sizes and screen scales without a desktop.
+//
+//   screenshots [output folder]          both scales, 1× and 2×
+//   screenshots --scale N [folder]       one scale (used by the above)
+//
+// The default folder is "screenshots" beside the "bin" folder of the build.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QProcess>
+#include <QSplitter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+#include "app/formglowny.h"
+#include "app/program.h"
+#include "calendar/kalendarz.h"
+#include "lang/komunikat.h"
+#include "model/kolekcje.h"
+#include "platform/zegar.h"
+#include "storage/blok.h"
+#include "storage/konfiguracja.h"
+#include "storage/lokalizacje.h"
+#include "windows/formjezyk.h"
+#include "windows/formuserzy.h"
+
+namespace {
+
+// Answers every question with its default button and remembers nothing.
+class TPrezenterCichy : public komunikat::IPrezenter {
+ public:
+  int Pokaz(const komunikat::TOpisOkna&) override { return 0; }
+};
+
+QString g_folder;
+qreal g_skala = 1;
+
+void Zapisz(QWidget& w, const QString& nazwa) {
+  QCoreApplication::processEvents();
+  const QPixmap obraz = w.grab();
+  const QString plik = QStringLiteral("%1/%2@%3x.png").arg(g_folder, nazwa).arg(g_skala);
+  if (!obraz.save(plik)) std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
+  else std::printf("%s\n", qPrintable(plik));
+}
+
+void DodajPrzypomnienie(const char* nazwa, TDateTime od, int typ, int powtarzanie,
+                        bool okazja = false, bool swieto = false) {
+  auto& t = Przypomnienia();
+  const int i = t.NowyWpis();
+  t[i].name = nazwa;
+  t[i].fromdate = od;
+  t[i].type = uint8_t(typ);
+  t[i].repeating = powtarzanie;
+  t[i].special_occasion = okazja;
+  t[i].holiday = swieto;
+}
+
+void DodajKontakt(const char* imie, const char* nazwisko, TDateTime urodziny, TDateTime imieniny) {
+  auto& k = Kontakty().Nowy();
+  k.firstname = imie;
+  k.lastname = nazwisko;
+  k.birthday = urodziny;
+  k.birthday_enabled = urodziny != 0;
+  k.nameday = imieniny;
+  k.nameday_enabled = imieniny != 0;
+  k.folder_id = Kontakty().folders.FolderNr(0)->id;
+}
+
+// A month with something on many days: alarms, notes, repeats, occasions,
+// birthdays and name days.
+void WypelnijPrzykladowymiDanymi() {
+  DodajPrzypomnienie("Dentysta", dt::ZCzesci(2026, 12, 15, 16, 30), 1, PowtJednorazowo);
+  DodajPrzypomnienie("Spotkanie zespołu", dt::ZCzesci(2026, 11, 2, 9, 0), 1, PowtCoTydzien);
+  DodajPrzypomnienie("Leki", dt::ZCzesci(2026, 12, 1, 8, 0), 1, PowtCodziennie);
+  DodajPrzypomnienie("Czynsz", dt::ZCzesci(2026, 1, 10, 10, 0), 0, PowtCoMiesiac);
+  DodajPrzypomnienie("Zakupy świąteczne", dt::ZCzesci(2026, 12, 19, 11, 0), 0, PowtJednorazowo);
+  DodajPrzypomnienie("Lista prezentów", dt::ZCzesci(2026, 12, 19, 12, 0), 0, PowtJednorazowo);
+  DodajPrzypomnienie("Wigilia", dt::ZCzesci(2000, 12, 24), 0, PowtCoRok, true, false);
+  DodajPrzypomnienie("Boże Narodzenie", dt::ZCzesci(2000, 12, 25), 0, PowtCoRok, true, true);
+  DodajPrzypomnienie("Drugi dzień świąt", dt::ZCzesci(2000, 12, 26), 0, PowtCoRok, true, true);
+  DodajPrzypomnienie("Sylwester", dt::ZCzesci(2000, 12, 31), 0, PowtCoRok, true, false);
+  DodajPrzypomnienie("Rocznica ślubu", dt::ZCzesci(2010, 12, 15, 0, 0), 0, PowtCoRok, true, false);
+  DodajKontakt("Anna", "Nowak", dt::ZCzesci(1990, 12, 8), dt::ZCzesci(2000, 7, 26));
+  DodajKontakt("Jan", "Kowalski", dt::ZCzesci(1985, 3, 3), dt::ZCzesci(2000, 12, 27));
+  DodajKontakt("Ewa", "Wiśniewska", dt::ZCzesci(1979, 12, 22), dt::ZCzesci(2000, 12, 24));
+}
+
+void UstawRozmiar(TFormGlowny& okno, int szerokosc, int wysokosc, int lewyPanel) {
+  okno.resize(szerokosc, wysokosc);
+  QCoreApplication::processEvents();
+  okno.SplitterSrodkowyPion()->PrzesunDo(lewyPanel);
+  okno.SplitterLewyPoz()->PrzesunDo(std::min(wysokosc * 48 / 100, 420));
+  QCoreApplication::processEvents();
+}
+
+int JednaSkala(int argc, char** argv) {
+  QApplication app(argc, argv);
+  InicjujZasoby();
+  QApplication::setApplicationName(QStringLiteral("velmars-organizer"));
+
+  TPrezenterCichy prezenter;
+  komunikat::UstawPrezenter(&prezenter);
+  TZegarUstawiany zegar;
+  zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 10, 8, 36));
+  UstawZegar(&zegar);
+
+  // A private installation: the sample profile lives in a scratch folder.
+  QTemporaryDir dom;
+  qputenv("XDG_CONFIG_HOME", (dom.path() + QStringLiteral("/config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (dom.path() + QStringLiteral("/data")).toLocal8Bit());
+  TFormGlowny::UstawWyborJezyka([](QWidget*) {
+    KonfiguracjaGlowna().selected_language = "Polski";
+    KonfiguracjaGlowna().show_language_selection = false;
+    return true;
+  });
+
+  {
+    // Without a profile: the curtain.
+    TFormGlowny okno(false);
+    okno.start();
+    okno.show();
+    okno.resize(800, 600);
+    Zapisz(okno, QStringLiteral("main-no-profile-800x600"));
+
+    // The language chooser as on a first start.
+    TFormJezyk jezyk(&okno);
+    jezyk.show();
+    Zapisz(jezyk, QStringLiteral("language-chooser"));
+    jezyk.hide();
+
+    // Three profiles in the profile window.
+    const QString korzen = Lokalizacje().FolderUzytkownikow();
+    for (const QString& nazwa : {QStringLiteral("Anna Kowalska"), QStringLiteral("Jan"),
+                                 QStringLiteral("Łucja Wiśniewska")}) {
+      QDir().mkpath(korzen + nazwa + QStringLiteral("/notes"));
+      blok::ZapiszBlokDoPliku(korzen + nazwa + QStringLiteral("/user.dat"), nazwa.toStdString());
+    }
+    okno.Sesja().PrzelaczUzytkownika(QStringLiteral("Anna Kowalska"));
+    okno.FormUserzy()->show();
+    Zapisz(*okno.FormUserzy(), QStringLiteral("profiles"));
+    okno.FormUserzy()->hide();
+
+    WypelnijPrzykladowymiDanymi();
+    okno.Kalendarz().Przelicz();
+    okno.OdswiezOkazje();
+    okno.odswiezdzisdatalabel();
+    okno.OdswiezLiczniki();
+
+    struct {
+      const char* nazwa;
+      int szerokosc, wysokosc, lewy, styl;
+    } widoki[] = {
+        {"main-800x600-tiles", 800, 600, 282, 1},
+        {"main-800x600-list", 800, 600, 282, 0},
+        {"main-1600x1000-tiles", 1600, 1000, 450, 1},
+        {"main-1600x1000-list", 1600, 1000, 450, 0},
+        {"main-1024x700-tiles", 1024, 700, 331, 1},
+    };
+    for (const auto& w : widoki) {
+      Ustawienia().main_buttons_type = w.styl;
+      UstawRozmiar(okno, w.szerokosc, w.wysokosc, w.lewy);
+      okno.UlozGuziki();
+      Zapisz(okno, QString::fromLatin1(w.nazwa));
+    }
+    okno.ZapiszWszystko();
+  }
+  UstawZegar(nullptr);
+  komunikat::UstawPrezenter(nullptr);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QStringList argumenty;
+  for (int i = 1; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+  const int poz = argumenty.indexOf(QStringLiteral("--scale"));
+  QString skala;
+  if (poz >= 0 && poz + 1 < argumenty.size()) {
+    skala = argumenty.at(poz + 1);
+    argumenty.remove(poz, 2);
+  }
+  g_folder = argumenty.isEmpty()
+                 ? QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../screenshots")
+                 : argumenty.first();
+  g_folder = QDir(g_folder).absolutePath();
+  QDir().mkpath(g_folder);
+
+  if (skala.isEmpty()) {
+    // Each scale in a process of its own: the scale is fixed when the
+    // application starts.
+    int wynik = 0;
+    for (const char* s : {"1", "2"}) {
+      const int w = QProcess::execute(QString::fromLocal8Bit(argv[0]),
+                                      {QStringLiteral("--scale"), QString::fromLatin1(s), g_folder});
+      if (w != 0) wynik = 1;
+    }
+    return wynik;
+  }
+  g_skala = skala.toDouble();
+  if (g_skala <= 0) g_skala = 1;
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_SCALE_FACTOR", skala.toLatin1());
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "1");
+  return JednaSkala(argc, argv);
+}
