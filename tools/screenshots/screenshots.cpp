@@ -8,6 +8,8 @@
 // The default folder is "screenshots" beside the "bin" folder of the build.
 
 #include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +24,11 @@
 #include "app/formglowny.h"
 #include "app/program.h"
 #include "calendar/kalendarz.h"
+#include "controls/folderygrid.h"
+#include "controls/gradientpanel.h"
+#include "controls/rollbutton.h"
+#include "controls/velmargrid.h"
+#include "controls/ikonyprogramu.h"
 #include "lang/komunikat.h"
 #include "model/kolekcje.h"
 #include "platform/zegar.h"
@@ -100,6 +107,77 @@ void UstawRozmiar(TFormGlowny& okno, int szerokosc, int wysokosc, int lewyPanel)
   QCoreApplication::processEvents();
 }
 
+// The shared controls on their own: the list grid with nested folders, one
+// folded, tree lines and a selected row; gradient sections with roll buttons.
+void GaleriaKontrolek() {
+  TListaKontaktow kontakty;
+  auto& drzewo = kontakty.folders;
+  const int32_t korzen = drzewo.DodajFolder("Kontakty", nullptr)->folder.id;
+  const int32_t rodzina = drzewo.DodajFolderDo("Rodzina", korzen)->folder.id;
+  const int32_t praca = drzewo.DodajFolderDo("Praca", korzen)->folder.id;
+  const int32_t dzial = drzewo.DodajFolderDo("Dział sprzedaży", praca)->folder.id;
+  const int32_t stare = drzewo.DodajFolderDo("Dawni znajomi", korzen)->folder.id;
+  drzewo.FolderPoId(stare)->folded = true;
+  const auto dodaj = [&kontakty](const char* imie, const char* nazwisko, int32_t folder) {
+    auto& k = kontakty.Nowy();
+    k.firstname = imie;
+    k.lastname = nazwisko;
+    k.folder_id = folder;
+  };
+  dodaj("Anna", "Nowak", rodzina);
+  dodaj("Piotr", "Nowak", rodzina);
+  dodaj("Jan", "Kowalski", dzial);
+  dodaj("Ewa", "Wiśniewska", dzial);
+  dodaj("Marek", "Zieliński", praca);
+  dodaj("Tomasz", "Lewandowski", stare);
+  dodaj("Zofia", "Wójcik", korzen);
+
+  QWidget okno;
+  okno.resize(520, 560);
+  auto* uklad = new QVBoxLayout(&okno);
+  auto* grid = new TVelmarGrid(&okno);
+  grid->SetColCount(2);
+  grid->SetCell(0, 0, QStringLiteral("Nazwa"));
+  grid->SetCell(1, 0, QStringLiteral("Telefon"));
+  grid->SetColWidth(1, 120);
+  grid->OnAfterDrawCell = [&kontakty, grid](QPainter& p, int col, int row, const QRect& r, auto) {
+    RysujGalezie(kontakty, *grid, p, col, row, r);
+  };
+  WypelnijGrid(
+      kontakty, *grid, [](const TElementObj&, const QString&) { return true; }, false,
+      [](TVelmarGrid& g, int row, int glebokosc, const TElementObj& e) {
+        const auto& k = static_cast<const TAdresObj&>(e);
+        g.SetCell(0, row, QString::fromStdString(k.lastname + " " + k.firstname));
+        g.SetCellIndent(0, row, 24 * (glebokosc + 1));
+        g.SetCell(1, row, QStringLiteral("+48 600 100 200"));
+      },
+      QString());
+  grid->SetRow(3);
+  uklad->addWidget(grid, 1);
+
+  for (const char* tytul : {"Przypomnienie", "Powtarzanie", "Wygląd okienka"}) {
+    auto* sekcja = new TGradientPanel(&okno);
+    sekcja->setFixedHeight(70);
+    auto* wnetrze = new QVBoxLayout(sekcja);
+    wnetrze->setContentsMargins(2, 0, 2, 2);
+    auto* guzik = new TRollButton(IkonaUi("fold"), QString::fromUtf8(tytul), sekcja);
+    wnetrze->addWidget(guzik);
+    auto* tresc = new QLabel(QStringLiteral("Treść sekcji"), sekcja);
+    wnetrze->addWidget(tresc);
+    wnetrze->addStretch();
+    // A folded section shows its header alone.
+    QObject::connect(guzik, &TRollButton::OnRolledChange, tresc,
+                     [tresc](TRollButton* g) { tresc->setVisible(!g->Rolled()); });
+    guzik->SetRolledControl(sekcja);
+    guzik->SetRCRolledSize(19);
+    uklad->addWidget(sekcja);
+    if (tytul[0] == 'P' && tytul[1] == 'o') guzik->SetRolled(true);
+  }
+  okno.show();
+  RozciagnijKolumne(*grid, 0);
+  Zapisz(okno, QStringLiteral("controls"));
+}
+
 int JednaSkala(int argc, char** argv) {
   QApplication app(argc, argv);
   InicjujZasoby();
@@ -171,6 +249,7 @@ int JednaSkala(int argc, char** argv) {
     }
     okno.ZapiszWszystko();
   }
+  GaleriaKontrolek();
   UstawZegar(nullptr);
   komunikat::UstawPrezenter(nullptr);
   return 0;
