@@ -402,11 +402,15 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   int duzy = naturalny;
   // The gaps between the parts of the date shrink with it.
   const auto odstep = [&duzy, naturalny] { return naturalny > 0 ? 30 * duzy / naturalny : 30; };
+  // In a very narrow panel the weekday and the day of the year make room
+  // for the names.
+  bool tydzienWidoczny = true;
   const auto szerokoscDaty = [&] {
     const QFont g = CzcionkaTahoma(gornyZ(duzy)), l = CzcionkaTahoma(dolnyZ(duzy));
-    return 5 + szerokosc(CzcionkaTahoma(duzy), numer) + 2 * odstep() +
-           std::max(szerokosc(g, miesiac), szerokosc(l, rok)) +
-           std::max(szerokosc(g, tydzien), szerokosc(l, dzienRoku));
+    int w = 5 + szerokosc(CzcionkaTahoma(duzy), numer) + odstep() +
+            std::max(szerokosc(g, miesiac), szerokosc(l, rok));
+    if (tydzienWidoczny) w += odstep() + std::max(szerokosc(g, tydzien), szerokosc(l, dzienRoku));
+    return w;
   };
   const auto liniiImion = [&](int rozmiar) {
     const int linia = std::max(rozmiar, QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing());
@@ -429,12 +433,19 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
         if (szerokoscDaty() + szerokoscImion(rozmiarImion) <= b.width()) return true;
       return false;
     };
-    while (!dobierzCzcionke()) {
-      if (duzy <= std::max(1, naturalny / 2)) {
-        rozmiarImion = 12;  // no fit at all: the names wrap in what is left
-        break;
+    const auto dobierzRozmiary = [&] {
+      for (duzy = naturalny; duzy >= std::max(1, naturalny / 2); --duzy)
+        if (dobierzCzcionke()) return true;
+      return false;
+    };
+    if (!dobierzRozmiary()) {
+      tydzienWidoczny = false;
+      if (!dobierzRozmiary()) {
+        // No fit at all: the day, month and year at half size, the names
+        // wrap in what is left (a taller panel gives them more lines).
+        duzy = std::max(1, naturalny / 2);
+        rozmiarImion = 12;
       }
-      --duzy;
     }
   }
   const int pol = duzy / 2;
@@ -461,11 +472,13 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   p.setPen(Qt::black);
   pisz(fGorny, x, b.top() + pol - gorny, miesiac);
   pisz(fDolny, x, b.top() + pol, rok);
-  x += std::max(szerokosc(fGorny, miesiac), szerokosc(fDolny, rok)) + odstep();
-
-  pisz(fGorny, x, b.top() + pol - gorny, tydzien);
-  pisz(fDolny, x, b.top() + pol, dzienRoku);
-  const int szerszy = std::max(szerokosc(fGorny, tydzien), szerokosc(fDolny, dzienRoku));
+  int szerszy = std::max(szerokosc(fGorny, miesiac), szerokosc(fDolny, rok));
+  if (tydzienWidoczny) {
+    x += szerszy + odstep();
+    pisz(fGorny, x, b.top() + pol - gorny, tydzien);
+    pisz(fDolny, x, b.top() + pol, dzienRoku);
+    szerszy = std::max(szerokosc(fGorny, tydzien), szerokosc(fDolny, dzienRoku));
+  }
 
   int prawaPodpisu = b.right();
   QRect pole(QPoint(x + szerszy + 20, b.top()), QPoint(b.right() - 5, b.bottom()));

@@ -240,6 +240,8 @@ int JednaSkala(int argc, char** argv) {
         {"main-1600x1000-tiles", 1600, 1000, 450, 1},
         {"main-1600x1000-list", 1600, 1000, 450, 0},
         {"main-1024x700-tiles", 1024, 700, 331, 1},
+        // Half of a 1280 × 900 screen: the size of a first start.
+        {"main-640x450-tiles", 640, 450, 247, 1},
     };
     for (const auto& w : widoki) {
       Ustawienia().main_buttons_type = w.styl;
