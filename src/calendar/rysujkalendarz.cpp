@@ -18,6 +18,7 @@
 #include "platform/zegar.h"
 #include "reminders/wystapienia.h"
 #include "storage/konfiguracja.h"
+#include "controls/gradientpanel.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ QString FrazaNr(const char* prefiks, int nr) {
 
 QLinearGradient Gradient(const QRectF& r, const QColor& kolor) {
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, PrzesunKolor(kolor, 20));
-  g.setColorAt(1, PrzesunKolor(kolor, -20));
+  g.setColorAt(0, TGradientPanel::PrzesunKolor(kolor, 20));
+  g.setColorAt(1, TGradientPanel::PrzesunKolor(kolor, -20));
   return g;
 }
 
@@ -151,11 +152,6 @@ QFont CzcionkaTahoma(int rozmiar, bool pogrubiona) {
   f.setPixelSize(std::max(1, rozmiar));
   f.setBold(pogrubiona);
   return f;
-}
-
-QColor PrzesunKolor(const QColor& kolor, int o) {
-  const auto kanal = [o](int v) { return std::clamp(v + o, 0, 254); };
-  return QColor(kanal(kolor.red()), kanal(kolor.green()), kanal(kolor.blue()));
 }
 
 void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor) {

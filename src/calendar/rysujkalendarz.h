@@ -31,8 +31,6 @@ QFont CzcionkaTahoma(int rozmiar, bool pogrubiona = false);
 // the grid geometry first; an invalid date is reset to today.
 void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObrazow& ikony);
 
-// A colour with every channel moved by `o`, kept within 0 … 254.
-QColor PrzesunKolor(const QColor& kolor, int o);
 // A vertical gradient over the rectangle: from the colour +20 at the top to
 // the colour −20 at the bottom.
 void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor);
