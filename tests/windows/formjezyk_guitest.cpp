@@ -78,6 +78,7 @@ struct PrzypadekPokazania {
   const char* zaznaczony;
   bool anulujDostepny;
 };
+void PrintTo(const PrzypadekPokazania& p, std::ostream* os) { *os << "chosen \"" << p.wybrany << '"'; }
 
 class FormJezykPokaz : public FormJezyk,
                        public ::testing::WithParamInterface<PrzypadekPokazania> {};
@@ -198,6 +199,7 @@ struct PrzypadekZmiany {
   const char* wybor;
   bool restart;
 };
+void PrintTo(const PrzypadekZmiany& p, std::ostream* os) { *os << "choose " << p.wybor; }
 
 class FormJezykZmiana : public FormJezyk, public ::testing::WithParamInterface<PrzypadekZmiany> {};
 
