@@ -58,7 +58,8 @@ TFormJezyk::TFormJezyk(QWidget* parent) : QDialog(parent) {
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(jezyki_, 1);
   uklad->addLayout(przyciski);
-  resize(280, 300);
+  // Wide enough for the title bar to show the whole program name.
+  resize(360, 320);
 
   connect(ok_, &QPushButton::clicked, this, &TFormJezyk::okClick);
   connect(anuluj_, &QPushButton::clicked, this, &TFormJezyk::reject);

@@ -29,6 +29,7 @@
 #include "controls/rollbutton.h"
 #include "controls/velmargrid.h"
 #include "controls/ikonyprogramu.h"
+#include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "model/kolekcje.h"
 #include "platform/zegar.h"
@@ -249,6 +250,14 @@ int JednaSkala(int argc, char** argv) {
       okno.UlozGuziki();
       Zapisz(okno, QString::fromLatin1(w.nazwa));
     }
+    // The same window in English: the texts a translation gives.
+    WczytajJezyk(QStringLiteral("English"));
+    okno.odswiezwszystkieteksty();
+    okno.odswiezdzisdatalabel();
+    Ustawienia().main_buttons_type = 0;
+    UstawRozmiar(okno, 800, 600, 282);
+    okno.UlozGuziki();
+    Zapisz(okno, QStringLiteral("main-800x600-list-english"));
     okno.ZapiszWszystko();
   }
   GaleriaKontrolek();
