@@ -437,10 +437,12 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
     if (!dobierzRozmiary()) {
       tydzienWidoczny = false;
       if (!dobierzRozmiary()) {
-        // No fit at all: the day, month and year at half size, the names
-        // wrap in what is left (a taller panel gives them more lines).
+        // No fit at all: the day, month and year at half size and smaller
+        // names (down to 9 pixels, which gives them more lines); they wrap in
+        // what is left, and a taller panel shows more of them.
         duzy = std::max(1, naturalny / 2);
-        rozmiarImion = 12;
+        for (rozmiarImion = 11; rozmiarImion > 9; --rozmiarImion)
+          if (szerokoscDaty() + szerokoscImion(rozmiarImion) <= b.width()) break;
       }
     }
   }
