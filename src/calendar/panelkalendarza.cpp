@@ -206,8 +206,7 @@ void TPanelKalendarza::OdswiezTeksty() {
     const int indeks = wybmies_->currentIndex();
     wybmies_->clear();
     for (int m = 1; m <= 12; ++m)
-      wybmies_->addItem(
-          Fraza("miesd_" + QStringLiteral("%1").arg(m, 2, 10, QChar('0')).toStdString()));
+      wybmies_->addItem(FrazaNr("miesd_", m));
     wybmies_->setCurrentIndex(k_.DataPoprawna() ? k_.Miesiac - 1 : indeks);
   }
   button1_->setToolTip(Fraza("Poprzedni_miesic"));

@@ -52,12 +52,6 @@ enum : int {
 
 QColor Kolor(uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
-// "prefiks" followed by the number as two digits: a phrase key.
-QString FrazaNr(const char* prefiks, int nr) {
-  return Fraza(std::string(prefiks) +
-               QStringLiteral("%1").arg(nr, 2, 10, QChar('0')).toStdString());
-}
-
 QLinearGradient Gradient(const QRectF& r, const QColor& kolor) {
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, TGradientPanel::PrzesunKolor(kolor, 20));

@@ -7,6 +7,7 @@
 
 #include "platform/zasoby.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 QString TPhraseList::Fraza(std::string_view klucz) const {
@@ -98,6 +99,12 @@ void UstawFolderJezykow(const QString& folder) {
 }
 
 QString FolderJezykow() { return folderJezykow(); }
+
+QString FrazaNr(std::string_view prefiks, int nr) {
+  char klucz[64];
+  const int n = std::snprintf(klucz, sizeof klucz, "%.*s%02d", int(prefiks.size()), prefiks.data(), nr);
+  return n > 0 && n < int(sizeof klucz) ? Fraza(std::string_view(klucz, std::size_t(n))) : QString();
+}
 
 bool WczytajJezyk(const QString& nazwa) {
   // The chooser lists "Name.LNG" as "Name" too: find the file in any letter

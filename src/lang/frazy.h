@@ -29,6 +29,9 @@ class TPhraseList {
 TPhraseList& Frazy();
 // Shorthand for Frazy().Fraza(klucz).
 QString Fraza(std::string_view klucz);
+// The phrase of a numbered key: `prefiks` followed by the number as two
+// digits ("miesd_" and 1 give "miesd_01").
+QString FrazaNr(std::string_view prefiks, int nr);
 
 // Folder that holds the language files (with a trailing "/"); set at start.
 void UstawFolderJezykow(const QString& folder);
