@@ -3,17 +3,16 @@
 #include <QCloseEvent>
 #include <QCollator>
 #include <QDir>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "controls/ikonyprogramu.h"
 #include "controls/rysujpozycje.h"
+#include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "storage/konfiguracja.h"
@@ -139,11 +138,7 @@ void TFormJezyk::closeEvent(QCloseEvent* e) {
 
 void TFormJezyk::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen()) {
-    QRect r = frameGeometry();
-    r.moveCenter(ekran->availableGeometry().center());
-    move(r.topLeft());
-  }
+  WysrodkujNaEkranie(*this);
   const QString wybrany = QString::fromStdString(KonfiguracjaGlowna().selected_language);
   int wiersz = 0;
   for (int i = 0; i < jezyki_->count(); ++i) {

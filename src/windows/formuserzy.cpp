@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -21,6 +20,7 @@
 #include "app/sesja.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/rysujpozycje.h"
+#include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "storage/blok.h"
@@ -281,12 +281,7 @@ void TFormUserzy::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;  // un-minimised, not shown anew
 
-  if (QScreen* ekran = parentWidget() ? parentWidget()->screen() : screen()) {
-    const QRect obszar = ekran->availableGeometry();
-    QRect ramka = frameGeometry();
-    ramka.moveCenter(obszar.center());
-    move(ramka.topLeft());
-  }
+  WysrodkujNaEkranie(*this);
   setWindowTitle(Fraza("Uytkownicy"));
   OdswiezListe();
   odswieztytul();
