@@ -85,15 +85,8 @@ void TGuzikStrony::paintEvent(QPaintEvent*) {
     rObraz.translate(przes, przes);
     rTekst.translate(przes, przes);
   }
-  if (lista_ && obraz > 0) {
-    if (isEnabled()) {
-      lista_->Rysuj(p, rObraz, obraz_);
-    } else {
-      const qreal skala = devicePixelRatioF();
-      const QPixmap pm = lista_->Ikona(obraz_).pixmap(rObraz.size(), skala, QIcon::Disabled);
-      p.drawPixmap(rObraz, pm);
-    }
-  }
+  if (lista_ && obraz > 0)
+    lista_->Rysuj(p, rObraz, obraz_, isEnabled() ? QIcon::Normal : QIcon::Disabled);
   p.setFont(f);
   p.setPen(isEnabled() ? kolorTekstu_ : palette().color(QPalette::Disabled, QPalette::ButtonText));
   p.drawText(rTekst, (kafelek_ ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter, napis);

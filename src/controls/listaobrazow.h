@@ -5,7 +5,6 @@
 
 #include <QIcon>
 #include <QList>
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
 
@@ -25,18 +24,15 @@ class TListaObrazow {
   int Dodaj(const QIcon& ikona);
   // Appends the picture of a file or resource (SVG or bitmap).
   int Dodaj(const QString& plik) { return Dodaj(QIcon(plik)); }
-  void Zamien(int indeks, const QIcon& ikona);
   void Wyczysc() { obrazy_.clear(); }
 
   // An empty icon for an index out of range.
   QIcon Ikona(int indeks) const;
-  // The picture at the list's size for a screen of the given scale.
-  QPixmap Obraz(int indeks, qreal skala = 1.0) const;
 
   // Picture `indeks` with its top-left corner at (x, y), at the list's size.
   void Rysuj(QPainter& p, int x, int y, int indeks) const;
-  // Picture `indeks` scaled into the rectangle.
-  void Rysuj(QPainter& p, const QRect& r, int indeks) const;
+  // Picture `indeks` scaled into the rectangle; QIcon::Disabled greys it.
+  void Rysuj(QPainter& p, const QRect& r, int indeks, QIcon::Mode tryb = QIcon::Normal) const;
 
  private:
   QSize rozmiar_;
