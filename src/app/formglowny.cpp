@@ -619,13 +619,13 @@ void TFormGlowny::PokazBezProfilu() {
 
 void TFormGlowny::PokazProfil(const QString& nazwa) {
   UstawTytul(QString::fromLatin1(kTytulAplikacji) + QStringLiteral(" [") + nazwa + QStringLiteral("]"));
-  odswiezgornypanel();
-  // The calendar moves to today; the day's occasion, names and clock follow.
-  kalendarz_.UstawDzisiaj();
+  odswiezgornypanel();  // redraws the clock too
+  // The calendar moves to today and counts the new profile's entries once;
+  // the day's occasion and names follow.
+  kalendarz_.Dzisiaj();
   kalendarz_.Przelicz();
   OdswiezOkazje();
   odswiezdzisdatalabel();
-  odswiezzegar();
   OdswiezLiczniki();
   prawa_->setCurrentWidget(panelPrawy_);
   panelLewy_->show();
