@@ -4,6 +4,14 @@
 
 TDateTime TZegarSystemowy::Teraz() const { return dt::ZQDateTime(QDateTime::currentDateTime()); }
 
+TDateTime TZegarSystemowy::TerazUtc() const {
+  // The UTC wall clock written as a plain date and time.
+  const QDateTime utc = QDateTime::currentDateTimeUtc();
+  const QDate d = utc.date();
+  const QTime c = utc.time();
+  return dt::ZCzesci(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second(), c.msec());
+}
+
 namespace {
 TZegarSystemowy g_systemowy;
 IZegar* g_zegar = &g_systemowy;

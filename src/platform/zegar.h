@@ -8,12 +8,16 @@ class IZegar {
  public:
   virtual ~IZegar() = default;
   virtual TDateTime Teraz() const = 0;  // local wall-clock time
+  // The present moment in UTC (the clean-up counts ages in UTC days). A set
+  // clock has no zone: its UTC is its local time.
+  virtual TDateTime TerazUtc() const { return Teraz(); }
   QDate Dzis() const { return dt::Data(Teraz()); }
 };
 
 class TZegarSystemowy : public IZegar {
  public:
   TDateTime Teraz() const override;
+  TDateTime TerazUtc() const override;
 };
 
 // A clock that shows what it is told; for tests and replays.

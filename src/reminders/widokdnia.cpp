@@ -75,6 +75,15 @@ class TUkladacz {
   std::array<std::vector<TWpis>, 24> godziny_;
 };
 
+// The locale's short time without seconds (ends are whole minutes; some
+// locales, the C locale among them, write seconds in their short format).
+QString KrotkiCzas(const QLocale& lokalizacja, const QTime& czas) {
+  QString format = lokalizacja.timeFormat(QLocale::ShortFormat);
+  format.remove(QStringLiteral(":ss"));
+  format.remove(QStringLiteral(".ss"));
+  return lokalizacja.toString(czas, format);
+}
+
 // Column 6: how the reminder repeats and the span it is limited to.
 QString TekstPowtarzania(const TPrzypomnienie& p) {
   static constexpr const char* kPowtorzenia[] = {"_codziennie", "_co_tydzie", "_co_miesic",
@@ -90,7 +99,7 @@ QString TekstPowtarzania(const TPrzypomnienie& p) {
            lokalizacja.toString(dt::Data(p.fromdate), QLocale::ShortFormat);
     s += QLatin1Char(' ') + Fraza("do") + QLatin1Char(' ') +
          (innyDzien ? lokalizacja.toString(dt::Data(p.todate), QLocale::ShortFormat)
-                    : lokalizacja.toString(dt::Czas(p.todate), QLocale::ShortFormat));
+                    : KrotkiCzas(lokalizacja, dt::Czas(p.todate)));
   }
   // The pieces are joined by single spaces, without a space at either end.
   return s.simplified();

@@ -271,7 +271,9 @@ TEST_F(WidokDnia, RepetitionAndRangeText) {
   const TDateTime od = dt::ZCzesci(2013, 3, 15, 10, 0);
   const QString dOd = l.toString(QDate(2013, 3, 15), QLocale::ShortFormat);
   const QString dDo = l.toString(QDate(2013, 6, 30), QLocale::ShortFormat);
-  const QString cDo = l.toString(QTime(18, 0), QLocale::ShortFormat);
+  // The end time never shows seconds, even where the short format has them.
+  const QString cDo = l.toString(QTime(18, 0), QLocale::ShortFormat)
+                          .replace(QStringLiteral("18:00:00"), QStringLiteral("18:00"));
   struct {
     int32_t powtarzanie;
     bool koniec;

@@ -42,7 +42,7 @@ int TPrezenterTestowy::Pokaz(const komunikat::TOpisOkna& okno) {
 
 QString FolderZrodel() {
   const QByteArray z = qgetenv("ORGANIZER_SOURCE_DIR");
-  return z.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(z);
+  return z.isEmpty() ? QStringLiteral(ORGANIZER_SOURCE_DIR) : QString::fromLocal8Bit(z);
 }
 
 TProfilTestowy::TProfilTestowy(const QString& nazwa, TDateTime teraz,
