@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "controls/obrazy.h"
+
 namespace {
 
 TListaObrazow Lista(QSize rozmiar, const char* prefiks, std::initializer_list<const char*> nazwy) {
@@ -44,7 +46,7 @@ const TListaObrazow& IkonyPanelLewy64() {
 }
 
 const TListaObrazow& IkonyGuziki() {
-  static const TListaObrazow lista = Lista(QSize(20, 20), "ui", {"ok", "cancel"});
+  static const TListaObrazow lista = Lista(QSize(20, 20), "ui", {"ok", "cancel", "play-sound"});
   return lista;
 }
 
@@ -60,5 +62,19 @@ const TListaObrazow& IkonyUzytkownikow() {
 
 const TListaObrazow& IkonyFlagi() {
   static const TListaObrazow lista = Lista(QSize(20, 20), "ui", {"language"});
+  return lista;
+}
+
+TListaObrazow ListaIkonPrzypomnienia() {
+  TListaObrazow lista(QSize(48, 48));
+  for (const QIcon& ikona : ObrazyIkon().IkonyPrzypomnienia()) lista.Dodaj(ikona);
+  return lista;
+}
+
+TListaObrazow ListaIkonPrzypgridMale() {
+  TListaObrazow lista = Lista(QSize(20, 20), "ui",
+                              {"content-marker", "priority-1", "priority-2", "priority-3",
+                               "priority-4", "priority-5"});
+  for (const QIcon& ikona : ObrazyIkon().IkonyPrzypgridMale()) lista.Dodaj(ikona);
   return lista;
 }

@@ -18,7 +18,7 @@ const TListaObrazow& IkonyKalend();
 const TListaObrazow& IkonyPanelLewy32();
 const TListaObrazow& IkonyPanelLewy64();
 
-// Dialog buttons, 20 × 20: 0 OK, 1 cancel.
+// Dialog buttons, 20 × 20: 0 OK, 1 cancel, 2 play a sound.
 const TListaObrazow& IkonyGuziki();
 
 // Folder rows of the list windows, 16 × 16: 0 open folder, 1 folded folder.
@@ -29,3 +29,13 @@ const TListaObrazow& IkonyUzytkownikow();
 
 // The picture drawn before every language name, 20 × 20.
 const TListaObrazow& IkonyFlagi();
+
+// The reminder pictures, 48 × 48: one per entry of the icon list (the four
+// built-in pictures first). Built from the current icon list.
+TListaObrazow ListaIkonPrzypomnienia();
+
+// The small list pictures of the reminder list, 20 × 20: 0 the content
+// marker, 1 … 5 the priorities 0 … 4, then from 6 one per entry of the icon
+// list (6 "*note*", 7 "*reminder*", 8 "*birthday*", 9 "*nameday*", …).
+TListaObrazow ListaIkonPrzypgridMale();
+inline constexpr int kPierwszaMalaIkona = 6;

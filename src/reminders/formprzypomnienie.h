@@ -1,0 +1,216 @@
+#pragma once
+// The reminder pop-up: a small borderless window that announces a due alarm,
+// today's and coming birthdays or today's and coming name days. It slides or
+// fades in, may play a sound, and on closing can move the reminder to the
+// trash or set a one-time alarm a chosen time later. It frees itself when
+// closed and leaves the register of open pop-ups.
+
+#include <QDate>
+#include <QIcon>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "model/dataczas.h"
+#include "reminders/harmonogram.h"
+
+class IGospodarzOkien;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QSpinBox;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class TGradientPanel;
+namespace platform {
+class IOdtwarzaczDzwieku;
+}
+
+// How a pop-up looks: from the reminder or from the user's default look.
+struct TWygladOkienka {
+  int rozmiar = 1;    // size step 0, 1, 2
+  int pionowo = 1;    // 0 top, 1 middle, 2 bottom
+  int poziomo = 1;    // 0 left, 1 middle, 2 right
+  int animacja = 1;   // 0 none, 1 from the centre, 2 from the top, 3 from the bottom, 4 fading in
+  bool autoKolor = true;
+  int32_t kolor = 16777215;  // Windows colour value
+};
+
+// The texts of a birthdays or name-days pop-up: today's lines go to the
+// title, the coming ones to the text. Lines end with the phrases' line breaks.
+struct TTrescKontaktow {
+  QString nazwa;
+  QString tresc;
+};
+
+class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
+  Q_OBJECT
+
+ public:
+  static constexpr int kInterwal = 20;           // ms of both animation timers
+  static constexpr int kKrokKaskadyPion = 12;    // cascading, pixels down or up
+  static constexpr int kKrokKaskadyPoziom = 4;   // cascading, pixels right or left
+  static constexpr int kMaksWysokoscTresci = 120;
+
+  TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien& gospodarz,
+                     platform::IOdtwarzaczDzwieku& dzwiek, QWidget* parent = nullptr);
+  ~TFormPrzypomnienie() override;
+
+  // Set by the creator before showing: the kind (TRodzajOkienka), the
+  // reminder's index (-1 for birthdays and name days), the moment shown
+  // instead of the present time or the reminder's start (0: none) and test
+  // mode (nothing is written back on closing).
+  void Ustaw(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy);
+
+  QRect Prostokat() const override;
+  void NaWierzch() override;
+
+  // Closes every registered pop-up at once, without the closing animation
+  // and without writing anything back (a profile is being closed).
+  static void ZamknijWszystkie(TListaPrzypomnien& lista);
+
+  // --- The arithmetic of look, placement and animation -------------------
+
+  // One animation step of v towards g: (f × v + g) / (f + 1).
+  static double Krok(double v, double cel, int f);
+  // The step factor of an animation kind: 0 (jump at once) for kind 0, else 5.
+  static int WspolczynnikKroku(int animacja) { return animacja == 0 ? 0 : 5; }
+  // Window width of a size step: 367, 420 or 540.
+  static int SzerokoscOkna(int rozmiar);
+  // The placement of a pop-up of that size in the work area: from the two
+  // positions, moved on while another registered pop-up (other than
+  // `pomin`) is near and the window stays inside, then pushed inside.
+  static QPoint Kotwica(const QRect& obszar, int szerokosc, int wysokosc, int pionowo,
+                        int poziomo, const TListaPrzypomnien& lista,
+                        const IOknoPrzypomnienia* pomin);
+  // The look of a reminder (its own or, with defaultStyle, the user's) and
+  // the look of birthdays and name days (the user's).
+  static TWygladOkienka WygladPrzypomnienia(int indeks);
+  static TWygladOkienka WygladDomyslny();
+  // The background colour of a kind with that look.
+  static QColor KolorTla(uint8_t rodzaj, const TWygladOkienka& wyglad);
+  // "15. grudnia 2026 r."
+  static QString TekstDaty(TDateTime t);
+  // The contacts' birthdays (rodzaj 1) or name days (2) due on `dzis`.
+  static TTrescKontaktow TrescKontaktow(uint8_t rodzaj, const QDate& dzis);
+
+  // --- Handlers ------------------------------------------------------------
+
+  void okClick();
+  void btnRozwinClick();
+  void PrzypJeszczeRazClick();
+  void TimerRozsunTimer();
+  void TimerOdswiezTimer();
+  void AkcjaPrzypZamknijExecute();
+
+  // --- State ---------------------------------------------------------------
+
+  uint8_t Rodzaj() const { return rodzaj_; }
+  int Indeks() const { return indeks_; }
+  bool Testowy() const { return testowy_; }
+  const TWygladOkienka& Wyglad() const { return wyglad_; }
+  int WysokoscBazowa() const { return wysokoscBazowa_; }
+  QPoint KotwicaOkna() const { return kotwica_; }
+  double BiezacaWysokosc() const { return wysokosc_; }
+  double BiezacaPrzezroczystosc() const { return przezroczystosc_; }
+  bool Animuje() const { return animuje_; }
+  bool Zamyka() const { return zamyka_; }
+  bool Rozwiniete() const { return rozwiniete_; }
+  bool MaUrodziny() const { return maUrodziny_; }
+  bool MaImieniny() const { return maImieniny_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  void FormShow();
+  void FormClose();
+  void WypelnijPrzypomnienie();
+  void WypelnijKontakty();
+  void UstawKolor(const QColor& kolor);
+  void UlozTresc();
+  void UlozPanelDolny();
+  void UstawTrybOpcji();
+  void PokazGuziki();
+  void ZacznijZamykanie();
+  void ZakonczZamykanie();
+  void UstawPrzezroczystosc(double wartosc);
+  QRect ObszarRoboczy() const;
+  TDateTime Teraz() const;
+
+  TListaPrzypomnien& lista_;
+  IGospodarzOkien& gospodarz_;
+  platform::IOdtwarzaczDzwieku& dzwiek_;
+
+  uint8_t rodzaj_ = OkienkoPrzypomnienia;
+  int indeks_ = -1;
+  bool maMoment_ = false;
+  TDateTime moment_ = 0;
+  bool testowy_ = false;
+  bool maUrodziny_ = false;
+  bool maImieniny_ = false;
+  TWygladOkienka wyglad_;
+  int szerokosc_ = 367;
+  int wysokoscBazowa_ = 1;
+  QPoint kotwica_;
+  double wysokosc_ = 0;
+  double przezroczystosc_ = 0;
+  int docelowaPrzezroczystosc_ = 255;
+  bool zamyka_ = false;
+  bool animuje_ = false;
+  bool rozwiniete_ = false;
+  bool pokazane_ = false;       // FormShow has run
+  bool zamknieto_ = false;      // the closing animation has ended
+  bool wRejestrze_ = true;      // until FormClose leaves the register
+  bool ciagniety_ = false;      // moved by hand where the system cannot move it
+  QPoint chwyt_;
+
+  TGradientPanel* pnlTlo = nullptr;
+  QWidget* ikona = nullptr;
+  QLabel* nazwa = nullptr;
+  QLabel* data = nullptr;
+  QLabel* godzina = nullptr;
+  QTextEdit* memTresc = nullptr;
+  QToolButton* ok = nullptr;
+  QToolButton* btnRozwin = nullptr;
+  TGradientPanel* pnlDol = nullptr;
+  QCheckBox* chUsunTeraz = nullptr;
+  QCheckBox* PrzypJeszczeRaz = nullptr;
+  QSpinBox* spZaDni = nullptr;
+  QSpinBox* spZaGodzin = nullptr;
+  QSpinBox* spZaMinut = nullptr;
+  QLabel* lbZaDni = nullptr;
+  QLabel* lbZaGodzin = nullptr;
+  QLabel* lbZaMinut = nullptr;
+  QTimer* TimerRozsun = nullptr;
+  QTimer* TimerOdswiez = nullptr;
+  QAction* AkcjaPrzypZamknij = nullptr;
+  QAction* AkcjaPrzypZamknij2 = nullptr;
+  QIcon imglRozwijacz[2];
+};
+
+// Makes the pop-ups the scheduler asks for.
+class TOtwieraczOkienekQt : public IOtwieraczOkienek {
+ public:
+  TOtwieraczOkienekQt(TListaPrzypomnien& lista, IGospodarzOkien& gospodarz,
+                      platform::IOdtwarzaczDzwieku& dzwiek)
+      : lista_(lista), gospodarz_(gospodarz), dzwiek_(dzwiek) {}
+
+  // A new pop-up with its kind, index, moment and mode, entered in the register.
+  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) override;
+  // Shows it: the content is filled in and the opening animation starts.
+  void Pokaz(IOknoPrzypomnienia* okno) override;
+
+ private:
+  TListaPrzypomnien& lista_;
+  IGospodarzOkien& gospodarz_;
+  platform::IOdtwarzaczDzwieku& dzwiek_;
+};

@@ -1,0 +1,1115 @@
+#include "windows/formedycja.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "controls/gradientpanel.h"
+#include "controls/ikonyprogramu.h"
+#include "controls/obrazy.h"
+#include "controls/rollbutton.h"
+#include "controls/rysujpozycje.h"
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
+#include "model/ikony.h"
+#include "model/kolekcje.h"
+#include "platform/dzwiek.h"
+#include "platform/zegar.h"
+#include "storage/konfiguracja.h"
+#include "windows/formwyborikony.h"
+#include "windows/gospodarz.h"
+
+// A painted picture box: one picture of an image list, centred, optionally on
+// the window colour inside a button-shadow frame. A left click calls OnClick.
+class TPoleObrazu : public QWidget {
+ public:
+  TPoleObrazu(QSize rozmiar, bool ramka, QWidget* parent) : QWidget(parent), ramka_(ramka) {
+    setFixedSize(rozmiar);
+  }
+
+  void Ustaw(const TListaObrazow* lista, int indeks) {
+    lista_ = lista;
+    indeks_ = indeks;
+    update();
+  }
+
+  std::function<void()> OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QRect r = rect();
+    if (ramka_) {
+      p.fillRect(r, palette().color(QPalette::Base));
+      p.setPen(palette().color(QPalette::Dark));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      r.adjust(1, 1, -1, -1);
+    }
+    if (!lista_ || !lista_->Jest(indeks_)) return;
+    // At the list's own size when it fits, else as large as the box allows.
+    QSize s = lista_->Rozmiar().scaled(r.size(), Qt::KeepAspectRatio);
+    if (lista_->Szerokosc() <= r.width() && lista_->Wysokosc() <= r.height())
+      s = lista_->Rozmiar();
+    QRect cel(QPoint(0, 0), s);
+    cel.moveCenter(r.center());
+    lista_->Rysuj(p, cel, indeks_, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
+      OnClick();
+  }
+
+ private:
+  bool ramka_;
+  const TListaObrazow* lista_ = nullptr;
+  int indeks_ = -1;
+};
+
+// The colour swatch: filled solid, or hatched with backward diagonal lines
+// when the colour is chosen automatically. A left click calls OnClick.
+class TProbkaKoloru : public QWidget {
+ public:
+  explicit TProbkaKoloru(QWidget* parent) : QWidget(parent) {
+    setFixedSize(56, 22);
+  }
+
+  void Ustaw(const QColor& kolor, bool kreskowana) {
+    kolor_ = kolor;
+    kreskowana_ = kreskowana;
+    setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+  }
+  bool Kreskowana() const { return kreskowana_; }
+
+  std::function<void()> OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QColor linia = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                         QPalette::WindowText);
+    p.fillRect(rect(), kreskowana_ ? palette().color(QPalette::Base) : kolor_);
+    if (kreskowana_) {
+      QBrush kreski(palette().color(QPalette::Mid), Qt::BDiagPattern);
+      p.fillRect(rect(), kreski);
+    }
+    p.setPen(linia);
+    p.drawRect(r);
+  }
+
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)
+      OnClick();
+  }
+
+ private:
+  QColor kolor_ = Qt::white;
+  bool kreskowana_ = false;
+};
+
+namespace {
+
+constexpr int kWysokoscZwinietej = 19;
+constexpr int kOdstepSekcji = 1;
+constexpr int kSzary = 0x808080;
+constexpr int kBialy = 0xFFFFFF;
+
+// A Qt colour as a Windows colour value (0x00BBGGRR).
+int DoWindows(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+// The time of day of a moment in whole minutes.
+QTime BezSekund(TDateTime t) {
+  const QTime c = dt::Czas(t);
+  return c.isValid() ? QTime(c.hour(), c.minute()) : QTime(0, 0);
+}
+
+// A day and a time of day (whole minutes) as one moment.
+TDateTime Moment(const QDate& d, const QTime& t) {
+  return dt::ZCzesci(d.year(), d.month(), d.day(), t.hour(), t.minute());
+}
+
+QString BezSpacjiNaKoncu(QString s) {
+  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return s;
+}
+
+// An index of the list kept inside its items.
+void UstawIndeks(QComboBox* lista, int indeks) {
+  lista->setCurrentIndex(std::clamp(indeks, 0, lista->count() - 1));
+}
+
+// "Description|*.a;*.b|…" as a file dialog filter ("Description (*.a *.b);;…").
+QString FiltrPlikow(const QString& filtr) {
+  const QStringList czesci = filtr.split(QLatin1Char('|'));
+  QStringList wynik;
+  for (int i = 0; i + 1 < czesci.size(); i += 2) {
+    QString wzorce = czesci.at(i + 1);
+    wzorce.replace(QLatin1Char(';'), QLatin1Char(' '));
+    const QString opis = czesci.at(i);
+    wynik.append(opis.contains(wzorce) ? opis
+                                       : QString(opis + QStringLiteral(" (") + wzorce + u')'));
+  }
+  return wynik.isEmpty() ? filtr : wynik.join(QStringLiteral(";;"));
+}
+
+template <typename T>
+T* Nazwany(T* w, const char* nazwa) {
+  w->setObjectName(QString::fromLatin1(nazwa));
+  return w;
+}
+
+QPushButton* Guzik(QWidget* parent, const char* nazwa) {
+  auto* g = Nazwany(new QPushButton(parent), nazwa);
+  g->setAutoDefault(false);
+  return g;
+}
+
+QDateEdit* PoleDaty(QWidget* parent, const char* nazwa) {
+  auto* d = Nazwany(new QDateEdit(parent), nazwa);
+  d->setCalendarPopup(true);
+  d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+  return d;
+}
+
+QTimeEdit* PoleCzasu(QWidget* parent, const char* nazwa) {
+  auto* t = Nazwany(new QTimeEdit(parent), nazwa);
+  t->setDisplayFormat(QStringLiteral("HH:mm"));
+  t->setWrapping(true);
+  return t;
+}
+
+QSpinBox* PoleLiczby(QWidget* parent, const char* nazwa, int od, int doo) {
+  auto* s = Nazwany(new QSpinBox(parent), nazwa);
+  s->setRange(od, doo);
+  s->setAlignment(Qt::AlignRight);
+  return s;
+}
+
+}  // namespace
+
+TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
+    : QDialog(parent),
+      gospodarz_(gospodarz),
+      ikonyMale_(ListaIkonPrzypgridMale()),
+      ikonyDuze_(ListaIkonPrzypomnienia()) {
+  setObjectName(QStringLiteral("TFormEdycja"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setModal(true);
+
+  skrol_ = Nazwany(new QScrollArea(this), "skrol");
+  skrol_->setFrameShape(QFrame::NoFrame);
+  skrol_->setWidgetResizable(true);
+  skrol_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  stos_ = new QWidget(skrol_);
+  auto* stos = new QVBoxLayout(stos_);
+  stos->setContentsMargins(0, 0, 0, 0);
+  stos->setSpacing(kOdstepSekcji);
+
+  // Built in the order of the stack, which is also the order of the Tab key.
+  ZbudujPodstawowe();
+  ZbudujRozszerzone();
+  ZbudujDodatkowe();
+  ZbudujWyglad();
+  for (const TSekcja& s : sekcje_) stos->addWidget(s.panel);
+  stos->addStretch(1);
+  skrol_->setWidget(stos_);
+
+  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
+  ok_ = Nazwany(new QPushButton(IkonyGuziki().Ikona(0), QString(), pnlDol_), "ok");
+  ok_->setIconSize(IkonyGuziki().Rozmiar());
+  ok_->setDefault(true);
+  anul_ = Guzik(pnlDol_, "anul");
+  anul_->setIcon(IkonyGuziki().Ikona(1));
+  anul_->setIconSize(IkonyGuziki().Rozmiar());
+  auto* dol = new QHBoxLayout(pnlDol_);
+  dol->setContentsMargins(8, 7, 8, 7);
+  dol->addStretch(1);
+  dol->addWidget(ok_);
+  dol->addWidget(anul_);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(skrol_, 1);
+  uklad->addWidget(pnlDol_);
+
+  PolaczZdarzenia();
+  odswiezwszystkieteksty();
+  UstawIkone(ListaIkon().IndeksIkony("*reminder*"));
+  UstawKolorOkna(kBialy);
+  chAutoKolorTla_->setChecked(true);
+  OdswiezWyglad();
+  OdswiezRodzaj();
+  resize(stos_->sizeHint().width(), height());
+  UstawPoczatkowyUklad();
+}
+
+TFormEdycja::~TFormEdycja() = default;
+
+QWidget* TFormEdycja::ikonka() const { return ikonka_; }
+QWidget* TFormEdycja::shKolorOkna() const { return shKolorOkna_; }
+
+TFormEdycja::TSekcja& TFormEdycja::NowaSekcja(int nr, const char* panel, const char* guzik,
+                                              int wysokosc) {
+  TSekcja& s = sekcje_[std::size_t(nr)];
+  s.wysokosc = wysokosc;
+  s.panel = Nazwany(new TGradientPanel(stos_), panel);
+  auto* uklad = new QVBoxLayout(s.panel);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  s.guzik = Nazwany(new TRollButton(s.panel), guzik);
+  s.guzik->setAutoDefault(false);
+  uklad->addWidget(s.guzik);
+  s.wnetrze = new QWidget(s.panel);
+  uklad->addWidget(s.wnetrze, 1);
+  s.guzik->SetRolledControl(s.panel);
+  s.guzik->SetRCRolledSize(kWysokoscZwinietej);
+  s.guzik->SetRCUnRolledSize(wysokosc);
+  s.guzik->SetRolled(false);
+  return s;
+}
+
+void TFormEdycja::ZbudujPodstawowe() {
+  TSekcja& s = NowaSekcja(kPodstawowe, "pnlPodstawowe", "rollbPodstawowe", 177);
+  // The basic section is always open: its header is a caption only.
+  s.guzik->SetRollingEnabled(false);
+  s.guzik->setFocusPolicy(Qt::NoFocus);
+  QWidget* w = s.wnetrze;
+
+  rodzajikona_ = Nazwany(new TPoleObrazu(QSize(32, 32), false, w), "rodzajikona");
+  rodzaj2_ = Nazwany(new QRadioButton(w), "rodzaj2");
+  rodzaj1_ = Nazwany(new QRadioButton(w), "rodzaj1");
+  rodzaj2_->setChecked(true);
+  auto* rodzaje = new QButtonGroup(w);
+  rodzaje->addButton(rodzaj2_);
+  rodzaje->addButton(rodzaj1_);
+  btnIkonkaWybierz_ = Guzik(w, "btnIkonkaWybierz");
+  btnIkonkaWybierz_->setText(QStringLiteral("..."));
+  btnIkonkaWybierz_->setFixedWidth(
+      btnIkonkaWybierz_->fontMetrics().horizontalAdvance(u'M') * 3 + 12);
+  ikonka_ = Nazwany(new TPoleObrazu(QSize(52, 52), true, w), "ikonka");
+  ikonka_->setCursor(Qt::PointingHandCursor);
+  lbIkonaNazwa_ = Nazwany(new QLabel(w), "lbIkonaNazwa");
+  lbIkonaNazwa_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lbIkonaNazwa_->setMinimumWidth(20);
+  gnazwa_ = Nazwany(new QLabel(w), "Gnazwa");
+  nazwa_ = Nazwany(new QLineEdit(w), "nazwa");
+  gnazwa_->setBuddy(nazwa_);
+  lbCzasPoczatkowy_ = Nazwany(new QLabel(w), "lbCzasPoczatkowy");
+  rbOCzasie_ = Nazwany(new QRadioButton(w), "rbOCzasie");
+  data_ = PoleDaty(w, "data");
+  czas_ = PoleCzasu(w, "czas");
+  rbZaIleCzasu_ = Nazwany(new QRadioButton(w), "rbZaIleCzasu");
+  spZaDni_ = PoleLiczby(w, "spZaDni", 0, 9999);
+  lbZaDni_ = Nazwany(new QLabel(w), "lbZaDni");
+  spZaGodzin_ = PoleLiczby(w, "spZaGodzin", 0, 23);
+  lbZaGodzin_ = Nazwany(new QLabel(w), "lbZaGodzin");
+  spZaMinut_ = PoleLiczby(w, "spZaMinut", 0, 59);
+  lbZaMinut_ = Nazwany(new QLabel(w), "lbZaMinut");
+  lbZaDni_->setBuddy(spZaDni_);
+  lbZaGodzin_->setBuddy(spZaGodzin_);
+  lbZaMinut_->setBuddy(spZaMinut_);
+  rbOCzasie_->setChecked(true);
+  auto* start = new QButtonGroup(w);
+  start->addButton(rbOCzasie_);
+  start->addButton(rbZaIleCzasu_);
+
+  auto* siatka = new QGridLayout(w);
+  siatka->setContentsMargins(8, 6, 8, 8);
+  siatka->setHorizontalSpacing(6);
+  siatka->setVerticalSpacing(4);
+
+  // Kind and icon.
+  auto* kolumnaRodzaju = new QVBoxLayout;
+  kolumnaRodzaju->setSpacing(2);
+  kolumnaRodzaju->addWidget(rodzaj2_);
+  kolumnaRodzaju->addWidget(rodzaj1_);
+  auto* wyborIkony = new QVBoxLayout;
+  wyborIkony->setSpacing(2);
+  wyborIkony->addWidget(btnIkonkaWybierz_, 0, Qt::AlignRight);
+  wyborIkony->addWidget(lbIkonaNazwa_);
+  auto* gora = new QHBoxLayout;
+  gora->setSpacing(6);
+  gora->addWidget(rodzajikona_, 0, Qt::AlignVCenter);
+  gora->addLayout(kolumnaRodzaju);
+  gora->addStretch(1);
+  gora->addLayout(wyborIkony);
+  gora->addWidget(ikonka_, 0, Qt::AlignVCenter);
+  siatka->addLayout(gora, 0, 0, 1, 3);
+  siatka->setRowMinimumHeight(1, 2);
+
+  siatka->addWidget(gnazwa_, 2, 0);
+  siatka->addWidget(nazwa_, 2, 1, 1, 2);
+
+  auto* oCzasie = new QHBoxLayout;
+  oCzasie->addWidget(data_);
+  oCzasie->addWidget(czas_);
+  oCzasie->addStretch(1);
+  auto* zaIle = new QHBoxLayout;
+  zaIle->setSpacing(4);
+  for (auto [pole, opis] : std::initializer_list<std::pair<QWidget*, QWidget*>>{
+           {spZaDni_, lbZaDni_}, {spZaGodzin_, lbZaGodzin_}, {spZaMinut_, lbZaMinut_}}) {
+    zaIle->addWidget(pole);
+    zaIle->addWidget(opis);
+    zaIle->addSpacing(4);
+  }
+  zaIle->addStretch(1);
+  siatka->addWidget(lbCzasPoczatkowy_, 3, 0);
+  siatka->addWidget(rbOCzasie_, 3, 1);
+  siatka->addLayout(oCzasie, 3, 2);
+  siatka->addWidget(rbZaIleCzasu_, 4, 1);
+  siatka->addLayout(zaIle, 4, 2);
+  siatka->setColumnStretch(2, 1);
+  siatka->setRowStretch(5, 1);
+}
+
+void TFormEdycja::ZbudujRozszerzone() {
+  TSekcja& s = NowaSekcja(kRozszerzone, "pnlRozszerzone", "rollbRozszerzone", 270);
+  QWidget* w = s.wnetrze;
+
+  gtresc_ = Nazwany(new QLabel(w), "Gtresc");
+  tresc_ = Nazwany(new QPlainTextEdit(w), "tresc");
+  tresc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  tresc_->setTabChangesFocus(true);
+  tresc_->setFixedHeight(tresc_->fontMetrics().lineSpacing() * 4 + 12);
+  gtresc_->setBuddy(tresc_);
+  lbRocznicaHint_ = Nazwany(new QLabel(w), "lbRocznicaHint");
+  lbRocznicaHint_->setWordWrap(true);
+  lbRocznicaHint_->setForegroundRole(QPalette::PlaceholderText);
+  gwaznosc_ = Nazwany(new QLabel(w), "Gwaznosc");
+  wazn_ = Nazwany(new QComboBox(w), "wazn");
+  gwaznosc_->setBuddy(wazn_);
+  auto* delegat = new TDelegatPozycji(&ikonyMale_, 0, wazn_);
+  delegat->UstawWyborObrazu([](const QModelIndex& i) { return i.row() + 1; });
+  wazn_->setItemDelegate(delegat);
+  wazn_->setMaxVisibleItems(7);
+  wazn_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  wazn_->setIconSize(QSize(16, 16));
+  for (int i = 0; i < 5; ++i) wazn_->addItem(ikonyMale_.Ikona(i + 1), QString());
+  gpowtarzanie_ = Nazwany(new QLabel(w), "Gpowtarzanie");
+  powtarzanie_ = Nazwany(new QComboBox(w), "powtarzanie");
+  gpowtarzanie_->setBuddy(powtarzanie_);
+  powtarzanie_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (int i = 0; i < 5; ++i) powtarzanie_->addItem(QString());
+  czasdowl_ = Nazwany(new QCheckBox(w), "czasdowl");
+  datado_ = PoleDaty(w, "datado");
+  czasdo_ = PoleCzasu(w, "czasdo");
+  chRocznica_ = Nazwany(new QCheckBox(w), "ChRocznica");
+  rocznica_ = PoleLiczby(w, "rocznica", -9999, 9999);
+  chOkazjaSpecjalna_ = Nazwany(new QCheckBox(w), "chOkazjaSpecjalna");
+  chSwieto_ = Nazwany(new QCheckBox(w), "chSwieto");
+
+  auto* siatka = new QGridLayout(w);
+  siatka->setContentsMargins(8, 6, 8, 8);
+  siatka->setHorizontalSpacing(6);
+  siatka->setVerticalSpacing(4);
+  siatka->addWidget(gtresc_, 0, 0, 1, 3);
+  siatka->addWidget(tresc_, 1, 0, 1, 3);
+  siatka->addWidget(lbRocznicaHint_, 2, 0, 1, 3);
+  siatka->setRowMinimumHeight(3, 2);
+  siatka->addWidget(gwaznosc_, 4, 0);
+  siatka->addWidget(wazn_, 4, 1);
+  siatka->addWidget(gpowtarzanie_, 5, 0);
+  siatka->addWidget(powtarzanie_, 5, 1);
+  auto* koniec = new QHBoxLayout;
+  koniec->addWidget(datado_);
+  koniec->addWidget(czasdo_);
+  siatka->addWidget(czasdowl_, 6, 0);
+  siatka->addLayout(koniec, 6, 1);
+  siatka->addWidget(chRocznica_, 7, 0);
+  siatka->addWidget(rocznica_, 7, 1, Qt::AlignLeft);
+  siatka->addWidget(chOkazjaSpecjalna_, 8, 0);
+  siatka->addWidget(chSwieto_, 8, 1, 1, 2);
+  siatka->setColumnStretch(2, 1);
+  siatka->setRowStretch(9, 1);
+}
+
+void TFormEdycja::ZbudujDodatkowe() {
+  TSekcja& s = NowaSekcja(kDodatkowe, "pnlDodatkoweOpcje", "rollbDodatkoweOpcje", 50);
+  usunPoPokaz_ = Nazwany(new QCheckBox(s.wnetrze), "UsunPoPokaz");
+  auto* uklad = new QVBoxLayout(s.wnetrze);
+  uklad->setContentsMargins(8, 6, 8, 8);
+  uklad->addWidget(usunPoPokaz_);
+  uklad->addStretch(1);
+}
+
+void TFormEdycja::ZbudujWyglad() {
+  TSekcja& s = NowaSekcja(kWyglad, "pnlWyglad", "rollbWyglad", 231);
+  QWidget* w = s.wnetrze;
+
+  chWygladDomyslny_ = Nazwany(new QCheckBox(w), "chWygladDomyslny");
+  chWygladDomyslny_->setChecked(true);
+  const auto lista = [w](QLabel*& opis, QComboBox*& pole, const char* nOpisu, const char* nPola,
+                         int ile) {
+    opis = Nazwany(new QLabel(w), nOpisu);
+    pole = Nazwany(new QComboBox(w), nPola);
+    opis->setBuddy(pole);
+    pole->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < ile; ++i) pole->addItem(QString());
+  };
+  lista(lbPozycjaPion_, cmbPozycjaPion_, "lbPozycjaPion", "cmbPozycjaPion", 3);
+  lista(lbPozycjaPoz_, cmbPozycjaPoz_, "lbPozycjaPoz", "cmbPozycjaPoz", 3);
+  lista(lbRodzajAnimacji_, cmbRodzajAnimacji_, "lbRodzajAnimacji", "cmbRodzajAnimacji", 5);
+  lista(lbRozmiarOkna_, cmbRozmiarOkna_, "lbRozmiarOkna", "cmbRozmiarOkna", 3);
+  lbKolorOkna_ = Nazwany(new QLabel(w), "lbKolorOkna");
+  shKolorOkna_ = Nazwany(new TProbkaKoloru(w), "shKolorOkna");
+  chAutoKolorTla_ = Nazwany(new QCheckBox(w), "chAutoKolorTla");
+  dzwiekwl_ = Nazwany(new QCheckBox(w), "dzwiekwl");
+  dzwiek_ = Nazwany(new QLineEdit(w), "dzwiek");
+  dzwiek_->setReadOnly(true);
+  dzwiek_->setMinimumWidth(120);
+  wybdzwiek_ = Guzik(w, "wybdzwiek");
+  odtworzdzw_ = Guzik(w, "odtworzdzw");
+  odtworzdzw_->setIcon(IkonyGuziki().Ikona(2));
+  odtworzdzw_->setIconSize(IkonyGuziki().Rozmiar());
+  btnZapiszJakoDomyslne_ = Guzik(w, "btnZapiszJakoDomyslne");
+  btnZapiszJakoDomyslne_->setIcon(IkonaUi("save-default"));
+  btnZapiszJakoDomyslne_->setIconSize(QSize(16, 16));
+
+  auto* siatka = new QGridLayout(w);
+  siatka->setContentsMargins(8, 6, 8, 8);
+  siatka->setHorizontalSpacing(6);
+  siatka->setVerticalSpacing(4);
+  siatka->addWidget(chWygladDomyslny_, 0, 0, 1, 3);
+  siatka->setRowMinimumHeight(1, 2);
+  int wiersz = 2;
+  for (auto [opis, pole] : std::initializer_list<std::pair<QLabel*, QComboBox*>>{
+           {lbPozycjaPion_, cmbPozycjaPion_},
+           {lbPozycjaPoz_, cmbPozycjaPoz_},
+           {lbRodzajAnimacji_, cmbRodzajAnimacji_},
+           {lbRozmiarOkna_, cmbRozmiarOkna_}}) {
+    siatka->addWidget(opis, wiersz, 0);
+    siatka->addWidget(pole, wiersz, 1);
+    ++wiersz;
+  }
+  auto* kolor = new QHBoxLayout;
+  kolor->setSpacing(10);
+  kolor->addWidget(shKolorOkna_);
+  kolor->addWidget(chAutoKolorTla_);
+  kolor->addStretch(1);
+  siatka->addWidget(lbKolorOkna_, wiersz, 0);
+  siatka->addLayout(kolor, wiersz, 1, 1, 2);
+  ++wiersz;
+  siatka->addWidget(dzwiekwl_, wiersz++, 0, 1, 3);
+  auto* dzwiek = new QHBoxLayout;
+  dzwiek->addWidget(dzwiek_, 1);
+  dzwiek->addWidget(wybdzwiek_);
+  dzwiek->addWidget(odtworzdzw_);
+  siatka->addLayout(dzwiek, wiersz++, 0, 1, 3);
+  siatka->setRowMinimumHeight(wiersz++, 2);
+  siatka->addWidget(btnZapiszJakoDomyslne_, wiersz, 0, 1, 3, Qt::AlignLeft);
+  siatka->setColumnStretch(2, 1);
+  siatka->setRowStretch(wiersz + 1, 1);
+}
+
+void TFormEdycja::PolaczZdarzenia() {
+  for (TSekcja& s : sekcje_) {
+    connect(s.guzik, &TRollButton::OnRolledChange, this, [this, &s](TRollButton* g) {
+      s.wnetrze->setVisible(!g->Rolled());
+      if (g->RollingEnabled()) g->setIcon(IkonaUi(g->Rolled() ? "fold" : "unfold"));
+      rollbuttonsRolledChange();
+    });
+    // A folded section points down (it opens downwards), an open one up.
+    if (s.guzik->RollingEnabled()) s.guzik->setIcon(IkonaUi(s.guzik->Rolled() ? "fold" : "unfold"));
+  }
+  connect(ok_, &QPushButton::clicked, this, &TFormEdycja::okClick);
+  connect(anul_, &QPushButton::clicked, this, &TFormEdycja::anulClick);
+  connect(rodzaj1_, &QRadioButton::toggled, this, [this] { OdswiezRodzaj(); });
+  connect(rodzaj2_, &QRadioButton::toggled, this, [this] { OdswiezRodzaj(); });
+  connect(rbOCzasie_, &QRadioButton::toggled, this, &TFormEdycja::rbCzasChange);
+  connect(data_, &QDateEdit::dateChanged, this, &TFormEdycja::dataChange);
+  connect(czas_, &QTimeEdit::timeChanged, this, &TFormEdycja::dataChange);
+  for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_})
+    connect(s, &QSpinBox::valueChanged, this, &TFormEdycja::spZaDniChange);
+  connect(czasdowl_, &QCheckBox::toggled, this, &TFormEdycja::czasdowlClick);
+  connect(chRocznica_, &QCheckBox::toggled, this, &TFormEdycja::ChRocznicaClick);
+  connect(btnIkonkaWybierz_, &QPushButton::clicked, this, &TFormEdycja::btnIkonkaWybierzClick);
+  ikonka_->OnClick = [this] { btnIkonkaWybierzClick(); };
+  connect(chWygladDomyslny_, &QCheckBox::toggled, this, &TFormEdycja::chWygladDomyslnyClick);
+  connect(chAutoKolorTla_, &QCheckBox::toggled, this, &TFormEdycja::chAutoKolorTlaChange);
+  shKolorOkna_->OnClick = [this] { shKolorOknaMouseUp(); };
+  connect(dzwiekwl_, &QCheckBox::toggled, this, &TFormEdycja::dzwiekwlClick);
+  connect(wybdzwiek_, &QPushButton::clicked, this, &TFormEdycja::wybdzwiekClick);
+  connect(odtworzdzw_, &QPushButton::clicked, this, &TFormEdycja::odtworzdzwClick);
+  connect(btnZapiszJakoDomyslne_, &QPushButton::clicked, this,
+          &TFormEdycja::btnZapiszJakoDomyslneClick);
+}
+
+void TFormEdycja::odswiezwszystkieteksty() {
+  setWindowTitle(Fraza("Edycja"));
+  anul_->setText(Fraza("Anuluj"));
+  OdswiezOk();
+  gnazwa_->setText(Fraza("nazwa"));
+  gtresc_->setText(Fraza("tre"));
+  gwaznosc_->setText(Fraza("wano"));
+  gpowtarzanie_->setText(Fraza("powtarzanie"));
+  rodzaj2_->setText(Fraza("Przypomnienie_z_alarmem"));
+  rodzaj1_->setText(Fraza("Zwyka_notka_bez_alarmu"));
+  const char* powtorzenia[] = {"raz", "codziennie", "co_tydzie", "co_miesic", "co_rok"};
+  for (int i = 0; i < 5; ++i) powtarzanie_->setItemText(i, Fraza(powtorzenia[i]));
+  const char* waznosci[] = {"Bardzo_niska", "Niska", "Normalna", "Wysoka", "Bardzo_wysoka"};
+  for (int i = 0; i < 5; ++i) wazn_->setItemText(i, Fraza(waznosci[i]));
+  lbCzasPoczatkowy_->setText(Fraza("Od_kiedy"));
+  czasdowl_->setText(Fraza("Do_kiedy"));
+  rbOCzasie_->setText(Fraza("remd_at"));
+  rbZaIleCzasu_->setText(Fraza("remd_or_for"));
+  lbZaDni_->setText(Fraza("dni"));
+  lbZaGodzin_->setText(Fraza("godzin"));
+  lbZaMinut_->setText(Fraza("minut"));
+  chRocznica_->setText(Fraza("Licz_rocznice"));
+  lbRocznicaHint_->setText(Fraza("Wpisz_procent_1"));
+  chOkazjaSpecjalna_->setText(Fraza("remd_special_occasion"));
+  chSwieto_->setText(Fraza("remd_holiday"));
+  usunPoPokaz_->setText(Fraza("Usun_po_pokazaniu"));
+  chWygladDomyslny_->setText(Fraza("Uzyj_domyslnego_wygladu_i_zachowania"));
+  btnZapiszJakoDomyslne_->setText(Fraza("Zapisz_te_ustawienia_jako_domyslne"));
+  lbPozycjaPion_->setText(Fraza("PozycjaPion"));
+  lbPozycjaPoz_->setText(Fraza("PozycjaPoz"));
+  lbRodzajAnimacji_->setText(Fraza("RodzajAnimacji"));
+  lbRozmiarOkna_->setText(Fraza("RozmiarOkna"));
+  lbKolorOkna_->setText(Fraza("KolorOkna"));
+  chAutoKolorTla_->setText(Fraza("AutoKolorTla"));
+  dzwiekwl_->setText(Fraza("odtwarzaj"));
+  wybdzwiek_->setText(Fraza("Wybierz_plik"));
+  wybdzwiek_->setToolTip(Fraza("Wybierz_plik_dwikowy"));
+  odtworzdzw_->setToolTip(Fraza("Odtwrz_dwik"));
+  sekcje_[kPodstawowe].guzik->setText(Fraza("remd_grp_basic"));
+  sekcje_[kRozszerzone].guzik->setText(Fraza("remd_grp_extended"));
+  sekcje_[kDodatkowe].guzik->setText(Fraza("remd_grp_additional"));
+  sekcje_[kWyglad].guzik->setText(Fraza("remd_grp_look_and_feel"));
+  const std::pair<QComboBox*, const char*> listy[] = {{cmbPozycjaPion_, "remd_vpos_"},
+                                                      {cmbPozycjaPoz_, "remd_hpos_"},
+                                                      {cmbRodzajAnimacji_, "remd_animtype_"},
+                                                      {cmbRozmiarOkna_, "remd_windsize_"}};
+  for (const auto& [lista, przedrostek] : listy)
+    for (int i = 0; i < lista->count(); ++i) lista->setItemText(i, FrazaNr(przedrostek, i + 1));
+  ZmierzSekcje();
+  rollbuttonsRolledChange();
+}
+
+void TFormEdycja::OdswiezOk() {
+  // "OK" at rest; while open (or being filled for opening) it tells what it does.
+  const bool otwarte = isVisible() || wypelnianie_;
+  ok_->setText(otwarte ? Fraza(edytowany_ < 0 ? "Dodaj" : "Popraw") : Fraza("OK"));
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+
+void TFormEdycja::Zwin(int sekcja, bool zwiniete) {
+  sekcje_[std::size_t(sekcja)].guzik->SetRolled(zwiniete);
+}
+
+void TFormEdycja::ZmierzSekcje() {
+  // Unrolled heights: the designed height, or more when the contents need it
+  // (larger fonts, longer translations).
+  int szerokosc = width();
+  if (skrol_->verticalScrollBar()->isVisible()) szerokosc -= skrol_->verticalScrollBar()->width();
+  szerokosc = std::max(szerokosc, stos_->minimumSizeHint().width());
+  for (TSekcja& s : sekcje_) {
+    QLayout* l = s.wnetrze->layout();
+    const int tresc = l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc)
+                                             : l->totalSizeHint().height();
+    s.guzik->SetRCUnRolledSize(std::max(s.wysokosc, kWysokoscZwinietej + tresc));
+  }
+  // The sections never get narrower than their contents; the scroll bar
+  // comes on top of that when the window cannot hold them all.
+  skrol_->setMinimumWidth(stos_->minimumSizeHint().width() +
+                          skrol_->verticalScrollBar()->sizeHint().width());
+}
+
+void TFormEdycja::rollbuttonsRolledChange() {
+  stos_->layout()->activate();
+  DopasujWysokosc();
+}
+
+void TFormEdycja::DopasujWysokosc() {
+  int dol = -kOdstepSekcji;
+  for (const TSekcja& s : sekcje_)
+    dol += kOdstepSekcji +
+           (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
+  int klient = dol + pnlDol_->sizeHint().height();
+  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!ekran) {
+    resize(width(), klient);
+    return;
+  }
+  const QRect obszar = ekran->availableGeometry();
+  const int ramka = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+  klient = std::min(klient, obszar.height() - ramka);
+  resize(width(), klient);
+  if (isVisible()) {
+    const QRect f = frameGeometry();
+    if (f.bottom() > obszar.bottom()) move(pos().x(), pos().y() - (f.bottom() - obszar.bottom()));
+  }
+}
+
+void TFormEdycja::PrzywrocUklad() {
+  for (int i = 0; i < kSekcji; ++i) Zwin(i, uklad_.zwiniete[std::size_t(i)]);
+  stos_->layout()->activate();
+  resize(width(), uklad_.wysokosc);
+}
+
+void TFormEdycja::UstawPoczatkowyUklad() {
+  zapamietany_ = false;
+  Zwin(kPodstawowe, false);
+  Zwin(kRozszerzone, false);
+  Zwin(kDodatkowe, true);
+  Zwin(kWyglad, true);
+  ZmierzSekcje();
+  rollbuttonsRolledChange();
+  wypelnianie_ = true;
+  for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) s->setValue(0);
+  wypelnianie_ = false;
+  rbOCzasie_->setChecked(true);
+  KoloryStartu();
+}
+
+// ---------------------------------------------------------------------------
+// Filling
+
+bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
+  if (isVisible()) return false;
+  wypelnianie_ = true;
+  ikonyDuze_ = ListaIkonPrzypomnienia();
+  const TDateTime teraz = Zegar().Teraz();
+  const QTime czasTeraz = BezSekund(teraz);
+  QDate wybrany = gospodarz_.WybranyDzien();
+  if (!wybrany.isValid()) wybrany = dt::Data(teraz);
+
+  // 1.
+  edytowany_ = -1;
+  for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) s->setValue(0);
+  rbOCzasie_->setChecked(true);
+  if (zapamietany_) PrzywrocUklad();
+  usunPoPokaz_->setChecked(false);
+
+  if (minuty < 0) {
+    // 2. The calendar's day at the hour of the list's selected row.
+    czas_->setTime(czasTeraz);
+    const int godzina = gospodarz_.GodzinaWybranegoWiersza();
+    if (godzina >= 0 && godzina <= 23) czas_->setTime(QTime(godzina, 0));
+    data_->setDate(wybrany);
+  } else {
+    // 3. Now plus the offset.
+    data_->setDate(dt::Data(teraz));
+    czas_->setTime(czasTeraz);
+    spZaMinut_->setValue(minuty % 60);
+    spZaGodzin_->setValue(std::min(minuty / 60, spZaGodzin_->maximum()));
+    ZaIleCzasu();
+  }
+
+  // 4.
+  if (szybkie) {
+    rbZaIleCzasu_->setChecked(true);
+    usunPoPokaz_->setChecked(true);
+    for (int i = 0; i < kSekcji; ++i)
+      uklad_.zwiniete[std::size_t(i)] = sekcje_[std::size_t(i)].guzik->Rolled();
+    uklad_.wysokosc = height();
+    zapamietany_ = true;
+    Zwin(kPodstawowe, false);
+    Zwin(kRozszerzone, true);
+    Zwin(kDodatkowe, true);
+    Zwin(kWyglad, true);
+    rollbuttonsRolledChange();
+  } else {
+    rbOCzasie_->setChecked(true);
+    zapamietany_ = false;
+  }
+
+  // 5.
+  data_->setEnabled(true);
+  czas_->setEnabled(true);
+  czasdo_->setTime(czasTeraz);
+  datado_->setDate(wybrany);
+  czasdowl_->setChecked(false);
+  czasdowlClick();
+
+  // 6.
+  chRocznica_->setChecked(false);
+  ChRocznicaClick();
+  wazn_->setCurrentIndex(2);
+  UstawIkone(ListaIkon().IndeksIkony("*reminder*"));
+  nazwa_->clear();
+  tresc_->clear();
+  rodzaj2_->setChecked(true);
+  powtarzanie_->setCurrentIndex(0);
+  rocznica_->setValue(wybrany.year());
+  chOkazjaSpecjalna_->setChecked(false);
+  chSwieto_->setChecked(false);
+  chAutoKolorTla_->setChecked(true);
+  UstawKolorOkna(kBialy);
+  OdswiezProbke();
+  chWygladDomyslny_->setChecked(true);
+  OdswiezWyglad();
+  OdswiezRodzaj();
+  KoloryStartu();
+
+  // 7.
+  OdswiezOk();
+  wypelnianie_ = false;
+  return true;
+}
+
+bool TFormEdycja::WypelnijEdycje(int indeks) {
+  const TTabelaPrzypomnien& tabela = Przypomnienia();
+  if (isVisible() || !tabela.Poprawny(indeks)) return false;
+  const TPrzypomnienie& p = tabela[indeks];
+  wypelnianie_ = true;
+  ikonyDuze_ = ListaIkonPrzypomnienia();
+
+  edytowany_ = indeks;
+  if (zapamietany_) {
+    PrzywrocUklad();
+    zapamietany_ = false;
+  }
+  for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) s->setValue(0);
+  rbOCzasie_->setChecked(true);
+
+  nazwa_->setText(QString::fromStdString(p.name));
+  tresc_->setPlainText(QString::fromStdString(p.content));
+  UstawIndeks(wazn_, p.priority);
+  UstawIkone(ListaIkon().IndeksIkony(p.icon));
+  czas_->setTime(BezSekund(p.fromdate));
+  data_->setDate(dt::Data(p.fromdate));
+  czasdo_->setTime(BezSekund(p.todate));
+  datado_->setDate(dt::Data(p.todate));
+  czasdowl_->setChecked(p.todate_enabled);
+  czasdowlClick();
+  UstawIndeks(powtarzanie_, p.repeating);
+  chRocznica_->setChecked(p.anniversary_enabled);
+  ChRocznicaClick();
+  const bool rokPoprawny = p.anniversary >= -9999 && p.anniversary <= 9999;
+  QDate wybrany = gospodarz_.WybranyDzien();
+  if (!wybrany.isValid()) wybrany = Zegar().Dzis();
+  rocznica_->setValue(rokPoprawny ? p.anniversary : wybrany.year());
+  (p.type == 1 ? rodzaj2_ : rodzaj1_)->setChecked(true);
+  chOkazjaSpecjalna_->setChecked(p.special_occasion);
+  chSwieto_->setChecked(p.holiday);
+  usunPoPokaz_->setChecked(p.deleteaftershow);
+  UstawIndeks(cmbPozycjaPion_, p.vertical_position);
+  UstawIndeks(cmbPozycjaPoz_, p.horizontal_position);
+  UstawIndeks(cmbRodzajAnimacji_, p.animation_type);
+  UstawIndeks(cmbRozmiarOkna_, p.window_width);
+  chWygladDomyslny_->setChecked(p.defaultStyle);
+  dzwiek_->setText(QString::fromStdString(p.soundfile));
+  dzwiekwl_->setChecked(!p.soundfile.empty());
+  chAutoKolorTla_->setChecked(p.auto_background_color);
+  UstawKolorOkna(p.background_color);
+  OdswiezProbke();
+  OdswiezWyglad();
+  OdswiezRodzaj();
+  KoloryStartu();
+  OdswiezOk();
+  wypelnianie_ = false;
+  return true;
+}
+
+bool TFormEdycja::NowePrzypomnienie(int minuty, bool szybkie) {
+  if (!WypelnijNowe(minuty, szybkie)) return false;
+  return exec() == QDialog::Accepted;
+}
+
+bool TFormEdycja::EdytujPrzypomnienie(int indeks) {
+  if (!WypelnijEdycje(indeks)) return false;
+  return exec() == QDialog::Accepted;
+}
+
+void TFormEdycja::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  OdswiezOk();
+  ZmierzSekcje();
+  rollbuttonsRolledChange();
+  DoObszaruRoboczego();
+  OdswiezRodzaj();
+  KoloryStartu();
+  nazwa_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormEdycja::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // Wrapped texts take another height at another width.
+  if (e->oldSize().width() != e->size().width() && isVisible()) {
+    ZmierzSekcje();
+    DopasujWysokosc();
+  }
+}
+
+void TFormEdycja::DoObszaruRoboczego() {
+  const QScreen* ekran = screen();
+  if (!ekran) return;
+  const QRect obszar = ekran->availableGeometry();
+  QRect f = frameGeometry();
+  if (f.right() > obszar.right()) f.moveRight(obszar.right());
+  if (f.bottom() > obszar.bottom()) f.moveBottom(obszar.bottom());
+  if (f.left() < obszar.left()) f.moveLeft(obszar.left());
+  if (f.top() < obszar.top()) f.moveTop(obszar.top());
+  if (f.topLeft() != frameGeometry().topLeft()) move(f.topLeft());
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TFormEdycja::UstawIkone(int indeks) {
+  ikona_ = indeks;
+  ikonka_->Ustaw(&ikonyDuze_, indeks);
+  lbIkonaNazwa_->setText(QString::fromStdString(ListaIkon().NazwaIkony(indeks, false)));
+}
+
+void TFormEdycja::UstawKolorOkna(int kolorWindows) {
+  kolorOkna_ = kolorWindows;
+  OdswiezProbke();
+}
+
+void TFormEdycja::odswiezrodzajikonka() {
+  rodzajikona_->Ustaw(&ikonyDuze_, rodzaj2_->isChecked() ? 1 : 0);
+}
+
+void TFormEdycja::OdswiezRodzaj() {
+  odswiezrodzajikonka();
+  sekcje_[kWyglad].panel->setEnabled(rodzaj2_->isChecked());
+}
+
+void TFormEdycja::rbCzasChange() { KoloryStartu(); }
+
+void TFormEdycja::dataChange() {
+  if (wypelnianie_) return;
+  rbOCzasie_->setChecked(true);
+}
+
+void TFormEdycja::spZaDniChange() {
+  if (wypelnianie_) return;
+  rbZaIleCzasu_->setChecked(true);
+  ZaIleCzasu();
+}
+
+void TFormEdycja::ZaIleCzasu() {
+  TDateTime t = dt::ZamienMilisekundy(dt::ZamienSekundy(Zegar().Teraz(), 0), 0);
+  t = dt::DodajMinuty(t, spZaMinut_->value());
+  t = dt::DodajGodziny(t, spZaGodzin_->value());
+  t = dt::DodajDni(t, spZaDni_->value());
+  // Setting the pickers here is no choice of a given start.
+  const bool bylo = std::exchange(wypelnianie_, true);
+  data_->setDate(dt::Data(t));
+  czas_->setTime(BezSekund(t));
+  wypelnianie_ = bylo;
+}
+
+void TFormEdycja::KoloryStartu() {
+  const bool oCzasie = rbOCzasie_->isChecked();
+  const QColor zwykly = palette().color(QPalette::Text);
+  const QColor szary = KolorZWindows(kSzary);
+  const auto koloruj = [](QWidget* w, const QColor& kolor) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, kolor);
+    w->setPalette(p);
+  };
+  koloruj(data_, oCzasie ? zwykly : szary);
+  koloruj(czas_, oCzasie ? zwykly : szary);
+  for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) koloruj(s, oCzasie ? szary : zwykly);
+}
+
+void TFormEdycja::czasdowlClick() {
+  datado_->setEnabled(czasdowl_->isChecked());
+  czasdo_->setEnabled(czasdowl_->isChecked());
+}
+
+void TFormEdycja::ChRocznicaClick() { rocznica_->setEnabled(chRocznica_->isChecked()); }
+
+void TFormEdycja::btnIkonkaWybierzClick() {
+  QPointer<TFormEdycja> okno(this);
+  TFormWyborIkony::Otworz(this, btnIkonkaWybierz_, [okno](int indeks) {
+    if (okno && indeks >= 0) okno->UstawIkone(indeks);
+  });
+}
+
+void TFormEdycja::chWygladDomyslnyClick() {
+  if (wypelnianie_) return;
+  OdswiezWyglad();
+}
+
+void TFormEdycja::OdswiezWyglad() {
+  const bool domyslny = chWygladDomyslny_->isChecked();
+  if (domyslny) {
+    const TUstawieniaUzytkownika& u = Ustawienia();
+    UstawIndeks(cmbPozycjaPion_, u.vertical_position);
+    UstawIndeks(cmbPozycjaPoz_, u.horizontal_position);
+    UstawIndeks(cmbRodzajAnimacji_, u.animation_type);
+    UstawIndeks(cmbRozmiarOkna_, u.window_width);
+    dzwiek_->setText(QString::fromStdString(u.sound));
+    const bool bylo = std::exchange(wypelnianie_, true);
+    chAutoKolorTla_->setChecked(u.auto_background_color);
+    wypelnianie_ = bylo;
+    kolorOkna_ = u.background_color;
+  }
+  {
+    const bool bylo = std::exchange(wypelnianie_, true);
+    dzwiekwl_->setChecked(!dzwiek_->text().isEmpty());
+    wypelnianie_ = bylo;
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           cmbPozycjaPion_, cmbPozycjaPoz_, cmbRodzajAnimacji_, cmbRozmiarOkna_, lbPozycjaPion_,
+           lbPozycjaPoz_, lbRodzajAnimacji_, lbRozmiarOkna_, lbKolorOkna_, dzwiekwl_,
+           chAutoKolorTla_, btnZapiszJakoDomyslne_})
+    w->setEnabled(!domyslny);
+  OdswiezDzwiek();
+  OdswiezProbke();
+}
+
+void TFormEdycja::chAutoKolorTlaChange() { OdswiezProbke(); }
+
+void TFormEdycja::OdswiezProbke() {
+  const bool automatyczny = chAutoKolorTla_->isChecked();
+  shKolorOkna_->setEnabled(!automatyczny && !chWygladDomyslny_->isChecked());
+  shKolorOkna_->Ustaw(KolorZWindows(kolorOkna_), automatyczny);
+}
+
+void TFormEdycja::shKolorOknaMouseUp() {
+  if (!shKolorOkna_->isEnabled()) return;
+  const QColor kolor = QColorDialog::getColor(KolorZWindows(kolorOkna_), this);
+  if (kolor.isValid()) UstawKolorOkna(DoWindows(kolor));
+}
+
+void TFormEdycja::dzwiekwlClick() { OdswiezDzwiek(); }
+
+void TFormEdycja::OdswiezDzwiek() {
+  const bool gra = dzwiekwl_->isChecked();
+  dzwiek_->setEnabled(gra && !chWygladDomyslny_->isChecked());
+  wybdzwiek_->setEnabled(gra && !chWygladDomyslny_->isChecked());
+  odtworzdzw_->setEnabled(gra && !dzwiek_->text().isEmpty());
+}
+
+void TFormEdycja::wybdzwiekClick() {
+  const QString plik = QFileDialog::getOpenFileName(
+      this, Fraza("Wybierz_plik_dwikowy"), dzwiek_->text(), FiltrPlikow(Fraza("dwiki_wavwav")));
+  if (!plik.isEmpty()) dzwiek_->setText(QDir::toNativeSeparators(plik));
+  OdswiezDzwiek();
+}
+
+platform::IOdtwarzaczDzwieku& TFormEdycja::Odtwarzacz() {
+  if (odtwarzacz_) return *odtwarzacz_;
+  if (!wlasnyOdtwarzacz_) wlasnyOdtwarzacz_ = new platform::TOdtwarzaczQt(this);
+  return *wlasnyOdtwarzacz_;
+}
+
+void TFormEdycja::odtworzdzwClick() {
+  const QString plik = BezSpacjiNaKoncu(dzwiek_->text());
+  if (plik.isEmpty() || !QFileInfo(plik).isFile()) return;
+  try {
+    Odtwarzacz().Odtworz(plik);
+  } catch (const std::exception& e) {
+    Komunikat(komunikat::Blad, QString::fromUtf8(e.what()));
+  } catch (...) {
+    Komunikat(komunikat::Blad, Fraza("Bd"));
+  }
+}
+
+void TFormEdycja::btnZapiszJakoDomyslneClick() {
+  TUstawieniaUzytkownika& u = Ustawienia();
+  u.sound =
+      dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString() : std::string();
+  u.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
+  u.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
+  u.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
+  u.window_width = cmbRozmiarOkna_->currentIndex();
+  u.auto_background_color = chAutoKolorTla_->isChecked();
+  u.background_color = kolorOkna_;
+  gospodarz_.ZapiszUstawienia();
+}
+
+// ---------------------------------------------------------------------------
+// OK and cancel
+
+void TFormEdycja::okClick() {
+  QString blad;
+  // The name is stored trimmed: one of spaces alone is no name either.
+  if (nazwa_->text().trimmed().isEmpty()) blad = Fraza("Musisz_poda_nazw_przypomnienia");
+  if (czasdowl_->isChecked()) {
+    const TDateTime poczatek = Moment(data_->date(), czas_->time());
+    const TDateTime koniec = Moment(datado_->date(), czasdo_->time());
+    // The second check's message wins when both fail.
+    if (poczatek > koniec) blad = Fraza("Czas_kocowy_nie_moe_by_pniejszy_ni");
+  }
+  if (!blad.isEmpty()) {
+    Komunikat(komunikat::Blad, blad);
+    return;
+  }
+  wstawdanedotablicy();
+  accept();
+  gospodarz_.PrzypomnieniaZmienione(true);
+}
+
+void TFormEdycja::anulClick() { reject(); }
+
+void TFormEdycja::reject() {
+  QDialog::reject();
+  gospodarz_.OdswiezListePrzypomnien();
+}
+
+void TFormEdycja::wstawdanedotablicy() {
+  TTabelaPrzypomnien& tabela = Przypomnienia();
+  const int i = edytowany_ < 0 ? tabela.NowyWpis() : edytowany_;
+  if (!tabela.Poprawny(i)) return;
+  if (rbZaIleCzasu_->isChecked()) ZaIleCzasu();
+
+  TPrzypomnienie& p = tabela[i];
+  p.fromdate = Moment(data_->date(), czas_->time());
+  p.todate = Moment(datado_->date(), czasdo_->time());
+  p.name = nazwa_->text().trimmed().toStdString();
+  p.content = tresc_->toPlainText().trimmed().toStdString();
+  p.icon = ListaIkon().NazwaIkony(ikona_, true);
+  p.priority = uint8_t(wazn_->currentIndex());
+  p.todate_enabled = czasdowl_->isChecked();
+  p.repeating = powtarzanie_->currentIndex();
+  // An end at the very start leaves a single occurrence.
+  if (p.todate_enabled && p.fromdate == p.todate) {
+    p.todate_enabled = false;
+    p.repeating = PowtJednorazowo;
+  }
+  p.type = rodzaj2_->isChecked() ? 1 : 0;
+  p.anniversary_enabled = chRocznica_->isChecked();
+  p.anniversary = rocznica_->value();
+  p.special_occasion = chOkazjaSpecjalna_->isChecked();
+  p.holiday = chSwieto_->isChecked();
+  p.deleteaftershow = usunPoPokaz_->isChecked();
+  p.defaultStyle = chWygladDomyslny_->isChecked();
+  p.soundfile =
+      dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString() : std::string();
+  p.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
+  p.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
+  p.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
+  p.window_width = cmbRozmiarOkna_->currentIndex();
+  p.auto_background_color = chAutoKolorTla_->isChecked();
+  p.background_color = kolorOkna_;
+}

@@ -1,0 +1,430 @@
+#include "windows/formprzypomnienia.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "calendar/kalendarz.h"
+#include "calendar/rysujkalendarz.h"
+#include "controls/ikonyprogramu.h"
+#include "controls/obrazy.h"
+#include "controls/velmargrid.h"
+#include "platform/zegar.h"
+#include "storage/konfiguracja.h"
+
+namespace {
+
+constexpr int kKolumny = 7;
+constexpr int kKolumnaNazwy = 4;
+constexpr int kSzerokosciProjektu[kKolumny] = {38, 26, 26, 26, 253, 26, 157};
+constexpr int kWysokoscTulbara = 40;
+constexpr int kWysokoscNaglowka = 14;
+constexpr int kNiskiWiersz = 15;
+
+// Colours as Windows values (0xBBGGRR).
+constexpr int32_t kKolorLinii = 0xE0D0D0;
+constexpr int32_t kTloPrzypomnienia = 0xFFF8F8;
+constexpr int32_t kTloWaznego = 0xE8E8FF;  // priority 4
+constexpr int32_t kCzasPrzypomnienia = 0xA00000;
+constexpr int32_t kTloKontaktu = 0xC0FFC0;
+constexpr int32_t kTloGodziny = 0xFFE8E8;
+constexpr int32_t kCzasGodziny = 0x906060;
+constexpr int32_t kTloBiezacego = 0xE0E0FF;
+constexpr int32_t kRamkaBiezacego = 0x848ED9;
+constexpr int32_t kCieniowanieDnia = 0xEFDFDF;
+// Text of a reminder by priority; -1 keeps the grid's own.
+constexpr int32_t kKolorPriorytetu[5] = {0x800000, 0x400000, -1, 0x000090, 0x0000FF};
+
+QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa) {
+  auto* b = new QToolButton(rodzic);
+  b->setObjectName(QString::fromLatin1(nazwa));
+  b->setAutoRaise(true);
+  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  b->setIconSize(QSize(24, 24));
+  b->setFixedSize(34, 34);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+}  // namespace
+
+TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
+    : QWidget(parent), kalendarz_(kalendarz) {
+  setObjectName(QStringLiteral("TFormPrzypomnienia"));
+
+  // The tool bar: the action buttons at the left, the selected day beside them.
+  panelTulbar_ = new QWidget(this);
+  panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
+  panelTulbar_->setFixedHeight(kWysokoscTulbara);
+  pnlLewoGuziki_ = new QWidget(panelTulbar_);
+  pnlLewoGuziki_->setObjectName(QStringLiteral("pnlLewoGuziki"));
+  auto* ukladGuzikow = new QHBoxLayout(pnlLewoGuziki_);
+  ukladGuzikow->setContentsMargins(2, 0, 4, 0);
+  ukladGuzikow->setSpacing(1);
+  const char* nazwy[] = {"nowepguz", "edycjapguz", "usunpguz", "btnDuplikuj", "btnTestuj"};
+  for (std::size_t i = 0; i < guziki_.size(); ++i) {
+    guziki_[i] = GuzikTulbara(pnlLewoGuziki_, nazwy[i]);
+    ukladGuzikow->addWidget(guziki_[i]);
+  }
+  pntWybDzien_ = new QWidget(panelTulbar_);
+  pntWybDzien_->setObjectName(QStringLiteral("pntWybDzien"));
+  pntWybDzien_->installEventFilter(this);
+  auto* ukladTulbara = new QHBoxLayout(panelTulbar_);
+  ukladTulbara->setContentsMargins(0, 3, 2, 0);
+  ukladTulbara->setSpacing(0);
+  ukladTulbara->addWidget(pnlLewoGuziki_, 0, Qt::AlignVCenter);
+  ukladTulbara->addWidget(pntWybDzien_, 1);
+
+  przypgrid_ = new TVelmarGrid(this);
+  przypgrid_->setObjectName(QStringLiteral("przypgrid"));
+  przypgrid_->SetColCount(kKolumny);
+  przypgrid_->SetRowHeight(0, kWysokoscNaglowka);
+  przypgrid_->SetGridLineColor(KolorZWindows(kKolorLinii));
+  przypgrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  przypgrid_->installEventFilter(this);
+  obrazy_ = ListaIkonPrzypgridMale();
+  przypgrid_->GridImages = &obrazy_;
+
+  auto& szerokosci = Ustawienia().column_widths[SiatkaPrzypomnien];
+  if (szerokosci.size() != std::size_t(kKolumny))
+    szerokosci.assign(std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu));
+  WczytajSzerokosci();
+
+  przypgrid_->OnGetCellColor = [this](int row, int col, TGridDrawState, QBrush& pedzel,
+                                      TGridFont& czcionka) {
+    if (row < 1 || row > int(widok_.wiersze.size())) return;
+    const TWierszDnia& w = widok_.wiersze[std::size_t(row - 1)];
+    switch (w.rodzaj) {
+      case WierszPrzypomnienia: {
+        pedzel = KolorZWindows(w.priorytet == 4 ? kTloWaznego : kTloPrzypomnienia);
+        const int32_t kolor = col == 0 ? kCzasPrzypomnienia
+                                       : kKolorPriorytetu[std::clamp(w.priorytet, 0, 4)];
+        if (kolor >= 0) czcionka.color = KolorZWindows(kolor);
+        break;
+      }
+      case WierszKontaktu:
+        pedzel = KolorZWindows(kTloKontaktu);
+        czcionka.font.setItalic(true);
+        break;
+      default:
+        pedzel = KolorZWindows(kTloGodziny);
+        if (col == 0) czcionka.color = KolorZWindows(kCzasGodziny);
+        break;
+    }
+    if (row == biezacy_) pedzel = KolorZWindows(kTloBiezacego);
+  };
+  // The present time: a rounded band along the whole row, widened into the
+  // neighbouring cells so that only its two ends show corners.
+  przypgrid_->OnBeforeDrawCell = [this](QPainter& p, int col, int row, const QRect& r,
+                                        TGridDrawState) {
+    if (row < 1 || row != biezacy_) return;
+    const bool pierwsza = col == 0;
+    const bool ostatnia = col == przypgrid_->ColCount() - 1;
+    const QRectF pas = QRectF(r).adjusted(pierwsza ? 0 : -4, 0, ostatnia ? 0 : 4, 0);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(KolorZWindows(kRamkaBiezacego), 1));
+    p.setBrush(KolorZWindows(kTloBiezacego));
+    p.drawRoundedRect(pas.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.restore();
+  };
+  przypgrid_->OnSelectCell = [this](int, int row) { przypgridSelectCell(row); };
+  przypgrid_->OnDblClick = [this](int, int row) { przypgridDblClick(row); };
+  przypgrid_->OnRightClickCell = [this](int, int row) { przypgridRightClickCell(row); };
+  przypgrid_->OnResize = [this] { RozciagnijSiatke(); };
+  przypgrid_->OnHeaderSized = [this](int) { ZapiszSzerokosci(); };
+
+  // The context menu; the reminder actions come with UstawAkcje.
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("Popupprzypgrid"));
+  separator_ = popup_->addSeparator();
+  separator_->setObjectName(QStringLiteral("N3"));
+  sprawdzKolejke_ = new QAction(QStringLiteral(u"DEBUG Sprawdź najblizsze przypomnienie"), this);
+  sprawdzKolejke_->setObjectName(QStringLiteral("SprawdzKolejkeOdMiejsca"));
+  sprawdzKolejke_->setVisible(false);
+  connect(sprawdzKolejke_, &QAction::triggered, this,
+          &TFormPrzypomnienia::SprawdzKolejkeOdMiejscaClick);
+  popup_->addAction(sprawdzKolejke_);
+  connect(przypgrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    popup_->popup(przypgrid_->viewport()->mapToGlobal(p));
+  });
+
+  // The scheduler's next alarm, for checking the queue; hidden.
+  pnlNastepne_ = new QWidget(this);
+  pnlNastepne_->setObjectName(QStringLiteral("pnlNastepnePrzypomnienie"));
+  lbNastepne_ = new QLabel(pnlNastepne_);
+  lbNastepne_->setObjectName(QStringLiteral("lbNastepnePrzypomnienie"));
+  lbNastepne_->setTextFormat(Qt::PlainText);
+  auto* ukladDolu = new QHBoxLayout(pnlNastepne_);
+  ukladDolu->setContentsMargins(4, 2, 4, 2);
+  ukladDolu->addWidget(lbNastepne_, 1);
+  pnlNastepne_->hide();
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(panelTulbar_);
+  uklad->addWidget(przypgrid_, 1);
+  uklad->addWidget(pnlNastepne_);
+
+  setFocusProxy(przypgrid_);
+}
+
+TFormPrzypomnienia::~TFormPrzypomnienia() = default;
+
+TVelmarGrid* TFormPrzypomnienia::przypgrid() const { return przypgrid_; }
+
+void TFormPrzypomnienia::UstawAkcje(QAction* nowe, QAction* edycja, QAction* usun,
+                                    QAction* duplikuj, QAction* wywolaj) {
+  nowe_ = nowe;
+  edycja_ = edycja;
+  usun_ = usun;
+  duplikuj_ = duplikuj;
+  wywolaj_ = wywolaj;
+  QAction* akcje[] = {nowe, edycja, usun, duplikuj, wywolaj};
+  for (std::size_t i = 0; i < guziki_.size(); ++i)
+    if (akcje[i]) guziki_[i]->setDefaultAction(akcje[i]);
+
+  // Nowe1, Edycja1, Usu1, Zduplikujprzypomnienie1, the separator, Wywoajteraz1.
+  for (QAction* a : popup_->actions())
+    if (a != separator_ && a != sprawdzKolejke_) popup_->removeAction(a);
+  for (QAction* a : {nowe, edycja, usun, duplikuj})
+    if (a) popup_->insertAction(separator_, a);
+  if (wywolaj) popup_->insertAction(sprawdzKolejke_, wywolaj);
+}
+
+// ---------------------------------------------------------------------------
+// The day view
+
+void TFormPrzypomnienia::odswiez() {
+  TWidokDnia nowy;
+  if (!ZbudujWidokDnia(kalendarz_, Ustawienia().shrink_empty_rows, nowy)) return;
+
+  const int pamietany = przypgrid_->Row();
+  const int gora = przypgrid_->TopRow();
+  WczytajSzerokosci();
+  // The icon list may have grown since the last time.
+  obrazy_ = ListaIkonPrzypgridMale();
+  przypgrid_->GridImages = &obrazy_;
+
+  widok_ = std::move(nowy);
+  zbudowany_ = true;
+  biezacy_ = -1;
+  WypelnijSiatke();
+
+  const bool wlaczone = widok_.akcjeWlaczone;
+  for (QAction* a : {edycja_, usun_, duplikuj_})
+    if (a) a->setEnabled(wlaczone);
+
+  pntWybDzien_->update();
+  if (OnLiczniki) OnLiczniki(widok_.ileZwyklych, widok_.ileOkazji);
+
+  // The selection comes back to the same row; when the grid already stands
+  // on it, a neighbour first, so that the selection handler runs.
+  const int wierszy = przypgrid_->RowCount();
+  przypgrid_->SetTopRow(gora);
+  const int wybrany = pamietany >= wierszy ? 0 : pamietany;
+  if (przypgrid_->Row() == wybrany) {
+    const int sasiad = wybrany <= 1 && wybrany + 1 < wierszy ? wybrany + 1 : wybrany - 1;
+    przypgrid_->SetRow(sasiad);
+  }
+  przypgrid_->SetRow(wybrany);
+  if (wybrany == 0) przypgridSelectCell(0);
+
+  ZnajdzBiezacyWiersz(false);
+  przypgrid_->viewport()->update();
+}
+
+void TFormPrzypomnienia::WypelnijSiatke() {
+  TVelmarGrid& g = *przypgrid_;
+  g.SetRowCount(1);
+  g.SetRowHeight(0, kWysokoscNaglowka);
+  g.SetRowCount(1 + int(widok_.wiersze.size()));
+  for (std::size_t i = 0; i < widok_.wiersze.size(); ++i)
+    PokazWiersz(int(i) + 1, widok_.wiersze[i]);
+}
+
+void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
+  TVelmarGrid& g = *przypgrid_;
+  g.SetCell(0, row, w.czas);
+  g.SetCellAlignment(0, row, Qt::AlignRight);
+  const std::pair<int, int> obrazy[] = {
+      {1, w.obrazPriorytetu}, {2, w.obrazIkony}, {3, w.obrazRodzaju}, {5, w.obrazTresci}};
+  for (const auto& [kolumna, obraz] : obrazy)
+    if (obraz >= 0) g.SetCellImage(kolumna, row, obraz, 1, 1);
+  g.SetCell(4, row, w.nazwa);
+  g.SetCell(6, row, w.powtarzanie);
+
+  int wysokosc = w.niski ? kNiskiWiersz : g.DefaultRowHeight();
+  if (w.linie > 0) {
+    // The all-day rows end with a black line under the last of them.
+    for (int k = 0; k < kKolumny; ++k) g.SetCellBorder(2, k, row, 1, 2, Qt::black);
+    wysokosc += 2 * w.linie;
+  }
+  g.SetRowHeight(row, wysokosc);
+}
+
+void TFormPrzypomnienia::ZnajdzBiezacyWiersz(bool odswiez) {
+  const int r = WierszBiezacegoCzasu(widok_, Zegar().Teraz());
+  const int nowy = r < 0 ? -1 : r + 1;
+  if (nowy == biezacy_) return;
+  biezacy_ = nowy;
+  if (odswiez) przypgrid_->viewport()->update();
+}
+
+const TWierszDnia* TFormPrzypomnienia::WybranyWiersz() const {
+  const int row = przypgrid_->Row();
+  if (row < 1 || row > int(widok_.wiersze.size())) return nullptr;
+  return &widok_.wiersze[std::size_t(row - 1)];
+}
+
+int TFormPrzypomnienia::GodzinaWybranegoWiersza() const {
+  int row = przypgrid_->Row();
+  if (row < 1 || row >= przypgrid_->RowCount()) return -1;
+  while (row >= 1 && przypgrid_->Cell(0, row).isEmpty()) --row;
+  if (row < 1) return -1;
+  QString poczatek = przypgrid_->Cell(0, row).left(2);
+  if (poczatek.endsWith(QLatin1Char(':'))) poczatek.chop(1);
+  bool liczba = false;
+  const int godzina = poczatek.trimmed().toInt(&liczba);
+  return liczba && godzina >= 0 && godzina <= 23 ? godzina : -1;
+}
+
+void TFormPrzypomnienia::UstawTekstKolejki(const QString& tekst) { lbNastepne_->setText(tekst); }
+
+void TFormPrzypomnienia::odswiezwszystkieteksty() {
+  // The row texts carry phrases (birthdays, repetitions).
+  if (zbudowany_) odswiez();
+  pntWybDzien_->update();
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TFormPrzypomnienia::UstawAkcjeWiersza(int row) {
+  const bool dane = row >= 1 && row <= int(widok_.wiersze.size());
+  const TWierszDnia* w = dane ? &widok_.wiersze[std::size_t(row - 1)] : nullptr;
+  const bool przypomnienie = w && w->rodzaj == WierszPrzypomnienia;
+  const bool kontakt = w && w->rodzaj == WierszKontaktu;
+  if (edycja_) edycja_->setEnabled(przypomnienie || kontakt);
+  for (QAction* a : {usun_, wywolaj_, duplikuj_})
+    if (a) a->setEnabled(przypomnienie);
+}
+
+void TFormPrzypomnienia::przypgridSelectCell(int row) { UstawAkcjeWiersza(row); }
+
+void TFormPrzypomnienia::przypgridRightClickCell(int row) {
+  if (row < 1 || row >= przypgrid_->RowCount()) return;
+  przypgrid_->SetRow(row);
+  UstawAkcjeWiersza(row);
+}
+
+void TFormPrzypomnienia::przypgridDblClick(int row) {
+  if (row < 1 || row > int(widok_.wiersze.size())) return;
+  const TWierszDnia& w = widok_.wiersze[std::size_t(row - 1)];
+  QAction* akcja = w.rodzaj == WierszGodziny ? nowe_ : edycja_;
+  if (akcja) akcja->trigger();
+}
+
+void TFormPrzypomnienia::SprawdzKolejkeOdMiejscaClick() {
+  TDateTime od = 0;
+  const int godzina = std::max(GodzinaWybranegoWiersza(), 0);
+  if (!dt::SprobujZCzesci(kalendarz_.Rok, kalendarz_.Miesiac, kalendarz_.Dzien, godzina, 0, 0, 0,
+                          od))
+    return;
+  if (OnSprawdzKolejke) OnSprawdzKolejke(od);
+}
+
+bool TFormPrzypomnienia::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt == pntWybDzien_ && e->type() == QEvent::Paint) {
+    pntWybDzienPaint();
+    return true;
+  }
+  if (obiekt == przypgrid_ && e->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    // Enter opens the row as a double click does; Delete deletes its reminder.
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      przypgridDblClick(przypgrid_->Row());
+      return true;
+    }
+    if (k->key() == Qt::Key_Delete && usun_ && WybranyWiersz()) {
+      usun_->trigger();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(obiekt, e);
+}
+
+void TFormPrzypomnienia::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  przypgrid_->viewport()->update();
+}
+
+void TFormPrzypomnienia::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  RozciagnijSiatke();
+}
+
+// The selected day over the list: a tab with rounded top corners, shaded at
+// the top, with the date as the today panel draws it.
+void TFormPrzypomnienia::pntWybDzienPaint() {
+  QPainter p(pntWybDzien_);
+  p.setRenderHint(QPainter::Antialiasing);
+  const int w = pntWybDzien_->width();
+  const int h = pntWybDzien_->height();
+  QPainterPath ksztalt;
+  ksztalt.addRoundedRect(QRectF(0, 0, w, h + 10), 8, 8);
+  QLinearGradient cien(0, 0, 0, h / 2.0);
+  cien.setColorAt(0, KolorZWindows(kCieniowanieDnia));
+  cien.setColorAt(1, Qt::white);
+  p.fillPath(ksztalt, cien);
+  p.setClipPath(ksztalt);
+  const QDate dzien(kalendarz_.Rok, kalendarz_.Miesiac, kalendarz_.Dzien);
+  // The day number takes the box's height; with the fonts at hand its
+  // baseline must stay inside the box, so the box shrinks until it does.
+  int wysokosc = h + 3;
+  while (wysokosc > 12 && QFontMetrics(CzcionkaTahoma(wysokosc)).ascent() - 3 > h - 2) --wysokosc;
+  RysujDzien(p, QRect(30, -3, w - 31, wysokosc), dzien, QString(), false, {});
+}
+
+// ---------------------------------------------------------------------------
+// Column widths
+
+void TFormPrzypomnienia::WczytajSzerokosci() {
+  const auto& zapisane = Ustawienia().column_widths[SiatkaPrzypomnien];
+  if (zapisane.size() != std::size_t(kKolumny) || zapisane == szerokosci_) return;
+  szerokosci_ = zapisane;
+  for (int k = 0; k < kKolumny; ++k) przypgrid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
+  RozciagnijSiatke();
+}
+
+void TFormPrzypomnienia::ZapiszSzerokosci() {
+  DopasujKolumny(*przypgrid_);
+  auto& zapisane = Ustawienia().column_widths[SiatkaPrzypomnien];
+  zapisane.resize(std::size_t(kKolumny));
+  for (int k = 0; k < kKolumny; ++k) zapisane[std::size_t(k)] = przypgrid_->ColWidth(k);
+  szerokosci_ = zapisane;
+}
+
+void TFormPrzypomnienia::RozciagnijSiatke() {
+  // Only a laid-out grid: a hidden one has no width of its own yet.
+  if (!przypgrid_->isVisible()) return;
+  // From the remembered widths each time: a moment of a narrow window must
+  // not leave the other columns squeezed once it is wide again.
+  if (szerokosci_.size() == std::size_t(kKolumny))
+    for (int k = 0; k < kKolumny; ++k)
+      if (k != kKolumnaNazwy) przypgrid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
+  RozciagnijKolumne(*przypgrid_, kKolumnaNazwy);
+}

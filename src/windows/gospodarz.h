@@ -1,0 +1,42 @@
+#pragma once
+// What the reminder windows (the editor, the day list, the pop-ups, the
+// clean-up and add-occasions dialogs) ask of the main window. The main
+// window implements it; tests give a fake.
+
+#include <QDate>
+
+class QWidget;
+
+class IGospodarzOkien {
+ public:
+  virtual ~IGospodarzOkien() = default;
+
+  // The day selected in the month calendar.
+  virtual QDate WybranyDzien() const = 0;
+
+  // The reminder table was changed: the month calendar recounts its marks
+  // and repaints, the queue of the scheduler is refreshed from now, the
+  // occasion of the day, the reminder list, the page counters and the trash
+  // follow. With `zapisz` the reminders file is saved (with its backup).
+  virtual void PrzypomnieniaZmienione(bool zapisz) = 0;
+
+  // The reminder list was changed without the table (the selected day, the
+  // contacts): the list is rebuilt.
+  virtual void OdswiezListePrzypomnien() {}
+
+  // The hour (0-23) of the reminder list's selected row, walking up to the
+  // first row that has a time; -1 when there is none. A new reminder starts
+  // at that full hour.
+  virtual int GodzinaWybranegoWiersza() const { return -1; }
+
+  // The user's default pop-up look was changed: save the user settings.
+  virtual void ZapiszUstawienia() {}
+
+  // Whether the main window is hidden in the notification area, and hiding
+  // it there again (a closing pop-up must never bring it back).
+  virtual bool GlowneUkryte() const { return false; }
+  virtual void UkryjGlowne() {}
+
+  // The owner for dialogs that belong to the main window.
+  virtual QWidget* OknoGlowne() const { return nullptr; }
+};
