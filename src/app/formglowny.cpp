@@ -24,12 +24,14 @@
 
 #include <algorithm>
 
+#include "calendar/frmdodajokazje.h"
 #include "calendar/paneldzisiaj.h"
 #include "calendar/panelkalendarza.h"
 #include "controls/guzikstrony.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
 #include "controls/transparentpanel.h"
+#include "controls/velmargrid.h"
 #include "controls/zegar.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -37,14 +39,20 @@
 #include "model/kolekcje.h"
 #include "platform/adresy.h"
 #include "platform/autostart.h"
+#include "platform/dzwiek.h"
 #include "platform/foldery.h"
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
+#include "reminders/formprzypomnienie.h"
 #include "reminders/wystapienia.h"
 #include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "storage/przypomnieniaxml.h"
+#include "windows/formedycja.h"
 #include "windows/formjezyk.h"
+#include "windows/formprzoczysc.h"
+#include "windows/formprzypomnienia.h"
 #include "windows/formuserzy.h"
 
 // ---------------------------------------------------------------------------
@@ -129,9 +137,42 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
 
   userzy_ = new TFormUserzy(sesja_, [this] { odswiezlisteuzytkownikow(); }, this);
   connect(actUzPrzegladaj_, &QAction::triggered, this, &TFormGlowny::PokazUzytkownikow);
+
+  UtworzOknaPrzypomnien();
 }
 
-TFormGlowny::~TFormGlowny() = default;
+void TFormGlowny::UtworzOknaPrzypomnien() {
+  dzwiek_ = new platform::TOdtwarzaczQt(this);
+  otwieracz_ = std::make_unique<TOtwieraczOkienekQt>(listaOkienek_, *this, *dzwiek_);
+  harmonogram_ = std::make_unique<THarmonogram>(listaOkienek_, *otwieracz_, *this);
+
+  // Due alarms: every second until the timer sits on whole minutes, then
+  // every minute. It runs for the whole run and does nothing without a profile.
+  coMinutePrzypomnienia_ = new QTimer(this);
+  coMinutePrzypomnienia_->setTimerType(Qt::PreciseTimer);
+  coMinutePrzypomnienia_->setInterval(THarmonogram::kInterwalSekundowy);
+  connect(coMinutePrzypomnienia_, &QTimer::timeout, this,
+          [this] { harmonogram_->CoMinutePrzypomnieniaTimer(); });
+  coMinutePrzypomnienia_->start();
+  // The first checks, a few seconds after a profile opens.
+  tmrPierwszeInformacje_ = new QTimer(this);
+  tmrPierwszeInformacje_->setSingleShot(true);
+  connect(tmrPierwszeInformacje_, &QTimer::timeout, this,
+          [this] { harmonogram_->tmrPierwszeInformacjeTimer(); });
+
+  formPrzypomnienia_ = new TFormPrzypomnienia(kalendarz_, this);
+  formPrzypomnienia_->UstawAkcje(actPNowe_, actPEdycja_, actPUsun_, actPZduplikuj_, actPWywolaj_);
+  formPrzypomnienia_->OnLiczniki = [this](int, int) { OdswiezLiczniki(); };
+  formPrzypomnienia_->OnSprawdzKolejke = [this](TDateTime od) { harmonogram_->odswiezkolejke(od); };
+  UstawOknoStrony(StronaPrzypomnien, formPrzypomnienia_);
+  formEdycja_ = new TFormEdycja(*this, this);
+  formPrzOczysc_ = new TFormPrzOczysc(*this, this);
+}
+
+TFormGlowny::~TFormGlowny() {
+  // The pop-ups hold the register; they go first.
+  ZamknijOkienka();
+}
 
 // ---------------------------------------------------------------------------
 // Actions and menus
@@ -151,16 +192,36 @@ void TFormGlowny::UtworzAkcje() {
   actWyjscie_->setMenuRole(QAction::QuitRole);
   connect(actWyjscie_, &QAction::triggered, this, [this] { ActionWyjscieExecute(); });
 
-  // The commands of windows that do not exist yet stay unavailable.
+  // Reminder commands: available while a profile is open (edit, delete,
+  // duplicate and call now follow the selected row of the list).
   actPNowe_ = akcja("new", false);
+  actPNowe_->setShortcut(QKeySequence::New);
+  connect(actPNowe_, &QAction::triggered, this, &TFormGlowny::ActionPNoweExecute);
   actPNoweTray_ = akcja("new", false);
+  connect(actPNoweTray_, &QAction::triggered, this, &TFormGlowny::ActionPNoweTrayExecute);
   actPNoweSzybkie_ = akcja("quick-reminder", false);
+  actPNoweSzybkie_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+  connect(actPNoweSzybkie_, &QAction::triggered, this, &TFormGlowny::ActionPNoweSzybkieExecute);
+  actPEdycja_ = akcja("edit", false);
+  connect(actPEdycja_, &QAction::triggered, this, &TFormGlowny::ActionPEdycjaExecute);
+  actPUsun_ = akcja("delete", false);
+  connect(actPUsun_, &QAction::triggered, this, &TFormGlowny::ActionPUsunExecute);
+  actPZduplikuj_ = akcja("duplicate", false);
+  connect(actPZduplikuj_, &QAction::triggered, this, &TFormGlowny::ActionPZduplikujExecute);
+  actPWywolaj_ = akcja("run-now", false);
+  connect(actPWywolaj_, &QAction::triggered, this, &TFormGlowny::ActionPWywolajExecute);
+  actPPokazOstatnie_ = akcja("show-last", false);  // only after a batch was shown
+  connect(actPPokazOstatnie_, &QAction::triggered, this,
+          &TFormGlowny::ActionPPokazOstatnieExecute);
+  actPOczysc_ = akcja("clean-up", false);
+  connect(actPOczysc_, &QAction::triggered, this, &TFormGlowny::ActionPOczyscExecute);
+  actDodajSwieta_ = akcja("add-occasions", false);
+  connect(actDodajSwieta_, &QAction::triggered, this, &TFormGlowny::ActionDodajSwietaExecute);
+
+  // The commands of windows that do not exist yet stay unavailable.
   actNDodajNotatke_ = akcja("note-page", false);
   actHDodaj_ = akcja("key", false);
-  actPPokazOstatnie_ = akcja("show-last", false);  // only after a batch was shown
-  actPOczysc_ = akcja("clean-up", false);
   actWyrzucSmieci_ = akcja("empty-trash", false);
-  actDodajSwieta_ = akcja("add-occasions", false);
   actOpcje_ = akcja("options", false);
   actPmcAbout_ = akcja("about", false);
   actPmcDonate_ = akcja("donate", false);
@@ -538,6 +599,7 @@ bool TFormGlowny::start() {
   }
   odswiezlisteuzytkownikow();
   uruchomiony_ = true;
+  harmonogram_->UstawUruchomiony();
   return true;
 }
 
@@ -565,6 +627,10 @@ void TFormGlowny::odswiezwszystkieteksty() {
   UstawAkcje(actNDodajNotatke_, "Dodaj_notatk");
   UstawAkcje(actHDodaj_, "Dodaj_haso");
   UstawAkcje(actPPokazOstatnie_, "remd_show_last");
+  UstawAkcje(actPEdycja_, "Edytuj_przypomnienie");
+  UstawAkcje(actPUsun_, "Usu_przypomnienie");
+  UstawAkcje(actPZduplikuj_, "zduplikuj_przyp");
+  UstawAkcje(actPWywolaj_, "Testuj_przypomnienie");
   UstawAkcje(actPOczysc_, "Oczy_przypomnienia");
   UstawAkcje(actPokDzis_, "Poka_dzisiaj");
   UstawAkcje(actWyrzucSmieci_, "Oprnij_kosz");
@@ -585,6 +651,9 @@ void TFormGlowny::odswiezwszystkieteksty() {
   }
   panelKalendarza_->OdswiezTeksty();
   userzy_->odswiezwszystkieteksty();
+  formPrzypomnienia_->odswiezwszystkieteksty();
+  formEdycja_->odswiezwszystkieteksty();
+  formPrzOczysc_->odswiezwszystkieteksty();
   if (zasobnik_) zasobnik_->setToolTip(windowTitle());
 }
 
@@ -609,6 +678,11 @@ void TFormGlowny::UstawTytul(const QString& tytul) {
 // Session
 
 void TFormGlowny::PokazBezProfilu() {
+  tmrPierwszeInformacje_->stop();
+  ZamknijOkienka();
+  for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPEdycja_, actPUsun_,
+                     actPZduplikuj_, actPWywolaj_, actPPokazOstatnie_, actDodajSwieta_})
+    a->setEnabled(false);
   pokazramke(BrakStrony);
   prawa_->setCurrentWidget(zaslona_);
   panelLewy_->hide();
@@ -632,6 +706,17 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   biezacaStrona_ = std::clamp(Ustawienia().selected_page, 1, 7);
   pokazramke(biezacaStrona_);
   odswiezkalendarz();
+
+  // Reminders: the editor's layout of a session start, the day's list, the
+  // queue from now, and the first checks after the user's delay.
+  ZamknijOkienka();
+  for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPOczysc_, actDodajSwieta_})
+    a->setEnabled(true);
+  formEdycja_->UstawPoczatkowyUklad();
+  harmonogram_->ProfilOtwarty();
+  formPrzypomnienia_->odswiez();
+  tmrPierwszeInformacje_->start(
+      std::clamp(KonfiguracjaGlowna().first_reminders_delay, 1, 120) * 1000);
 }
 
 // The stored rectangle: left and top of the window's frame, and the size of
@@ -723,7 +808,7 @@ void TFormGlowny::PoKliknieciuDnia() {
     pokazramke(StronaPrzypomnien);
 }
 
-void TFormGlowny::PoZmianieDnia() {}
+void TFormGlowny::PoZmianieDnia() { formPrzypomnienia_->odswiez(); }
 
 void TFormGlowny::ActionPokDzisExecute() {
   if (!sesja_.Otwarta()) return;
@@ -768,11 +853,13 @@ void TFormGlowny::odswiezzegar() {
 }
 
 void TFormGlowny::OdswiezLiczniki() {
-  int przypomnien = 0, usunietych = 0;
+  // Reminders count as "(ordinary/occasions)".
+  int zwyklych = 0, okazji = 0, usunietych = 0;
   const auto& tabela = Przypomnienia();
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     if (tabela[i].deleted) ++usunietych;
-    else ++przypomnien;
+    else if (tabela[i].special_occasion) ++okazji;
+    else ++zwyklych;
   }
   const auto policz = [&usunietych](const TElementObjLista& lista) {
     int ile = 0;
@@ -783,10 +870,142 @@ void TFormGlowny::OdswiezLiczniki() {
     return ile;
   };
   const int adresow = policz(Kontakty()), notek = policz(Notatki()), hasel = policz(Hasla());
-  const int liczby[6] = {przypomnien, adresow, notek, hasel, Imieniny().Ile(), usunietych};
-  for (int i = 0; i < 6; ++i)
+  const int liczby[6] = {0, adresow, notek, hasel, Imieniny().Ile(), usunietych};
+  liczniki_[0]->setText(QStringLiteral("(%1/%2)").arg(zwyklych).arg(okazji));
+  for (int i = 1; i < 6; ++i)
     liczniki_[std::size_t(i)]->setText(QStringLiteral("(%1)").arg(liczby[i]));
   UstawStanKosza(usunietych > 0 ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------
+// Reminders
+
+int TFormGlowny::WybranePrzypomnienie() const {
+  const TWierszDnia* w = formPrzypomnienia_->WybranyWiersz();
+  if (w == nullptr || w->rodzaj != WierszPrzypomnienia || !Przypomnienia().Poprawny(w->indeks))
+    return -1;
+  return w->indeks;
+}
+
+void TFormGlowny::ActionPNoweExecute() {
+  if (sesja_.Otwarta()) formEdycja_->NowePrzypomnienie(-1, false);
+}
+
+void TFormGlowny::ActionPNoweSzybkieExecute() {
+  if (sesja_.Otwarta()) formEdycja_->NowePrzypomnienie(0, true);
+}
+
+void TFormGlowny::ActionPNoweTrayExecute() {
+  if (sesja_.Otwarta()) formEdycja_->NowePrzypomnienie(0, false);
+}
+
+void TFormGlowny::ActionPEdycjaExecute() {
+  const TWierszDnia* w = formPrzypomnienia_->WybranyWiersz();
+  if (w == nullptr) return;
+  if (w->rodzaj == WierszPrzypomnienia && Przypomnienia().Poprawny(w->indeks))
+    formEdycja_->EdytujPrzypomnienie(w->indeks);
+}
+
+void TFormGlowny::ActionPZduplikujExecute() {
+  const int i = WybranePrzypomnienie();
+  if (i < 0) return;
+  Przypomnienia().Zduplikuj(i);
+  PrzypomnieniaZmienione(true);
+}
+
+void TFormGlowny::ActionPUsunExecute() {
+  const int i = WybranePrzypomnienie();
+  if (i < 0) return;
+  if (Komunikat(komunikat::Pytanie, Fraza("Czy_chcesz_usunac_wybrane_przypomnienie")) !=
+      komunikat::Tak)
+    return;
+  Przypomnienia()[i].deleted = true;
+  PrzypomnieniaZmienione(true);
+}
+
+void TFormGlowny::ActionPWywolajExecute() {
+  const int i = WybranePrzypomnienie();
+  if (i >= 0) harmonogram_->ActionPWywolajExecute(i, WybranyDzien());
+}
+
+void TFormGlowny::ActionPPokazOstatnieExecute() {
+  if (sesja_.Otwarta()) harmonogram_->ActionPPokazOstatnieExecute();
+}
+
+void TFormGlowny::ActionPOczyscExecute() {
+  if (sesja_.Otwarta()) formPrzOczysc_->PokazNormalnie();
+}
+
+void TFormGlowny::ActionDodajSwietaExecute() {
+  if (!sesja_.Otwarta()) return;
+  TfrmDodajOkazje okno(*this, this);
+  okno.exec();
+}
+
+void TFormGlowny::FormActivate() { harmonogram_->FormActivate(); }
+
+void TFormGlowny::ZamknijOkienka() { TFormPrzypomnienie::ZamknijWszystkie(listaOkienek_); }
+
+// The scheduler's view.
+
+void TFormGlowny::UstawInterwal(int ms) { coMinutePrzypomnienia_->setInterval(ms); }
+
+void TFormGlowny::TekstKolejki(const QString& tekst) { formPrzypomnienia_->UstawTekstKolejki(tekst); }
+
+void TFormGlowny::PokazOstatnieDostepne() { actPPokazOstatnie_->setEnabled(true); }
+
+void TFormGlowny::Polnoc() {
+  OdswiezOkazje();
+  odswiezdzisdatalabel();
+  odswiezkalendarz();
+}
+
+void TFormGlowny::PoTyknieciu() {
+  if (biezacaStrona_ == StronaPrzypomnien && formPrzypomnienia_->isVisible())
+    formPrzypomnienia_->ZnajdzBiezacyWiersz(true);
+}
+
+void TFormGlowny::PoAktywacji() {
+  OdswiezOkazje();
+  odswiezdzisdatalabel();
+  odswiezzegar();
+  OdswiezSiatke();
+}
+
+void TFormGlowny::OdswiezSiatke() {
+  if (formPrzypomnienia_->przypgrid()) formPrzypomnienia_->przypgrid()->viewport()->update();
+}
+
+void TFormGlowny::PokazCzyszczenie(int dni) { formPrzOczysc_->PokazAutomatycznie(dni); }
+
+// What the reminder windows ask for.
+
+QDate TFormGlowny::WybranyDzien() const {
+  return QDate(kalendarz_.Rok, kalendarz_.Miesiac, kalendarz_.Dzien);
+}
+
+void TFormGlowny::PrzypomnieniaZmienione(bool zapisz) {
+  kalendarz_.Przelicz();
+  odswiezkalendarz();
+  harmonogram_->odswiezkolejke();
+  OdswiezOkazje();
+  formPrzypomnienia_->odswiez();
+  OdswiezLiczniki();
+  if (zapisz) ZapiszPrzypomnienia();
+}
+
+void TFormGlowny::OdswiezListePrzypomnien() { formPrzypomnienia_->odswiez(); }
+
+int TFormGlowny::GodzinaWybranegoWiersza() const {
+  return formPrzypomnienia_->GodzinaWybranegoWiersza();
+}
+
+void TFormGlowny::ZapiszUstawienia() { ::ZapiszUstawienia(); }
+
+bool TFormGlowny::GlowneUkryte() const { return zasobnik_ != nullptr && !isVisible(); }
+
+void TFormGlowny::UkryjGlowne() {
+  if (isVisible()) ToTray();
 }
 
 // ---------------------------------------------------------------------------

@@ -17,6 +17,8 @@
 #include "app/sesja.h"
 #include "calendar/kalendarz.h"
 #include "controls/transparentpanel.h"
+#include "reminders/harmonogram.h"
+#include "windows/gospodarz.h"
 
 class QAction;
 class QLabel;
@@ -25,11 +27,18 @@ class QPushButton;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class TFormEdycja;
+class TFormPrzOczysc;
+class TFormPrzypomnienia;
 class TFormUserzy;
 class TGuzikStrony;
+class TOtwieraczOkienekQt;
 class TPanelDzisiaj;
 class TPanelKalendarza;
 class TZegar;
+namespace platform {
+class TOdtwarzaczQt;
+}
 
 // A splitter whose dragged position is rounded by a rule (whole calendar
 // columns or rows).
@@ -57,7 +66,10 @@ struct TUkladGuzikow {
   int odstepObrazu = 0;  // between the picture and the caption of a tile
 };
 
-class TFormGlowny : public QMainWindow, public IWidokSesji {
+class TFormGlowny : public QMainWindow,
+                    public IWidokSesji,
+                    public IWidokHarmonogramu,
+                    public IGospodarzOkien {
   Q_OBJECT
 
  public:
@@ -107,6 +119,13 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   TPanelDzisiaj* TloPodImieninami() const { return tloPodImieninami_; }
   TZegar* Ozegar() const { return zegar_; }
   TFormUserzy* FormUserzy() const { return userzy_; }
+  TFormPrzypomnienia* FormPrzypomnienia() const { return formPrzypomnienia_; }
+  TFormEdycja* FormEdycja() const { return formEdycja_; }
+  TFormPrzOczysc* FormPrzOczysc() const { return formPrzOczysc_; }
+  THarmonogram& Harmonogram() { return *harmonogram_; }
+  TListaPrzypomnien& ListaOkienek() { return listaOkienek_; }
+  QTimer* CoMinutePrzypomnienia() const { return coMinutePrzypomnienia_; }
+  QTimer* TmrPierwszeInformacje() const { return tmrPierwszeInformacje_; }
   int BiezacaStrona() const { return biezacaStrona_; }
   int StanKosza() const { return stanKosza_; }
   const QStringList& DzisiejszeImiona() const { return dzisiejszeImiona_; }
@@ -117,6 +136,16 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   QAction* ActionSchowaj() const { return actSchowaj_; }
   QAction* ActionWyjscie() const { return actWyjscie_; }
   QAction* ActionPokDzis() const { return actPokDzis_; }
+  QAction* ActionPNowe() const { return actPNowe_; }
+  QAction* ActionPNoweSzybkie() const { return actPNoweSzybkie_; }
+  QAction* ActionPNoweTray() const { return actPNoweTray_; }
+  QAction* ActionPEdycja() const { return actPEdycja_; }
+  QAction* ActionPUsun() const { return actPUsun_; }
+  QAction* ActionPZduplikuj() const { return actPZduplikuj_; }
+  QAction* ActionPWywolaj() const { return actPWywolaj_; }
+  QAction* ActionPPokazOstatnie() const { return actPPokazOstatnie_; }
+  QAction* ActionPOczysc() const { return actPOczysc_; }
+  QAction* ActionDodajSwieta() const { return actDodajSwieta_; }
   QAction* ActionUzPrzegladaj() const { return actUzPrzegladaj_; }
   QAction* ActionZmienJezyk() const { return actZmienJezyk_; }
   QMenu* MenuUzytkownikow() const { return menuUzytkownikow_; }
@@ -134,6 +163,21 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   void ZapiszWszystko();
   // The calendar to today.
   void ActionPokDzisExecute();
+
+  // Reminder commands.
+  void ActionPNoweExecute();
+  void ActionPNoweSzybkieExecute();
+  void ActionPNoweTrayExecute();
+  void ActionPEdycjaExecute();
+  void ActionPZduplikujExecute();
+  void ActionPUsunExecute();
+  void ActionPWywolajExecute();
+  void ActionPPokazOstatnieExecute();
+  void ActionPOczyscExecute();
+  void ActionDodajSwietaExecute();
+  // The application was activated: the queue, the day's texts and the
+  // minute timer's alignment are renewed.
+  void FormActivate();
 
   // Shows page 1 … 7; 0 hides every page and keeps the current one.
   void pokazramke(int strona);
@@ -169,6 +213,26 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   void ZapamietajOkno() override;
   void OdswiezListeUzytkownikow() override { odswiezlisteuzytkownikow(); }
 
+  // IWidokHarmonogramu
+  void UstawInterwal(int ms) override;
+  void TekstKolejki(const QString& tekst) override;
+  void PokazOstatnieDostepne() override;
+  void Polnoc() override;
+  void PoTyknieciu() override;
+  void PoAktywacji() override;
+  void OdswiezSiatke() override;
+  void PokazCzyszczenie(int dni) override;
+
+  // IGospodarzOkien
+  QDate WybranyDzien() const override;
+  void PrzypomnieniaZmienione(bool zapisz) override;
+  void OdswiezListePrzypomnien() override;
+  int GodzinaWybranegoWiersza() const override;
+  void ZapiszUstawienia() override;
+  bool GlowneUkryte() const override;
+  void UkryjGlowne() override;
+  QWidget* OknoGlowne() const override { return const_cast<TFormGlowny*>(this); }
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -190,6 +254,12 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   void OdwiedzStroneExecute();
   void PokazUzytkownikow();
   QColor KolorRamek() const;
+  void UtworzOknaPrzypomnien();
+  // The table index of the reminder in the list's selected row, or -1.
+  int WybranePrzypomnienie() const;
+  // Open pop-ups belong to the profile whose table they index: they go
+  // without writing anything back when the profile closes.
+  void ZamknijOkienka();
 
   TSesja sesja_;
   TKalendarz kalendarz_;
@@ -211,6 +281,10 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   QAction* actPNoweSzybkie_ = nullptr;
   QAction* actNDodajNotatke_ = nullptr;
   QAction* actHDodaj_ = nullptr;
+  QAction* actPEdycja_ = nullptr;
+  QAction* actPUsun_ = nullptr;
+  QAction* actPZduplikuj_ = nullptr;
+  QAction* actPWywolaj_ = nullptr;
   QAction* actPPokazOstatnie_ = nullptr;
   QAction* actPOczysc_ = nullptr;
   QAction* actPokDzis_ = nullptr;
@@ -255,4 +329,16 @@ class TFormGlowny : public QMainWindow, public IWidokSesji {
   QPushButton* btnZaslona_ = nullptr;
   QTimer* sekundnik_ = nullptr;
   TFormUserzy* userzy_ = nullptr;
+
+  // Reminders: the register of open pop-ups, the scheduler and its timers,
+  // the reminders page and the editors.
+  TListaPrzypomnien listaOkienek_;
+  platform::TOdtwarzaczQt* dzwiek_ = nullptr;
+  std::unique_ptr<TOtwieraczOkienekQt> otwieracz_;
+  std::unique_ptr<THarmonogram> harmonogram_;
+  QTimer* coMinutePrzypomnienia_ = nullptr;
+  QTimer* tmrPierwszeInformacje_ = nullptr;
+  TFormPrzypomnienia* formPrzypomnienia_ = nullptr;
+  TFormEdycja* formEdycja_ = nullptr;
+  TFormPrzOczysc* formPrzOczysc_ = nullptr;
 };

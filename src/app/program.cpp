@@ -101,6 +101,12 @@ int UruchomProgram(int argc, char** argv) {
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &okno,
                    [&okno](QSessionManager&) { okno.ZapiszWszystko(); });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &okno, [&okno] { okno.ZapiszWszystko(); });
+  // Coming back to the program (after a sleep, too): the queue and the
+  // day's texts are renewed.
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, &okno,
+                   [&okno](Qt::ApplicationState stan) {
+                     if (stan == Qt::ApplicationActive) okno.FormActivate();
+                   });
   ObsluzSygnalyZakonczenia(okno);
 
   // Without any language that loads there is nothing to show: the chooser

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
 #include "windows/formjezyk.h"
+#include "windows/formprzypomnienia.h"
 #include "support/tymczasowy.h"
 
 namespace {
@@ -344,5 +347,98 @@ TEST_F(FormGlownyTest, ShowTodayBringsTheCalendarBack) {
   okno.ActionPokDzis()->trigger();
   EXPECT_EQ(QDate(okno.Kalendarz().Rok, okno.Kalendarz().Miesiac, okno.Kalendarz().Dzien),
             QDate(2026, 12, 15));
+  okno.ZapiszWszystko();
+}
+
+// ---------------------------------------------------------------------------
+// Reminders in the main window
+
+namespace {
+
+int DodajAlarm(const char* nazwa, TDateTime od) {
+  auto& t = Przypomnienia();
+  const int i = t.NowyWpis();
+  t[i].name = nazwa;
+  t[i].type = 1;
+  t[i].fromdate = od;
+  return i;
+}
+
+}  // namespace
+
+TEST_F(FormGlownyTest, ReminderCommandsAndTimersFollowTheProfile) {
+  TFormGlowny okno(true);
+  okno.start();
+  EXPECT_FALSE(okno.ActionPNowe()->isEnabled());
+  EXPECT_FALSE(okno.TmrPierwszeInformacje()->isActive());
+  EXPECT_TRUE(okno.CoMinutePrzypomnienia()->isActive());  // for the whole run
+
+  KonfiguracjaGlowna().first_reminders_delay = 7;
+  QDir().mkpath(FolderUzytkownikow() + QStringLiteral("Ewa"));
+  blok::ZapiszBlokDoPliku(FolderUzytkownikow() + QStringLiteral("Ewa/user.dat"), "Ewa");
+  okno.Sesja().PrzelaczUzytkownika(QStringLiteral("Ewa"));
+  for (QAction* a : {okno.ActionPNowe(), okno.ActionPNoweSzybkie(), okno.ActionPNoweTray(),
+                     okno.ActionPOczysc(), okno.ActionDodajSwieta()})
+    EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_FALSE(okno.ActionPPokazOstatnie()->isEnabled());
+  EXPECT_TRUE(okno.GuzikStrony(TFormGlowny::StronaPrzypomnien)->isEnabled());
+  EXPECT_EQ(okno.OknoStrony(TFormGlowny::StronaPrzypomnien),
+            static_cast<QWidget*>(okno.FormPrzypomnienia()));
+  EXPECT_TRUE(okno.TmrPierwszeInformacje()->isActive());
+  EXPECT_EQ(okno.TmrPierwszeInformacje()->interval(), 7000);
+
+  okno.Sesja().userkoniec();
+  EXPECT_FALSE(okno.ActionPNowe()->isEnabled());
+  EXPECT_FALSE(okno.TmrPierwszeInformacje()->isActive());
+  okno.ZapiszWszystko();
+}
+
+TEST_F(FormGlownyTest, ChangedRemindersAreSavedCountedAndQueued) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  const int alarm = DodajAlarm("Dentysta", dt::ZCzesci(2026, 12, 15, 16, 30));
+  auto& t = Przypomnienia();
+  const int okazja = t.NowyWpis();
+  t[okazja].name = "Rocznica";
+  t[okazja].fromdate = dt::ZCzesci(2020, 12, 15);
+  t[okazja].repeating = PowtCoRok;
+  t[okazja].special_occasion = true;
+  okno.PrzypomnieniaZmienione(true);
+
+  EXPECT_EQ(okno.LicznikStrony(1)->text(), QStringLiteral("(1/1)"));
+  EXPECT_EQ(okno.Harmonogram().NastepnyIndeks(), alarm);
+  EXPECT_EQ(okno.TekstOkazji(), QStringLiteral("Rocznica"));
+  EXPECT_TRUE(folder.Czytaj(QStringLiteral("data/Kestrane/Velmars Personal Organizer/Users/Ewa/reminders.xml"))
+                  .contains("Dentysta"));
+  okno.ZapiszWszystko();
+}
+
+TEST_F(FormGlownyTest, AnAlarmPopsUpAtItsMinuteAndClosingTheProfileClosesIt) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 9, 0, 40));
+  TFormGlowny okno(true);
+  okno.start();
+  DodajAlarm("Dentysta", dt::ZCzesci(2026, 12, 15, 9, 2));
+  okno.PrzypomnieniaZmienione(false);
+
+  // Every second until a whole minute, then every minute.
+  zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 9, 1, 0));
+  QMetaObject::invokeMethod(okno.CoMinutePrzypomnienia(), "timeout");
+  EXPECT_EQ(okno.CoMinutePrzypomnienia()->interval(), 60000);
+  EXPECT_EQ(okno.ListaOkienek().Ile(), 0);
+  zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 9, 2, 0));
+  QMetaObject::invokeMethod(okno.CoMinutePrzypomnienia(), "timeout");
+  ASSERT_EQ(okno.ListaOkienek().Ile(), 1);
+  EXPECT_EQ(okno.ListaOkienek()[0].indeks, 0);
+  EXPECT_TRUE(okno.ActionPPokazOstatnie()->isEnabled());
+
+  // Activation puts the timer back on seconds.
+  okno.FormActivate();
+  EXPECT_EQ(okno.CoMinutePrzypomnienia()->interval(), 1000);
+
+  okno.Sesja().userkoniec();
+  EXPECT_EQ(okno.ListaOkienek().Ile(), 0);
+  EXPECT_FALSE(Przypomnienia()[0].deleted);
   okno.ZapiszWszystko();
 }

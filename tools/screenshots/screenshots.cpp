@@ -20,6 +20,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "app/formglowny.h"
 #include "app/program.h"
@@ -38,8 +40,14 @@
 #include "storage/lokalizacje.h"
 #include "windows/formjezyk.h"
 #include "windows/formuserzy.h"
+#include "zrzuty.h"
 
 namespace {
+
+std::map<std::string, TZrzuty>& Rejestr() {
+  static std::map<std::string, TZrzuty> rejestr;
+  return rejestr;
+}
 
 // Answers every question with its default button and remembers nothing.
 class TPrezenterCichy : public komunikat::IPrezenter {
@@ -50,6 +58,8 @@ class TPrezenterCichy : public komunikat::IPrezenter {
 QString g_folder;
 qreal g_skala = 1;
 
+}  // namespace
+
 void Zapisz(QWidget& w, const QString& nazwa) {
   QCoreApplication::processEvents();
   const QPixmap obraz = w.grab();
@@ -57,6 +67,12 @@ void Zapisz(QWidget& w, const QString& nazwa) {
   if (!obraz.save(plik)) std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
   else std::printf("%s\n", qPrintable(plik));
 }
+
+TRejestrZrzutow::TRejestrZrzutow(const char* nazwa, TZrzuty zrzuty) {
+  Rejestr()[nazwa] = zrzuty;
+}
+
+namespace {
 
 void DodajPrzypomnienie(const char* nazwa, TDateTime od, int typ, int powtarzanie,
                         bool okazja = false, bool swieto = false) {
@@ -227,10 +243,8 @@ int JednaSkala(int argc, char** argv) {
     okno.FormUserzy()->hide();
 
     WypelnijPrzykladowymiDanymi();
-    okno.Kalendarz().Przelicz();
-    okno.OdswiezOkazje();
+    okno.PrzypomnieniaZmienione(false);
     okno.odswiezdzisdatalabel();
-    okno.OdswiezLiczniki();
 
     struct {
       const char* nazwa;
@@ -250,6 +264,12 @@ int JednaSkala(int argc, char** argv) {
       okno.UlozGuziki();
       Zapisz(okno, QString::fromLatin1(w.nazwa));
     }
+    // Every other window, each set from its own file.
+    Ustawienia().main_buttons_type = 1;
+    UstawRozmiar(okno, 1024, 700, 331);
+    okno.UlozGuziki();
+    for (const auto& [nazwa, zrzuty] : Rejestr()) zrzuty(okno);
+
     // The same window in English: the texts a translation gives.
     WczytajJezyk(QStringLiteral("English"));
     okno.odswiezwszystkieteksty();
