@@ -21,6 +21,7 @@
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
 #include "windows/formjezyk.h"
+#include "controls/velmargrid.h"
 #include "windows/formprzypomnienia.h"
 #include "support/tymczasowy.h"
 
@@ -440,5 +441,35 @@ TEST_F(FormGlownyTest, AnAlarmPopsUpAtItsMinuteAndClosingTheProfileClosesIt) {
   okno.Sesja().userkoniec();
   EXPECT_EQ(okno.ListaOkienek().Ile(), 0);
   EXPECT_FALSE(Przypomnienia()[0].deleted);
+  okno.ZapiszWszystko();
+}
+
+TEST_F(FormGlownyTest, DuplicateAndDeleteWorkOnTheSelectedRow) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  DodajAlarm("Dentysta", dt::ZCzesci(2026, 12, 15, 16, 30));
+  okno.PrzypomnieniaZmienione(false);
+  // The 16:30 row takes the 16 o'clock slot: row 17 of the grid.
+  auto* lista = okno.FormPrzypomnienia();
+  lista->przypgrid()->SetRow(17);
+  ASSERT_NE(lista->WybranyWiersz(), nullptr);
+  ASSERT_EQ(lista->WybranyWiersz()->rodzaj, WierszPrzypomnienia);
+  EXPECT_TRUE(okno.ActionPUsun()->isEnabled());
+
+  okno.ActionPZduplikuj()->trigger();
+  ASSERT_EQ(Przypomnienia().LiczbaWpisow(), 2);
+  EXPECT_EQ(Przypomnienia()[1].name, "Dentysta");
+  EXPECT_EQ(okno.LicznikStrony(1)->text(), QStringLiteral("(2/0)"));
+
+  lista->przypgrid()->SetRow(17);
+  prezenter.odpowiedz = komunikat::Nie;
+  okno.ActionPUsun()->trigger();
+  EXPECT_FALSE(Przypomnienia()[0].deleted);
+  prezenter.odpowiedz = komunikat::Tak;
+  okno.ActionPUsun()->trigger();
+  EXPECT_TRUE(Przypomnienia()[0].deleted);
+  EXPECT_EQ(okno.StanKosza(), 1);
+  EXPECT_EQ(okno.LicznikStrony(1)->text(), QStringLiteral("(1/0)"));
   okno.ZapiszWszystko();
 }
