@@ -237,7 +237,7 @@ void TFormGlowny::UtworzAkcje() {
 
   actUzZmien_ = akcja("users");
   actUzPrzegladaj_ = akcja("users");
-  addActions({actPokaz_, actSchowaj_, actWyjscie_, actPokDzis_});
+  addActions({actPokaz_, actSchowaj_, actWyjscie_, actPokDzis_, actPNowe_, actPNoweSzybkie_});
 }
 
 void TFormGlowny::UtworzMenu() {
