@@ -11,6 +11,7 @@
 
 #include <utility>
 
+#include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
@@ -97,14 +98,10 @@ TfrmDodajOkazje::TfrmDodajOkazje(IGospodarzOkien& gospodarz, QWidget* parent)
   edRokDo_->setValue(kRokDoPoczatkowo);
   lbDo_->setBuddy(edRokDo_);
 
-  btnDodajTeraz_ = new QPushButton(IkonaUi("add-occasions"), Fraza("Swieta_btnDodaj"), this);
-  btnDodajTeraz_->setObjectName(QStringLiteral("btnDodajTeraz"));
-  btnDodajTeraz_->setIconSize(IkonyGuziki().Rozmiar());
-  btnDodajTeraz_->setAutoDefault(false);
-  btnZamknij_ = new QPushButton(IkonyGuziki().Ikona(1), Fraza("Swieta_btnZamknij"), this);
-  btnZamknij_->setObjectName(QStringLiteral("btnZamknij"));
-  btnZamknij_->setIconSize(IkonyGuziki().Rozmiar());
-  btnZamknij_->setAutoDefault(false);
+  btnDodajTeraz_ =
+      GuzikDialogu(this, IkonaUi("add-occasions"), Fraza("Swieta_btnDodaj"), "btnDodajTeraz");
+  btnZamknij_ =
+      GuzikDialogu(this, IkonyGuziki().Ikona(1), Fraza("Swieta_btnZamknij"), "btnZamknij");
 
   // Layout: the prompt and the shown year above the grid; under it the
   // marking buttons and the span of years; the actions at the bottom.

@@ -116,6 +116,20 @@ int WZakresie(int wartosc, int najmniej, int najwiecej, int domyslna) {
   return wartosc < najmniej || wartosc > najwiecej ? domyslna : wartosc;
 }
 
+// The look fields of a reminder or of the user's defaults; a value outside
+// its range takes the default look's.
+template <typename T>
+TWygladOkienka WygladZPol(const T& z) {
+  TWygladOkienka w;
+  w.rozmiar = WZakresie(z.window_width, 0, 2, 1);
+  w.pionowo = WZakresie(z.vertical_position, 0, 2, 1);
+  w.poziomo = WZakresie(z.horizontal_position, 0, 2, 1);
+  w.animacja = WZakresie(z.animation_type, 0, 4, 1);
+  w.autoKolor = z.auto_background_color;
+  w.kolor = z.background_color;
+  return w;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -163,30 +177,12 @@ QPoint TFormPrzypomnienie::Kotwica(const QRect& obszar, int szerokosc, int wysok
   return {x, y};
 }
 
-TWygladOkienka TFormPrzypomnienie::WygladDomyslny() {
-  const TUstawieniaUzytkownika& u = Ustawienia();
-  TWygladOkienka w;
-  w.rozmiar = WZakresie(u.window_width, 0, 2, 1);
-  w.pionowo = WZakresie(u.vertical_position, 0, 2, 1);
-  w.poziomo = WZakresie(u.horizontal_position, 0, 2, 1);
-  w.animacja = WZakresie(u.animation_type, 0, 4, 1);
-  w.autoKolor = u.auto_background_color;
-  w.kolor = u.background_color;
-  return w;
-}
+TWygladOkienka TFormPrzypomnienie::WygladDomyslny() { return WygladZPol(Ustawienia()); }
 
 TWygladOkienka TFormPrzypomnienie::WygladPrzypomnienia(int indeks) {
   const TTabelaPrzypomnien& t = Przypomnienia();
   if (!t.Poprawny(indeks) || t[indeks].defaultStyle) return WygladDomyslny();
-  const TPrzypomnienie& p = t[indeks];
-  TWygladOkienka w;
-  w.rozmiar = WZakresie(p.window_width, 0, 2, 1);
-  w.pionowo = WZakresie(p.vertical_position, 0, 2, 1);
-  w.poziomo = WZakresie(p.horizontal_position, 0, 2, 1);
-  w.animacja = WZakresie(p.animation_type, 0, 4, 1);
-  w.autoKolor = p.auto_background_color;
-  w.kolor = p.background_color;
-  return w;
+  return WygladZPol(t[indeks]);
 }
 
 QColor TFormPrzypomnienie::KolorTla(uint8_t rodzaj, const TWygladOkienka& wyglad) {

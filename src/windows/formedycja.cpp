@@ -708,7 +708,7 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
   QDate wybrany = gospodarz_.WybranyDzien();
   if (!wybrany.isValid()) wybrany = dt::Data(teraz);
 
-  // 1.
+  // A new entry, started at a given time.
   edytowany_ = -1;
   for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) s->setValue(0);
   rbOCzasie_->setChecked(true);
@@ -716,13 +716,13 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
   usunPoPokaz_->setChecked(false);
 
   if (minuty < 0) {
-    // 2. The calendar's day at the hour of the list's selected row.
+    // The calendar's day at the hour of the list's selected row.
     czas_->setTime(czasTeraz);
     const int godzina = gospodarz_.GodzinaWybranegoWiersza();
     if (godzina >= 0 && godzina <= 23) czas_->setTime(QTime(godzina, 0));
     data_->setDate(wybrany);
   } else {
-    // 3. Now plus the offset.
+    // Now plus the offset.
     data_->setDate(dt::Data(teraz));
     czas_->setTime(czasTeraz);
     spZaMinut_->setValue(minuty % 60);
@@ -730,7 +730,7 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
     ZaIleCzasu();
   }
 
-  // 4.
+  // The quick form: in how much time, compact, gone after showing.
   if (szybkie) {
     rbZaIleCzasu_->setChecked(true);
     usunPoPokaz_->setChecked(true);
@@ -748,7 +748,7 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
     zapamietany_ = false;
   }
 
-  // 5.
+  // The end: off, at the calendar's day.
   data_->setEnabled(true);
   czas_->setEnabled(true);
   czasdo_->setTime(czasTeraz);
@@ -756,7 +756,7 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
   czasdowl_->setChecked(false);
   czasdowlClick();
 
-  // 6.
+  // Every other field to its default.
   chRocznica_->setChecked(false);
   ChRocznicaClick();
   wazn_->setCurrentIndex(2);
@@ -770,15 +770,9 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
   chSwieto_->setChecked(false);
   chAutoKolorTla_->setChecked(true);
   UstawKolorOkna(kBialy);
-  OdswiezProbke();
   chWygladDomyslny_->setChecked(true);
-  OdswiezWyglad();
-  OdswiezRodzaj();
-  KoloryStartu();
 
-  // 7.
-  OdswiezOk();
-  wypelnianie_ = false;
+  PoWypelnieniu();
   return true;
 }
 
@@ -827,13 +821,18 @@ bool TFormEdycja::WypelnijEdycje(int indeks) {
   dzwiekwl_->setChecked(!p.soundfile.empty());
   chAutoKolorTla_->setChecked(p.auto_background_color);
   UstawKolorOkna(p.background_color);
+  PoWypelnieniu();
+  return true;
+}
+
+// The states that follow from the filled controls.
+void TFormEdycja::PoWypelnieniu() {
   OdswiezProbke();
   OdswiezWyglad();
   OdswiezRodzaj();
   KoloryStartu();
   OdswiezOk();
   wypelnianie_ = false;
-  return true;
 }
 
 bool TFormEdycja::NowePrzypomnienie(int minuty, bool szybkie) {

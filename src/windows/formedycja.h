@@ -174,6 +174,7 @@ class TFormEdycja : public QDialog {
   void OdswiezDzwiek();
   void OdswiezProbke();
   void OdswiezOk();
+  void PoWypelnieniu();
   void OdswiezRodzaj();
   void DoObszaruRoboczego();
   platform::IOdtwarzaczDzwieku& Odtwarzacz();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/rysujpozycje.h"
 #include "controls/wysrodkuj.h"
@@ -40,15 +41,9 @@ TFormJezyk::TFormJezyk(QWidget* parent) : QDialog(parent) {
   jezyki_->setItemDelegate(delegat);
   jezyki_->setIconSize(IkonyFlagi().Rozmiar());
 
-  ok_ = new QPushButton(IkonyGuziki().Ikona(0), QStringLiteral("OK"), this);
-  ok_->setObjectName(QStringLiteral("ok"));
-  ok_->setIconSize(IkonyGuziki().Rozmiar());
-  ok_->setDefault(true);
-  anuluj_ = new QPushButton(IkonyGuziki().Ikona(1), QString(), this);
-  anuluj_->setObjectName(QStringLiteral("anuluj"));
-  anuluj_->setIconSize(IkonyGuziki().Rozmiar());
+  ok_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), QStringLiteral("OK"), "ok", true);
+  anuluj_ = GuzikDialogu(this, IkonyGuziki().Ikona(1), QString(), "anuluj");
   anuluj_->setToolTip(Fraza("Anuluj"));
-  anuluj_->setAutoDefault(false);
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch(1);

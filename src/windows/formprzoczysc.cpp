@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
@@ -70,14 +71,8 @@ TFormPrzOczysc::TFormPrzOczysc(IGospodarzOkien& gospodarz, QWidget* parent)
   }
   pozycjeDzialanie_[0]->setChecked(true);
 
-  ok_ = new QPushButton(IkonyGuziki().Ikona(0), QString(), this);
-  ok_->setObjectName(QStringLiteral("ok"));
-  ok_->setIconSize(IkonyGuziki().Rozmiar());
-  ok_->setDefault(true);
-  anuluj_ = new QPushButton(IkonyGuziki().Ikona(1), QString(), this);
-  anuluj_->setObjectName(QStringLiteral("anuluj"));
-  anuluj_->setIconSize(IkonyGuziki().Rozmiar());
-  anuluj_->setAutoDefault(false);
+  ok_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), QString(), "ok", true);
+  anuluj_ = GuzikDialogu(this, IkonyGuziki().Ikona(1), QString(), "anuluj");
   connect(ok_, &QPushButton::clicked, this, &TFormPrzOczysc::okClick);
   connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
@@ -26,14 +27,8 @@ TFrmPodajNazwe::TFrmPodajNazwe(QWidget* wlasciciel, TSprawdz sprawdz)
   nazwa_->setObjectName(QStringLiteral("nazwa"));
   label1_->setBuddy(nazwa_);
 
-  ok_ = new QPushButton(IkonyGuziki().Ikona(0), Fraza("Dodaj"), this);
-  ok_->setObjectName(QStringLiteral("ok"));
-  ok_->setIconSize(IkonyGuziki().Rozmiar());
-  ok_->setDefault(true);
-  anuluj_ = new QPushButton(IkonyGuziki().Ikona(1), Fraza("MB_Anuluj"), this);
-  anuluj_->setObjectName(QStringLiteral("anuluj"));
-  anuluj_->setIconSize(IkonyGuziki().Rozmiar());
-  anuluj_->setAutoDefault(false);
+  ok_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), Fraza("Dodaj"), "ok", true);
+  anuluj_ = GuzikDialogu(this, IkonyGuziki().Ikona(1), Fraza("MB_Anuluj"), "anuluj");
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch(1);
