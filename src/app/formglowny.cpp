@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -45,10 +48,13 @@
 #include "platform/zegar.h"
 #include "reminders/formprzypomnienie.h"
 #include "reminders/wystapienia.h"
+#include "storage/ical.h"
 #include "storage/imieniny.h"
+#include "storage/ksiazka.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/vcard.h"
 #include "windows/formedycja.h"
 #include "windows/formjezyk.h"
 #include "windows/formprzoczysc.h"
@@ -93,6 +99,19 @@ constexpr QRgb kWnetrzeTla = 0xF1F5FF;
 // Text colour of the current page's button (the Windows value 0xF04000).
 constexpr int32_t kKolorBiezacejStrony = 0xF04000;
 
+QString DomyslnyWyborPliku(QWidget* rodzic, const QString& tytul, const QString& filtr,
+                          const QString& nazwa, bool zapis) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString start = nazwa.isEmpty() ? folder : folder + QLatin1Char('/') + nazwa;
+  return zapis ? QFileDialog::getSaveFileName(rodzic, tytul, start, filtr)
+               : QFileDialog::getOpenFileName(rodzic, tytul, folder, filtr);
+}
+
+TFormGlowny::TWyborPliku& WyborPliku() {
+  static TFormGlowny::TWyborPliku wybor = DomyslnyWyborPliku;
+  return wybor;
+}
+
 TFormGlowny::TWyborJezyka& WyborJezyka() {
   static TFormGlowny::TWyborJezyka wybor = [](QWidget* rodzic) { return PokazWyborJezyka(rodzic); };
   return wybor;
@@ -115,6 +134,9 @@ void UstawAkcje(QAction* a, const char* klucz, const char* kluczPodpowiedzi = nu
 }  // namespace
 
 void TFormGlowny::UstawWyborJezyka(TWyborJezyka wybor) { WyborJezyka() = std::move(wybor); }
+void TFormGlowny::UstawWyborPliku(TWyborPliku wybor) {
+  WyborPliku() = wybor ? std::move(wybor) : TWyborPliku(DomyslnyWyborPliku);
+}
 
 TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), sesja_(*this) {
   setObjectName(QStringLiteral("TFormGlowny"));
@@ -217,6 +239,14 @@ void TFormGlowny::UtworzAkcje() {
   connect(actPOczysc_, &QAction::triggered, this, &TFormGlowny::ActionPOczyscExecute);
   actDodajSwieta_ = akcja("add-occasions", false);
   connect(actDodajSwieta_, &QAction::triggered, this, &TFormGlowny::ActionDodajSwietaExecute);
+  actEksportIcs_ = akcja("export", false);
+  connect(actEksportIcs_, &QAction::triggered, this, &TFormGlowny::EksportIcsExecute);
+  actImportIcs_ = akcja("import", false);
+  connect(actImportIcs_, &QAction::triggered, this, &TFormGlowny::ImportIcsExecute);
+  actEksportVcf_ = akcja("export", false);
+  connect(actEksportVcf_, &QAction::triggered, this, &TFormGlowny::EksportVcfExecute);
+  actImportVcf_ = akcja("import", false);
+  connect(actImportVcf_, &QAction::triggered, this, &TFormGlowny::ImportVcfExecute);
 
   // The commands of windows that do not exist yet stay unavailable.
   actNDodajNotatke_ = akcja("note-page", false);
@@ -252,6 +282,11 @@ void TFormGlowny::UtworzMenu() {
   menuNarzedzia_->addAction(actPOczysc_);
   menuNarzedzia_->addSeparator();
   menuNarzedzia_->addAction(actDodajSwieta_);
+  menuNarzedzia_->addSeparator();
+  menuNarzedzia_->addAction(actImportIcs_);
+  menuNarzedzia_->addAction(actEksportIcs_);
+  menuNarzedzia_->addAction(actImportVcf_);
+  menuNarzedzia_->addAction(actEksportVcf_);
   menuNarzedzia_->addSeparator();
   menuNarzedzia_->addAction(actZmienJezyk_);
   menuNarzedzia_->addAction(actOpcje_);
@@ -635,6 +670,10 @@ void TFormGlowny::odswiezwszystkieteksty() {
   UstawAkcje(actPokDzis_, "Poka_dzisiaj");
   UstawAkcje(actWyrzucSmieci_, "Oprnij_kosz");
   UstawAkcje(actDodajSwieta_, "Dodaj_okazje_i_swieta");
+  UstawAkcje(actImportIcs_, "Import_ics", "Import_ics_hint");
+  UstawAkcje(actEksportIcs_, "Eksport_ics", "Eksport_ics_hint");
+  UstawAkcje(actImportVcf_, "Import_vcf", "Import_vcf_hint");
+  UstawAkcje(actEksportVcf_, "Eksport_vcf", "Eksport_vcf_hint");
   UstawAkcje(actOpcje_, "Opcje");
   UstawAkcje(actZmienJezyk_, "Zmien_jezyk");
   UstawAkcje(actUzZmien_, "Zmie_uytkownika");
@@ -681,7 +720,8 @@ void TFormGlowny::PokazBezProfilu() {
   tmrPierwszeInformacje_->stop();
   ZamknijOkienka();
   for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPEdycja_, actPUsun_,
-                     actPZduplikuj_, actPWywolaj_, actPPokazOstatnie_, actDodajSwieta_})
+                     actPZduplikuj_, actPWywolaj_, actPPokazOstatnie_, actDodajSwieta_,
+                     actImportIcs_, actEksportIcs_, actImportVcf_, actEksportVcf_})
     a->setEnabled(false);
   pokazramke(BrakStrony);
   prawa_->setCurrentWidget(zaslona_);
@@ -710,7 +750,8 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   // Reminders: the editor's layout of a session start, the day's list, the
   // queue from now, and the first checks after the user's delay.
   ZamknijOkienka();
-  for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPOczysc_, actDodajSwieta_})
+  for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPOczysc_, actDodajSwieta_,
+                     actImportIcs_, actEksportIcs_, actImportVcf_, actEksportVcf_})
     a->setEnabled(true);
   formEdycja_->UstawPoczatkowyUklad();
   harmonogram_->ProfilOtwarty();
@@ -943,6 +984,87 @@ void TFormGlowny::ActionDodajSwietaExecute() {
 }
 
 void TFormGlowny::FormActivate() { harmonogram_->FormActivate(); }
+
+// ---------------------------------------------------------------------------
+// iCalendar and vCard
+
+namespace {
+const QString kFiltrIcs = QStringLiteral("iCalendar (*.ics *.ical *.ifb *.icalendar)");
+const QString kFiltrVcf = QStringLiteral("vCard (*.vcf *.vcard)");
+}  // namespace
+
+void TFormGlowny::EksportIcsExecute() {
+  if (!sesja_.Otwarta()) return;
+  const int odp = KomunikatZPrzyciskami(komunikat::Pytanie, Fraza("Eksport_ics_urodziny"), QString(),
+                                        {komunikat::Tak, komunikat::Nie, komunikat::Anuluj});
+  if (odp != komunikat::Tak && odp != komunikat::Nie) return;
+  const QString plik =
+      WyborPliku()(this, Fraza("Eksport_ics"), kFiltrIcs, QStringLiteral("organizer.ics"), true);
+  if (plik.isEmpty()) return;
+  ical::TOpcjeEksportu opcje;
+  opcje.zUrodzinami = odp == komunikat::Tak;
+  if (ZapiszPlikEksportu(plik, ical::Eksportuj(Przypomnienia(), &Kontakty(), opcje)))
+    Komunikat(komunikat::Informacja,
+              Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
+}
+
+void TFormGlowny::ImportIcsExecute() {
+  if (!sesja_.Otwarta()) return;
+  const QString plik = WyborPliku()(this, Fraza("Import_ics"), kFiltrIcs, QString(), false);
+  std::string tresc;
+  if (plik.isEmpty() || !CzytajPlikImportu(plik, tresc)) return;
+  ical::TPodsumowanie podsumowanie;
+  QString blad;
+  if (!ical::Importuj(tresc, Przypomnienia(), podsumowanie, &blad)) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + blad);
+    return;
+  }
+  if (podsumowanie.zaimportowane > 0) PrzypomnieniaZmienione(true);
+  Komunikat(komunikat::Informacja, ical::TekstPodsumowania(podsumowanie));
+}
+
+void TFormGlowny::EksportVcfExecute() {
+  if (!sesja_.Otwarta()) return;
+  const QString plik =
+      WyborPliku()(this, Fraza("Eksport_vcf"), kFiltrVcf, QStringLiteral("contacts.vcf"), true);
+  if (plik.isEmpty()) return;
+  if (ZapiszPlikEksportu(plik, vcard::Eksportuj(Kontakty())))
+    Komunikat(komunikat::Informacja,
+              Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
+}
+
+void TFormGlowny::ImportVcfExecute() {
+  if (!sesja_.Otwarta()) return;
+  const QString plik = WyborPliku()(this, Fraza("Import_vcf"), kFiltrVcf, QString(), false);
+  std::string tresc;
+  if (plik.isEmpty() || !CzytajPlikImportu(plik, tresc)) return;
+  // The folder for the new contacts, shown as a tree.
+  const TListaFolderow& drzewo = Kontakty().folders;
+  QStringList nazwy;
+  for (int i = 0; i < drzewo.Count(); ++i) {
+    const TFolderObj* f = drzewo.FolderNr(i);
+    nazwy << QString(f->Poziom() * 4, QLatin1Char(' ')) + QString::fromStdString(f->name);
+  }
+  bool ok = false;
+  const QString wybrany = QInputDialog::getItem(this, Fraza("Import_vcf"), Fraza("Import_vcf_folder"),
+                                                nazwy, 0, false, &ok);
+  if (!ok) return;
+  const int32_t folder = drzewo.FolderNr(std::max<qsizetype>(0, nazwy.indexOf(wybrany)))->id;
+  vcard::TPodsumowanie podsumowanie;
+  QString blad;
+  if (!vcard::Importuj(tresc, Kontakty(), folder, podsumowanie, &blad)) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + blad);
+    return;
+  }
+  if (podsumowanie.zaimportowane > 0) {
+    ZapiszKsiazke();
+    kalendarz_.Przelicz();
+    odswiezkalendarz();
+    formPrzypomnienia_->odswiez();
+    OdswiezLiczniki();
+  }
+  Komunikat(komunikat::Informacja, vcard::TekstPodsumowania(podsumowanie));
+}
 
 void TFormGlowny::ZamknijOkienka() { TFormPrzypomnienie::ZamknijWszystkie(listaOkienek_); }
 

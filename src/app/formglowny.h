@@ -146,6 +146,17 @@ class TFormGlowny : public QMainWindow,
   QAction* ActionPPokazOstatnie() const { return actPPokazOstatnie_; }
   QAction* ActionPOczysc() const { return actPOczysc_; }
   QAction* ActionDodajSwieta() const { return actDodajSwieta_; }
+  QAction* ActionEksportIcs() const { return actEksportIcs_; }
+  QAction* ActionImportIcs() const { return actImportIcs_; }
+  QAction* ActionEksportVcf() const { return actEksportVcf_; }
+  QAction* ActionImportVcf() const { return actImportVcf_; }
+
+  // The file dialogs of the import and export commands; tests replace them.
+  // `zapis`: a file to write. An empty answer cancels; nullptr restores the
+  // desktop's file dialogs.
+  using TWyborPliku = std::function<QString(QWidget*, const QString& tytul, const QString& filtr,
+                                            const QString& nazwa, bool zapis)>;
+  static void UstawWyborPliku(TWyborPliku wybor);
   QAction* ActionUzPrzegladaj() const { return actUzPrzegladaj_; }
   QAction* ActionZmienJezyk() const { return actZmienJezyk_; }
   QMenu* MenuUzytkownikow() const { return menuUzytkownikow_; }
@@ -175,6 +186,11 @@ class TFormGlowny : public QMainWindow,
   void ActionPPokazOstatnieExecute();
   void ActionPOczyscExecute();
   void ActionDodajSwietaExecute();
+  // Moving reminders and contacts to and from other programs.
+  void EksportIcsExecute();
+  void ImportIcsExecute();
+  void EksportVcfExecute();
+  void ImportVcfExecute();
   // The application was activated: the queue, the day's texts and the
   // minute timer's alignment are renewed.
   void FormActivate();
@@ -291,6 +307,10 @@ class TFormGlowny : public QMainWindow,
   QAction* actWyrzucSmieci_ = nullptr;
   QAction* actDodajSwieta_ = nullptr;
   QAction* actOpcje_ = nullptr;
+  QAction* actEksportIcs_ = nullptr;
+  QAction* actImportIcs_ = nullptr;
+  QAction* actEksportVcf_ = nullptr;
+  QAction* actImportVcf_ = nullptr;
   QAction* actZmienJezyk_ = nullptr;
   QAction* actUzZmien_ = nullptr;
   QAction* actUzPrzegladaj_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,9 +28,11 @@
 #include "reminders/widokdnia.h"
 #include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
+#include "storage/ical.h"
 #include "storage/ksiazka.h"
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/vcard.h"
 
 namespace polecenia {
 
@@ -37,7 +40,9 @@ namespace {
 
 const QStringList kPolecenia = {QStringLiteral("agenda"),   QStringLiteral("next"),
                                 QStringLiteral("add"),      QStringLiteral("holidays"),
-                                QStringLiteral("namedays"), QStringLiteral("profiles")};
+                                QStringLiteral("namedays"), QStringLiteral("profiles"),
+                                QStringLiteral("export-ics"), QStringLiteral("import-ics"),
+                                QStringLiteral("export-vcf"), QStringLiteral("import-vcf")};
 const QStringList kOpcjeOgolne = {QStringLiteral("--config"), QStringLiteral("--profile"),
                                   QStringLiteral("--help"), QStringLiteral("-h"),
                                   QStringLiteral("--version")};
@@ -81,7 +86,8 @@ QString Tekst(const char* klucz, const char* zapas, const QString& wartosc = QSt
 QString Uzycie() {
   return Tekst("cli_uzycie",
                "Usage: organizer [--config FILE] [--profile NAME] COMMAND [options]\n"
-               "Commands: agenda, next, add, holidays, namedays, profiles.");
+               "Commands: agenda, next, add, holidays, namedays, profiles, export-ics, "
+               "import-ics, export-vcf, import-vcf.");
 }
 
 // The parsed arguments of one command: its options and its plain words.
@@ -120,6 +126,10 @@ const std::map<QString, std::map<QString, bool>>& OpcjePolecen() {
       {QStringLiteral("holidays"), {{QStringLiteral("--json"), false}}},
       {QStringLiteral("namedays"), {{QStringLiteral("--name"), true}, {QStringLiteral("--json"), false}}},
       {QStringLiteral("profiles"), {{QStringLiteral("--json"), false}}},
+      {QStringLiteral("export-ics"), {{QStringLiteral("--with-birthdays"), false}}},
+      {QStringLiteral("import-ics"), {}},
+      {QStringLiteral("export-vcf"), {}},
+      {QStringLiteral("import-vcf"), {{QStringLiteral("--folder"), true}}},
   };
   return opcje;
 }
@@ -225,6 +235,15 @@ class TPolecenie {
   int Swieta(const TArgumenty& a);
   int Imieniny(const TArgumenty& a);
   int Profile(const TArgumenty& a);
+  int EksportIcs(const TArgumenty& a);
+  int ImportIcs(const TArgumenty& a);
+  int EksportVcf(const TArgumenty& a);
+  int ImportVcf(const TArgumenty& a);
+  // Takes the profile for a change: refused (with its message) while the
+  // window program has it open, since the window would overwrite the change.
+  int ZajmijDoZmiany();
+  // The one file a command is given.
+  static QString JedenPlik(const TArgumenty& a);
 
   QTextStream& wyjscie_;
   QTextStream& bledy_;
@@ -328,6 +347,10 @@ int TPolecenie::Wykonaj(const QStringList& argumenty) {
     if (polecenie == QStringLiteral("add")) return Dodaj(a);
     if (polecenie == QStringLiteral("holidays")) return Swieta(a);
     if (polecenie == QStringLiteral("namedays")) return Imieniny(a);
+    if (polecenie == QStringLiteral("export-ics")) return EksportIcs(a);
+    if (polecenie == QStringLiteral("import-ics")) return ImportIcs(a);
+    if (polecenie == QStringLiteral("export-vcf")) return EksportVcf(a);
+    if (polecenie == QStringLiteral("import-vcf")) return ImportVcf(a);
     return Profile(a);
   } catch (const TBladUzycia& b) {
     if (!b.tekst.isEmpty()) bledy_ << b.tekst << Qt::endl;
@@ -470,19 +493,7 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
     return ZleUzycie;
   }
 
-  if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
-  // The window keeps the table in memory and writes it back whole: a change
-  // made under it would be lost.
-  blokada_ = std::make_unique<platform::TBlokadaJednejKopii>(
-      PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
-  if (!blokada_->Zajmij()) {
-    bledy_ << Tekst("cli_okno_dziala",
-                    "The organizer window has profile \"%s\" open and would overwrite the "
-                    "change; add the reminder there, or close the organizer first.",
-                    Lokalizacje().Profil())
-           << Qt::endl;
-    return OknoDziala;
-  }
+  if (const int kod = ZajmijDoZmiany(); kod != Sukces) return kod;
   WczytajDaneProfilu();
   // Never write a table that was not read completely.
   if (!BezBledow()) return BladDanych;
@@ -517,6 +528,102 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
   p.background_color = u.background_color;
   if (!ZapiszPrzypomnienia()) return BladDanych;
   wyjscie_ << i << Qt::endl;
+  return Sukces;
+}
+
+int TPolecenie::ZajmijDoZmiany() {
+  if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
+  // The window keeps the collections in memory and writes them back whole:
+  // a change made under it would be lost.
+  blokada_ = std::make_unique<platform::TBlokadaJednejKopii>(
+      PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
+  if (!blokada_->Zajmij()) {
+    bledy_ << Tekst("cli_okno_dziala",
+                    "The organizer window has profile \"%s\" open and would overwrite the "
+                    "change; make the change there, or close the organizer first.",
+                    Lokalizacje().Profil())
+           << Qt::endl;
+    return OknoDziala;
+  }
+  return Sukces;
+}
+
+// ---------------------------------------------------------------------------
+// export-ics, import-ics, export-vcf, import-vcf
+
+QString TPolecenie::JedenPlik(const TArgumenty& a) {
+  if (a.slowa.size() != 1) throw TBladUzycia(QString(), true);
+  return a.slowa.front();
+}
+
+int TPolecenie::EksportIcs(const TArgumenty& a) {
+  const QString plik = JedenPlik(a);
+  if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
+  WczytajDaneProfilu();
+  ical::TOpcjeEksportu opcje;
+  opcje.zUrodzinami = a.Ma(QStringLiteral("--with-birthdays"));
+  if (opcje.zUrodzinami) WczytajKsiazke();
+  if (!BezBledow()) return BladDanych;
+  return ZapiszPlikEksportu(plik, ical::Eksportuj(Przypomnienia(), &Kontakty(), opcje)) ? Sukces
+                                                                                       : BladDanych;
+}
+
+int TPolecenie::ImportIcs(const TArgumenty& a) {
+  const QString plik = JedenPlik(a);
+  if (const int kod = ZajmijDoZmiany(); kod != Sukces) return kod;
+  WczytajDaneProfilu();
+  if (!BezBledow()) return BladDanych;
+  std::string tresc;
+  if (!CzytajPlikImportu(plik, tresc)) return BladDanych;
+  ical::TPodsumowanie podsumowanie;
+  QString blad;
+  if (!ical::Importuj(tresc, Przypomnienia(), podsumowanie, &blad)) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + blad);
+    return BladDanych;
+  }
+  if (podsumowanie.zaimportowane > 0 && !ZapiszPrzypomnienia()) return BladDanych;
+  wyjscie_ << ical::TekstPodsumowania(podsumowanie) << Qt::endl;
+  return Sukces;
+}
+
+int TPolecenie::EksportVcf(const TArgumenty& a) {
+  const QString plik = JedenPlik(a);
+  if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
+  PrzygotujKolekcje();
+  WczytajKsiazke();
+  if (!BezBledow()) return BladDanych;
+  return ZapiszPlikEksportu(plik, vcard::Eksportuj(Kontakty())) ? Sukces : BladDanych;
+}
+
+int TPolecenie::ImportVcf(const TArgumenty& a) {
+  const QString plik = JedenPlik(a);
+  if (const int kod = ZajmijDoZmiany(); kod != Sukces) return kod;
+  PrzygotujKolekcje();
+  WczytajKsiazke();
+  if (!BezBledow()) return BladDanych;
+  std::string tresc;
+  if (!CzytajPlikImportu(plik, tresc)) return BladDanych;
+
+  // The folder named by --folder (made under the first top-level folder when
+  // there is none of that name), else the first top-level folder.
+  auto& drzewo = Kontakty().folders;
+  int32_t folder = drzewo.FolderNr(0)->id;
+  if (a.Ma(QStringLiteral("--folder"))) {
+    const std::string nazwa = a.Wartosc(QStringLiteral("--folder")).trimmed().toStdString();
+    if (nazwa.empty()) throw TBladUzycia(ZlaWartosc(a.Wartosc(QStringLiteral("--folder"))));
+    int32_t znaleziony = -1;
+    for (int i = 0; i < drzewo.Count() && znaleziony < 0; ++i)
+      if (drzewo.FolderNr(i)->name == nazwa) znaleziony = drzewo.FolderNr(i)->id;
+    folder = znaleziony >= 0 ? znaleziony : drzewo.DodajFolderDo(nazwa, folder)->folder.id;
+  }
+  vcard::TPodsumowanie podsumowanie;
+  QString blad;
+  if (!vcard::Importuj(tresc, Kontakty(), folder, podsumowanie, &blad)) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + blad);
+    return BladDanych;
+  }
+  if (podsumowanie.zaimportowane > 0 && !ZapiszKsiazke()) return BladDanych;
+  wyjscie_ << vcard::TekstPodsumowania(podsumowanie) << Qt::endl;
   return Sukces;
 }
 

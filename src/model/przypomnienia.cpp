@@ -35,6 +35,7 @@ void TTabelaPrzypomnien::UsunWpis(int i) {
 void TTabelaPrzypomnien::Zduplikuj(int i) {
   if (!Poprawny(i)) return;
   TPrzypomnienie kopia = wpisy_[std::size_t(i)];
+  kopia.uid.clear();
   wpisy_.push_back(std::move(kopia));
 }
 

@@ -44,6 +44,7 @@ struct TPrzypomnienie {
   bool auto_background_color = false;
   bool deleteaftershow = false;
   bool deleted = false;              // in the trash
+  std::string uid;                   // iCalendar UID once exported or imported; may be empty
 
   // Every field to its default, except the two background-colour fields.
   void Wyczysc();
@@ -57,7 +58,8 @@ class TTabelaPrzypomnien {
   void WyczyscWpis(int i);
   // Removes for good: the last record takes index i.
   void UsunWpis(int i);
-  // Appends a copy of record i (the deleted flag included).
+  // Appends a copy of record i (the deleted flag included); the copy gets
+  // no uid, as it is a new entry for other calendars.
   void Zduplikuj(int i);
   // The name with every "%1" replaced by the anniversary number counted at
   // the given reference date (year and month are used).

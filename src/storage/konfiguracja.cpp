@@ -245,6 +245,28 @@ bool ZapiszPlikDanych(const QString& plik, const std::string& tresc) {
   }
 }
 
+bool ZapiszPlikEksportu(const QString& plik, const std::string& tresc) {
+  try {
+    kopie::ZapiszBezpiecznie(
+        plik, [&tresc](kopie::TZapis& z) { z.Pisz(tresc.data(), tresc.size()); }, nullptr);
+    return true;
+  } catch (const std::exception& e) {
+    BladZapisuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") +
+                    QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+bool CzytajPlikImportu(const QString& plik, std::string& tresc) {
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly)) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + f.errorString());
+    return false;
+  }
+  tresc = f.readAll().toStdString();
+  return true;
+}
+
 void ZglosBladOdczytu(const QString& plik, const QString& blad) {
   const QFileInfo info(plik);
   const QString folder = info.absolutePath() + QStringLiteral("/Backup/");

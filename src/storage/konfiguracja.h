@@ -89,6 +89,12 @@ TUstawieniaUzytkownika& Ustawienia();
 // leaves the file as it was. Returns whether the file was written.
 bool ZapiszPlikDanych(const QString& plik, const std::string& tresc);
 
+// Exported files (iCalendar, vCard): written safely, readable by their
+// owner only, without a backup; imported files read whole. A failure shows
+// the write- or read-error box with the file's name and returns false.
+bool ZapiszPlikEksportu(const QString& plik, const std::string& tresc);
+bool CzytajPlikImportu(const QString& plik, std::string& tresc);
+
 // Reports a data file that could not be read completely. The records read
 // before the damage are in memory and the next save rewrites the file from
 // them, so the damaged file is first copied into the backup folder under a

@@ -23,7 +23,7 @@ enum Pole : int {
   PName, PType, PContent, PRepeating, PPriority, PIcon, PFromdate, PTodate, PTodateEnabled,
   PAnniversary, PSpecialOccasion, PHoliday, PAnniversaryEnabled, PDeleteaftershow,
   PDefaultStyle, PSoundfile, PVerticalPosition, PHorizontalPosition, PAnimationType,
-  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, LiczbaPol
+  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, PUid, LiczbaPol
 };
 
 const TIndeksPol& Pola() {
@@ -32,7 +32,7 @@ const TIndeksPol& Pola() {
       "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
       "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
       "horizontal_position", "animation_type", "window_width", "auto_background_color",
-      "background_color", "deleted"};
+      "background_color", "deleted", "uid"};
   return indeks;
 }
 
@@ -69,6 +69,7 @@ void CzytajRekord(pugi::xml_node element, const TListaIkon& ikony, TPrzypomnieni
       p.background_color = kBialy;
   }
   LogicznaPola(pole[PDeleted], p.deleted);
+  TekstPola(pole[PUid], p.uid);
 
   // An icon whose picture is gone falls back to the built-in one of its kind.
   if (p.icon.empty() || ikony.IndeksIkony(p.icon) < 0)
@@ -112,6 +113,8 @@ std::string Dokument(const TTabelaPrzypomnien& tabela) {
       w.Liczba("background_color", p.background_color);
     }
     w.Logiczna("deleted", p.deleted);
+    // Optional: only reminders that met another calendar carry one.
+    if (!p.uid.empty()) w.Tekst("uid", p.uid);
     w.Zamknij();
   }
   w.Zamknij();

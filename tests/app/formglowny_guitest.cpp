@@ -473,3 +473,37 @@ TEST_F(FormGlownyTest, DuplicateAndDeleteWorkOnTheSelectedRow) {
   EXPECT_EQ(okno.LicznikStrony(1)->text(), QStringLiteral("(1/0)"));
   okno.ZapiszWszystko();
 }
+
+TEST_F(FormGlownyTest, CalendarAndContactFilesGoOutAndComeBackWithoutDuplicates) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  DodajAlarm("Dentysta", dt::ZCzesci(2026, 12, 15, 16, 30));
+  auto& k = Kontakty().Nowy();
+  k.firstname = "Jan";
+  k.lastname = "Kowalski";
+  k.folder_id = Kontakty().folders.FolderNr(0)->id;
+  okno.PrzypomnieniaZmienione(true);
+
+  QString plik;
+  TFormGlowny::UstawWyborPliku(
+      [&plik](QWidget*, const QString&, const QString&, const QString&, bool) { return plik; });
+  plik = folder.Plik(QStringLiteral("ewa.ics"));
+  prezenter.odpowiedz = komunikat::Nie;  // without birthdays
+  okno.ActionEksportIcs()->trigger();
+  EXPECT_TRUE(folder.Czytaj(QStringLiteral("ewa.ics")).contains("SUMMARY:Dentysta"));
+  prezenter.odpowiedz = 0;
+  plik = folder.Plik(QStringLiteral("ewa.vcf"));
+  okno.ActionEksportVcf()->trigger();
+  EXPECT_TRUE(folder.Czytaj(QStringLiteral("ewa.vcf")).contains("Kowalski"));
+
+  // Back into the same profile: the calendar's entries are known already.
+  plik = folder.Plik(QStringLiteral("ewa.ics"));
+  prezenter.pokazane.clear();
+  okno.ActionImportIcs()->trigger();
+  EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 1);
+  ASSERT_FALSE(prezenter.pokazane.empty());
+  EXPECT_EQ(prezenter.pokazane.back().rodzaj, komunikat::Informacja);
+  TFormGlowny::UstawWyborPliku(nullptr);
+  okno.ZapiszWszystko();
+}

@@ -405,3 +405,66 @@ TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
 }
 
 }  // namespace
+
+TEST_F(Polecenia, ExportAndImportMoveRemindersAndContactsBetweenProfiles) {
+  DaneOli();
+  const QString ics = folder.Plik(QStringLiteral("ola.ics"));
+  const QString vcf = folder.Plik(QStringLiteral("ola.vcf"));
+  TWynik w = Uruchom({QStringLiteral("export-ics"), ics, QStringLiteral("--with-birthdays")});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  const QByteArray kalendarz = folder.Czytaj(QStringLiteral("ola.ics"));
+  EXPECT_TRUE(kalendarz.startsWith("BEGIN:VCALENDAR"));
+  EXPECT_TRUE(kalendarz.contains("Dentysta"));
+  EXPECT_FALSE(kalendarz.contains("W koszu"));  // the trash stays home
+  EXPECT_TRUE(kalendarz.contains("Anna"));      // asked for the birthdays
+  w = Uruchom({QStringLiteral("export-vcf"), vcf});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  EXPECT_TRUE(folder.Czytaj(QStringLiteral("ola.vcf")).contains("Nowak"));
+
+  // Into Jan's empty profile; the second import of the calendar adds nothing.
+  w = Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-ics"), ics});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  EXPECT_FALSE(w.wyjscie.isEmpty());  // the summary
+  w = Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-vcf"), vcf,
+               QStringLiteral("--folder"), QStringLiteral("Od Oli")});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  const QByteArray poPierwszym = folder.Czytaj(QStringLiteral("users/Jan/reminders.xml"));
+  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-ics"), ics}).kod, 0);
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Jan/reminders.xml")), poPierwszym);
+
+  TTabelaPrzypomnien t;
+  TListaIkon ikony;
+  ikony.ZbudujNazwy(FolderZrodel() + QStringLiteral("/Icons"));
+  QString blad;
+  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Jan"), "reminders.xml"), t, ikony, &blad));
+  ASSERT_EQ(t.LiczbaWpisow(), 4);  // the four outside the trash
+  EXPECT_EQ(t[0].name, "Dentysta");
+  EXPECT_EQ(t[0].fromdate, M(2026, 3, 14, 9, 5));
+  EXPECT_EQ(t[3].icon, "Cake.png");
+  TListaKontaktow kontakty;
+  ASSERT_TRUE(ksiazka::Wczytaj(Plik(QStringLiteral("Jan"), "addressbook.xml"), kontakty, "Kontakty",
+                               nullptr, &blad));
+  ASSERT_EQ(kontakty.Count(), 1);
+  EXPECT_EQ(kontakty[0].lastname, "Nowak");
+  EXPECT_EQ(kontakty.folders.FolderPoId(kontakty[0].folder_id)->name, "Od Oli");
+}
+
+TEST_F(Polecenia, ImportsWaitForNoWindowAndRefuseAFileThatIsNoCalendar) {
+  DaneOli();
+  folder.Zapisz(QStringLiteral("zly.ics"), "to nie jest kalendarz");
+  {
+    platform::TBlokadaJednejKopii okno(PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Ola/"))));
+    ASSERT_TRUE(okno.Zajmij());
+    EXPECT_EQ(Uruchom({QStringLiteral("import-ics"), folder.Plik(QStringLiteral("zly.ics"))}).kod, 3);
+    EXPECT_EQ(Uruchom({QStringLiteral("import-vcf"), folder.Plik(QStringLiteral("zly.ics"))}).kod, 3);
+    // Exporting reads only.
+    EXPECT_EQ(Uruchom({QStringLiteral("export-ics"), folder.Plik(QStringLiteral("a.ics"))}).kod, 0);
+  }
+  const QByteArray przed = folder.Czytaj(QStringLiteral("users/Ola/reminders.xml"));
+  const TWynik w = Uruchom({QStringLiteral("import-ics"), folder.Plik(QStringLiteral("zly.ics"))});
+  EXPECT_EQ(w.kod, 2);
+  EXPECT_FALSE(w.bledy.isEmpty());
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), przed);
+  EXPECT_EQ(Uruchom({QStringLiteral("import-ics")}).kod, 1);
+  EXPECT_EQ(Uruchom({QStringLiteral("export-vcf"), folder.Plik(QStringLiteral("brak/x.vcf"))}).kod, 2);
+}

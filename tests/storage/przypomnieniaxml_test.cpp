@@ -164,6 +164,26 @@ TEST_F(PrzypomnieniaXml, EmptyTableAndMissingFile) {
   EXPECT_EQ(t.LiczbaWpisow(), 0);
 }
 
+TEST_F(PrzypomnieniaXml, UidIsWrittenOnlyWhenPresentAndReadBack) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(Pelny(false));
+  t.Dodaj(Pelny(true));
+  t[0].uid = "abc-123@velmars-organizer";
+  const std::string tekst = Dokument(t);
+  pugi::xml_document dok;
+  ASSERT_TRUE(dok.load_string(tekst.c_str()));
+  const pugi::xml_node lista = dok.child("calendar").child("reminders");
+  EXPECT_STREQ(lista.first_child().last_child().name(), "uid");
+  EXPECT_FALSE(lista.last_child().child("uid"));
+
+  Zapisz(tekst);
+  TTabelaPrzypomnien r;
+  ASSERT_TRUE(Czytaj(r)) << blad_.toStdString();
+  ASSERT_EQ(r.LiczbaWpisow(), 2);
+  EXPECT_EQ(r[0].uid, "abc-123@velmars-organizer");
+  EXPECT_TRUE(r[1].uid.empty());
+}
+
 struct PrzypadekOdczytu {
   const char* opis;
   const char* rekordy;  // the inside of <reminders>

@@ -1,0 +1,726 @@
+#include "storage/ical.h"
+
+#include <libical/ical.h>
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QTimeZone>
+#include <QUuid>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "lang/frazy.h"
+#include "platform/zegar.h"
+
+namespace ical {
+namespace {
+
+constexpr const char* kDomenaUid = "@velmars-organizer";
+constexpr const char* kOkazja = "OCCASION";
+constexpr const char* kSwieto = "HOLIDAY";
+constexpr const char* kUrodziny = "BIRTHDAY";
+constexpr const char* kImieniny = "NAMEDAY";
+
+// Our own properties: everything of a reminder that has no standard home.
+constexpr const char* kXTyp = "X-VELMAR-TYPE";
+constexpr const char* kXIkona = "X-VELMAR-ICON";
+constexpr const char* kXPowtarzanie = "X-VELMAR-REPEATING";
+constexpr const char* kXDoDaty = "X-VELMAR-TODATE";
+constexpr const char* kXDoDatyWlaczona = "X-VELMAR-TODATE-ENABLED";
+constexpr const char* kXOdDatyMs = "X-VELMAR-FROMDATE-MS";
+constexpr const char* kXDoDatyMs = "X-VELMAR-TODATE-MS";
+constexpr const char* kXRocznica = "X-VELMAR-ANNIVERSARY";
+constexpr const char* kXRocznicaWlaczona = "X-VELMAR-ANNIVERSARY-ENABLED";
+constexpr const char* kXUsunPoPokazaniu = "X-VELMAR-DELETEAFTERSHOW";
+constexpr const char* kXDomyslnyWyglad = "X-VELMAR-DEFAULTSTYLE";
+constexpr const char* kXPionowo = "X-VELMAR-VERTICAL-POSITION";
+constexpr const char* kXPoziomo = "X-VELMAR-HORIZONTAL-POSITION";
+constexpr const char* kXAnimacja = "X-VELMAR-ANIMATION-TYPE";
+constexpr const char* kXSzerokosc = "X-VELMAR-WINDOW-WIDTH";
+constexpr const char* kXDzwiek = "X-VELMAR-SOUNDFILE";
+constexpr const char* kXKolor = "X-VELMAR-BACKGROUND-COLOR";
+constexpr const char* kXAutoKolor = "X-VELMAR-AUTO-BACKGROUND-COLOR";
+// The exact content when it holds carriage returns, which the standard
+// text value cannot carry.
+constexpr const char* kXTrescSurowa = "X-VELMAR-CONTENT-BASE64";
+// Marks the birthdays and name days of contacts: they belong to the address
+// book, so importing them back would only duplicate them.
+constexpr const char* kXKontakt = "X-VELMAR-CONTACT";
+
+struct TZwalniaczKomponentu {
+  void operator()(icalcomponent* k) const { icalcomponent_free(k); }
+};
+using TKomponent = std::unique_ptr<icalcomponent, TZwalniaczKomponentu>;
+
+// --- time --------------------------------------------------------------------
+
+// A moment as a floating (zone-less) local time, seconds precision.
+icaltimetype CzasPlywajacy(TDateTime t) {
+  icaltimetype c = icaltime_null_time();
+  c.year = dt::Rok(t);
+  c.month = dt::Miesiac(t);
+  c.day = dt::Dzien(t);
+  c.hour = dt::Godzina(t);
+  c.minute = dt::Minuta(t);
+  c.second = dt::Sekunda(t);
+  c.is_date = 0;
+  return c;
+}
+
+// DTSTAMP: the present moment in UTC.
+icaltimetype Znacznik() {
+  icaltimetype c = CzasPlywajacy(Zegar().TerazUtc());
+  return icaltime_set_timezone(&c, icaltimezone_get_utc_timezone());
+}
+
+icaltimetype Dzien(int rok, int miesiac, int dzien) {
+  icaltimetype c = icaltime_null_date();
+  c.year = rok;
+  c.month = miesiac;
+  c.day = dzien;
+  return c;
+}
+
+// A time of the file as a local moment: UTC and zoned times are converted to
+// the computer's zone, floating ones are taken as they stand, dates start at
+// 00:00. False for a time that makes no valid moment.
+bool NaLokalny(icaltimetype t, TDateTime& wynik) {
+  if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t)) return false;
+  if (t.is_date) return dt::SprobujZCzesci(t.year, t.month, t.day, 0, 0, 0, 0, wynik);
+  if (t.zone && !icaltime_is_utc(t))
+    t = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
+  if (icaltime_is_utc(t)) {
+    const QDate data(t.year, t.month, t.day);
+    const QTime czas(t.hour, t.minute, std::min(t.second, 59));
+    if (!data.isValid() || !czas.isValid()) return false;
+    wynik = dt::ZQDateTime(QDateTime(data, czas, QTimeZone::utc()));
+    return true;
+  }
+  return dt::SprobujZCzesci(t.year, t.month, t.day, t.hour, t.minute, std::min(t.second, 59), 0,
+                            wynik);
+}
+
+// The zone a TZID names: the calendar's own VTIMEZONE first, then libical's
+// built-in zones (by Olson name or by a libical-style TZID).
+icaltimezone* Strefa(const char* tzid, icalcomponent* kalendarz) {
+  if (!tzid || !*tzid) return nullptr;
+  icaltimezone* z = kalendarz ? icalcomponent_get_timezone(kalendarz, tzid) : nullptr;
+  if (!z) z = icaltimezone_get_builtin_timezone(tzid);
+  if (!z) z = icaltimezone_get_builtin_timezone_from_tzid(tzid);
+  return z;
+}
+
+// The value of a DTSTART or DUE property with its zone attached.
+icaltimetype CzasZeStrefa(icalproperty* wl, icalcomponent* kalendarz) {
+  icaltimetype t = icalproperty_isa(wl) == ICAL_DUE_PROPERTY ? icalproperty_get_due(wl)
+                                                             : icalproperty_get_dtstart(wl);
+  if (t.is_date || icaltime_is_utc(t)) return t;
+  if (icalparameter* p = icalproperty_get_first_parameter(wl, ICAL_TZID_PARAMETER))
+    if (icaltimezone* z = Strefa(icalparameter_get_tzid(p), kalendarz))
+      t = icaltime_set_timezone(&t, z);
+  return t;
+}
+
+// --- properties ----------------------------------------------------------
+
+void DodajX(icalcomponent* k, const char* nazwa, const std::string& wartosc) {
+  icalproperty* p = icalproperty_new_x(wartosc.c_str());
+  icalproperty_set_x_name(p, nazwa);
+  icalcomponent_add_property(k, p);
+}
+void DodajX(icalcomponent* k, const char* nazwa, int64_t wartosc) {
+  DodajX(k, nazwa, std::to_string(wartosc));
+}
+void DodajXLogiczna(icalcomponent* k, const char* nazwa, bool wartosc) {
+  DodajX(k, nazwa, std::string(wartosc ? "TRUE" : "FALSE"));
+}
+
+void DodajKategorie(icalcomponent* k, const char* kategoria) {
+  icalcomponent_add_property(k, icalproperty_new_categories(kategoria));
+}
+
+// Our properties of one component, by name.
+class TWlasciwosciX {
+ public:
+  explicit TWlasciwosciX(icalcomponent* k) {
+    for (icalproperty* p = icalcomponent_get_first_property(k, ICAL_X_PROPERTY); p;
+         p = icalcomponent_get_next_property(k, ICAL_X_PROPERTY)) {
+      const char* nazwa = icalproperty_get_x_name(p);
+      const char* wartosc = icalproperty_get_x(p);
+      if (nazwa && std::strncmp(nazwa, "X-VELMAR-", 9) == 0)
+        pary_.emplace_back(nazwa, wartosc ? wartosc : "");
+    }
+  }
+  const std::string* Wartosc(const char* nazwa) const {
+    for (const auto& [n, w] : pary_)
+      if (qstricmp(n.c_str(), nazwa) == 0) return &w;
+    return nullptr;
+  }
+  bool Tekst(const char* nazwa, std::string& cel) const {
+    const std::string* w = Wartosc(nazwa);
+    if (w) cel = *w;
+    return w;
+  }
+  template <typename T>
+  bool Liczba(const char* nazwa, T& cel) const {
+    const std::string* w = Wartosc(nazwa);
+    if (!w) return false;
+    bool ok = false;
+    const qlonglong v = QByteArray::fromStdString(*w).trimmed().toLongLong(&ok);
+    if (!ok || v < qlonglong(std::numeric_limits<T>::min()) ||
+        v > qlonglong(std::numeric_limits<T>::max()))
+      return false;
+    cel = T(v);
+    return true;
+  }
+  bool Logiczna(const char* nazwa, bool& cel) const {
+    const std::string* w = Wartosc(nazwa);
+    if (!w) return false;
+    const QByteArray v = QByteArray::fromStdString(*w).trimmed().toUpper();
+    if (v == "TRUE" || v == "1")
+      cel = true;
+    else if (v == "FALSE" || v == "0")
+      cel = false;
+    else
+      return false;
+    return true;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> pary_;
+};
+
+bool MaKategorie(icalcomponent* k, const char* szukana) {
+  for (icalproperty* p = icalcomponent_get_first_property(k, ICAL_CATEGORIES_PROPERTY); p;
+       p = icalcomponent_get_next_property(k, ICAL_CATEGORIES_PROPERTY)) {
+    const char* v = icalproperty_get_categories(p);
+    if (!v) continue;
+    // One property may hold a comma-separated list.
+    for (const QByteArray& c : QByteArray(v).split(','))
+      if (qstricmp(c.trimmed().constData(), szukana) == 0) return true;
+  }
+  return false;
+}
+
+// --- recurrence ------------------------------------------------------------
+
+void UstawTablice(short* tablica, int rozmiar, std::initializer_list<int> wartosci) {
+  int i = 0;
+  for (int v : wartosci)
+    if (i < rozmiar - 1) tablica[i++] = short(v);
+  tablica[i] = ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// The values of one BY… part of a rule.
+template <std::size_t N>
+std::vector<int> Tablica(const short (&tablica)[N]) {
+  std::vector<int> w;
+  for (std::size_t i = 0; i < N && tablica[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+    w.push_back(tablica[i]);
+  return w;
+}
+
+// A monthly or yearly occurrence on a day past the 28th falls on the last
+// day of a shorter month: "that day or the last one, whichever comes first".
+void UstawKoniecMiesiaca(icalrecurrencetype& r, int dzien) {
+  UstawTablice(r.by_month_day, ICAL_BY_MONTHDAY_SIZE, {dzien, -1});
+  UstawTablice(r.by_set_pos, ICAL_BY_SETPOS_SIZE, {1});
+}
+
+icalrecurrencetype Regula(int32_t powtarzanie, TDateTime od) {
+  icalrecurrencetype r;
+  icalrecurrencetype_clear(&r);
+  const int dzien = dt::Dzien(od);
+  switch (powtarzanie) {
+    case PowtCodziennie:
+      r.freq = ICAL_DAILY_RECURRENCE;
+      break;
+    case PowtCoTydzien:
+      r.freq = ICAL_WEEKLY_RECURRENCE;
+      break;
+    case PowtCoMiesiac:
+      r.freq = ICAL_MONTHLY_RECURRENCE;
+      if (dzien > 28) UstawKoniecMiesiaca(r, dzien);
+      break;
+    default:
+      r.freq = ICAL_YEARLY_RECURRENCE;
+      if (dzien > 28) {
+        UstawTablice(r.by_month, ICAL_BY_MONTH_SIZE, {dt::Miesiac(od)});
+        UstawKoniecMiesiaca(r, dzien);
+      }
+      break;
+  }
+  return r;
+}
+
+// How a rule of the file maps onto the organizer's repetitions.
+struct TOdczytanaRegula {
+  bool obslugiwana = false;  // false: only the first occurrence is taken
+  int32_t powtarzanie = 0;
+  bool skrocenieInne = false;  // the file skips short months where we take their last day
+};
+
+TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& start) {
+  TOdczytanaRegula w;
+  if (r.interval > 1) return w;
+  const bool bezCzasu = Tablica(r.by_second).empty() && Tablica(r.by_minute).empty() &&
+                        Tablica(r.by_hour).empty() && Tablica(r.by_year_day).empty() &&
+                        Tablica(r.by_week_no).empty();
+  if (!bezCzasu) return w;
+  const std::vector<int> dni = Tablica(r.by_day);
+  const std::vector<int> dniMiesiaca = Tablica(r.by_month_day);
+  const std::vector<int> miesiace = Tablica(r.by_month);
+  const std::vector<int> pozycje = Tablica(r.by_set_pos);
+  const int dzien = start.day;
+
+  // BYMONTHDAY naming the start's day alone, or our "that day or the last".
+  enum { Brak, Zwykly, Skracany, Inny } dzienMiesiaca = Inny;
+  if (dniMiesiaca.empty() && pozycje.empty())
+    dzienMiesiaca = Brak;
+  else if (dniMiesiaca == std::vector<int>{dzien} && pozycje.empty())
+    dzienMiesiaca = Zwykly;
+  else if (dniMiesiaca == std::vector<int>{dzien, -1} && pozycje == std::vector<int>{1})
+    dzienMiesiaca = Skracany;
+
+  switch (r.freq) {
+    case ICAL_DAILY_RECURRENCE:
+      if (!dni.empty() || !miesiace.empty() || dzienMiesiaca != Brak) return w;
+      w.powtarzanie = PowtCodziennie;
+      break;
+    case ICAL_WEEKLY_RECURRENCE: {
+      if (!miesiace.empty() || dzienMiesiaca != Brak) return w;
+      if (!dni.empty()) {
+        // Many programs name the start's weekday.
+        if (dni.size() != 1 || icalrecurrencetype_day_position(short(dni[0])) != 0 ||
+            int(icalrecurrencetype_day_day_of_week(short(dni[0]))) != icaltime_day_of_week(start))
+          return w;
+      }
+      w.powtarzanie = PowtCoTydzien;
+      break;
+    }
+    case ICAL_MONTHLY_RECURRENCE:
+      if (!dni.empty() || !miesiace.empty() || dzienMiesiaca == Inny) return w;
+      w.powtarzanie = PowtCoMiesiac;
+      w.skrocenieInne = dzien > 28 && dzienMiesiaca != Skracany;
+      break;
+    case ICAL_YEARLY_RECURRENCE:
+      if (!dni.empty() || dzienMiesiaca == Inny) return w;
+      // Without BYMONTH a day of the month would repeat every month.
+      if (miesiace.empty() ? dzienMiesiaca != Brak : miesiace != std::vector<int>{start.month})
+        return w;
+      w.powtarzanie = PowtCoRok;
+      w.skrocenieInne = start.month == 2 && dzien == 29 && dzienMiesiaca != Skracany;
+      break;
+    default:
+      return w;
+  }
+  w.obslugiwana = true;
+  return w;
+}
+
+// --- export ----------------------------------------------------------------
+
+}  // namespace
+
+// A reminder that has no UID yet is named by its title, start, kind and
+// repetition: the same on every export (the command line exports while the
+// window may hold the profile, so nothing is written back), and known to
+// the import, so that importing an own export adds nothing.
+std::string UidPrzypomnienia(const TPrzypomnienie& p) {
+  if (!p.uid.empty()) return p.uid;
+  static const QUuid przestrzen(QStringLiteral("{8e3a54c2-71d9-4f0e-b2a6-0d5c9f4e7b13}"));
+  const QByteArray klucz = QByteArray::fromStdString(p.name) + '|' +
+                           QByteArray::number(p.fromdate, 'g', 17) + '|' +
+                           QByteArray::number(p.type) + '|' + QByteArray::number(p.repeating);
+  return QUuid::createUuidV5(przestrzen, klucz).toString(QUuid::WithoutBraces).toStdString() +
+         kDomenaUid;
+}
+
+namespace {
+
+// Stable UIDs for the contacts' events, so that exporting again updates
+// them in the other calendar instead of adding them twice.
+std::string UidKontaktu(const char* rodzaj, const TAdresObj& k, const std::string& nazwa) {
+  static const QUuid przestrzen(QStringLiteral("{5b0f6f0c-3f5e-4d0b-9a55-6c7e2b1d8a41}"));
+  const QByteArray klucz = QByteArray(rodzaj) + '|' + QByteArray::fromStdString(nazwa) + '|' +
+                           QByteArray::number(k.birthday, 'g', 17) + '|' +
+                           QByteArray::number(k.nameday, 'g', 17);
+  return QUuid::createUuidV5(przestrzen, klucz).toString(QUuid::WithoutBraces).toStdString() +
+         kDomenaUid;
+}
+
+void DodajMilisekundy(icalcomponent* k, const char* nazwa, TDateTime t) {
+  if (const int ms = dt::Milisekunda(t)) DodajX(k, nazwa, ms);
+}
+
+std::string TekstBezCR(const std::string& s) {
+  std::string w;
+  w.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\r')
+      w += s[i];
+    else if (i + 1 >= s.size() || s[i + 1] != '\n')
+      w += '\n';  // a lone CR ends a line too
+  }
+  return w;
+}
+
+icalcomponent* Wydarzenie(const TPrzypomnienie& p) {
+  icalcomponent* e = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+  icalcomponent_add_property(e, icalproperty_new_uid(p.uid.c_str()));
+  icalcomponent_add_property(e, icalproperty_new_dtstamp(Znacznik()));
+  icalcomponent_add_property(e, icalproperty_new_dtstart(CzasPlywajacy(p.fromdate)));
+  DodajMilisekundy(e, kXOdDatyMs, p.fromdate);
+  icalcomponent_add_property(e, icalproperty_new_summary(p.name.c_str()));
+  const std::string tresc = TekstBezCR(p.content);
+  if (!p.content.empty())
+    icalcomponent_add_property(e, icalproperty_new_description(tresc.c_str()));
+  if (tresc != p.content)
+    DodajX(e, kXTrescSurowa, QByteArray::fromStdString(p.content).toBase64().toStdString());
+  static const int kPriorytety[] = {9, 7, 5, 3, 1};
+  icalcomponent_add_property(e,
+                             icalproperty_new_priority(kPriorytety[std::min<int>(p.priority, 4)]));
+
+  const bool regula = p.repeating >= PowtCodziennie && p.repeating <= PowtCoRok;
+  const bool doDatyWRegule = regula && p.todate_enabled;
+  if (regula) {
+    icalrecurrencetype r = Regula(p.repeating, p.fromdate);
+    if (doDatyWRegule) r.until = CzasPlywajacy(p.todate);
+    icalcomponent_add_property(e, icalproperty_new_rrule(r));
+  } else if (p.repeating != PowtJednorazowo) {
+    DodajX(e, kXPowtarzanie, p.repeating);
+  }
+  if (!doDatyWRegule) {
+    if (p.todate != 0) {
+      char* s = icaltime_as_ical_string_r(CzasPlywajacy(p.todate));
+      DodajX(e, kXDoDaty, std::string(s));
+      icalmemory_free_buffer(s);
+    }
+    if (p.todate_enabled) DodajXLogiczna(e, kXDoDatyWlaczona, true);
+  }
+  DodajMilisekundy(e, kXDoDatyMs, p.todate);
+
+  if (p.special_occasion) DodajKategorie(e, kOkazja);
+  if (p.holiday) DodajKategorie(e, kSwieto);
+
+  DodajX(e, kXTyp, p.type);
+  DodajX(e, kXIkona, p.icon);
+  DodajX(e, kXRocznica, p.anniversary);
+  DodajXLogiczna(e, kXRocznicaWlaczona, p.anniversary_enabled);
+  DodajXLogiczna(e, kXUsunPoPokazaniu, p.deleteaftershow);
+  DodajXLogiczna(e, kXDomyslnyWyglad, p.defaultStyle);
+  DodajX(e, kXPionowo, p.vertical_position);
+  DodajX(e, kXPoziomo, p.horizontal_position);
+  DodajX(e, kXAnimacja, p.animation_type);
+  DodajX(e, kXSzerokosc, p.window_width);
+  if (!p.soundfile.empty()) DodajX(e, kXDzwiek, p.soundfile);
+  DodajX(e, kXKolor, p.background_color);
+  DodajXLogiczna(e, kXAutoKolor, p.auto_background_color);
+
+  if (p.type == uint8_t(TRodzajPrzypomnienia::Alarm)) {
+    icalcomponent* a = icalcomponent_new(ICAL_VALARM_COMPONENT);
+    icalcomponent_add_property(a, icalproperty_new_action(ICAL_ACTION_DISPLAY));
+    icaltriggertype wyzwalacz;
+    std::memset(&wyzwalacz, 0, sizeof wyzwalacz);
+    wyzwalacz.time = icaltime_null_time();
+    wyzwalacz.duration = icaldurationtype_null_duration();
+    icalcomponent_add_property(a, icalproperty_new_trigger(wyzwalacz));
+    icalcomponent_add_property(a, icalproperty_new_description(p.name.c_str()));
+    icalcomponent_add_component(e, a);
+  }
+  return e;
+}
+
+// A yearly all-day event of a contact on the given month and day.
+icalcomponent* WydarzenieKontaktu(const char* rodzaj, const TAdresObj& k, int rok, int miesiac,
+                                  int dzien, const QString& tytul) {
+  icalcomponent* e = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+  const std::string nazwa = NazwaKontaktu(k);
+  icalcomponent_add_property(e, icalproperty_new_uid(UidKontaktu(rodzaj, k, nazwa).c_str()));
+  icalcomponent_add_property(e, icalproperty_new_dtstamp(Znacznik()));
+  icalproperty* start = icalproperty_new_dtstart(Dzien(rok, miesiac, dzien));
+  icalproperty_add_parameter(start, icalparameter_new_value(ICAL_VALUE_DATE));
+  icalcomponent_add_property(e, start);
+  icalrecurrencetype r;
+  icalrecurrencetype_clear(&r);
+  r.freq = ICAL_YEARLY_RECURRENCE;
+  if (dzien > 28) {
+    UstawTablice(r.by_month, ICAL_BY_MONTH_SIZE, {miesiac});
+    UstawKoniecMiesiaca(r, dzien);
+  }
+  icalcomponent_add_property(e, icalproperty_new_rrule(r));
+  const std::string tekst = (tytul + QString::fromStdString(nazwa)).toStdString();
+  icalcomponent_add_property(e, icalproperty_new_summary(tekst.c_str()));
+  icalcomponent_add_property(e, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+  DodajKategorie(e, rodzaj);
+  DodajX(e, kXKontakt, std::string(rodzaj));
+  return e;
+}
+
+// --- import ----------------------------------------------------------------
+
+QString Tytul(const std::string& nazwa) {
+  return nazwa.empty() ? Fraza("ics_untitled") : QString::fromStdString(nazwa);
+}
+
+void Powod(TPodsumowanie& s, const char* klucz, const std::string& nazwa) {
+  QString tekst = Fraza(klucz);
+  if (!tekst.contains(QLatin1String("%1"))) tekst = QStringLiteral("%1: ") + tekst;
+  s.powody << tekst.arg(Tytul(nazwa));
+}
+
+std::string TekstWlasciwosci(icalcomponent* k, icalproperty_kind rodzaj) {
+  icalproperty* p = icalcomponent_get_first_property(k, rodzaj);
+  if (!p) return {};
+  const char* v = icalvalue_get_text(icalproperty_get_value(p));
+  return v ? v : "";
+}
+
+// One entry of the file read into `p` (which holds a new record's defaults).
+// False when it is skipped; the summary is updated either way.
+bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::string>& uidy,
+                TPrzypomnienie& p, TPodsumowanie& s) {
+  p.name = TekstWlasciwosci(k, ICAL_SUMMARY_PROPERTY);
+  p.content = TekstWlasciwosci(k, ICAL_DESCRIPTION_PROPERTY);
+  // Without a title the first line of the text names the entry.
+  if (!icalcomponent_get_first_property(k, ICAL_SUMMARY_PROPERTY))
+    p.name = p.content.substr(0, p.content.find('\n'));
+  const TWlasciwosciX x(k);
+  auto pomin = [&](const char* klucz) {
+    ++s.pominiete;
+    Powod(s, klucz, p.name);
+    return false;
+  };
+
+  if (x.Wartosc(kXKontakt)) return pomin("ics_reason_contact");
+  if (icalcomponent_get_status(k) == ICAL_STATUS_CANCELLED) return pomin("ics_reason_cancelled");
+
+  const bool zadanie = icalcomponent_isa(k) == ICAL_VTODO_COMPONENT;
+  icalproperty* wlStart = nullptr;
+  if (zadanie) wlStart = icalcomponent_get_first_property(k, ICAL_DUE_PROPERTY);
+  if (!wlStart) wlStart = icalcomponent_get_first_property(k, ICAL_DTSTART_PROPERTY);
+  const icaltimetype start = wlStart ? CzasZeStrefa(wlStart, kalendarz) : icaltime_null_time();
+  if (!wlStart || !NaLokalny(start, p.fromdate)) return pomin("ics_reason_no_start");
+
+  const char* uid = icalcomponent_get_uid(k);
+  p.uid = uid ? uid : "";
+  if (p.uid.empty()) {
+    // A file without UIDs still must not be imported twice: the entry's
+    // title and start stand in for one.
+    static const QUuid przestrzen(QStringLiteral("{0c7d1f7a-9a43-4c53-8b1e-3f0d2c6e5a19}"));
+    const QByteArray klucz =
+        QByteArray::fromStdString(p.name) + '|' + QByteArray::number(p.fromdate, 'g', 17);
+    p.uid = QUuid::createUuidV5(przestrzen, klucz).toString(QUuid::WithoutBraces).toStdString() +
+            kDomenaUid;
+  }
+  if (uidy.count(p.uid)) return pomin("ics_reason_duplicate");
+
+  bool uproszczony = false;
+  auto uprosc = [&](const char* klucz) {
+    if (!uproszczony) ++s.uproszczone;
+    uproszczony = true;
+    Powod(s, klucz, p.name);
+  };
+
+  if (icalproperty* wlRegula = icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY)) {
+    const icalrecurrencetype r = icalproperty_get_rrule(wlRegula);
+    const TOdczytanaRegula regula = CzytajRegule(r, start);
+    const bool wiele = icalcomponent_get_next_property(k, ICAL_RRULE_PROPERTY) != nullptr;
+    if (!regula.obslugiwana || wiele) {
+      uprosc("ics_reason_rule");
+    } else if (r.count == 1) {
+      // A single occurrence: nothing repeats.
+    } else {
+      p.repeating = regula.powtarzanie;
+      if (!icaltime_is_null_time(r.until)) {
+        icaltimetype koniec = r.until;
+        if (koniec.is_date) {
+          // The whole last day counts.
+          koniec.is_date = 0;
+          koniec.hour = start.is_date ? 0 : 23;
+          koniec.minute = koniec.second = start.is_date ? 0 : 59;
+        }
+        if (!icaltime_is_utc(koniec) && start.zone)
+          koniec = icaltime_set_timezone(&koniec, start.zone);
+        p.todate_enabled = NaLokalny(koniec, p.todate);
+      } else if (r.count > 1) {
+        icalrecur_iterator* it = icalrecur_iterator_new(r, start);
+        icaltimetype ostatni = icaltime_null_time();
+        if (it) {
+          for (icaltimetype n = icalrecur_iterator_next(it); !icaltime_is_null_time(n);
+               n = icalrecur_iterator_next(it))
+            ostatni = n;
+          icalrecur_iterator_free(it);
+        }
+        if (!ostatni.is_date && start.zone) ostatni = icaltime_set_timezone(&ostatni, start.zone);
+        p.todate_enabled = NaLokalny(ostatni, p.todate);
+      }
+      if (regula.skrocenieInne) uprosc("ics_reason_month_end");
+      if (icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY) ||
+          icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY))
+        uprosc("ics_reason_exceptions");
+    }
+  }
+
+  if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_PRIORITY_PROPERTY)) {
+    const int v = icalproperty_get_priority(wl);
+    // 1 highest … 9 lowest; 0 is "undefined" and keeps the default.
+    if (v >= 1 && v <= 9)
+      p.priority = uint8_t(v <= 2 ? 4 : v <= 4 ? 3 : v == 5 ? 2 : v <= 7 ? 1 : 0);
+  }
+  p.type = uint8_t(icalcomponent_get_first_component(k, ICAL_VALARM_COMPONENT)
+                       ? TRodzajPrzypomnienia::Alarm
+                       : TRodzajPrzypomnienia::Notka);
+  p.special_occasion = MaKategorie(k, kOkazja);
+  p.holiday = MaKategorie(k, kSwieto);
+
+  // Our own properties give back what the standard ones cannot hold.
+  x.Liczba(kXTyp, p.type);
+  p.icon = p.type == uint8_t(TRodzajPrzypomnienia::Alarm) ? "*reminder*" : "*note*";
+  x.Tekst(kXIkona, p.icon);
+  if (!icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY))
+    x.Liczba(kXPowtarzanie, p.repeating);
+  if (!p.todate_enabled) {
+    // An end date the rule does not carry.
+    if (const std::string* d = x.Wartosc(kXDoDaty)) {
+      const icaltimetype t = icaltime_from_string(d->c_str());
+      TDateTime wartosc = 0;
+      if (NaLokalny(t, wartosc)) p.todate = wartosc;
+    }
+    x.Logiczna(kXDoDatyWlaczona, p.todate_enabled);
+  }
+  int32_t ms = 0;
+  if (x.Liczba(kXOdDatyMs, ms)) p.fromdate = dt::ZamienMilisekundy(p.fromdate, ms);
+  if (x.Liczba(kXDoDatyMs, ms)) p.todate = dt::ZamienMilisekundy(p.todate, ms);
+  if (std::string surowa; x.Tekst(kXTrescSurowa, surowa)) {
+    const std::string tresc =
+        QByteArray::fromBase64(QByteArray::fromStdString(surowa)).toStdString();
+    // Only while the text is still the one we wrote.
+    if (TekstBezCR(tresc) == p.content) p.content = tresc;
+  }
+  x.Liczba(kXRocznica, p.anniversary);
+  x.Logiczna(kXRocznicaWlaczona, p.anniversary_enabled);
+  x.Logiczna(kXUsunPoPokazaniu, p.deleteaftershow);
+  x.Logiczna(kXDomyslnyWyglad, p.defaultStyle);
+  x.Liczba(kXPionowo, p.vertical_position);
+  x.Liczba(kXPoziomo, p.horizontal_position);
+  x.Liczba(kXAnimacja, p.animation_type);
+  x.Liczba(kXSzerokosc, p.window_width);
+  x.Tekst(kXDzwiek, p.soundfile);
+  x.Liczba(kXKolor, p.background_color);
+  x.Logiczna(kXAutoKolor, p.auto_background_color);
+  return true;
+}
+
+// The calendars of a parsed text: one VCALENDAR, or several under a root.
+std::vector<icalcomponent*> Kalendarze(icalcomponent* korzen) {
+  std::vector<icalcomponent*> w;
+  if (!korzen) return w;
+  if (icalcomponent_isa(korzen) == ICAL_VCALENDAR_COMPONENT) {
+    w.push_back(korzen);
+  } else if (icalcomponent_isa(korzen) == ICAL_XROOT_COMPONENT) {
+    for (icalcomponent* k = icalcomponent_get_first_component(korzen, ICAL_VCALENDAR_COMPONENT); k;
+         k = icalcomponent_get_next_component(korzen, ICAL_VCALENDAR_COMPONENT))
+      w.push_back(k);
+  }
+  return w;
+}
+
+}  // namespace
+
+std::string Eksportuj(const TTabelaPrzypomnien& tabela, const TListaKontaktow* kontakty,
+                      const TOpcjeEksportu& opcje) {
+  TKomponent kalendarz(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+  icalcomponent* kal = kalendarz.get();
+  icalcomponent_add_property(kal, icalproperty_new_version("2.0"));
+  icalcomponent_add_property(kal,
+                             icalproperty_new_prodid("-//Velmar//Velmar's Personal Organizer//EN"));
+  icalcomponent_add_property(kal, icalproperty_new_calscale("GREGORIAN"));
+
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& p = tabela[i];
+    if (p.deleted) continue;
+    if (!p.uid.empty()) {
+      icalcomponent_add_component(kal, Wydarzenie(p));
+      continue;
+    }
+    TPrzypomnienie zUid = p;
+    zUid.uid = UidPrzypomnienia(p);
+    icalcomponent_add_component(kal, Wydarzenie(zUid));
+  }
+
+  if (opcje.zUrodzinami && kontakty) {
+    const QString urodziny = Fraza("urodzinyB") + QLatin1Char(' ');
+    const QString imieniny = Fraza("Imieniny_");
+    for (int i = 0; i < kontakty->Count(); ++i) {
+      const TAdresObj& k = (*kontakty)[i];
+      if (k.deleted) continue;
+      const QDate ur = dt::Data(k.birthday);
+      if (k.birthday_enabled && ur.isValid())
+        icalcomponent_add_component(
+            kal, WydarzenieKontaktu(kUrodziny, k, ur.year(), ur.month(), ur.day(), urodziny));
+      const QDate im = dt::Data(k.nameday);
+      // Only the month and day of a name day mean something; the leap year
+      // 2000 lets 29 February stand as well.
+      if (k.nameday_enabled && im.isValid())
+        icalcomponent_add_component(
+            kal, WydarzenieKontaktu(kImieniny, k, 2000, im.month(), im.day(), imieniny));
+    }
+  }
+
+  char* tekst = icalcomponent_as_ical_string_r(kal);
+  std::string wynik = tekst ? tekst : "";
+  icalmemory_free_buffer(tekst);
+  return wynik;
+}
+
+bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowanie& podsumowanie,
+              QString* blad) {
+  // libical reports parse problems through a global error state; a text
+  // that yields no calendar is what counts here.
+  const icalerrorstate stan = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+  const bool wyglada = QByteArray::fromStdString(tekst).toUpper().contains("BEGIN:VCALENDAR");
+  TKomponent korzen(wyglada ? icalparser_parse_string(tekst.c_str()) : nullptr);
+  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
+  const std::vector<icalcomponent*> kalendarze = Kalendarze(korzen.get());
+  if (kalendarze.empty()) {
+    if (blad) *blad = Fraza("ics_not_icalendar");
+    return false;
+  }
+
+  std::set<std::string> uidy;
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i)
+    if (!tabela[i].deleted) uidy.insert(UidPrzypomnienia(tabela[i]));
+
+  TTabelaPrzypomnien szablon;
+  const TPrzypomnienie nowy = szablon[szablon.NowyWpis()];
+  for (icalcomponent* kal : kalendarze) {
+    for (icalcomponent* k = icalcomponent_get_first_component(kal, ICAL_ANY_COMPONENT); k;
+         k = icalcomponent_get_next_component(kal, ICAL_ANY_COMPONENT)) {
+      const icalcomponent_kind rodzaj = icalcomponent_isa(k);
+      if (rodzaj != ICAL_VEVENT_COMPONENT && rodzaj != ICAL_VTODO_COMPONENT) continue;
+      TPrzypomnienie p = nowy;
+      if (!CzytajWpis(k, kal, uidy, p, podsumowanie)) continue;
+      uidy.insert(p.uid);
+      tabela.Dodaj(std::move(p));
+      ++podsumowanie.zaimportowane;
+    }
+  }
+  return true;
+}
+
+QString TekstPodsumowania(const TPodsumowanie& podsumowanie) {
+  QString tekst = Fraza("ics_imported")
+                      .arg(podsumowanie.zaimportowane)
+                      .arg(podsumowanie.uproszczone)
+                      .arg(podsumowanie.pominiete);
+  for (const QString& powod : podsumowanie.powody) tekst += QLatin1Char('\n') + powod;
+  return tekst;
+}
+
+}  // namespace ical

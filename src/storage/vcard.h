@@ -1,0 +1,34 @@
+#pragma once
+// vCard (RFC 6350) export and import of the address book: 4.0 is written,
+// 3.0 and 4.0 are read. Fields without a standard home go into X-VELMAR-*
+// properties, so that exporting and importing again loses nothing.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+
+#include "model/rekordy.h"
+
+namespace vcard {
+
+// Every contact that is not in the trash; the folder's name goes into
+// CATEGORIES.
+std::string Eksportuj(const TListaKontaktow& kontakty);
+
+struct TPodsumowanie {
+  int zaimportowane = 0;
+  int pominiete = 0;
+  QStringList powody;  // translated, one line per skipped card
+};
+
+// Appends the cards as contacts into folder `folderId` of the list; the
+// cities and countries read are offered to the contact editor's lists
+// (PodpowiedziAdresow). False (and `blad`) when the text holds no vCard.
+bool Importuj(const std::string& tekst, TListaKontaktow& kontakty, int32_t folderId,
+              TPodsumowanie& podsumowanie, QString* blad);
+
+QString TekstPodsumowania(const TPodsumowanie& podsumowanie);
+
+}  // namespace vcard

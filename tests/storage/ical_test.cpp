@@ -1,0 +1,534 @@
+#include "storage/ical.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <ctime>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lang/frazy.h"
+#include "reminders/wystapienia.h"
+#include "support/tymczasowy.h"
+
+namespace {
+
+using ical::Eksportuj;
+using ical::Importuj;
+using ical::TPodsumowanie;
+
+// The python3 of PATH that has icalendar and dateutil: PATH may hold more
+// than one python3 (a version manager's before the system's). The first one
+// when none has them, so that the test fails telling what is missing; empty
+// when there is no python3 at all.
+QString PythonZModulami() {
+  QString pierwszy;
+  for (const QString& katalog : qEnvironmentVariable("PATH").split(QLatin1Char(':'))) {
+    const QString py = QStandardPaths::findExecutable(QStringLiteral("python3"), {katalog});
+    if (py.isEmpty()) continue;
+    if (pierwszy.isEmpty()) pierwszy = py;
+    QProcess proba;
+    proba.start(py, {QStringLiteral("-c"), QStringLiteral("import icalendar, dateutil")});
+    if (proba.waitForFinished(60000) && proba.exitStatus() == QProcess::NormalExit &&
+        proba.exitCode() == 0)
+      return py;
+  }
+  return pierwszy;
+}
+
+// Local time is Warsaw's for every test here, so zone conversions give
+// known hours.
+class Ical : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    poprzedniaStrefa_ = qgetenv("TZ");
+    mialStrefe_ = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Warsaw");
+    tzset();
+    static const QString python = PythonZModulami();
+    python_ = python;
+  }
+  void TearDown() override {
+    if (mialStrefe_)
+      qputenv("TZ", poprzedniaStrefa_);
+    else
+      qunsetenv("TZ");
+    tzset();
+    Frazy().Wyczysc();
+  }
+
+  // Exports `t` and imports the text into a new table.
+  TTabelaPrzypomnien PrzezPlik(TTabelaPrzypomnien& t) {
+    const std::string tekst = Eksportuj(t, nullptr, {});
+    TTabelaPrzypomnien r;
+    TPodsumowanie s;
+    QString blad;
+    EXPECT_TRUE(Importuj(tekst, r, s, &blad)) << blad.toStdString();
+    return r;
+  }
+
+  // Writes the text to a file and runs a python snippet on it; the output.
+  // Empty `wynik` and false when python3 or its module is not there.
+  bool Python(const std::string& tekst, const QString& skrypt, QString& wynik) {
+    const QString plik = folder_.Plik(QStringLiteral("kalendarz.ics"));
+    folder_.Zapisz(QStringLiteral("kalendarz.ics"), QByteArray::fromStdString(tekst));
+    QProcess py;
+    py.start(python_, {QStringLiteral("-c"), skrypt, plik});
+    if (!py.waitForFinished(60000)) return false;
+    wynik = QString::fromUtf8(py.readAllStandardOutput());
+    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+    return py.exitCode() == 0;
+  }
+
+  TFolderTestowy folder_;
+  QString python_;
+
+ private:
+  QByteArray poprzedniaStrefa_;
+  bool mialStrefe_ = false;
+};
+
+// Long lines come folded; the tests look at whole ones.
+std::string Rozwin(std::string tekst) {
+  for (const char* zgiecie : {"\r\n ", "\r\n\t"})
+    for (auto p = tekst.find(zgiecie); p != std::string::npos; p = tekst.find(zgiecie, p))
+      tekst.erase(p, 3);
+  return tekst;
+}
+
+TPrzypomnienie Nowy() {
+  TTabelaPrzypomnien t;
+  return t[t.NowyWpis()];
+}
+
+// Varied records: every field away from its default somewhere.
+std::vector<TPrzypomnienie> Rozne() {
+  std::vector<TPrzypomnienie> w;
+  TPrzypomnienie p = Nowy();
+  p.name = "Urodziny Zosi, %1. rocznica; \"tort\" \\ żółw";
+  p.content = "linia 1\r\nlinia 2\tz tabulatorem\r\n" + std::string(120, 'x') + " ąęśćźżółń";
+  p.priority = 4;
+  p.type = 1;
+  p.icon = "tort.png";
+  p.repeating = PowtCoRok;
+  p.todate_enabled = true;
+  p.anniversary_enabled = true;
+  p.fromdate = dt::ZCzesci(2024, 2, 29, 7, 30, 15, 250);
+  p.todate = dt::ZCzesci(2030, 12, 31, 23, 59, 59, 999);
+  p.anniversary = -2000;
+  p.special_occasion = true;
+  p.holiday = true;
+  p.defaultStyle = false;
+  p.vertical_position = 2;
+  p.horizontal_position = 0;
+  p.animation_type = 4;
+  p.window_width = 2;
+  p.soundfile = "/home/ala/dźwięki/dzwonek, nowy.wav";
+  p.background_color = int32_t(0x80000005);
+  p.auto_background_color = true;
+  p.deleteaftershow = true;
+  w.push_back(p);
+
+  p = Nowy();  // a plain note with every default, an empty title
+  p.icon = "*note*";
+  p.fromdate = dt::ZCzesci(2025, 6, 1);
+  w.push_back(p);
+
+  const struct {
+    int32_t powt;
+    int priorytet;
+    bool doDaty;
+    TDateTime od;
+  } serie[] = {
+      {PowtCodziennie, 1, false, dt::ZCzesci(2024, 3, 14, 10, 0)},
+      {PowtCoTydzien, 2, true, dt::ZCzesci(2024, 3, 18, 8, 15)},
+      {PowtCoMiesiac, 3, false, dt::ZCzesci(2024, 1, 31, 10, 0)},
+      {PowtCoMiesiac, 0, true, dt::ZCzesci(2024, 5, 15, 23, 59)},
+      {PowtCoRok, 2, false, dt::ZCzesci(1990, 10, 31, 6, 0)},
+      {7, 1, true, dt::ZCzesci(2024, 4, 1, 12, 0)},                // an unknown repetition
+      {PowtJednorazowo, 3, true, dt::ZCzesci(2024, 4, 2, 12, 0)},  // an end date kept unused
+  };
+  for (const auto& s : serie) {
+    p = Nowy();
+    p.name = "Seria " + std::to_string(s.powt) + "\nz nową linią";
+    p.repeating = s.powt;
+    p.priority = uint8_t(s.priorytet);
+    p.todate_enabled = s.doDaty;
+    p.fromdate = s.od;
+    p.todate = s.doDaty ? dt::DodajDni(s.od, 90) : dt::ZCzesci(2020, 1, 1);
+    p.type = s.powt % 2;
+    p.special_occasion = s.powt == PowtCoRok;
+    p.uid = s.powt == PowtCoTydzien ? "zewnetrzny-123@example.com" : "";
+    w.push_back(p);
+  }
+  return w;
+}
+
+void PorownajWszystko(const TPrzypomnienie& a, const TPrzypomnienie& b) {
+  SCOPED_TRACE(a.name);
+  EXPECT_EQ(a.name, b.name);
+  EXPECT_EQ(a.content, b.content);
+  EXPECT_EQ(a.priority, b.priority);
+  EXPECT_EQ(a.type, b.type);
+  EXPECT_EQ(a.icon, b.icon);
+  EXPECT_EQ(a.repeating, b.repeating);
+  EXPECT_EQ(a.todate_enabled, b.todate_enabled);
+  EXPECT_EQ(a.anniversary_enabled, b.anniversary_enabled);
+  EXPECT_EQ(a.fromdate, b.fromdate);
+  EXPECT_EQ(a.todate, b.todate);
+  EXPECT_EQ(a.anniversary, b.anniversary);
+  EXPECT_EQ(a.special_occasion, b.special_occasion);
+  EXPECT_EQ(a.holiday, b.holiday);
+  EXPECT_EQ(a.defaultStyle, b.defaultStyle);
+  EXPECT_EQ(a.vertical_position, b.vertical_position);
+  EXPECT_EQ(a.horizontal_position, b.horizontal_position);
+  EXPECT_EQ(a.animation_type, b.animation_type);
+  EXPECT_EQ(a.window_width, b.window_width);
+  EXPECT_EQ(a.soundfile, b.soundfile);
+  EXPECT_EQ(a.background_color, b.background_color);
+  EXPECT_EQ(a.auto_background_color, b.auto_background_color);
+  EXPECT_EQ(a.deleteaftershow, b.deleteaftershow);
+  EXPECT_EQ(a.deleted, b.deleted);
+  EXPECT_EQ(a.uid, b.uid);
+}
+
+TEST_F(Ical, EveryFieldSurvivesExportAndImport) {
+  TTabelaPrzypomnien t;
+  for (const TPrzypomnienie& p : Rozne()) t.Dodaj(p);
+  TPrzypomnienie wKoszu = Nowy();
+  wKoszu.name = "w koszu";
+  wKoszu.deleted = true;
+  t.Dodaj(wKoszu);
+
+  const TTabelaPrzypomnien r = PrzezPlik(t);
+  ASSERT_EQ(r.LiczbaWpisow(), t.LiczbaWpisow() - 1);  // the trash stays home
+  for (int i = 0; i < r.LiczbaWpisow(); ++i) {
+    // A reminder without a UID is exported with a stable one of its own.
+    TPrzypomnienie oczekiwany = t[i];
+    oczekiwany.uid = ical::UidPrzypomnienia(t[i]);
+    EXPECT_NE(oczekiwany.uid.find('@'), std::string::npos);
+    PorownajWszystko(r[i], oczekiwany);
+  }
+  // The export changes nothing: a second one is the same text.
+  EXPECT_EQ(ical::Eksportuj(t, nullptr, {}), ical::Eksportuj(t, nullptr, {}));
+  EXPECT_EQ(t[3].uid, "zewnetrzny-123@example.com");  // a UID it had is kept
+  EXPECT_TRUE(t.LiczbaWpisow() > 0 && t[t.LiczbaWpisow() - 1].uid.empty());
+}
+
+TEST_F(Ical, ExportWritesTheStandardProperties) {
+  TTabelaPrzypomnien t;
+  for (const TPrzypomnienie& p : Rozne()) t.Dodaj(p);
+  const std::string tekst = Rozwin(Eksportuj(t, nullptr, {}));
+  for (const char* wiersz :
+       {"DTSTART:20240229T073015\r\n",
+        "RRULE:FREQ=YEARLY;UNTIL=20301231T235959;BYMONTHDAY=29,-1;BYMONTH=2;BYSETPOS=1\r\n",
+        "RRULE:FREQ=MONTHLY;BYMONTHDAY=31,-1;BYSETPOS=1\r\n", "RRULE:FREQ=DAILY\r\n",
+        "PRIORITY:1\r\n", "PRIORITY:9\r\n", "ACTION:DISPLAY\r\n", "TRIGGER:PT0S\r\n",
+        "CATEGORIES:OCCASION\r\n", "CATEGORIES:HOLIDAY\r\n", "X-VELMAR-ICON:tort.png\r\n"})
+    EXPECT_NE(tekst.find(wiersz), std::string::npos) << wiersz;
+  // Floating local times only.
+  EXPECT_EQ(tekst.find("TZID"), std::string::npos);
+  for (std::size_t p = tekst.find("\nDTSTART"); p != std::string::npos;
+       p = tekst.find("\nDTSTART", p + 1))
+    EXPECT_NE(tekst[tekst.find('\r', p) - 1], 'Z');
+}
+
+TEST_F(Ical, ADuplicateGetsNoUid) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(Nowy());
+  t[0].uid = "a@b";
+  t.Zduplikuj(0);
+  EXPECT_TRUE(t[1].uid.empty());
+}
+
+// Files as other programs write them.
+std::string Kalendarz(const std::string& wnetrze) {
+  std::string w = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Inny//Kalendarz//EN\r\n" + wnetrze +
+                  "END:VCALENDAR\r\n";
+  return w;
+}
+
+std::string Wydarzenie(const std::string& uid, const std::string& wiersze) {
+  return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20240101T000000Z\r\n" + wiersze +
+         "END:VEVENT\r\n";
+}
+
+const char* kNowyJork =
+    "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"
+    "BEGIN:DAYLIGHT\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nTZNAME:EDT\r\n"
+    "DTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\nEND:DAYLIGHT\r\n"
+    "BEGIN:STANDARD\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\n"
+    "DTSTART:19701101T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nEND:STANDARD\r\n"
+    "END:VTIMEZONE\r\n";
+
+struct PrzypadekImportu {
+  const char* opis;
+  std::string wpis;  // the inside of VCALENDAR
+  std::function<void(const TPrzypomnienie&)> sprawdz;
+  int uproszczone = 0;
+};
+
+TEST_F(Ical, ImportsWhatOtherProgramsWrite) {
+  const std::vector<PrzypadekImportu> przypadki = {
+      {"UTC time goes to local time",
+       Wydarzenie("u1", "DTSTART:20240715T100000Z\r\nDTEND:20240715T110000Z\r\nSUMMARY:Lato\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.fromdate, dt::ZCzesci(2024, 7, 15, 12, 0));
+         EXPECT_EQ(p.type, 0);
+         EXPECT_EQ(p.icon, "*note*");
+         EXPECT_EQ(p.repeating, 0);
+         EXPECT_TRUE(p.defaultStyle);
+         EXPECT_EQ(p.uid, "u1");
+       }},
+      {"a built-in zone by its name",
+       Wydarzenie("u2", "DTSTART;TZID=Europe/Warsaw:20240115T090000\r\nSUMMARY:Zima\r\n"),
+       [](const TPrzypomnienie& p) { EXPECT_EQ(p.fromdate, dt::ZCzesci(2024, 1, 15, 9, 0)); }},
+      {"a zone of the file's VTIMEZONE",
+       std::string(kNowyJork) +
+           Wydarzenie("u3", "DTSTART;TZID=America/New_York:20240115T090000\r\nSUMMARY:NY\r\n"),
+       [](const TPrzypomnienie& p) { EXPECT_EQ(p.fromdate, dt::ZCzesci(2024, 1, 15, 15, 0)); }},
+      {"folded lines and escaped text",
+       Wydarzenie("u4",
+                  "DTSTART:20240301T080000\r\nSUMMARY:Obiad\\, kolacja\\; i \r\n dalej\\nnowa "
+                  "lini\r\n\ta\r\nDESCRIPTION:a\\\\b\\nc\\,d\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.name, "Obiad, kolacja; i dalej\nnowa linia");
+         EXPECT_EQ(p.content, "a\\b\nc,d");
+         EXPECT_EQ(p.fromdate, dt::ZCzesci(2024, 3, 1, 8, 0));
+       }},
+      {"an all-day event starts at midnight",
+       Wydarzenie("u5",
+                  "DTSTART;VALUE=DATE:20240301\r\nDTEND;VALUE=DATE:20240302\r\nSUMMARY:D\r\n"),
+       [](const TPrzypomnienie& p) { EXPECT_EQ(p.fromdate, dt::ZCzesci(2024, 3, 1)); }},
+      {"an alarm before the start makes an alarm",
+       Wydarzenie("u6",
+                  "DTSTART:20240301T080000Z\r\nSUMMARY:A\r\nPRIORITY:2\r\n"
+                  "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nDESCRIPTION:A\r\n"
+                  "END:VALARM\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.type, 1);
+         EXPECT_EQ(p.icon, "*reminder*");
+         EXPECT_EQ(p.priority, 4);
+       }},
+      {"COUNT gives the last occurrence as the end",
+       Wydarzenie("u7", "DTSTART:20240101T100000\r\nRRULE:FREQ=WEEKLY;COUNT=4\r\nSUMMARY:W\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.repeating, PowtCoTydzien);
+         EXPECT_TRUE(p.todate_enabled);
+         EXPECT_EQ(p.todate, dt::ZCzesci(2024, 1, 22, 10, 0));
+       }},
+      {"COUNT of a UTC series ends at the local last occurrence",
+       Wydarzenie("u7z", "DTSTART:20240101T100000Z\r\nRRULE:FREQ=DAILY;COUNT=3\r\nSUMMARY:D\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.repeating, PowtCodziennie);
+         EXPECT_EQ(p.todate, dt::ZCzesci(2024, 1, 3, 11, 0));
+       }},
+      {"UNTIL in UTC and the start's weekday named",
+       Wydarzenie("u8",
+                  "DTSTART:20240101T100000Z\r\n"
+                  "RRULE:FREQ=WEEKLY;BYDAY=MO;UNTIL=20240129T100000Z\r\nSUMMARY:M\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.repeating, PowtCoTydzien);
+         EXPECT_TRUE(p.todate_enabled);
+         EXPECT_EQ(p.todate, dt::ZCzesci(2024, 1, 29, 11, 0));
+       }},
+      {"an unsupported rule keeps the first occurrence",
+       Wydarzenie("u9", "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU\r\nSUMMARY:K\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.repeating, 0);
+         EXPECT_FALSE(p.todate_enabled);
+         EXPECT_EQ(p.fromdate, dt::ZCzesci(2024, 1, 9, 18, 0));
+       },
+       1},
+      {"a month-end series without our shortening is imported and noted",
+       Wydarzenie("u10", "DTSTART:20240131T180000\r\nRRULE:FREQ=MONTHLY\r\nSUMMARY:Koniec\r\n"),
+       [](const TPrzypomnienie& p) { EXPECT_EQ(p.repeating, PowtCoMiesiac); }, 1},
+      {"a task's due date is its start",
+       "BEGIN:VTODO\r\nUID:t1\r\nDTSTAMP:20240101T000000Z\r\nSUMMARY:Zadanie\r\n"
+       "DUE:20240410T170000\r\nEND:VTODO\r\n",
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.name, "Zadanie");
+         EXPECT_EQ(p.fromdate, dt::ZCzesci(2024, 4, 10, 17, 0));
+       }},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    TTabelaPrzypomnien t;
+    TPodsumowanie s;
+    QString blad;
+    ASSERT_TRUE(Importuj(Kalendarz(c.wpis), t, s, &blad)) << blad.toStdString();
+    ASSERT_EQ(t.LiczbaWpisow(), 1);
+    EXPECT_EQ(s.zaimportowane, 1);
+    EXPECT_EQ(s.uproszczone, c.uproszczone);
+    EXPECT_EQ(s.pominiete, 0);
+    EXPECT_EQ(s.powody.size(), c.uproszczone);
+    c.sprawdz(t[0]);
+  }
+}
+
+TEST_F(Ical, SkipsWhatCannotBeImportedAndImportsOnlyOnce) {
+  const std::string tekst = Kalendarz(
+      Wydarzenie("bez-startu", "SUMMARY:Bez startu\r\n") +
+      Wydarzenie("odwolane", "DTSTART:20240301T080000\r\nSTATUS:CANCELLED\r\nSUMMARY:O\r\n") +
+      Wydarzenie("dobre", "DTSTART:20240301T080000\r\nSUMMARY:Dobre\r\n") +
+      "BEGIN:VEVENT\r\nDTSTART:20240302T080000\r\nSUMMARY:Bez UID\r\nEND:VEVENT\r\n" +
+      "BEGIN:VTODO\r\nUID:zadanie\r\nSUMMARY:Bez terminu\r\nEND:VTODO\r\n");
+  TTabelaPrzypomnien t;
+  TPodsumowanie s;
+  ASSERT_TRUE(Importuj(tekst, t, s, nullptr));
+  EXPECT_EQ(t.LiczbaWpisow(), 2);
+  EXPECT_EQ(s.zaimportowane, 2);
+  EXPECT_EQ(s.pominiete, 3);
+  EXPECT_EQ(s.powody.size(), 3);
+
+  TPodsumowanie drugi;
+  ASSERT_TRUE(Importuj(tekst, t, drugi, nullptr));
+  EXPECT_EQ(t.LiczbaWpisow(), 2);
+  EXPECT_EQ(drugi.zaimportowane, 0);
+  EXPECT_EQ(drugi.pominiete, 5);
+
+  // A copy in the trash does not count: the entry comes back.
+  t[0].deleted = true;
+  TPodsumowanie trzeci;
+  ASSERT_TRUE(Importuj(tekst, t, trzeci, nullptr));
+  EXPECT_EQ(trzeci.zaimportowane, 1);
+  EXPECT_EQ(t[2].name, "Dobre");
+}
+
+TEST_F(Ical, TextThatIsNoCalendarAddsNothing) {
+  for (const char* tekst : {"", "hello world", "BEGIN:VCARD\r\nFN:Jan\r\nEND:VCARD\r\n"}) {
+    SCOPED_TRACE(tekst);
+    TTabelaPrzypomnien t;
+    t.NowyWpis();
+    TPodsumowanie s;
+    QString blad;
+    EXPECT_FALSE(Importuj(tekst, t, s, &blad));
+    EXPECT_EQ(t.LiczbaWpisow(), 1);
+    EXPECT_EQ(s.zaimportowane + s.pominiete, 0);
+  }
+}
+
+TEST_F(Ical, BirthdaysAndNameDaysOfContacts) {
+  TListaKontaktow kontakty;
+  TAdresObj& a = kontakty.Nowy();
+  a.firstname = "Anna";
+  a.lastname = "Nowak";
+  a.display_name = "Anna Nowak";
+  a.birthday_enabled = true;
+  a.birthday = dt::ZCzesci(1988, 2, 29);
+  a.nameday_enabled = true;
+  a.nameday = dt::ZCzesci(1900, 7, 26);
+  TAdresObj& b = kontakty.Nowy();
+  b.display_name = "Usunięty";
+  b.birthday_enabled = true;
+  b.birthday = dt::ZCzesci(1970, 1, 1);
+  b.deleted = true;
+
+  TTabelaPrzypomnien t;
+  EXPECT_EQ(Eksportuj(t, &kontakty, {}).find("BEGIN:VEVENT"), std::string::npos);
+  const std::string tekst = Rozwin(Eksportuj(t, &kontakty, {true}));
+  EXPECT_NE(tekst.find("DTSTART;VALUE=DATE:19880229\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("RRULE:FREQ=YEARLY;BYMONTHDAY=29,-1;BYMONTH=2;BYSETPOS=1\r\n"),
+            std::string::npos);
+  EXPECT_NE(tekst.find("DTSTART;VALUE=DATE:20000726\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("CATEGORIES:BIRTHDAY\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("CATEGORIES:NAMEDAY\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("Anna Nowak"), std::string::npos);
+  EXPECT_EQ(tekst.find("Usunięty"), std::string::npos);
+
+  TPodsumowanie s;
+  ASSERT_TRUE(Importuj(tekst, t, s, nullptr));
+  EXPECT_EQ(t.LiczbaWpisow(), 0);
+  EXPECT_EQ(s.pominiete, 2);
+  EXPECT_EQ(s.powody.size(), 2);
+}
+
+TEST_F(Ical, SummaryIsTranslated) {
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  TTabelaPrzypomnien t;
+  TPodsumowanie s;
+  ASSERT_TRUE(Importuj(Kalendarz(Wydarzenie("x", "SUMMARY:Bez startu\r\n")), t, s, nullptr));
+  const QStringList wiersze = ical::TekstPodsumowania(s).split(QLatin1Char('\n'));
+  ASSERT_EQ(wiersze.size(), 2);
+  EXPECT_EQ(wiersze[0], QStringLiteral("Imported: 0, simplified: 0, skipped: 1"));
+  EXPECT_TRUE(wiersze[1].contains(QStringLiteral("Bez startu")));
+  EXPECT_FALSE(wiersze[1].contains(QStringLiteral("%1")));
+
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
+  EXPECT_TRUE(ical::TekstPodsumowania(s).startsWith(QStringLiteral("Zaimportowano: 0")));
+}
+
+TEST_F(Ical, PythonIcalendarReadsTheExport) {
+  if (python_.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+  TTabelaPrzypomnien t;
+  for (const TPrzypomnienie& p : Rozne()) t.Dodaj(p);
+  TListaKontaktow kontakty;
+  TAdresObj& a = kontakty.Nowy();
+  a.display_name = "Zoë Ąćęłńóśźż";
+  a.birthday_enabled = true;
+  a.birthday = dt::ZCzesci(1990, 5, 3);
+  QString wynik;
+  ASSERT_TRUE(
+      Python(Eksportuj(t, &kontakty, {true}),
+             QStringLiteral("import icalendar,sys\n"
+                            "c=icalendar.Calendar.from_ical(open(sys.argv[1],'rb').read())\n"
+                            "import json\n"
+                            "print(json.dumps([str(e['SUMMARY']) for e in c.walk('VEVENT')]))\n"),
+             wynik));
+  const QJsonArray tytuly = QJsonDocument::fromJson(wynik.toUtf8()).array();
+  ASSERT_EQ(tytuly.size(), t.LiczbaWpisow() + 1);
+  for (int i = 0; i < t.LiczbaWpisow(); ++i)
+    EXPECT_EQ(tytuly[i].toString().toStdString(), t[i].name);
+  EXPECT_TRUE(tytuly.last().toString().endsWith(QStringLiteral("Zoë Ąćęłńóśźż")));
+}
+
+// The month-end shortening as a standard parser reads the exported rules:
+// dateutil's dates over ten years must be the organizer's own.
+TEST_F(Ical, MonthEndRulesGiveTheOrganizersDates) {
+  if (python_.isEmpty()) GTEST_SKIP() << "python3 is not installed";
+  TTabelaPrzypomnien t;
+  t.Dodaj(Nowy());
+  t[0].repeating = PowtCoMiesiac;
+  t[0].fromdate = dt::ZCzesci(2024, 1, 31, 10, 0);
+  t.Dodaj(Nowy());
+  t[1].repeating = PowtCoRok;
+  t[1].fromdate = dt::ZCzesci(2024, 2, 29, 9, 0);
+  t.Dodaj(Nowy());
+  t[2].repeating = PowtCoMiesiac;
+  t[2].fromdate = dt::ZCzesci(2024, 3, 30, 8, 0);
+  t[2].todate_enabled = true;
+  t[2].todate = dt::ZCzesci(2031, 2, 28, 8, 0);
+  QString wynik;
+  ASSERT_TRUE(
+      Python(Eksportuj(t, nullptr, {}),
+             QStringLiteral(
+                 "import icalendar,sys,datetime\nfrom dateutil.rrule import rrulestr\n"
+                 "c=icalendar.Calendar.from_ical(open(sys.argv[1],'rb').read())\n"
+                 "for i,e in enumerate(c.walk('VEVENT')):\n"
+                 "  s=e['DTSTART'].dt\n"
+                 "  r=rrulestr(e['RRULE'].to_ical().decode(),dtstart=s)\n"
+                 "  for d in "
+                 "r.between(datetime.datetime(2024,1,1),datetime.datetime(2034,1,1),inc=True):\n"
+                 "    print(i,d.strftime('%Y-%m-%d %H:%M'))\n"),
+             wynik));
+  std::set<std::string> python;
+  for (const QString& w : wynik.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    python.insert(w.toStdString());
+
+  std::set<std::string> nasze;
+  for (QDate d(2024, 1, 1); d < QDate(2034, 1, 1); d = d.addDays(1))
+    for (int i = 0; i < t.LiczbaWpisow(); ++i)
+      if (CzyPrzypomnienieWDniu(t[i], dt::ZDaty(d)))
+        nasze.insert(std::to_string(i) + ' ' +
+                     d.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + ' ' +
+                     dt::Czas(t[i].fromdate).toString(QStringLiteral("HH:mm")).toStdString());
+  EXPECT_GT(nasze.size(), 200u);
+  EXPECT_EQ(python, nasze);
+}
+
+}  // namespace
