@@ -998,21 +998,17 @@ void TFormGlowny::EksportIcsExecute() {
   const int odp = KomunikatZPrzyciskami(komunikat::Pytanie, Fraza("Eksport_ics_urodziny"), QString(),
                                         {komunikat::Tak, komunikat::Nie, komunikat::Anuluj});
   if (odp != komunikat::Tak && odp != komunikat::Nie) return;
-  const QString plik =
-      WyborPliku()(this, Fraza("Eksport_ics"), kFiltrIcs, QStringLiteral("organizer.ics"), true);
-  if (plik.isEmpty()) return;
   ical::TOpcjeEksportu opcje;
   opcje.zUrodzinami = odp == komunikat::Tak;
-  if (ZapiszPlikEksportu(plik, ical::Eksportuj(Przypomnienia(), &Kontakty(), opcje)))
-    Komunikat(komunikat::Informacja,
-              Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
+  Eksportuj("Eksport_ics", kFiltrIcs, QStringLiteral("organizer.ics"),
+            [&opcje] { return ical::Eksportuj(Przypomnienia(), &Kontakty(), opcje); });
 }
 
 void TFormGlowny::ImportIcsExecute() {
   if (!sesja_.Otwarta()) return;
-  const QString plik = WyborPliku()(this, Fraza("Import_ics"), kFiltrIcs, QString(), false);
   std::string tresc;
-  if (plik.isEmpty() || !CzytajPlikImportu(plik, tresc)) return;
+  const QString plik = WczytajImport("Import_ics", kFiltrIcs, tresc);
+  if (plik.isEmpty()) return;
   ical::TPodsumowanie podsumowanie;
   QString blad;
   if (!ical::Importuj(tresc, Przypomnienia(), podsumowanie, &blad)) {
@@ -1025,19 +1021,28 @@ void TFormGlowny::ImportIcsExecute() {
 
 void TFormGlowny::EksportVcfExecute() {
   if (!sesja_.Otwarta()) return;
-  const QString plik =
-      WyborPliku()(this, Fraza("Eksport_vcf"), kFiltrVcf, QStringLiteral("contacts.vcf"), true);
-  if (plik.isEmpty()) return;
-  if (ZapiszPlikEksportu(plik, vcard::Eksportuj(Kontakty())))
-    Komunikat(komunikat::Informacja,
-              Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
+  Eksportuj("Eksport_vcf", kFiltrVcf, QStringLiteral("contacts.vcf"),
+            [] { return vcard::Eksportuj(Kontakty()); });
+}
+
+void TFormGlowny::Eksportuj(const char* tytul, const QString& filtr, const QString& nazwa,
+                            const std::function<std::string()>& tresc) {
+  const QString plik = WyborPliku()(this, Fraza(tytul), filtr, nazwa, true);
+  if (plik.isEmpty() || !ZapiszPlikEksportu(plik, tresc())) return;
+  Komunikat(komunikat::Informacja,
+            Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
+}
+
+QString TFormGlowny::WczytajImport(const char* tytul, const QString& filtr, std::string& tresc) {
+  const QString plik = WyborPliku()(this, Fraza(tytul), filtr, QString(), false);
+  return !plik.isEmpty() && CzytajPlikImportu(plik, tresc) ? plik : QString();
 }
 
 void TFormGlowny::ImportVcfExecute() {
   if (!sesja_.Otwarta()) return;
-  const QString plik = WyborPliku()(this, Fraza("Import_vcf"), kFiltrVcf, QString(), false);
   std::string tresc;
-  if (plik.isEmpty() || !CzytajPlikImportu(plik, tresc)) return;
+  const QString plik = WczytajImport("Import_vcf", kFiltrVcf, tresc);
+  if (plik.isEmpty()) return;
   // The folder for the new contacts, shown as a tree.
   const TListaFolderow& drzewo = Kontakty().folders;
   QStringList nazwy;

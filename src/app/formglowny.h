@@ -276,6 +276,12 @@ class TFormGlowny : public QMainWindow,
   // Open pop-ups belong to the profile whose table they index: they go
   // without writing anything back when the profile closes.
   void ZamknijOkienka();
+  // Asks for a file to write (title phrase, filter, suggested name) and
+  // writes what `tresc` makes; says where it went.
+  void Eksportuj(const char* tytul, const QString& filtr, const QString& nazwa,
+                 const std::function<std::string()>& tresc);
+  // Asks for a file to read and reads it whole; its name, or empty.
+  QString WczytajImport(const char* tytul, const QString& filtr, std::string& tresc);
 
   TSesja sesja_;
   TKalendarz kalendarz_;
