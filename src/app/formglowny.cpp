@@ -101,7 +101,9 @@ constexpr int32_t kKolorBiezacejStrony = 0xF04000;
 
 QString DomyslnyWyborPliku(QWidget* rodzic, const QString& tytul, const QString& filtr,
                           const QString& nazwa, bool zapis) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  // The documents folder where there is one, else the home folder.
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString start = nazwa.isEmpty() ? folder : folder + QLatin1Char('/') + nazwa;
   return zapis ? QFileDialog::getSaveFileName(rodzic, tytul, start, filtr)
                : QFileDialog::getOpenFileName(rodzic, tytul, folder, filtr);
@@ -991,6 +993,14 @@ void TFormGlowny::FormActivate() { harmonogram_->FormActivate(); }
 namespace {
 const QString kFiltrIcs = QStringLiteral("iCalendar (*.ics *.ical *.ifb *.icalendar)");
 const QString kFiltrVcf = QStringLiteral("vCard (*.vcf *.vcard)");
+
+// A menu caption as a window title: without the ellipsis that says a
+// dialog follows.
+QString TytulOkna(const char* klucz) {
+  QString t = Fraza(klucz);
+  while (t.endsWith(QChar(0x2026)) || t.endsWith(QLatin1Char('.'))) t.chop(1);
+  return t.trimmed();
+}
 }  // namespace
 
 void TFormGlowny::EksportIcsExecute() {
@@ -1027,14 +1037,14 @@ void TFormGlowny::EksportVcfExecute() {
 
 void TFormGlowny::Eksportuj(const char* tytul, const QString& filtr, const QString& nazwa,
                             const std::function<std::string()>& tresc) {
-  const QString plik = WyborPliku()(this, Fraza(tytul), filtr, nazwa, true);
+  const QString plik = WyborPliku()(this, TytulOkna(tytul), filtr, nazwa, true);
   if (plik.isEmpty() || !ZapiszPlikEksportu(plik, tresc())) return;
   Komunikat(komunikat::Informacja,
             Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
 }
 
 QString TFormGlowny::WczytajImport(const char* tytul, const QString& filtr, std::string& tresc) {
-  const QString plik = WyborPliku()(this, Fraza(tytul), filtr, QString(), false);
+  const QString plik = WyborPliku()(this, TytulOkna(tytul), filtr, QString(), false);
   return !plik.isEmpty() && CzytajPlikImportu(plik, tresc) ? plik : QString();
 }
 
@@ -1051,7 +1061,7 @@ void TFormGlowny::ImportVcfExecute() {
     nazwy << QString(f->Poziom() * 4, QLatin1Char(' ')) + QString::fromStdString(f->name);
   }
   bool ok = false;
-  const QString wybrany = QInputDialog::getItem(this, Fraza("Import_vcf"), Fraza("Import_vcf_folder"),
+  const QString wybrany = QInputDialog::getItem(this, TytulOkna("Import_vcf"), Fraza("Import_vcf_folder"),
                                                 nazwy, 0, false, &ok);
   if (!ok) return;
   const int32_t folder = drzewo.FolderNr(std::max<qsizetype>(0, nazwy.indexOf(wybrany)))->id;
