@@ -371,6 +371,7 @@ TFormPrzypomnienie::~TFormPrzypomnienie() {
 void TFormPrzypomnienie::Ustaw(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) {
   rodzaj_ = rodzaj;
   indeks_ = rodzaj == OkienkoPrzypomnienia ? indeks : -1;
+  if (Przypomnienia().Poprawny(indeks_)) wpis_ = Przypomnienia()[indeks_];
   maMoment_ = moment != 0;
   moment_ = moment;
   testowy_ = testowy;
@@ -756,12 +757,25 @@ void TFormPrzypomnienie::ZakonczZamykanie() {
   close();
 }
 
+int TFormPrzypomnienie::BiezacyIndeks() const {
+  const TTabelaPrzypomnien& t = Przypomnienia();
+  const auto ten = [this](const TPrzypomnienie& p) {
+    return p.name == wpis_.name && p.content == wpis_.content && p.fromdate == wpis_.fromdate &&
+           p.type == wpis_.type && p.repeating == wpis_.repeating && p.uid == wpis_.uid;
+  };
+  if (t.Poprawny(indeks_) && ten(t[indeks_])) return indeks_;
+  for (int i = 0; i < t.LiczbaWpisow(); ++i)
+    if (ten(t[i])) return i;
+  return -1;
+}
+
 void TFormPrzypomnienie::FormClose() {
   if (!wRejestrze_) return;
   TimerRozsun->stop();
   TimerOdswiez->stop();
   TTabelaPrzypomnien& t = Przypomnienia();
   bool zmiana = false;
+  if (rodzaj_ == OkienkoPrzypomnienia) indeks_ = BiezacyIndeks();
 
   if (chUsunTeraz->isChecked() && !testowy_ && indeks_ >= 0 && rodzaj_ == OkienkoPrzypomnienia &&
       t.Poprawny(indeks_)) {

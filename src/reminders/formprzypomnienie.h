@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "model/dataczas.h"
+#include "model/przypomnienia.h"
 #include "reminders/harmonogram.h"
 
 class IGospodarzOkien;
@@ -145,6 +146,10 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   void UstawPrzezroczystosc(double wartosc);
   QRect ObszarRoboczy() const;
   TDateTime Teraz() const;
+  // The shown reminder's index now: entries removed while the pop-up was
+  // open (a clean-up) move others into their places, so it is found again
+  // by its fields; -1 when it is gone or was changed meanwhile.
+  int BiezacyIndeks() const;
 
   TListaPrzypomnien& lista_;
   IGospodarzOkien& gospodarz_;
@@ -152,6 +157,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
 
   uint8_t rodzaj_ = OkienkoPrzypomnienia;
   int indeks_ = -1;
+  TPrzypomnienie wpis_;  // the reminder as it was when the pop-up opened
   bool maMoment_ = false;
   TDateTime moment_ = 0;
   bool testowy_ = false;

@@ -491,3 +491,26 @@ TEST_F(FormPrzypomnienieTest, OptionPanelUnfoldsInsideTheWorkArea) {
 }
 
 }  // namespace
+
+TEST_F(FormPrzypomnienieTest, EntriesRemovedMeanwhileNeverMakeItDeleteAnother) {
+  Alarm("Pierwszy", dt::ZCzesci(2026, 12, 15, 9, 0));
+  const int i = Alarm("Dentysta", dt::ZCzesci(2026, 12, 15, 10, 17));
+  Alarm("Ostatni", dt::ZCzesci(2026, 12, 15, 11, 0));
+  auto* o = Otworz(OkienkoPrzypomnienia, i);
+  Kontrolka<QCheckBox>(o, "chUsunTeraz")->setChecked(true);
+  // A clean-up removes the first entry: the last one moves into its place.
+  Przypomnienia().UsunWpis(0);
+  ASSERT_EQ(Przypomnienia()[0].name, "Ostatni");
+  ASSERT_TRUE(Zamknij(o));
+  EXPECT_FALSE(Przypomnienia()[0].deleted);
+  EXPECT_EQ(Przypomnienia()[1].name, "Dentysta");
+  EXPECT_TRUE(Przypomnienia()[1].deleted);
+
+  // Gone altogether: nothing is deleted.
+  auto* drugie = Otworz(OkienkoPrzypomnienia, 0);
+  Kontrolka<QCheckBox>(drugie, "chUsunTeraz")->setChecked(true);
+  Przypomnienia().UsunWpis(0);
+  ASSERT_TRUE(Zamknij(drugie));
+  EXPECT_TRUE(Przypomnienia()[0].deleted);  // still only the one deleted before
+  EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 1);
+}
