@@ -1075,8 +1075,7 @@ void TFormGlowny::ImportVcfExecute() {
     ZapiszKsiazke();
     kalendarz_.Przelicz();
     odswiezkalendarz();
-    formPrzypomnienia_->odswiez();
-    OdswiezLiczniki();
+    formPrzypomnienia_->odswiez();  // with the page counts
   }
   Komunikat(komunikat::Informacja, vcard::TekstPodsumowania(podsumowanie));
 }
@@ -1126,8 +1125,7 @@ void TFormGlowny::PrzypomnieniaZmienione(bool zapisz) {
   odswiezkalendarz();
   harmonogram_->odswiezkolejke();
   OdswiezOkazje();
-  formPrzypomnienia_->odswiez();
-  OdswiezLiczniki();
+  formPrzypomnienia_->odswiez();  // its rebuild refreshes the page counts too
   if (zapisz) ZapiszPrzypomnienia();
 }
 

@@ -18,6 +18,7 @@
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/ikonyprogramu.h"
+#include "model/ikony.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
 #include "platform/zegar.h"
@@ -214,9 +215,9 @@ void TFormPrzypomnienia::odswiez() {
   const int pamietany = przypgrid_->Row();
   const int gora = przypgrid_->TopRow();
   WczytajSzerokosci();
-  // The icon list may have grown since the last time.
-  obrazy_ = ListaIkonPrzypgridMale();
-  przypgrid_->GridImages = &obrazy_;
+  // The pictures again only when the icon list changed (it is built once a
+  // run, after this page).
+  if (obrazy_.Ile() != kPierwszaMalaIkona + ListaIkon().Ile()) obrazy_ = ListaIkonPrzypgridMale();
 
   widok_ = std::move(nowy);
   zbudowany_ = true;

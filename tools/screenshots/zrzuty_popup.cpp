@@ -11,16 +11,9 @@
 #include "platform/dzwiek.h"
 #include "reminders/formprzypomnienie.h"
 #include "storage/konfiguracja.h"
-#include "windows/gospodarz.h"
 #include "zrzuty.h"
 
 namespace {
-
-class TGospodarzZrzutow : public IGospodarzOkien {
- public:
-  QDate WybranyDzien() const override { return QDate(2026, 12, 15); }
-  void PrzypomnieniaZmienione(bool) override {}
-};
 
 class TCisza : public platform::IOdtwarzaczDzwieku {
  public:
@@ -58,11 +51,10 @@ TAdresObj& DodajKontakt(const char* nazwa) {
   return k;
 }
 
-void Zrzuty(TFormGlowny&) {
+void Zrzuty(TFormGlowny& glowne) {
   TListaPrzypomnien lista;
-  TGospodarzZrzutow gospodarz;
   TCisza cisza;
-  TOtwieraczOkienekQt otwieracz(lista, gospodarz, cisza);
+  TOtwieraczOkienekQt otwieracz(lista, glowne, cisza);
   const auto otworz = [&](uint8_t rodzaj, int indeks, bool testowy) {
     auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(rodzaj, indeks, 0, testowy));
     otwieracz.Pokaz(o);
