@@ -55,6 +55,36 @@ const TListaObrazow& IkonyFolderow() {
   return lista;
 }
 
+namespace {
+
+// Folder rows first, then the pictures of the elements.
+TListaObrazow ListaFolderowa(std::initializer_list<const char*> elementy) {
+  TListaObrazow lista(QSize(20, 20));
+  lista.Dodaj(QStringLiteral(":/ui/folder-open.svg"));
+  lista.Dodaj(QStringLiteral(":/ui/folder-closed.svg"));
+  for (const char* e : elementy) lista.Dodaj(QString::fromLatin1(e));
+  return lista;
+}
+
+}  // namespace
+
+const TListaObrazow& IkonyAdresy() {
+  static const TListaObrazow lista = ListaFolderowa(
+      {":/contacts/person.svg", ":/contacts/family.svg", ":/contacts/friend.svg",
+       ":/contacts/work.svg", ":/contacts/company.svg", ":/contacts/other.svg"});
+  return lista;
+}
+
+const TListaObrazow& IkonyNotatnik() {
+  static const TListaObrazow lista = ListaFolderowa({":/ui/note-page.svg"});
+  return lista;
+}
+
+const TListaObrazow& IkonyHasla() {
+  static const TListaObrazow lista = ListaFolderowa({":/ui/key.svg"});
+  return lista;
+}
+
 const TListaObrazow& IkonyUzytkownikow() {
   static const TListaObrazow lista = Lista(QSize(24, 24), "ui", {"user", "user-current"});
   return lista;

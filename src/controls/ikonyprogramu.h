@@ -24,6 +24,16 @@ const TListaObrazow& IkonyGuziki();
 // Folder rows of the list windows, 16 × 16: 0 open folder, 1 folded folder.
 const TListaObrazow& IkonyFolderow();
 
+// The address book's rows, 20 × 20: 0 open folder, 1 folded folder, then
+// 2 + contact_type for a contact (person, family, friend, work, company,
+// other).
+const TListaObrazow& IkonyAdresy();
+// The notepad's rows, 20 × 20: 0 open folder, 1 folded folder, 2 a note.
+const TListaObrazow& IkonyNotatnik();
+// The password store's rows, 20 × 20: 0 open folder, 1 folded folder, 2 an
+// entry.
+const TListaObrazow& IkonyHasla();
+
 // People in the profile window, 24 × 24: 0 a profile, 1 the open profile.
 const TListaObrazow& IkonyUzytkownikow();
 

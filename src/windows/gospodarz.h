@@ -1,6 +1,6 @@
 #pragma once
-// What the reminder windows (the editor, the day list, the pop-ups, the
-// clean-up and add-occasions dialogs) ask of the main window. The main
+// What the list windows and their editors (reminders, address book, notepad,
+// passwords, name days, trash) ask of the main window. The main
 // window implements it; tests give a fake.
 
 #include <QDate>
@@ -39,4 +39,22 @@ class IGospodarzOkien {
 
   // The owner for dialogs that belong to the main window.
   virtual QWidget* OknoGlowne() const { return nullptr; }
+
+  // The address book, notepad or password store changed (an element added,
+  // edited, deleted or restored): the page counts and the trash page and
+  // indicator follow.
+  virtual void ElementyZmienione() {}
+
+  // The contacts' birthdays or name days may have changed: the month
+  // calendar recounts its birthday and reminder marks and repaints, the
+  // reminder list is rebuilt and the queue refreshed from now.
+  virtual void KontaktyZmienione() {}
+
+  // The name-day database changed: today's names are recomputed and the
+  // name count follows.
+  virtual void ImieninyZmienione() {}
+
+  // The trash was emptied: the scheduler forgets its last batch, so that
+  // "show last" cannot bring back deleted alarms.
+  virtual void ZapomnijOstatnie() {}
 };

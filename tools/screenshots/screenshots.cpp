@@ -38,6 +38,7 @@
 #include "storage/blok.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "storage/notatki.h"
 #include "windows/formjezyk.h"
 #include "windows/formuserzy.h"
 #include "zrzuty.h"
@@ -86,15 +87,92 @@ void DodajPrzypomnienie(const char* nazwa, TDateTime od, int typ, int powtarzani
   t[i].holiday = swieto;
 }
 
-void DodajKontakt(const char* imie, const char* nazwisko, TDateTime urodziny, TDateTime imieniny) {
+TAdresObj& DodajKontakt(const char* imie, const char* nazwisko, TDateTime urodziny,
+                        TDateTime imieniny, int32_t folder = -1) {
   auto& k = Kontakty().Nowy();
   k.firstname = imie;
   k.lastname = nazwisko;
   k.birthday = urodziny;
   k.birthday_enabled = urodziny != 0;
+  k.birthday_reminder = urodziny != 0;
   k.nameday = imieniny;
   k.nameday_enabled = imieniny != 0;
-  k.folder_id = Kontakty().folders.FolderNr(0)->id;
+  k.folder_id = folder >= 0 ? folder : Kontakty().folders.FolderNr(0)->id;
+  return k;
+}
+
+void DodajNotatke(const char* nazwa, const char* tekst, TDateTime data, int32_t folder) {
+  auto& n = Notatki().Nowy();
+  n.name = nazwa;
+  n.filename = NowaNazwaNotatki();
+  ZapiszTekstNotatki(n.filename, tekst);
+  n.date = data;
+  n.folder_id = folder;
+}
+
+void DodajHaslo(const char* nazwa, const char* login, const char* url, TDateTime data,
+                int32_t folder) {
+  auto& h = Hasla().Nowy();
+  h.name = nazwa;
+  h.login = login;
+  h.pass = "s3kr3t-H4slo";
+  h.url = url;
+  h.date = data;
+  h.folder_id = folder;
+}
+
+// Contacts, notes and passwords in a few folders, with one of each kind in
+// the trash.
+void WypelnijElementy() {
+  auto& fk = Kontakty().folders;
+  const int32_t kontakty = fk.FolderNr(0)->id;
+  const int32_t rodzina = fk.DodajFolderDo("Rodzina", kontakty)->folder.id;
+  const int32_t praca = fk.DodajFolderDo("Praca", kontakty)->folder.id;
+  fk.DodajFolderDo("Dawni znajomi", kontakty);
+  auto& anna = DodajKontakt("Anna", "Nowak", dt::ZCzesci(1990, 12, 8), dt::ZCzesci(2004, 7, 26),
+                            rodzina);
+  anna.city = "Kraków";
+  anna.country = "Polska";
+  anna.street = "ul. Długa 12/4, 31-147";
+  anna.phonenumbers = "+48 601 222 333";
+  anna.emails = "anna.nowak@example.pl";
+  DodajKontakt("Piotr", "Nowak", dt::ZCzesci(1988, 6, 29), dt::ZCzesci(2004, 6, 29), rodzina);
+  auto& firma = DodajKontakt("", "", 0, 0, praca);
+  firma.display_name = "Biuro rachunkowe „Bilans”";
+  firma.contact_type = 3;
+  auto& jan = DodajKontakt("Jan", "Kowalski", dt::ZCzesci(1985, 3, 3), dt::ZCzesci(2004, 12, 27),
+                           praca);
+  jan.titles = "dr";
+  jan.contact_type = 1;
+  DodajKontakt("Ewa", "Wiśniewska", dt::ZCzesci(1979, 12, 22), dt::ZCzesci(2004, 12, 24), praca);
+  DodajKontakt("Zofia", "Wójcik", 0, 0, kontakty);
+  DodajKontakt("Tomasz", "Lewandowski", 0, 0, kontakty).deleted = true;
+
+  auto& fn = Notatki().folders;
+  const int32_t notatki = fn.FolderNr(0)->id;
+  const int32_t dom = fn.DodajFolderDo("Dom", notatki)->folder.id;
+  const int32_t przepisy = fn.DodajFolderDo("Przepisy", notatki)->folder.id;
+  DodajNotatke("Lista zakupów", "Mleko\nChleb\nJabłka\nKawa", dt::ZCzesci(2026, 12, 14, 18, 5), dom);
+  DodajNotatke("Numery liczników", "Prąd: 012345\nGaz: 98-76-54", dt::ZCzesci(2026, 11, 30, 9, 12), dom);
+  DodajNotatke("Pierniki", "500 g mąki, 200 g miodu, przyprawa do piernika", dt::ZCzesci(2026, 12, 1, 20, 40), przepisy);
+  DodajNotatke("Pomysły na prezenty", "Książka dla Jana, szal dla Ewy", dt::ZCzesci(2026, 12, 10, 21, 0), notatki);
+  auto& stara = Notatki().Nowy();
+  stara.name = "Stary szkic";
+  stara.filename = NowaNazwaNotatki();
+  ZapiszTekstNotatki(stara.filename, "Do wyrzucenia");
+  stara.date = dt::ZCzesci(2025, 5, 4, 12, 0);
+  stara.folder_id = notatki;
+  stara.deleted = true;
+
+  auto& fh = Hasla().folders;
+  const int32_t hasla = fh.FolderNr(0)->id;
+  const int32_t bank = fh.DodajFolderDo("Banki", hasla)->folder.id;
+  const int32_t poczta = fh.DodajFolderDo("Poczta", hasla)->folder.id;
+  DodajHaslo("Bank – konto osobiste", "anna.kowalska", "https://bank.example.pl", dt::ZCzesci(2026, 9, 2, 8, 15), bank);
+  DodajHaslo("Poczta domowa", "anna@example.pl", "https://poczta.example.pl", dt::ZCzesci(2026, 10, 20, 19, 30), poczta);
+  DodajHaslo("Sklep internetowy", "akowalska", "https://sklep.example.pl", dt::ZCzesci(2026, 12, 3, 14, 0), hasla);
+  DodajHaslo("Stare forum", "anka79", "", dt::ZCzesci(2019, 1, 1, 10, 0), hasla);
+  Hasla().Element(Hasla().Count() - 1)->deleted = true;
 }
 
 // A month with something on many days: alarms, notes, repeats, occasions,
@@ -111,9 +189,10 @@ void WypelnijPrzykladowymiDanymi() {
   DodajPrzypomnienie("Drugi dzień świąt", dt::ZCzesci(2000, 12, 26), 0, PowtCoRok, true, true);
   DodajPrzypomnienie("Sylwester", dt::ZCzesci(2000, 12, 31), 0, PowtCoRok, true, false);
   DodajPrzypomnienie("Rocznica ślubu", dt::ZCzesci(2010, 12, 15, 0, 0), 0, PowtCoRok, true, false);
-  DodajKontakt("Anna", "Nowak", dt::ZCzesci(1990, 12, 8), dt::ZCzesci(2000, 7, 26));
-  DodajKontakt("Jan", "Kowalski", dt::ZCzesci(1985, 3, 3), dt::ZCzesci(2000, 12, 27));
-  DodajKontakt("Ewa", "Wiśniewska", dt::ZCzesci(1979, 12, 22), dt::ZCzesci(2000, 12, 24));
+  // One reminder in the trash.
+  DodajPrzypomnienie("Odwołana wizyta", dt::ZCzesci(2026, 12, 11, 15, 0), 1, PowtJednorazowo);
+  Przypomnienia()[Przypomnienia().LiczbaWpisow() - 1].deleted = true;
+  WypelnijElementy();
 }
 
 void UstawRozmiar(TFormGlowny& okno, int szerokosc, int wysokosc, int lewyPanel) {
