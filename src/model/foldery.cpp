@@ -1,5 +1,7 @@
 #include "model/foldery.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -226,6 +228,25 @@ int TElementObjLista::Dodaj(std::unique_ptr<TElementObj> element) {
 
 void TElementObjLista::Usun(int pozycja) {
   elementy_.erase(elementy_.begin() + pozycja);
+}
+
+int TElementObjLista::SortujWedlugTekstu(
+    const std::function<std::string(const TElementObj&)>& tekst, int pozycja) {
+  std::vector<std::pair<std::string, std::size_t>> klucze;
+  klucze.reserve(elementy_.size());
+  for (std::size_t i = 0; i < elementy_.size(); ++i)
+    klucze.emplace_back(QString::fromStdString(tekst(*elementy_[i])).toLower().toStdString(), i);
+  std::stable_sort(klucze.begin(), klucze.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::unique_ptr<TElementObj>> ulozone;
+  ulozone.reserve(elementy_.size());
+  int nowa = -1;
+  for (const auto& [klucz, skad] : klucze) {
+    if (int(skad) == pozycja) nowa = int(ulozone.size());
+    ulozone.push_back(std::move(elementy_[skad]));
+  }
+  elementy_ = std::move(ulozone);
+  return nowa;
 }
 
 void TElementObjLista::Wyczysc() {

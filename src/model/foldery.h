@@ -168,6 +168,11 @@ class TElementObjLista {
     if (on_change) on_change(co);
   }
   void Rezerwuj(int ile) { elementy_.reserve(std::size_t(ile)); }
+  // Orders the elements by their texts `tekst` gives, lower-cased and then
+  // compared byte by byte as UTF-8; equal texts keep their order. Returns
+  // where the element at `pozycja` ended up (-1 for -1).
+  int SortujWedlugTekstu(const std::function<std::string(const TElementObj&)>& tekst,
+                         int pozycja = -1);
 
  protected:
   std::vector<std::unique_ptr<TElementObj>> elementy_;

@@ -306,3 +306,8 @@ void THarmonogram::ActionPWywolajExecute(int indeks, const QDate& dzienKalendarz
 }
 
 void THarmonogram::ActionPPokazOstatnieExecute() { PokazPrzypomnieniaNa(ostatniMoment_, true); }
+
+void THarmonogram::ZapomnijOstatnie() {
+  pokazanoOstatnie_ = false;
+  ostatniMoment_ = 0;
+}

@@ -139,6 +139,9 @@ class THarmonogram {
   // the calendar's selected day.
   void ActionPWywolajExecute(int indeks, const QDate& dzienKalendarza);
   void ActionPPokazOstatnieExecute();
+  // The trash was emptied: the last batch may name reminders that are gone,
+  // so it cannot be shown again.
+  void ZapomnijOstatnie();
 
   // Opens a pop-up for alarm `indeks` unless one is open already (that one
   // comes to the front).
