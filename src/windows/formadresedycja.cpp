@@ -1,0 +1,1117 @@
+#include "windows/formadresedycja.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controls/gradientpanel.h"
+#include "controls/guzikdialogu.h"
+#include "controls/ikonyprogramu.h"
+#include "controls/folderygrid.h"
+#include "controls/rollbutton.h"
+#include "controls/rysujpozycje.h"
+#include "controls/wysrodkuj.h"
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
+#include "model/kolekcje.h"
+#include "platform/zegar.h"
+#include "storage/imieniny.h"
+#include "storage/ksiazka.h"
+#include "windows/formedimienin.h"
+
+// ---------------------------------------------------------------------------
+// TPoleDaty
+
+namespace {
+
+// Name days are held in a leap year, so that every day of the year exists.
+constexpr int kRokImienin = 2004;
+
+QDate WRoku(QDate d, int rok) {
+  return QDate(rok, d.month(), std::min(d.day(), QDate(rok, d.month(), 1).daysInMonth()));
+}
+
+}  // namespace
+
+TPoleDaty::TPoleDaty(bool zRokiem, QWidget* parent)
+    : QAbstractSpinBox(parent),
+      zRokiem_(zRokiem),
+      data_(zRokiem ? QDate(2000, 1, 1) : QDate(kRokImienin, 1, 1)),
+      od_(zRokiem ? QDate(1601, 1, 1) : QDate(1900, 1, 1)),
+      do_(zRokiem ? QDate(9999, 12, 31) : QDate(2100, 12, 31)) {
+  for (int m = 1; m <= 12; ++m) miesiace_.append(QString::number(m));
+  setInputMethodHints(Qt::ImhPreferNumbers);
+  lineEdit()->installEventFilter(this);
+  connect(lineEdit(), &QLineEdit::cursorPositionChanged, this,
+          [this](int, int nowa) { KursorPrzesuniety(nowa); });
+  Pokaz();
+}
+
+void TPoleDaty::setDate(QDate data) {
+  if (!data.isValid()) return;
+  wpisane_.clear();
+  if (!zRokiem_) data = QDate(kRokImienin, data.month(), data.day());
+  UstawData(data);
+  Pokaz();
+}
+
+void TPoleDaty::setDateRange(QDate od, QDate doo) {
+  if (!od.isValid() || !doo.isValid() || doo < od) return;
+  od_ = od;
+  do_ = doo;
+  setDate(data_);
+}
+
+void TPoleDaty::UstawMiesiace(const QStringList& nazwy) {
+  if (nazwy.size() != 12) return;
+  miesiace_ = nazwy;
+  Pokaz();
+  updateGeometry();
+}
+
+void TPoleDaty::UstawCzesc(TCzesc czesc) {
+  ZakonczWpisywanie();
+  czesc_ = TCzesc(std::clamp(int(czesc), int(Dzien), OstatniaCzesc()));
+  Zaznacz();
+}
+
+// The date itself; the range only holds with the year shown.
+void TPoleDaty::UstawData(QDate data) {
+  if (zRokiem_) data = std::clamp(data, od_, do_);
+  if (data == data_) return;
+  data_ = data;
+  Pokaz();
+  emit dateChanged(data_);
+}
+
+QString TPoleDaty::TekstCzesci(TCzesc czesc) const {
+  if (czesc == czesc_ && !wpisane_.isEmpty() && czesc != Miesiac) return wpisane_;
+  switch (czesc) {
+    case Dzien:
+      return QString::number(data_.day());
+    case Miesiac:
+      return miesiace_.value(data_.month() - 1);
+    case Rok:
+      return QString::number(data_.year());
+  }
+  return QString();
+}
+
+QString TPoleDaty::Tekst() const {
+  QString t = TekstCzesci(Dzien) + u' ' + TekstCzesci(Miesiac);
+  if (zRokiem_) t += u' ' + TekstCzesci(Rok);
+  return t;
+}
+
+int TPoleDaty::Poczatek(TCzesc czesc) const {
+  int p = 0;
+  for (int c = Dzien; c < czesc; ++c) p += int(TekstCzesci(TCzesc(c)).size()) + 1;
+  return p;
+}
+
+void TPoleDaty::Pokaz() {
+  const bool bylo = std::exchange(ustawianie_, true);
+  const QString t = Tekst();
+  if (lineEdit()->text() != t) lineEdit()->setText(t);
+  ustawianie_ = bylo;
+  Zaznacz();
+}
+
+// The current part is selected while the field has the focus.
+void TPoleDaty::Zaznacz() {
+  const bool bylo = std::exchange(ustawianie_, true);
+  if (hasFocus())
+    lineEdit()->setSelection(Poczatek(czesc_), int(TekstCzesci(czesc_).size()));
+  else
+    lineEdit()->deselect();
+  ustawianie_ = bylo;
+}
+
+// A click (or any other cursor move) chooses the part under the cursor.
+void TPoleDaty::KursorPrzesuniety(int pozycja) {
+  if (ustawianie_) return;
+  TCzesc czesc = TCzesc(OstatniaCzesc());
+  for (int c = Dzien; c < OstatniaCzesc(); ++c)
+    if (pozycja <= Poczatek(TCzesc(c)) + TekstCzesci(TCzesc(c)).size()) {
+      czesc = TCzesc(c);
+      break;
+    }
+  if (czesc != czesc_) {
+    ZakonczWpisywanie();
+    czesc_ = czesc;
+  }
+}
+
+bool TPoleDaty::eventFilter(QObject* o, QEvent* e) {
+  // After the line edit has placed its cursor, the whole part is selected.
+  if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
+    const bool wynik = QAbstractSpinBox::eventFilter(o, e);
+    Zaznacz();
+    return wynik;
+  }
+  return QAbstractSpinBox::eventFilter(o, e);
+}
+
+void TPoleDaty::ZakonczWpisywanie() {
+  if (wpisane_.isEmpty()) return;
+  // A year typed only in part is dropped.
+  wpisane_.clear();
+  Pokaz();
+}
+
+void TPoleDaty::stepBy(int kroki) {
+  ZakonczWpisywanie();
+  const int rok = data_.year();
+  const int miesiac = data_.month();
+  const int dzien = data_.day();
+  QDate nowa;
+  switch (czesc_) {
+    case Dzien: {
+      // Around within the month.
+      const int dni = data_.daysInMonth();
+      nowa = QDate(rok, miesiac, ((dzien - 1 + kroki) % dni + dni) % dni + 1);
+      break;
+    }
+    case Miesiac: {
+      // Around within the year.
+      const int m = ((miesiac - 1 + kroki) % 12 + 12) % 12 + 1;
+      nowa = QDate(rok, m, std::min(dzien, QDate(rok, m, 1).daysInMonth()));
+      break;
+    }
+    case Rok: {
+      const int r = std::clamp(rok + kroki, od_.year(), do_.year());
+      nowa = WRoku(data_, r);
+      break;
+    }
+  }
+  UstawData(nowa);
+  Zaznacz();
+}
+
+QAbstractSpinBox::StepEnabled TPoleDaty::stepEnabled() const {
+  if (isReadOnly()) return StepNone;
+  if (czesc_ != Rok) return StepUpEnabled | StepDownEnabled;
+  StepEnabled wynik = StepNone;
+  if (data_.year() < do_.year()) wynik |= StepUpEnabled;
+  if (data_.year() > od_.year()) wynik |= StepDownEnabled;
+  return wynik;
+}
+
+// Only the text the field shows itself: pasting or typing into the line edit
+// is not an input.
+QValidator::State TPoleDaty::validate(QString& tekst, int&) const {
+  return tekst == Tekst() ? QValidator::Acceptable : QValidator::Invalid;
+}
+
+void TPoleDaty::Cyfra(int cyfra) {
+  if (czesc_ == Miesiac && !wpisane_.isEmpty() && !wpisane_.at(0).isDigit()) wpisane_.clear();
+  QString tekst = wpisane_ + QChar(u'0' + cyfra);
+  if (czesc_ == Rok) {
+    if (tekst.size() > 4) tekst = QString(QChar(u'0' + cyfra));
+    wpisane_ = tekst;
+    if (tekst.size() == 4) {
+      wpisane_.clear();
+      const QDate nowa = WRoku(data_, tekst.toInt());
+      if (nowa >= od_ && nowa <= do_) UstawData(nowa);
+    }
+    Pokaz();
+    return;
+  }
+  const int najwiecej = czesc_ == Dzien ? data_.daysInMonth() : 12;
+  int wartosc = tekst.toInt();
+  if (tekst.size() > 2 || wartosc > najwiecej) {
+    tekst = QString(QChar(u'0' + cyfra));
+    wartosc = cyfra;
+  }
+  wpisane_ = tekst;
+  if (wartosc >= 1) {
+    if (czesc_ == Dzien)
+      UstawData(QDate(data_.year(), data_.month(), wartosc));
+    else
+      UstawData(QDate(data_.year(), wartosc,
+                      std::min(data_.day(), QDate(data_.year(), wartosc, 1).daysInMonth())));
+  }
+  // No further digit could follow: on to the next part.
+  if (tekst.size() == 2 || wartosc * 10 > najwiecej) {
+    wpisane_.clear();
+    if (czesc_ < OstatniaCzesc()) czesc_ = TCzesc(czesc_ + 1);
+  }
+  Pokaz();
+}
+
+void TPoleDaty::Litera(const QString& litera) {
+  if (czesc_ != Miesiac) {
+    ZakonczWpisywanie();
+    czesc_ = Miesiac;
+  }
+  const auto znajdz = [this](const QString& poczatek) {
+    for (int i = 0; i < miesiace_.size(); ++i)
+      if (miesiace_.at(i).startsWith(poczatek, Qt::CaseInsensitive)) return i;
+    return -1;
+  };
+  QString tekst = wpisane_ + litera;
+  int m = znajdz(tekst);
+  if (m < 0) {
+    tekst = litera;
+    m = znajdz(tekst);
+  }
+  wpisane_ = m < 0 ? QString() : tekst;
+  if (m >= 0) {
+    const int rok = data_.year();
+    UstawData(QDate(rok, m + 1, std::min(data_.day(), QDate(rok, m + 1, 1).daysInMonth())));
+  }
+  Pokaz();
+}
+
+void TPoleDaty::keyPressEvent(QKeyEvent* e) {
+  const int ostatnia = OstatniaCzesc();
+  switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+      if ((e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier) break;
+      int c = czesc_;
+      if (e->key() == Qt::Key_Left) c = std::max(c - 1, 0);
+      if (e->key() == Qt::Key_Right) c = std::min(c + 1, ostatnia);
+      if (e->key() == Qt::Key_Home) c = Dzien;
+      if (e->key() == Qt::Key_End) c = ostatnia;
+      UstawCzesc(TCzesc(c));
+      e->accept();
+      return;
+    }
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+      wpisane_.clear();
+      Pokaz();
+      e->accept();
+      return;
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+      ZakonczWpisywanie();
+      QAbstractSpinBox::keyPressEvent(e);
+      Zaznacz();
+      return;
+    default:
+      break;
+  }
+  const QString tekst = e->text();
+  const bool skrot =
+      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
+  if (!skrot && tekst.size() == 1 && tekst.at(0).isPrint()) {
+    const QChar z = tekst.at(0);
+    if (z.isDigit())
+      Cyfra(z.digitValue());
+    else if (z.isLetter())
+      Litera(tekst);
+    else if (czesc_ < ostatnia)
+      // A separator moves on, as in any date field.
+      UstawCzesc(TCzesc(czesc_ + 1));
+    e->accept();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(e);
+}
+
+void TPoleDaty::focusInEvent(QFocusEvent* e) {
+  QAbstractSpinBox::focusInEvent(e);
+  if (e->reason() == Qt::TabFocusReason) czesc_ = Dzien;
+  if (e->reason() == Qt::BacktabFocusReason) czesc_ = TCzesc(OstatniaCzesc());
+  Zaznacz();
+}
+
+void TPoleDaty::focusOutEvent(QFocusEvent* e) {
+  ZakonczWpisywanie();
+  QAbstractSpinBox::focusOutEvent(e);
+  Zaznacz();
+}
+
+void TPoleDaty::changeEvent(QEvent* e) {
+  QAbstractSpinBox::changeEvent(e);
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) updateGeometry();
+}
+
+QSize TPoleDaty::sizeHint() const {
+  ensurePolished();
+  // Room for the longest month name with two-digit day and four-digit year.
+  const QFontMetrics fm = fontMetrics();
+  int miesiac = 0;
+  for (const QString& m : miesiace_) miesiac = std::max(miesiac, fm.horizontalAdvance(m));
+  int w = fm.horizontalAdvance(QStringLiteral("28 ")) + miesiac;
+  if (zRokiem_) w += fm.horizontalAdvance(QStringLiteral(" 2000"));
+  w += fm.horizontalAdvance(u'M');
+  const int h = lineEdit()->sizeHint().height();
+  QStyleOptionSpinBox opcje;
+  initStyleOption(&opcje);
+  return style()->sizeFromContents(QStyle::CT_SpinBox, &opcje, QSize(w, h), this);
+}
+
+QSize TPoleDaty::minimumSizeHint() const { return sizeHint(); }
+
+// ---------------------------------------------------------------------------
+// TFormAdresEdycja
+
+namespace {
+
+constexpr int kWysokoscZwinietej = 19;
+constexpr int kOdstepSekcji = 1;
+constexpr int kNajwiecejDni = 364;
+
+// An occasion's picture, drawn at the top-left corner of the box.
+class TObrazekOkazji : public QWidget {
+ public:
+  TObrazekOkazji(const TListaObrazow& lista, int indeks, QWidget* parent)
+      : QWidget(parent), lista_(lista), indeks_(indeks) {
+    setFixedSize(32, 32);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    lista_.Rysuj(p, QRect(0, 0, 32, 32), indeks_);
+  }
+
+ private:
+  const TListaObrazow& lista_;
+  int indeks_;
+};
+
+// A count of days before an occasion. The arrows keep within 0 … 364; a
+// larger number can still be typed, and is then not stored.
+class TPoleDni : public QSpinBox {
+ public:
+  explicit TPoleDni(QWidget* parent) : QSpinBox(parent) {
+    setRange(0, 999);
+    setAlignment(Qt::AlignRight);
+  }
+  void stepBy(int kroki) override {
+    setValue(std::clamp(value() + kroki, 0, std::max(value(), kNajwiecejDni)));
+    selectAll();
+  }
+
+ protected:
+  StepEnabled stepEnabled() const override {
+    StepEnabled wynik = StepNone;
+    if (value() < kNajwiecejDni) wynik |= StepUpEnabled;
+    if (value() > 0) wynik |= StepDownEnabled;
+    return wynik;
+  }
+};
+
+template <typename T>
+T* Nazwany(T* w, const char* nazwa) {
+  w->setObjectName(QString::fromLatin1(nazwa));
+  return w;
+}
+
+QString BezSpacjiNaKoncu(QString s) {
+  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return s;
+}
+
+std::string Pole(const QString& tekst) { return BezSpacjiNaKoncu(tekst).toStdString(); }
+
+QPlainTextEdit* PoleWieluLinii(QWidget* parent, const char* nazwa) {
+  auto* pole = Nazwany(new QPlainTextEdit(parent), nazwa);
+  pole->setTabChangesFocus(true);
+  return pole;
+}
+
+QGridLayout* Siatka(QWidget* w) {
+  auto* siatka = new QGridLayout(w);
+  siatka->setContentsMargins(8, 6, 8, 8);
+  siatka->setHorizontalSpacing(6);
+  siatka->setVerticalSpacing(4);
+  return siatka;
+}
+
+QLabel* Etykieta(QWidget* parent, const char* nazwa, QWidget* pole) {
+  auto* etykieta = Nazwany(new QLabel(parent), nazwa);
+  etykieta->setBuddy(pole);
+  return etykieta;
+}
+
+}  // namespace
+
+TFormAdresEdycja::TFormAdresEdycja(TFormEdImienin& imieniny, QWidget* parent)
+    : QDialog(parent), imieniny_(imieniny), ikonyOkazji_(ListaIkonPrzypomnienia()) {
+  setObjectName(QStringLiteral("TFormAdresEdycja"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setModal(true);
+  WybierzDzienImienin = [this](int indeks, QDate biezacy) {
+    return imieniny_.WybierzDzien(indeks, biezacy);
+  };
+
+  skrol_ = Nazwany(new QScrollArea(this), "skrol");
+  skrol_->setFrameShape(QFrame::NoFrame);
+  skrol_->setWidgetResizable(true);
+  skrol_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  stos_ = new QWidget(skrol_);
+  auto* stos = new QVBoxLayout(stos_);
+  stos->setContentsMargins(0, 0, 0, 0);
+  stos->setSpacing(kOdstepSekcji);
+
+  // Built in the order of the stack, which is also the order of the Tab key.
+  ZbudujNazwe();
+  ZbudujAdres();
+  ZbudujOkazje();
+  ZbudujKontakty();
+  ZbudujInformacje();
+  for (const TSekcja& s : sekcje_) stos->addWidget(s.panel);
+  stos->addStretch(1);
+  skrol_->setWidget(stos_);
+
+  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
+  ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
+  anuluj_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(1), QString(), "anuluj");
+  auto* dol = new QHBoxLayout(pnlDol_);
+  dol->setContentsMargins(8, 7, 8, 7);
+  dol->addStretch(1);
+  dol->addWidget(ok_);
+  dol->addWidget(anuluj_);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(skrol_, 1);
+  uklad->addWidget(pnlDol_);
+
+  PolaczZdarzenia();
+  odswiezwszystkieteksty();
+  // Wide enough for the contents with a little air between the columns.
+  resize(skrol_->minimumWidth() + 40, height());
+  UstawPoczatkowyUklad();
+}
+
+TFormAdresEdycja::~TFormAdresEdycja() = default;
+
+TFormAdresEdycja::TSekcja& TFormAdresEdycja::NowaSekcja(int nr, const char* panel,
+                                                        const char* guzik, int wysokosc) {
+  TSekcja& s = sekcje_[std::size_t(nr)];
+  s.wysokosc = wysokosc;
+  s.panel = Nazwany(new TGradientPanel(stos_), panel);
+  auto* uklad = new QVBoxLayout(s.panel);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  s.guzik = Nazwany(new TRollButton(s.panel), guzik);
+  s.guzik->setAutoDefault(false);
+  uklad->addWidget(s.guzik);
+  s.wnetrze = new QWidget(s.panel);
+  uklad->addWidget(s.wnetrze, 1);
+  s.guzik->SetRolledControl(s.panel);
+  s.guzik->SetRCRolledSize(kWysokoscZwinietej);
+  s.guzik->SetRCUnRolledSize(wysokosc);
+  s.guzik->SetRolled(false);
+  return s;
+}
+
+void TFormAdresEdycja::ZbudujNazwe() {
+  QWidget* w = NowaSekcja(kNazwa, "pnlNazwa", "rollbNazwa", 168).wnetrze;
+
+  cmbFolder_ = Nazwany(new QComboBox(w), "cmbFolder");
+  cmbFolder_->setMaxVisibleItems(24);
+  cmbFolder_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmbFolder_->setMinimumContentsLength(12);
+  gGrupa_ = Etykieta(w, "Ggrupa", cmbFolder_);
+  typKontaktu_ = Nazwany(new QComboBox(w), "typKontaktu");
+  const TListaObrazow& ikony = IkonyAdresy();
+  auto* delegat = new TDelegatPozycji(&ikony, 0, typKontaktu_);
+  delegat->UstawWyborObrazu([](const QModelIndex& i) { return i.row() + 2; });
+  typKontaktu_->setItemDelegate(delegat);
+  typKontaktu_->setIconSize(ikony.Rozmiar());
+  typKontaktu_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (int i = 0; i < 6; ++i) typKontaktu_->addItem(ikony.Ikona(i + 2), QString());
+  gTypKontaktu_ = Etykieta(w, "GtypKontaktu", typKontaktu_);
+
+  tytuly_ = Nazwany(new QLineEdit(w), "tytuly");
+  imie_ = Nazwany(new QLineEdit(w), "imie");
+  nazwisko_ = Nazwany(new QLineEdit(w), "nazwisko");
+  nick_ = Nazwany(new QLineEdit(w), "nick");
+  gTytuly_ = Etykieta(w, "Gtytuly", tytuly_);
+  gImie_ = Etykieta(w, "Gimie", imie_);
+  gNazwisko_ = Etykieta(w, "Gnazwisko", nazwisko_);
+  gPseudonim_ = Etykieta(w, "Gpseudonim", nick_);
+  chNazwaWyswietlanaAuto_ = Nazwany(new QCheckBox(w), "chNazwaWyswietlanaAuto");
+  edNazwaWyswietlana_ = Nazwany(new QLineEdit(w), "edNazwaWyswietlana");
+  lbNazwaWyswietlana_ = Etykieta(w, "lbNazwaWyswietlana", edNazwaWyswietlana_);
+
+  auto* siatka = Siatka(w);
+  auto* gora = new QHBoxLayout;
+  gora->setSpacing(6);
+  gora->addWidget(gGrupa_);
+  gora->addWidget(cmbFolder_, 1);
+  gora->addSpacing(12);
+  gora->addWidget(gTypKontaktu_);
+  gora->addWidget(typKontaktu_);
+  siatka->addLayout(gora, 0, 0, 1, 4);
+  siatka->setRowMinimumHeight(1, 2);
+  const std::pair<QLabel*, QLineEdit*> pola[] = {
+      {gTytuly_, tytuly_}, {gImie_, imie_}, {gNazwisko_, nazwisko_}, {gPseudonim_, nick_}};
+  for (int i = 0; i < 4; ++i) {
+    siatka->addWidget(pola[i].first, 2, i);
+    siatka->addWidget(pola[i].second, 3, i);
+  }
+  siatka->setColumnStretch(0, 2);
+  siatka->setColumnStretch(1, 3);
+  siatka->setColumnStretch(2, 3);
+  siatka->setColumnStretch(3, 3);
+  siatka->setRowMinimumHeight(4, 2);
+  siatka->addWidget(chNazwaWyswietlanaAuto_, 5, 0, 1, 4);
+  auto* nazwa = new QHBoxLayout;
+  nazwa->setSpacing(6);
+  nazwa->addWidget(lbNazwaWyswietlana_);
+  nazwa->addWidget(edNazwaWyswietlana_, 1);
+  siatka->addLayout(nazwa, 6, 0, 1, 4);
+  siatka->setRowStretch(7, 1);
+}
+
+void TFormAdresEdycja::ZbudujAdres() {
+  QWidget* w = NowaSekcja(kAdres, "pnlAdres", "rollbAdres", 113).wnetrze;
+
+  adres_ = Nazwany(new QLineEdit(w), "adres");
+  gAdres_ = Etykieta(w, "Gadres", adres_);
+  const auto lista = [w](const char* nazwa) {
+    auto* pole = Nazwany(new QComboBox(w), nazwa);
+    pole->setEditable(true);
+    // The window adds the typed text itself, once regardless of case.
+    pole->setInsertPolicy(QComboBox::NoInsert);
+    pole->setMaxVisibleItems(16);
+    pole->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pole->setMinimumContentsLength(8);
+    pole->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    return pole;
+  };
+  miasto_ = lista("miasto");
+  kraj_ = lista("kraj");
+  gMiasto_ = Etykieta(w, "Gmiasto", miasto_);
+  gKraj_ = Etykieta(w, "Gkraj", kraj_);
+
+  auto* siatka = Siatka(w);
+  siatka->addWidget(gAdres_, 0, 0, 1, 5);
+  siatka->addWidget(adres_, 1, 0, 1, 5);
+  siatka->setRowMinimumHeight(2, 2);
+  siatka->addWidget(gMiasto_, 3, 0);
+  siatka->addWidget(miasto_, 3, 1);
+  siatka->setColumnMinimumWidth(2, 6);
+  siatka->addWidget(gKraj_, 3, 3);
+  siatka->addWidget(kraj_, 3, 4);
+  siatka->setColumnStretch(1, 3);
+  siatka->setColumnStretch(4, 2);
+  siatka->setRowStretch(4, 1);
+}
+
+void TFormAdresEdycja::ZbudujOkazje() {
+  QWidget* w = NowaSekcja(kOkazje, "pnlOkazje", "rollbOkazje", 151).wnetrze;
+
+  pntIkoUrodziny_ = Nazwany(new TObrazekOkazji(ikonyOkazji_, 2, w), "pntIkoUrodziny");
+  chUrodziny_ = Nazwany(new QCheckBox(w), "ChUrodziny");
+  urodziny_ = Nazwany(new TPoleDaty(true, w), "urodziny");
+  wiek_ = Nazwany(new QLabel(w), "wiek");
+  przurodziny_ = Nazwany(new QCheckBox(w), "przurodziny");
+  przwczurodziny_ = Nazwany(new QCheckBox(w), "przwczurodziny");
+  przwczurodzinyile_ = Nazwany(new TPoleDni(w), "przwczurodzinyile");
+  przwczCodzUrodziny_ = Nazwany(new QCheckBox(w), "przwczCodzUrodziny");
+
+  pntIkoImieniny_ = Nazwany(new TObrazekOkazji(ikonyOkazji_, 3, w), "pntIkoImieniny");
+  chImieniny_ = Nazwany(new QCheckBox(w), "ChImieniny");
+  imieninyb_ = Nazwany(new TPoleDaty(false, w), "imieninyb");
+  wybierzImieniny_ = Nazwany(new QPushButton(w), "WybierzImieniny");
+  wybierzImieniny_->setAutoDefault(false);
+  wybierzImieniny_->setIcon(IkonaUi("search"));
+  wybierzImieniny_->setIconSize(QSize(16, 16));
+  przimieniny_ = Nazwany(new QCheckBox(w), "przimieniny");
+  przwczimieniny_ = Nazwany(new QCheckBox(w), "przwczimieniny");
+  przwczimieninyile_ = Nazwany(new TPoleDni(w), "przwczimieninyile");
+  przwczCodzImieniny_ = Nazwany(new QCheckBox(w), "przwczCodzImieniny");
+
+  // Two columns: the birthday and the name day, each under its picture.
+  auto* siatka = Siatka(w);
+  siatka->setHorizontalSpacing(4);
+  const auto kolumna = [siatka](int k, QWidget* obrazek, QCheckBox* wlaczone, QWidget* data,
+                                QWidget* dodatek, QCheckBox* wDniu, QCheckBox* wczesniej,
+                                QSpinBox* ile, QCheckBox* codziennie) {
+    siatka->addWidget(obrazek, 0, k, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+    auto* gora = new QHBoxLayout;
+    gora->setSpacing(6);
+    gora->addWidget(wlaczone);
+    gora->addWidget(data);
+    gora->addStretch(1);
+    siatka->addLayout(gora, 0, k + 1);
+    siatka->addWidget(dodatek, 1, k + 1, Qt::AlignLeft);
+    siatka->addWidget(wDniu, 2, k + 1);
+    auto* dni = new QHBoxLayout;
+    dni->setSpacing(6);
+    dni->addWidget(wczesniej);
+    dni->addWidget(ile);
+    dni->addStretch(1);
+    siatka->addLayout(dni, 3, k + 1);
+    siatka->addWidget(codziennie, 4, k + 1);
+  };
+  kolumna(0, pntIkoUrodziny_, chUrodziny_, urodziny_, wiek_, przurodziny_, przwczurodziny_,
+          przwczurodzinyile_, przwczCodzUrodziny_);
+  siatka->setColumnMinimumWidth(2, 12);
+  kolumna(3, pntIkoImieniny_, chImieniny_, imieninyb_, wybierzImieniny_, przimieniny_,
+          przwczimieniny_, przwczimieninyile_, przwczCodzImieniny_);
+  siatka->setColumnStretch(1, 1);
+  siatka->setColumnStretch(4, 1);
+  siatka->setRowStretch(5, 1);
+}
+
+void TFormAdresEdycja::ZbudujKontakty() {
+  QWidget* w = NowaSekcja(kKontakty, "pnlKontakty", "rollbKontakty", 116).wnetrze;
+
+  telefony_ = PoleWieluLinii(w, "telefony");
+  email_ = PoleWieluLinii(w, "email");
+  www_ = PoleWieluLinii(w, "www");
+  gTelefony_ = Etykieta(w, "Gtelefony", telefony_);
+  gEmail_ = Etykieta(w, "Gemail", email_);
+  gWww_ = Etykieta(w, "Gwww", www_);
+  auto* siatka = Siatka(w);
+  int k = 0;
+  for (auto [etykieta, pole] : std::initializer_list<std::pair<QLabel*, QPlainTextEdit*>>{
+           {gTelefony_, telefony_}, {gEmail_, email_}, {gWww_, www_}}) {
+    pole->setFixedHeight(pole->fontMetrics().lineSpacing() * 4 + 10);
+    siatka->addWidget(etykieta, 0, k);
+    siatka->addWidget(pole, 1, k);
+    siatka->setColumnStretch(k, 1);
+    ++k;
+  }
+  siatka->setRowStretch(2, 1);
+}
+
+void TFormAdresEdycja::ZbudujInformacje() {
+  QWidget* w = NowaSekcja(kInformacje, "pnlInformacje", "rollbInformacje", 120).wnetrze;
+
+  info_ = PoleWieluLinii(w, "info");
+  info_->setMinimumHeight(info_->fontMetrics().lineSpacing() * 3 + 10);
+  gInfo_ = Etykieta(w, "Ginfo", info_);
+  auto* siatka = Siatka(w);
+  siatka->addWidget(gInfo_, 0, 0);
+  siatka->addWidget(info_, 1, 0);
+  siatka->setRowStretch(1, 1);
+}
+
+void TFormAdresEdycja::PolaczZdarzenia() {
+  for (int i = 0; i < kSekcji; ++i) {
+    TSekcja& s = sekcje_[std::size_t(i)];
+    if (i == kInformacje) {
+      // Given its own height while it folds or unfolds; afterwards it fills
+      // the rest of the window when open.
+      connect(s.guzik, &TRollButton::OnBeforeRolledChange, this, [this] {
+        auto* stos = static_cast<QVBoxLayout*>(stos_->layout());
+        stos->setStretch(kInformacje, 0);
+      });
+    }
+    connect(s.guzik, &TRollButton::OnRolledChange, this, [this, &s](TRollButton* g) {
+      s.wnetrze->setVisible(!g->Rolled());
+      g->setIcon(IkonaUi(g->Rolled() ? "fold" : "unfold"));
+      rollbuttonsRolledChange();
+    });
+    s.guzik->setIcon(IkonaUi(s.guzik->Rolled() ? "fold" : "unfold"));
+  }
+  connect(ok_, &QPushButton::clicked, this, &TFormAdresEdycja::okClick);
+  connect(anuluj_, &QPushButton::clicked, this, &TFormAdresEdycja::anulujClick);
+  for (QLineEdit* pole : {tytuly_, imie_, nazwisko_, nick_})
+    connect(pole, &QLineEdit::textChanged, this, &TFormAdresEdycja::imieIResztaChange);
+  connect(chNazwaWyswietlanaAuto_, &QCheckBox::toggled, this,
+          &TFormAdresEdycja::imieIResztaChange);
+  connect(urodziny_, &TPoleDaty::dateChanged, this, &TFormAdresEdycja::urodzinyChange);
+  connect(chUrodziny_, &QCheckBox::toggled, this, &TFormAdresEdycja::ChUrodzinyClick);
+  connect(chImieniny_, &QCheckBox::toggled, this, &TFormAdresEdycja::ChImieninyClick);
+  connect(wybierzImieniny_, &QPushButton::clicked, this,
+          &TFormAdresEdycja::WybierzImieninyClick);
+  // Leaving the field or pressing Enter in it.
+  for (QComboBox* lista : {miasto_, kraj_})
+    connect(lista->lineEdit(), &QLineEdit::editingFinished, this,
+            [lista] { DodajDoListy(lista); });
+}
+
+void TFormAdresEdycja::odswiezwszystkieteksty() {
+  setWindowTitle(Fraza("Edycja_kontaktu"));
+  anuluj_->setText(Fraza("Anuluj"));
+  OdswiezOk();
+  gImie_->setText(Fraza("imi_imiona"));
+  gNazwisko_->setText(Fraza("nazwisko"));
+  gPseudonim_->setText(Fraza("pseudonim"));
+  gTytuly_->setText(Fraza("tytuy"));
+  gAdres_->setText(Fraza("adres_ulica_numer_kod_pocztowy"));
+  gMiasto_->setText(Fraza("miasto"));
+  gKraj_->setText(Fraza("kraj"));
+  gTelefony_->setText(Fraza("telefony"));
+  gEmail_->setText(Fraza("adresy_email"));
+  gWww_->setText(Fraza("strony_www"));
+  gGrupa_->setText(Fraza("folder"));
+  gInfo_->setText(Fraza("inne_informacje"));
+  chUrodziny_->setText(Fraza("urodzinyB"));
+  chImieniny_->setText(Fraza("imieninyR"));
+  for (QCheckBox* c : {przurodziny_, przimieniny_}) c->setText(Fraza("przypominaj_w_dniu"));
+  for (QCheckBox* c : {przwczurodziny_, przwczimieniny_}) c->setText(Fraza("i_dni_wczeniej"));
+  for (QCheckBox* c : {przwczCodzUrodziny_, przwczCodzImieniny_})
+    c->setText(Fraza("contact_oc_everyday"));
+  gTypKontaktu_->setText(Fraza("contact_type"));
+  chNazwaWyswietlanaAuto_->setText(Fraza("contact_visible_name_auto"));
+  lbNazwaWyswietlana_->setText(Fraza("contact_visible_name"));
+  wybierzImieniny_->setText(Fraza("contact_select_nameday"));
+  wybierzImieniny_->setToolTip(Fraza("Wyszukaj_imienin_w_bazie"));
+  const char* naglowki[] = {"contact_grp_name", "contact_grp_address", "contact_grp_occasions",
+                            "contact_grp_contacts", "contact_grp_info"};
+  for (int i = 0; i < kSekcji; ++i) sekcje_[std::size_t(i)].guzik->setText(Fraza(naglowki[i]));
+  for (int i = 0; i < typKontaktu_->count(); ++i)
+    typKontaktu_->setItemText(i, FrazaNr("contact_type_", i + 1));
+  // A date reads "8 grudnia 1990": the month in the form that follows a
+  // day number.
+  QStringList miesiace;
+  for (int m = 1; m <= 12; ++m) miesiace.append(FrazaNr("miesd_", m));
+  urodziny_->UstawMiesiace(miesiace);
+  imieninyb_->UstawMiesiace(miesiace);
+  urodzinyChange();
+  ZmierzSekcje();
+  rollbuttonsRolledChange();
+}
+
+void TFormAdresEdycja::OdswiezOk() {
+  ok_->setText(Fraza(pozycja_ < 0 ? "Dodaj" : "Popraw"));
+}
+
+// ---------------------------------------------------------------------------
+// Filling
+
+void TFormAdresEdycja::WypelnijPodpowiedzi() {
+  // The places read from the address book join what was typed before.
+  const TPodpowiedzi& p = PodpowiedziAdresow();
+  const auto dodaj = [](QComboBox* lista, const std::vector<std::string>& teksty) {
+    for (const std::string& t : teksty) DodajDoListy(lista, QString::fromStdString(t));
+  };
+  dodaj(miasto_, p.Miasta());
+  dodaj(kraj_, p.Kraje());
+}
+
+void TFormAdresEdycja::WypelnijFoldery(int indeks) {
+  WypelnijListeFolderow(Kontakty(), *cmbFolder_);
+  if (cmbFolder_->count() > 0)
+    cmbFolder_->setCurrentIndex(std::clamp(indeks, 0, cmbFolder_->count() - 1));
+}
+
+void TFormAdresEdycja::WypelnijNowy(QDate dzien, int indeksFolderu) {
+  wypelnianie_ = true;
+  pozycja_ = -1;
+  poZapisie_ = -1;
+  WypelnijPodpowiedzi();
+  for (QLineEdit* pole : {imie_, nazwisko_, nick_, tytuly_, edNazwaWyswietlana_, adres_})
+    pole->clear();
+  chNazwaWyswietlanaAuto_->setChecked(true);
+  miasto_->setEditText(QString());
+  kraj_->setEditText(QString());
+  for (QPlainTextEdit* pole : {telefony_, email_, www_, info_}) pole->clear();
+  typKontaktu_->setCurrentIndex(0);
+  if (!dzien.isValid()) dzien = Zegar().Dzis();
+  urodziny_->setDate(dzien);
+  imieninyb_->setDate(dzien);
+  for (QCheckBox* c : {chUrodziny_, przurodziny_, przwczurodziny_, przwczCodzUrodziny_,
+                       chImieniny_, przimieniny_, przwczimieniny_, przwczCodzImieniny_})
+    c->setChecked(false);
+  przwczurodzinyile_->setValue(0);
+  przwczimieninyile_->setValue(0);
+  WypelnijFoldery(indeksFolderu);
+  wypelnianie_ = false;
+  imieIResztaChange();
+  urodzinyChange();
+  ChUrodzinyClick();
+  ChImieninyClick();
+  OdswiezOk();
+}
+
+bool TFormAdresEdycja::WypelnijEdycje(int pozycja) {
+  const TListaKontaktow& lista = Kontakty();
+  if (pozycja < 0 || pozycja >= lista.Count()) return false;
+  const TAdresObj& k = lista[pozycja];
+  wypelnianie_ = true;
+  pozycja_ = pozycja;
+  poZapisie_ = -1;
+  WypelnijPodpowiedzi();
+  const auto tekst = [](const std::string& s) { return QString::fromStdString(s); };
+  tytuly_->setText(tekst(k.titles));
+  imie_->setText(tekst(k.firstname));
+  nazwisko_->setText(tekst(k.lastname));
+  nick_->setText(tekst(k.nickname));
+  edNazwaWyswietlana_->setText(tekst(k.display_name));
+  chNazwaWyswietlanaAuto_->setChecked(k.display_name.empty());
+  adres_->setText(tekst(k.street));
+  miasto_->setEditText(tekst(k.city));
+  kraj_->setEditText(tekst(k.country));
+  telefony_->setPlainText(tekst(k.phonenumbers));
+  email_->setPlainText(tekst(k.emails));
+  www_->setPlainText(tekst(k.websites));
+  info_->setPlainText(tekst(k.info));
+  typKontaktu_->setCurrentIndex(std::min<int>(k.contact_type, typKontaktu_->count() - 1));
+  chUrodziny_->setChecked(k.birthday_enabled);
+  urodziny_->setDate(dt::Data(k.birthday));
+  przurodziny_->setChecked(k.birthday_reminder);
+  przwczurodziny_->setChecked(k.birthday_early_reminder != 0);
+  przwczurodzinyile_->setValue(k.birthday_early_reminder);
+  przwczCodzUrodziny_->setChecked(k.birthday_early_daily_reminder);
+  chImieniny_->setChecked(k.nameday_enabled);
+  imieninyb_->setDate(dt::Data(k.nameday));
+  przimieniny_->setChecked(k.nameday_reminder);
+  przwczimieniny_->setChecked(k.nameday_early_reminder != 0);
+  przwczimieninyile_->setValue(k.nameday_early_reminder);
+  przwczCodzImieniny_->setChecked(k.nameday_early_daily_reminder);
+  WypelnijFoldery(lista.folders.IndeksFolderu(k.folder_id));
+  wypelnianie_ = false;
+  imieIResztaChange();
+  urodzinyChange();
+  ChUrodzinyClick();
+  ChImieninyClick();
+  OdswiezOk();
+  return true;
+}
+
+int TFormAdresEdycja::Pozycja() const { return pozycja_; }
+
+bool TFormAdresEdycja::NowyKontakt(QDate dzien, int indeksFolderu) {
+  WypelnijNowy(dzien, indeksFolderu);
+  return exec() == QDialog::Accepted;
+}
+
+bool TFormAdresEdycja::EdytujKontakt(int pozycja) {
+  if (!WypelnijEdycje(pozycja)) return false;
+  return exec() == QDialog::Accepted;
+}
+
+void TFormAdresEdycja::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  ZmierzSekcje();
+  rollbuttonsRolledChange();
+  WysrodkujNaEkranie(*this);
+  urodzinyChange();
+  imieIResztaChange();
+  imie_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormAdresEdycja::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  // Wrapped texts take another height at another width.
+  if (e->oldSize().width() != e->size().width() && isVisible()) {
+    ZmierzSekcje();
+    DopasujWysokosc();
+    UlozInformacje();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TFormAdresEdycja::imieIResztaChange() {
+  const bool automatyczna = chNazwaWyswietlanaAuto_->isChecked();
+  edNazwaWyswietlana_->setEnabled(!automatyczna);
+  if (!automatyczna) return;
+  TAdresObj k;
+  k.titles = tytuly_->text().toStdString();
+  k.firstname = imie_->text().toStdString();
+  k.lastname = nazwisko_->text().toStdString();
+  k.nickname = nick_->text().toStdString();
+  edNazwaWyswietlana_->setText(QString::fromStdString(NazwaKontaktu(k)));
+}
+
+void TFormAdresEdycja::urodzinyChange() {
+  const double dni = Zegar().Teraz() - dt::ZDaty(urodziny_->date());
+  const int lata = static_cast<int>(std::trunc(dni / 365.25));
+  wiek_->setText(Fraza("Wiek_") + QString::number(lata) + Fraza("_lat"));
+}
+
+void TFormAdresEdycja::ChUrodzinyClick() { urodziny_->setEnabled(chUrodziny_->isChecked()); }
+
+void TFormAdresEdycja::ChImieninyClick() { imieninyb_->setEnabled(chImieniny_->isChecked()); }
+
+void TFormAdresEdycja::DodajDoListy(QComboBox* lista, const QString& tekst) {
+  const QString nowy = BezSpacjiNaKoncu(tekst);
+  if (nowy.isEmpty()) return;
+  for (int i = 0; i < lista->count(); ++i)
+    if (lista->itemText(i).compare(nowy, Qt::CaseInsensitive) == 0) return;
+  // Adding to an empty list would make the item current: the text stays as typed.
+  const QString wpisany = lista->currentText();
+  lista->addItem(nowy);
+  lista->setEditText(wpisany);
+}
+
+void TFormAdresEdycja::DodajDoListy(QComboBox* lista) { DodajDoListy(lista, lista->currentText()); }
+
+void TFormAdresEdycja::WybierzImieninyClick() {
+  const QString tekst = imie_->text();
+  const int indeks = Imieniny().ZnajdzImie(tekst.toStdString());
+  if (indeks < 0) {
+    Komunikat(komunikat::Blad, Fraza("Nie_znaleziono_w_bazie_imienia_") + tekst);
+    return;
+  }
+  if (!WybierzDzienImienin) return;
+  const QDate dzien = WybierzDzienImienin(indeks, imieninyb_->date());
+  if (!dzien.isValid()) return;
+  imieninyb_->setDate(dzien);
+  chImieniny_->setChecked(true);
+}
+
+void TFormAdresEdycja::okClick() {
+  DodajDoListy(miasto_);
+  DodajDoListy(kraj_);
+  // The texts as typed: a name of spaces alone still counts.
+  const bool nazwa = !imie_->text().isEmpty() || !nazwisko_->text().isEmpty() ||
+                     !nick_->text().isEmpty() ||
+                     (!chNazwaWyswietlanaAuto_->isChecked() &&
+                      !edNazwaWyswietlana_->text().isEmpty());
+  if (!nazwa) {
+    Komunikat(komunikat::Blad, Fraza("Musisz_poda_przynajmniej_imi_nazwisko"));
+    return;
+  }
+  ZapiszKontakt();
+  accept();
+}
+
+void TFormAdresEdycja::anulujClick() { reject(); }
+
+void TFormAdresEdycja::ZapiszKontakt() {
+  TListaKontaktow& lista = Kontakty();
+  int i = pozycja_;
+  if (i < 0 || i >= lista.Count()) {
+    lista.Nowy();
+    i = lista.Count() - 1;
+  }
+  TAdresObj& k = lista[i];
+  k.titles = Pole(tytuly_->text());
+  k.firstname = Pole(imie_->text());
+  k.lastname = Pole(nazwisko_->text());
+  k.nickname = Pole(nick_->text());
+  k.display_name =
+      chNazwaWyswietlanaAuto_->isChecked() ? std::string() : Pole(edNazwaWyswietlana_->text());
+  k.street = Pole(adres_->text());
+  k.city = Pole(miasto_->currentText());
+  k.country = Pole(kraj_->currentText());
+  k.phonenumbers = Pole(telefony_->toPlainText());
+  k.emails = Pole(email_->toPlainText());
+  k.websites = Pole(www_->toPlainText());
+  k.info = Pole(info_->toPlainText());
+
+  k.birthday_enabled = chUrodziny_->isChecked();
+  k.birthday = dt::ZDaty(urodziny_->date());
+  k.birthday_reminder = przurodziny_->isChecked();
+  k.nameday_enabled = chImieniny_->isChecked();
+  const QDate imieniny = imieninyb_->date();
+  k.nameday = dt::ZDaty(QDate(kRokImienin, imieniny.month(), imieniny.day()));
+  k.nameday_reminder = przimieniny_->isChecked();
+  // An early reminder only with its box ticked and 1 … 364 days.
+  const auto wczesniej = [](QCheckBox* wlaczone, QSpinBox* ile, QCheckBox* codziennie,
+                            uint16_t& dni, bool& codzienne) {
+    const int n = ile->value();
+    const bool jest = wlaczone->isChecked() && n >= 1 && n <= kNajwiecejDni;
+    dni = jest ? uint16_t(n) : 0;
+    codzienne = jest && codziennie->isChecked();
+  };
+  wczesniej(przwczurodziny_, przwczurodzinyile_, przwczCodzUrodziny_, k.birthday_early_reminder,
+            k.birthday_early_daily_reminder);
+  wczesniej(przwczimieniny_, przwczimieninyile_, przwczCodzImieniny_, k.nameday_early_reminder,
+            k.nameday_early_daily_reminder);
+
+  k.deleted = false;
+  if (TFolderObj* folder = lista.folders.FolderNr(cmbFolder_->currentIndex())) {
+    k.folder_id = folder->id;
+    folder->folded = false;
+  }
+  k.contact_type = uint8_t(std::max(0, typKontaktu_->currentIndex()));
+
+  poZapisie_ = lista.SortujWedlugTekstu(
+      [](const TElementObj& e) { return NazwaKontaktu(static_cast<const TAdresObj&>(e)); }, i);
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+
+void TFormAdresEdycja::ZmierzSekcje() {
+  // Unrolled heights: the designed height, or more when the contents need it
+  // (larger fonts, longer translations).
+  int szerokosc = width();
+  if (skrol_->verticalScrollBar()->isVisible()) szerokosc -= skrol_->verticalScrollBar()->width();
+  szerokosc = std::max(szerokosc, stos_->minimumSizeHint().width());
+  for (TSekcja& s : sekcje_) {
+    QLayout* l = s.wnetrze->layout();
+    const int tresc = l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc)
+                                             : l->totalSizeHint().height();
+    s.guzik->SetRCUnRolledSize(std::max(s.wysokosc, kWysokoscZwinietej + tresc));
+  }
+  skrol_->setMinimumWidth(stos_->minimumSizeHint().width() +
+                          skrol_->verticalScrollBar()->sizeHint().width());
+  UlozInformacje();
+}
+
+void TFormAdresEdycja::rollbuttonsRolledChange() {
+  // The information section at its own height while the window is fitted.
+  TRollButton* g = sekcje_[kInformacje].guzik;
+  sekcje_[kInformacje].panel->setFixedHeight(g->Rolled() ? g->RCRolledSize()
+                                                         : g->RCUnRolledSize());
+  stos_->layout()->activate();
+  DopasujWysokosc();
+  UlozInformacje();
+}
+
+// An open information section takes the rest of the window.
+void TFormAdresEdycja::UlozInformacje() {
+  const TSekcja& s = sekcje_[kInformacje];
+  auto* stos = static_cast<QVBoxLayout*>(stos_->layout());
+  const bool otwarta = !s.guzik->Rolled();
+  if (otwarta) {
+    s.panel->setMinimumHeight(s.guzik->RCUnRolledSize());
+    s.panel->setMaximumHeight(QWIDGETSIZE_MAX);
+  }
+  stos->setStretch(kInformacje, otwarta ? 1 : 0);
+  stos->setStretch(kSekcji, otwarta ? 0 : 1);
+}
+
+void TFormAdresEdycja::DopasujWysokosc() {
+  int dol = -kOdstepSekcji;
+  for (const TSekcja& s : sekcje_)
+    dol += kOdstepSekcji +
+           (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
+  int klient = dol + pnlDol_->sizeHint().height();
+  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!ekran) {
+    resize(width(), klient);
+    return;
+  }
+  const QRect obszar = ekran->availableGeometry();
+  const int ramka = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+  klient = std::min(klient, obszar.height() - ramka);
+  resize(width(), klient);
+  if (isVisible()) {
+    const QRect f = frameGeometry();
+    if (f.bottom() > obszar.bottom()) move(pos().x(), pos().y() - (f.bottom() - obszar.bottom()));
+  }
+}
+
+void TFormAdresEdycja::UstawPoczatkowyUklad() {
+  const bool zwiniete[kSekcji] = {false, false, false, true, true};
+  for (int i = 0; i < kSekcji; ++i) sekcje_[std::size_t(i)].guzik->SetRolled(zwiniete[i]);
+  ZmierzSekcje();
+  rollbuttonsRolledChange();
+}

@@ -1,0 +1,279 @@
+#pragma once
+// The contact editor: one modal window, made once and reused, in which a
+// contact is created or changed.
+
+#include <QAbstractSpinBox>
+#include <QDate>
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+#include "controls/listaobrazow.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class TFormEdImienin;
+class TGradientPanel;
+class TRollButton;
+
+// A date field that names the months with the program's own month names:
+// day, month and, optionally, the year. Left and Right move between the
+// parts, the arrows, Up/Down and the wheel step the part under the cursor,
+// digits type the day or the year and letters pick the month by its first
+// letters. Without the year the field holds a day of the leap year 2004, so
+// that 29 February can be chosen.
+class TPoleDaty : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  enum TCzesc { Dzien, Miesiac, Rok };
+
+  explicit TPoleDaty(bool zRokiem, QWidget* parent = nullptr);
+
+  QDate date() const { return data_; }
+  // Held within the range (an invalid date is ignored); without the year it
+  // moves into 2004.
+  void setDate(QDate data);
+  void setDateRange(QDate od, QDate doo);
+  // Twelve names, January first.
+  void UstawMiesiace(const QStringList& nazwy);
+  bool ZRokiem() const { return zRokiem_; }
+
+  // The part being edited.
+  TCzesc Czesc() const { return czesc_; }
+  void UstawCzesc(TCzesc czesc);
+
+  void stepBy(int kroki) override;
+  QValidator::State validate(QString& tekst, int& pozycja) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ signals:
+  void dateChanged(QDate data);
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QString TekstCzesci(TCzesc czesc) const;
+  QString Tekst() const;
+  int Poczatek(TCzesc czesc) const;
+  int OstatniaCzesc() const { return zRokiem_ ? Rok : Miesiac; }
+  void Pokaz();
+  void Zaznacz();
+  void KursorPrzesuniety(int pozycja);
+  void UstawData(QDate data);
+  void Cyfra(int cyfra);
+  void Litera(const QString& litera);
+  void ZakonczWpisywanie();
+
+  bool zRokiem_;
+  QDate data_;
+  QDate od_;
+  QDate do_;
+  QStringList miesiace_;
+  TCzesc czesc_ = Dzien;
+  QString wpisane_;  // digits or letters typed into the current part so far
+  bool ustawianie_ = false;
+};
+
+class TFormAdresEdycja : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `imieniny`: the name-day editor that the name-day search opens to pick
+  // one of a name's days.
+  explicit TFormAdresEdycja(TFormEdImienin& imieniny, QWidget* parent = nullptr);
+  ~TFormAdresEdycja() override;
+
+  // A new contact with the calendar's day as its birthday and name day, in
+  // the folder of that index. Shown modally; true when one was added.
+  bool NowyKontakt(QDate dzien, int indeksFolderu);
+  // The contact at that position of the list, shown modally; true when it
+  // was changed. The list is sorted again afterwards, so positions move.
+  bool EdytujKontakt(int pozycja);
+  // The filling halves of the two above, without showing the window; false
+  // for a position outside the list.
+  void WypelnijNowy(QDate dzien, int indeksFolderu);
+  bool WypelnijEdycje(int pozycja);
+  // The position being edited; -1 while a new contact is made.
+  int Pozycja() const;
+
+  // The layout of a session start: name, address and occasions unrolled.
+  void UstawPoczatkowyUklad();
+  void odswiezwszystkieteksty();
+
+  // Handlers (also driven by tests).
+  void okClick();
+  void WybierzImieninyClick();
+  void anulujClick();
+
+  // Picks one of the days of the name at that database index, `biezacy`
+  // preselected; an invalid date when nothing was chosen. By default the
+  // name-day editor's pick mode.
+  std::function<QDate(int indeksImienia, QDate biezacy)> WybierzDzienImienin;
+
+  // The position the contact had after the last OK (the list is sorted).
+  int PozycjaPoZapisie() const { return poZapisie_; }
+
+  QComboBox* cmbFolder() const { return cmbFolder_; }
+  QComboBox* typKontaktu() const { return typKontaktu_; }
+  QCheckBox* chNazwaWyswietlanaAuto() const { return chNazwaWyswietlanaAuto_; }
+  QLineEdit* edNazwaWyswietlana() const { return edNazwaWyswietlana_; }
+  QLineEdit* tytuly() const { return tytuly_; }
+  QLineEdit* imie() const { return imie_; }
+  QLineEdit* nazwisko() const { return nazwisko_; }
+  QLineEdit* nick() const { return nick_; }
+  QLineEdit* adres() const { return adres_; }
+  QComboBox* miasto() const { return miasto_; }
+  QComboBox* kraj() const { return kraj_; }
+  QCheckBox* ChUrodziny() const { return chUrodziny_; }
+  TPoleDaty* urodziny() const { return urodziny_; }
+  QCheckBox* przurodziny() const { return przurodziny_; }
+  QCheckBox* przwczurodziny() const { return przwczurodziny_; }
+  QSpinBox* przwczurodzinyile() const { return przwczurodzinyile_; }
+  QCheckBox* przwczCodzUrodziny() const { return przwczCodzUrodziny_; }
+  QLabel* wiek() const { return wiek_; }
+  QCheckBox* ChImieniny() const { return chImieniny_; }
+  TPoleDaty* imieninyb() const { return imieninyb_; }
+  QCheckBox* przimieniny() const { return przimieniny_; }
+  QCheckBox* przwczimieniny() const { return przwczimieniny_; }
+  QSpinBox* przwczimieninyile() const { return przwczimieninyile_; }
+  QCheckBox* przwczCodzImieniny() const { return przwczCodzImieniny_; }
+  QPushButton* WybierzImieniny() const { return wybierzImieniny_; }
+  QPlainTextEdit* telefony() const { return telefony_; }
+  QPlainTextEdit* email() const { return email_; }
+  QPlainTextEdit* www() const { return www_; }
+  QPlainTextEdit* info() const { return info_; }
+  QPushButton* ok() const { return ok_; }
+  QPushButton* anuluj() const { return anuluj_; }
+  QScrollArea* skrol() const { return skrol_; }
+  TGradientPanel* pnlNazwa() const { return sekcje_[kNazwa].panel; }
+  TGradientPanel* pnlAdres() const { return sekcje_[kAdres].panel; }
+  TGradientPanel* pnlOkazje() const { return sekcje_[kOkazje].panel; }
+  TGradientPanel* pnlKontakty() const { return sekcje_[kKontakty].panel; }
+  TGradientPanel* pnlInformacje() const { return sekcje_[kInformacje].panel; }
+  TRollButton* rollbNazwa() const { return sekcje_[kNazwa].guzik; }
+  TRollButton* rollbAdres() const { return sekcje_[kAdres].guzik; }
+  TRollButton* rollbOkazje() const { return sekcje_[kOkazje].guzik; }
+  TRollButton* rollbKontakty() const { return sekcje_[kKontakty].guzik; }
+  TRollButton* rollbInformacje() const { return sekcje_[kInformacje].guzik; }
+
+ protected:
+  // FormShow: height fitted, centred on the screen, age and automatic name
+  // refreshed, focus on the first name.
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  // The sections in stacking order.
+  enum { kNazwa, kAdres, kOkazje, kKontakty, kInformacje, kSekcji };
+  struct TSekcja {
+    TGradientPanel* panel = nullptr;
+    TRollButton* guzik = nullptr;
+    QWidget* wnetrze = nullptr;  // hidden while the section is folded
+    int wysokosc = 0;            // the designed unrolled height
+  };
+
+  TSekcja& NowaSekcja(int nr, const char* panel, const char* guzik, int wysokosc);
+  void ZbudujNazwe();
+  void ZbudujAdres();
+  void ZbudujOkazje();
+  void ZbudujKontakty();
+  void ZbudujInformacje();
+  void PolaczZdarzenia();
+
+  void imieIResztaChange();
+  void urodzinyChange();
+  void ChUrodzinyClick();
+  void ChImieninyClick();
+  // Adds the text (the combo's own by default) to the combo's list without
+  // its trailing spaces, once regardless of letter case.
+  static void DodajDoListy(QComboBox* lista, const QString& tekst);
+  static void DodajDoListy(QComboBox* lista);
+  void WypelnijPodpowiedzi();
+  void WypelnijFoldery(int indeks);
+  void OdswiezOk();
+  void ZapiszKontakt();
+
+  void rollbuttonsRolledChange();
+  void ZmierzSekcje();
+  void DopasujWysokosc();
+  void UlozInformacje();
+
+  TFormEdImienin& imieniny_;
+  int pozycja_ = -1;
+  int poZapisie_ = -1;
+  bool wypelnianie_ = false;
+  TListaObrazow ikonyOkazji_;
+
+  std::array<TSekcja, kSekcji> sekcje_;
+  QScrollArea* skrol_ = nullptr;
+  QWidget* stos_ = nullptr;
+
+  QLabel* gGrupa_ = nullptr;
+  QComboBox* cmbFolder_ = nullptr;
+  QLabel* gTypKontaktu_ = nullptr;
+  QComboBox* typKontaktu_ = nullptr;
+  QCheckBox* chNazwaWyswietlanaAuto_ = nullptr;
+  QLabel* lbNazwaWyswietlana_ = nullptr;
+  QLineEdit* edNazwaWyswietlana_ = nullptr;
+  QLabel* gTytuly_ = nullptr;
+  QLineEdit* tytuly_ = nullptr;
+  QLabel* gImie_ = nullptr;
+  QLineEdit* imie_ = nullptr;
+  QLabel* gNazwisko_ = nullptr;
+  QLineEdit* nazwisko_ = nullptr;
+  QLabel* gPseudonim_ = nullptr;
+  QLineEdit* nick_ = nullptr;
+
+  QLabel* gAdres_ = nullptr;
+  QLineEdit* adres_ = nullptr;
+  QLabel* gMiasto_ = nullptr;
+  QComboBox* miasto_ = nullptr;
+  QLabel* gKraj_ = nullptr;
+  QComboBox* kraj_ = nullptr;
+
+  QWidget* pntIkoUrodziny_ = nullptr;
+  QCheckBox* chUrodziny_ = nullptr;
+  TPoleDaty* urodziny_ = nullptr;
+  QCheckBox* przurodziny_ = nullptr;
+  QCheckBox* przwczurodziny_ = nullptr;
+  QSpinBox* przwczurodzinyile_ = nullptr;
+  QCheckBox* przwczCodzUrodziny_ = nullptr;
+  QLabel* wiek_ = nullptr;
+  QWidget* pntIkoImieniny_ = nullptr;
+  QCheckBox* chImieniny_ = nullptr;
+  TPoleDaty* imieninyb_ = nullptr;
+  QCheckBox* przimieniny_ = nullptr;
+  QCheckBox* przwczimieniny_ = nullptr;
+  QSpinBox* przwczimieninyile_ = nullptr;
+  QCheckBox* przwczCodzImieniny_ = nullptr;
+  QPushButton* wybierzImieniny_ = nullptr;
+
+  QLabel* gTelefony_ = nullptr;
+  QPlainTextEdit* telefony_ = nullptr;
+  QLabel* gEmail_ = nullptr;
+  QPlainTextEdit* email_ = nullptr;
+  QLabel* gWww_ = nullptr;
+  QPlainTextEdit* www_ = nullptr;
+  QLabel* gInfo_ = nullptr;
+  QPlainTextEdit* info_ = nullptr;
+
+  TGradientPanel* pnlDol_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* anuluj_ = nullptr;
+};
