@@ -1,0 +1,313 @@
+#include "windows/formkosz.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "controls/ikonyprogramu.h"
+#include "controls/obrazy.h"
+#include "controls/velmargrid.h"
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
+#include "model/kolekcje.h"
+#include "storage/hasla.h"
+#include "storage/konfiguracja.h"
+#include "storage/ksiazka.h"
+#include "storage/notatki.h"
+#include "storage/przypomnieniaxml.h"
+#include "windows/gospodarz.h"
+
+namespace {
+
+constexpr int kKolumny = 2;
+constexpr int kKolumnaNazwy = 1;
+constexpr int kSzerokosciProjektu[kKolumny] = {106, 264};
+constexpr int kWysokoscTulbara = 40;
+constexpr int kWysokoscNaglowka = 14;
+constexpr int kWysokoscWiersza = 25;
+constexpr int32_t kKolorLinii = 0xE0D0D0;  // Windows value (0xBBGGRR)
+
+QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa, Qt::ToolButtonStyle styl) {
+  auto* b = new QToolButton(rodzic);
+  b->setObjectName(QString::fromLatin1(nazwa));
+  b->setAutoRaise(true);
+  b->setToolButtonStyle(styl);
+  b->setIconSize(QSize(24, 24));
+  b->setFixedHeight(34);
+  if (styl == Qt::ToolButtonIconOnly) b->setFixedWidth(34);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+}  // namespace
+
+TFormKosz::TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent)
+    : QWidget(parent), gospodarz_(gospodarz) {
+  setObjectName(QStringLiteral("TFormKosz"));
+
+  // The two commands of the trash; the main window puts them into its menus.
+  actKPrzywroc_ = new QAction(IkonaUi("restore"), QString(), this);
+  actKPrzywroc_->setObjectName(QStringLiteral("ActionKPrzywroc"));
+  connect(actKPrzywroc_, &QAction::triggered, this, &TFormKosz::ActionKPrzywrocExecute);
+  actWyrzucSmieci_ = new QAction(IkonaUi("empty-trash"), QString(), this);
+  actWyrzucSmieci_->setObjectName(QStringLiteral("ActionWyrzucSmieci"));
+  connect(actWyrzucSmieci_, &QAction::triggered, this, &TFormKosz::ActionWyrzucSmieciExecute);
+
+  panelTulbar_ = new QWidget(this);
+  panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
+  panelTulbar_->setFixedHeight(kWysokoscTulbara);
+  przywroc_ = GuzikTulbara(panelTulbar_, "przywroc", Qt::ToolButtonIconOnly);
+  przywroc_->setDefaultAction(actKPrzywroc_);
+  wyrzuc_ = GuzikTulbara(panelTulbar_, "wyrzuc", Qt::ToolButtonTextBesideIcon);
+  wyrzuc_->setDefaultAction(actWyrzucSmieci_);
+  auto* ukladTulbara = new QHBoxLayout(panelTulbar_);
+  ukladTulbara->setContentsMargins(2, 3, 2, 0);
+  ukladTulbara->setSpacing(1);
+  ukladTulbara->addWidget(przywroc_, 0, Qt::AlignVCenter);
+  ukladTulbara->addWidget(wyrzuc_, 0, Qt::AlignVCenter);
+  ukladTulbara->addStretch(1);
+
+  koszgrid_ = new TVelmarGrid(this);
+  koszgrid_->setObjectName(QStringLiteral("koszgrid"));
+  koszgrid_->SetColCount(kKolumny);
+  koszgrid_->SetDefaultRowHeight(kWysokoscWiersza);
+  koszgrid_->SetRowHeight(0, kWysokoscNaglowka);
+  koszgrid_->SetRangeSelect(true);
+  koszgrid_->SetGridLineColor(KolorZWindows(kKolorLinii));
+  koszgrid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  koszgrid_->installEventFilter(this);
+
+  auto& szerokosci = Ustawienia().column_widths[SiatkaKosza];
+  if (szerokosci.size() != std::size_t(kKolumny))
+    szerokosci.assign(std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu));
+  WczytajSzerokosci();
+
+  // Assigned on purpose: a selected row keeps the grid's normal text colour.
+  koszgrid_->OnGetCellColor = [](int, int, TGridDrawState, QBrush&, TGridFont&) {};
+  koszgrid_->OnMouseDown = [this](Qt::MouseButton guzik, Qt::KeyboardModifiers klawisze, int x,
+                                  int y) { koszgridMouseDown(guzik, klawisze, x, y); };
+  koszgrid_->OnResize = [this] { RozciagnijSiatke(); };
+  koszgrid_->OnHeaderSized = [this](int) { ZapiszSzerokosci(); };
+
+  // Przywr2 (restore), N1, Przywr1 (empty the trash).
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("PopupMenuKosz"));
+  popup_->addAction(actKPrzywroc_);
+  popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
+  popup_->addAction(actWyrzucSmieci_);
+  connect(koszgrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    popup_->popup(koszgrid_->viewport()->mapToGlobal(p));
+  });
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(panelTulbar_);
+  uklad->addWidget(koszgrid_, 1);
+  setFocusProxy(koszgrid_);
+
+  odswiezwszystkieteksty();
+  actKPrzywroc_->setEnabled(false);
+  actWyrzucSmieci_->setEnabled(false);
+}
+
+TFormKosz::~TFormKosz() = default;
+
+QAction* TFormKosz::ActionKPrzywroc() const { return actKPrzywroc_; }
+QAction* TFormKosz::ActionWyrzucSmieci() const { return actWyrzucSmieci_; }
+TVelmarGrid* TFormKosz::koszgrid() const { return koszgrid_; }
+
+// ---------------------------------------------------------------------------
+// The rows
+
+QString TFormKosz::TekstRodzaju(uint8_t rodzaj) const {
+  switch (rodzaj) {
+    case KoszPrzypomnienie: return Fraza("Przypomnienia");
+    case KoszKontakt: return Fraza("Adresy");
+    case KoszNotatka: return Fraza("Notatnik");
+    case KoszHaslo: return Fraza("Hasa");
+    default: return QString();
+  }
+}
+
+QString TFormKosz::TekstWpisu(const TWpisKosza& wpis) const {
+  switch (wpis.rodzaj) {
+    case KoszPrzypomnienie: {
+      const TPrzypomnienie& p = Przypomnienia()[wpis.pozycja];
+      const QString kiedy =
+          QLocale::system().toString(dt::DoQDateTime(p.fromdate), QLocale::ShortFormat);
+      return QString::fromStdString(p.name) + QStringLiteral(" (") + kiedy + QLatin1Char(')');
+    }
+    case KoszKontakt: return QString::fromStdString(NazwaKontaktu(Kontakty()[wpis.pozycja]));
+    case KoszNotatka: return QString::fromStdString(Notatki()[wpis.pozycja].name);
+    case KoszHaslo: return QString::fromStdString(Hasla()[wpis.pozycja].name);
+    default: return QString();
+  }
+}
+
+void TFormKosz::odswiezkosz() {
+  TVelmarGrid& g = *koszgrid_;
+  const int pamietany = g.Row();
+  WczytajSzerokosci();
+
+  g.SetRowCount(1);
+  wpisy_.clear();
+  g.SetRowHeight(0, kWysokoscNaglowka);
+  wpisy_ = TKosz().Wpisy();
+  const int ile = int(wpisy_.size());
+  g.SetRowCount(1 + ile);
+  for (int i = 0; i < ile; ++i) {
+    g.SetCell(0, i + 1, TekstRodzaju(wpisy_[std::size_t(i)].rodzaj));
+    g.SetCell(1, i + 1, TekstWpisu(wpisy_[std::size_t(i)]));
+  }
+
+  const bool cos = g.RowCount() > 1;
+  actWyrzucSmieci_->setEnabled(cos);
+  actKPrzywroc_->setEnabled(cos);
+  // The selection stays where it was, or on the nearest row that is left.
+  if (cos) g.SetRow(std::clamp(pamietany, 1, ile));
+  g.viewport()->update();
+
+  if (OnZmiana) OnZmiana(ile);
+}
+
+void TFormKosz::odswiezwszystkieteksty() {
+  actKPrzywroc_->setText(Fraza("Przywr_wybrany_element"));
+  actKPrzywroc_->setToolTip(Fraza("Przywr_wybrany_element"));
+  actWyrzucSmieci_->setText(Fraza("Oprnij_kosz"));
+  actWyrzucSmieci_->setToolTip(Fraza("Oprnij_kosz"));
+  // The kind column carries phrases; the rows themselves stay as they are.
+  for (std::size_t i = 0; i < wpisy_.size(); ++i)
+    koszgrid_->SetCell(0, int(i) + 1, TekstRodzaju(wpisy_[i].rodzaj));
+}
+
+// ---------------------------------------------------------------------------
+// Restoring and emptying
+
+void TFormKosz::ActionKPrzywrocExecute() {
+  // The entries first: the refreshes below rebuild the row list.
+  std::vector<TWpisKosza> wybrane;
+  std::vector<int> wiersze = koszgrid_->SelectedRows();
+  if (wiersze.empty() && koszgrid_->Row() >= 1) wiersze.push_back(koszgrid_->Row());
+  for (int row : wiersze)
+    if (row >= 1 && row <= int(wpisy_.size())) wybrane.push_back(wpisy_[std::size_t(row - 1)]);
+
+  const TLicznikKosza przywrocone = TKosz().Przywroc(wybrane);
+  if (przywrocone[KoszPrzypomnienie] > 0) gospodarz_.PrzypomnieniaZmienione(false);
+  if (przywrocone[KoszKontakt] > 0) {
+    Kontakty().Zmieniono(1);
+    // A contact back from the trash brings its birthday and name day back.
+    gospodarz_.KontaktyZmienione();
+  }
+  if (przywrocone[KoszNotatka] > 0) Notatki().Zmieniono(1);
+  if (przywrocone[KoszHaslo] > 0) Hasla().Zmieniono(1);
+  odswiezkosz();
+}
+
+void TFormKosz::ActionWyrzucSmieciExecute() {
+  if (Komunikat(komunikat::Pytanie, Fraza("Czy_chcesz_usun_wszystkie_elementy_z_k")) ==
+      komunikat::Tak) {
+    const TLicznikKosza usuniete = TKosz().Oproznij();
+    // Alarms of the last batch may be gone: "show last" must not find them.
+    gospodarz_.ZapomnijOstatnie();
+    gospodarz_.PrzypomnieniaZmienione(false);
+    // Element positions moved: every holder of one rebuilds.
+    if (usuniete[KoszKontakt] > 0) {
+      Kontakty().Zmieniono(1);
+      gospodarz_.KontaktyZmienione();
+    }
+    if (usuniete[KoszNotatka] > 0) Notatki().Zmieniono(1);
+    if (usuniete[KoszHaslo] > 0) Hasla().Zmieniono(1);
+  }
+  odswiezkosz();
+  ZapiszPrzypomnienia();
+  ZapiszKsiazke();
+  ZapiszNotatki();
+  ZapiszHasla();
+}
+
+// ---------------------------------------------------------------------------
+// Handlers
+
+void TFormKosz::koszgridMouseDown(Qt::MouseButton guzik, Qt::KeyboardModifiers klawisze, int x,
+                                  int y) {
+  // Shift and Ctrl pick ranges as the grid does; a right press on a row of
+  // the selection keeps it, so that the menu restores them all.
+  if (klawisze & (Qt::ShiftModifier | Qt::ControlModifier)) return;
+  if (guzik != Qt::LeftButton && guzik != Qt::RightButton) return;
+  int col = -1, row = -1;
+  koszgrid_->MouseToCell(x, y, col, row);
+  if (row < 1 || row >= koszgrid_->RowCount()) return;
+  if (guzik == Qt::RightButton) {
+    const std::vector<int> wybrane = koszgrid_->SelectedRows();
+    if (std::find(wybrane.begin(), wybrane.end(), row) != wybrane.end()) return;
+  }
+  koszgrid_->SelectRows(row, 1);
+}
+
+bool TFormKosz::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt == koszgrid_ &&
+      (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & ~Qt::KeypadModifier) return false;
+    // Delete never empties or deletes anything here: the grid keeps the key
+    // from the window's shortcuts.
+    if (k->key() == Qt::Key_Delete) {
+      e->accept();
+      return true;
+    }
+    // Enter restores the selected rows.
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (e->type() == QEvent::KeyPress && enter) {
+      if (actKPrzywroc_->isEnabled()) ActionKPrzywrocExecute();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(obiekt, e);
+}
+
+void TFormKosz::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  koszgrid_->viewport()->update();
+}
+
+void TFormKosz::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  RozciagnijSiatke();
+}
+
+// ---------------------------------------------------------------------------
+// Column widths
+
+void TFormKosz::WczytajSzerokosci() {
+  const auto& zapisane = Ustawienia().column_widths[SiatkaKosza];
+  if (zapisane.size() != std::size_t(kKolumny) || zapisane == szerokosci_) return;
+  szerokosci_ = zapisane;
+  for (int k = 0; k < kKolumny; ++k) koszgrid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
+  RozciagnijSiatke();
+}
+
+void TFormKosz::ZapiszSzerokosci() {
+  DopasujKolumny(*koszgrid_);
+  auto& zapisane = Ustawienia().column_widths[SiatkaKosza];
+  zapisane.resize(std::size_t(kKolumny));
+  for (int k = 0; k < kKolumny; ++k) zapisane[std::size_t(k)] = koszgrid_->ColWidth(k);
+  szerokosci_ = zapisane;
+}
+
+void TFormKosz::RozciagnijSiatke() {
+  // Only a laid-out grid: a hidden one has no width of its own yet.
+  if (!koszgrid_->isVisible()) return;
+  // The kind column from the remembered width each time, so that a moment
+  // of a narrow window does not leave it squeezed.
+  if (szerokosci_.size() == std::size_t(kKolumny))
+    koszgrid_->SetColWidth(0, szerokosci_[0]);
+  RozciagnijKolumne(*koszgrid_, kKolumnaNazwy);
+}

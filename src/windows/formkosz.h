@@ -1,0 +1,75 @@
+#pragma once
+// The trash page of the main window: every deleted reminder, contact, note
+// and password of the open profile, restored a few at a time or removed
+// for good all at once.
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "model/kosz.h"
+
+class IGospodarzOkien;
+class QAction;
+class QMenu;
+class QToolButton;
+class TVelmarGrid;
+
+class TFormKosz : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent = nullptr);
+  ~TFormKosz() override;
+
+  // Rebuilds the page from the collections; the counts and the trash
+  // indicator follow.
+  void odswiezkosz();
+  void odswiezwszystkieteksty();
+
+  QAction* ActionKPrzywroc() const;
+  QAction* ActionWyrzucSmieci() const;
+  TVelmarGrid* koszgrid() const;
+
+  void ActionKPrzywrocExecute();
+  void ActionWyrzucSmieciExecute();
+
+  // After every rebuild: the number of entries (the page count and the
+  // trash indicator follow it).
+  std::function<void(int ile)> OnZmiana;
+
+  // The row list: grid row r ≥ 1 shows Wpisy()[r - 1].
+  const std::vector<TWpisKosza>& Wpisy() const { return wpisy_; }
+  QMenu* PopupMenuKosz() const { return popup_; }
+  QToolButton* przywroc() const { return przywroc_; }
+  QToolButton* wyrzuc() const { return wyrzuc_; }
+
+  // Handlers.
+  void koszgridMouseDown(Qt::MouseButton guzik, Qt::KeyboardModifiers klawisze, int x, int y);
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  QString TekstRodzaju(uint8_t rodzaj) const;
+  QString TekstWpisu(const TWpisKosza& wpis) const;
+  // Column widths from the user settings, when they changed there.
+  void WczytajSzerokosci();
+  void ZapiszSzerokosci();
+  void RozciagnijSiatke();
+
+  IGospodarzOkien& gospodarz_;
+  std::vector<TWpisKosza> wpisy_;
+  std::vector<int32_t> szerokosci_;  // the widths last taken from or written to the settings
+
+  QAction* actKPrzywroc_ = nullptr;
+  QAction* actWyrzucSmieci_ = nullptr;
+  QWidget* panelTulbar_ = nullptr;
+  QToolButton* przywroc_ = nullptr;
+  QToolButton* wyrzuc_ = nullptr;
+  TVelmarGrid* koszgrid_ = nullptr;
+  QMenu* popup_ = nullptr;
+};
