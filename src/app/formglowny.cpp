@@ -55,7 +55,16 @@
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
 #include "storage/vcard.h"
+#include "windows/formadresedycja.h"
+#include "windows/formadresy.h"
+#include "windows/formedimienin.h"
 #include "windows/formedycja.h"
+#include "windows/formhasla.h"
+#include "windows/formhaslaedycja.h"
+#include "windows/formimieniny.h"
+#include "windows/formkosz.h"
+#include "windows/formnotatnik.h"
+#include "windows/formnotkaedycja.h"
 #include "windows/formjezyk.h"
 #include "windows/formprzoczysc.h"
 #include "windows/formprzypomnienia.h"
@@ -151,6 +160,7 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   setFont(f);
 
   UtworzAkcje();
+  UtworzOknaElementow();
   UtworzMenu();
   UtworzUklad();
   UtworzZasobnik(zasobnik);
@@ -163,6 +173,7 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   connect(actUzPrzegladaj_, &QAction::triggered, this, &TFormGlowny::PokazUzytkownikow);
 
   UtworzOknaPrzypomnien();
+  UmiescOknaElementow();
 }
 
 void TFormGlowny::UtworzOknaPrzypomnien() {
@@ -191,6 +202,44 @@ void TFormGlowny::UtworzOknaPrzypomnien() {
   UstawOknoStrony(StronaPrzypomnien, formPrzypomnienia_);
   formEdycja_ = new TFormEdycja(*this, this);
   formPrzOczysc_ = new TFormPrzOczysc(*this, this);
+}
+
+void TFormGlowny::UtworzOknaElementow() {
+  formEdImienin_ = new TFormEdImienin(this);
+  formAdresEdycja_ = new TFormAdresEdycja(*formEdImienin_, this);
+  formNotkaEdycja_ = new TFormNotkaEdycja(this);
+  formHaslaEdycja_ = new TFormHaslaEdycja(this);
+  formAdresy_ = new TFormAdresy(*this, *formAdresEdycja_, this);
+  formNotatnik_ = new TFormNotatnik(*this, *formNotkaEdycja_, this);
+  formHasla_ = new TFormHasla(*this, *formHaslaEdycja_, this);
+  formImieniny_ = new TFormImieniny(*this, *formEdImienin_, this);
+  formKosz_ = new TFormKosz(*this, this);
+  formKosz_->OnZmiana = [this](int) { OdswiezLiczniki(); };
+  // The pages' commands that the menus and the notification area offer.
+  actNDodajNotatke_ = formNotatnik_->ActionNDodajNotatke();
+  actHDodaj_ = formHasla_->ActionHDodaj();
+  actWyrzucSmieci_ = formKosz_->ActionWyrzucSmieci();
+}
+
+void TFormGlowny::UmiescOknaElementow() {
+  UstawOknoStrony(StronaAdresow, formAdresy_);
+  UstawOknoStrony(StronaNotatek, formNotatnik_);
+  UstawOknoStrony(StronaHasel, formHasla_);
+  UstawOknoStrony(StronaImion, formImieniny_);
+  UstawOknoStrony(StronaKosza, formKosz_);
+}
+
+void TFormGlowny::OdswiezStronyElementow() {
+  const bool profil = sesja_.Otwarta();
+  formAdresy_->UstawDostepnosc(profil);
+  formNotatnik_->UstawDostepnosc(profil);
+  formHasla_->UstawDostepnosc(profil);
+  formImieniny_->UstawDostepnosc(profil);
+  formAdresy_->odswiez(false);
+  formNotatnik_->odswiez(false);
+  formHasla_->odswiez(false);
+  formImieniny_->odswiezimieninygrid();
+  formKosz_->odswiezkosz();
 }
 
 TFormGlowny::~TFormGlowny() {
@@ -251,9 +300,6 @@ void TFormGlowny::UtworzAkcje() {
   connect(actImportVcf_, &QAction::triggered, this, &TFormGlowny::ImportVcfExecute);
 
   // The commands of windows that do not exist yet stay unavailable.
-  actNDodajNotatke_ = akcja("note-page", false);
-  actHDodaj_ = akcja("key", false);
-  actWyrzucSmieci_ = akcja("empty-trash", false);
   actOpcje_ = akcja("options", false);
   actPmcAbout_ = akcja("about", false);
   actPmcDonate_ = akcja("donate", false);
@@ -661,8 +707,6 @@ void TFormGlowny::odswiezwszystkieteksty() {
   UstawAkcje(actPNowe_, "Nowe_przypomnienie");
   UstawAkcje(actPNoweTray_, "Nowe_przypomnienie");
   UstawAkcje(actPNoweSzybkie_, "remd_new_quick_reminder");
-  UstawAkcje(actNDodajNotatke_, "Dodaj_notatk");
-  UstawAkcje(actHDodaj_, "Dodaj_haso");
   UstawAkcje(actPPokazOstatnie_, "remd_show_last");
   UstawAkcje(actPEdycja_, "Edytuj_przypomnienie");
   UstawAkcje(actPUsun_, "Usu_przypomnienie");
@@ -670,7 +714,6 @@ void TFormGlowny::odswiezwszystkieteksty() {
   UstawAkcje(actPWywolaj_, "Testuj_przypomnienie");
   UstawAkcje(actPOczysc_, "Oczy_przypomnienia");
   UstawAkcje(actPokDzis_, "Poka_dzisiaj");
-  UstawAkcje(actWyrzucSmieci_, "Oprnij_kosz");
   UstawAkcje(actDodajSwieta_, "Dodaj_okazje_i_swieta");
   UstawAkcje(actImportIcs_, "Import_ics", "Import_ics_hint");
   UstawAkcje(actEksportIcs_, "Eksport_ics", "Eksport_ics_hint");
@@ -695,6 +738,15 @@ void TFormGlowny::odswiezwszystkieteksty() {
   formPrzypomnienia_->odswiezwszystkieteksty();
   formEdycja_->odswiezwszystkieteksty();
   formPrzOczysc_->odswiezwszystkieteksty();
+  formAdresy_->odswiezwszystkieteksty();
+  formAdresEdycja_->odswiezwszystkieteksty();
+  formNotatnik_->odswiezwszystkieteksty();
+  formNotkaEdycja_->odswiezwszystkieteksty();
+  formHasla_->odswiezwszystkieteksty();
+  formHaslaEdycja_->odswiezwszystkieteksty();
+  formImieniny_->odswiezwszystkieteksty();
+  formEdImienin_->odswiezwszystkieteksty();
+  formKosz_->odswiezwszystkieteksty();
   if (zasobnik_) zasobnik_->setToolTip(windowTitle());
 }
 
@@ -729,8 +781,10 @@ void TFormGlowny::PokazBezProfilu() {
   prawa_->setCurrentWidget(zaslona_);
   panelLewy_->hide();
   UstawTytul(QString::fromLatin1(kTytulAplikacji) + Fraza("_brak_uytkownika"));
-  actWyrzucSmieci_->setEnabled(false);
   actPOczysc_->setEnabled(false);
+  OdswiezStronyElementow();
+  actWyrzucSmieci_->setEnabled(false);
+  formKosz_->ActionKPrzywroc()->setEnabled(false);
 }
 
 void TFormGlowny::PokazProfil(const QString& nazwa) {
@@ -756,8 +810,12 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
                      actImportIcs_, actEksportIcs_, actImportVcf_, actEksportVcf_})
     a->setEnabled(true);
   formEdycja_->UstawPoczatkowyUklad();
+  formAdresEdycja_->UstawPoczatkowyUklad();
+  formNotkaEdycja_->UstawPoczatkowyUklad();
+  formHaslaEdycja_->UstawPoczatkowyUklad();
   harmonogram_->ProfilOtwarty();
   formPrzypomnienia_->odswiez();
+  OdswiezStronyElementow();
   tmrPierwszeInformacje_->start(
       std::clamp(KonfiguracjaGlowna().first_reminders_delay, 1, 120) * 1000);
 }
@@ -837,6 +895,8 @@ void TFormGlowny::pokazramke(int strona) {
   QWidget* okno = strona > 0 ? OknoStrony(strona) : nullptr;
   if (okno) strony_->setCurrentWidget(okno);
   strony_->setVisible(okno != nullptr);
+  // The keys of the page work at once.
+  if (okno && isVisible()) okno->setFocus();
   tlo_->update();
 }
 
@@ -947,6 +1007,8 @@ void TFormGlowny::ActionPEdycjaExecute() {
   if (w == nullptr) return;
   if (w->rodzaj == WierszPrzypomnienia && Przypomnienia().Poprawny(w->indeks))
     formEdycja_->EdytujPrzypomnienie(w->indeks);
+  else if (w->rodzaj == WierszKontaktu)
+    formAdresy_->EdytujKontakt(w->indeks);
 }
 
 void TFormGlowny::ActionPZduplikujExecute() {
@@ -1073,9 +1135,9 @@ void TFormGlowny::ImportVcfExecute() {
   }
   if (podsumowanie.zaimportowane > 0) {
     ZapiszKsiazke();
-    kalendarz_.Przelicz();
-    odswiezkalendarz();
-    formPrzypomnienia_->odswiez();  // with the page counts
+    formAdresy_->odswiez(true);
+    KontaktyZmienione();
+    OdswiezLiczniki();
   }
   Komunikat(komunikat::Informacja, vcard::TekstPodsumowania(podsumowanie));
 }
@@ -1126,10 +1188,31 @@ void TFormGlowny::PrzypomnieniaZmienione(bool zapisz) {
   harmonogram_->odswiezkolejke();
   OdswiezOkazje();
   formPrzypomnienia_->odswiez();  // its rebuild refreshes the page counts too
+  formKosz_->odswiezkosz();
   if (zapisz) ZapiszPrzypomnienia();
 }
 
 void TFormGlowny::OdswiezListePrzypomnien() { formPrzypomnienia_->odswiez(); }
+
+void TFormGlowny::ElementyZmienione() { formKosz_->odswiezkosz(); }  // the counts follow
+
+void TFormGlowny::KontaktyZmienione() {
+  kalendarz_.PrzeliczUrodziny();
+  kalendarz_.PrzeliczPrzypomnienia();
+  odswiezkalendarz();
+  formPrzypomnienia_->odswiez();
+  harmonogram_->odswiezkolejke();
+}
+
+void TFormGlowny::ImieninyZmienione() {
+  odswiezdzisdatalabel();
+  OdswiezLiczniki();
+}
+
+void TFormGlowny::ZapomnijOstatnie() {
+  harmonogram_->ZapomnijOstatnie();
+  actPPokazOstatnie_->setEnabled(false);
+}
 
 int TFormGlowny::GodzinaWybranegoWiersza() const {
   return formPrzypomnienia_->GodzinaWybranegoWiersza();

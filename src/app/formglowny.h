@@ -27,7 +27,16 @@ class QPushButton;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class TFormAdresEdycja;
+class TFormAdresy;
+class TFormEdImienin;
 class TFormEdycja;
+class TFormHasla;
+class TFormHaslaEdycja;
+class TFormImieniny;
+class TFormKosz;
+class TFormNotatnik;
+class TFormNotkaEdycja;
 class TFormPrzOczysc;
 class TFormPrzypomnienia;
 class TFormUserzy;
@@ -122,6 +131,15 @@ class TFormGlowny : public QMainWindow,
   TFormPrzypomnienia* FormPrzypomnienia() const { return formPrzypomnienia_; }
   TFormEdycja* FormEdycja() const { return formEdycja_; }
   TFormPrzOczysc* FormPrzOczysc() const { return formPrzOczysc_; }
+  TFormAdresy* FormAdresy() const { return formAdresy_; }
+  TFormAdresEdycja* FormAdresEdycja() const { return formAdresEdycja_; }
+  TFormNotatnik* FormNotatnik() const { return formNotatnik_; }
+  TFormNotkaEdycja* FormNotkaEdycja() const { return formNotkaEdycja_; }
+  TFormHasla* FormHasla() const { return formHasla_; }
+  TFormHaslaEdycja* FormHaslaEdycja() const { return formHaslaEdycja_; }
+  TFormImieniny* FormImieniny() const { return formImieniny_; }
+  TFormEdImienin* FormEdImienin() const { return formEdImienin_; }
+  TFormKosz* FormKosz() const { return formKosz_; }
   THarmonogram& Harmonogram() { return *harmonogram_; }
   TListaPrzypomnien& ListaOkienek() { return listaOkienek_; }
   QTimer* CoMinutePrzypomnienia() const { return coMinutePrzypomnienia_; }
@@ -214,6 +232,9 @@ class TFormGlowny : public QMainWindow,
   void odswiezlisteuzytkownikow();
   // The occasion of the day from the reminder table.
   void OdswiezOkazje();
+  // Every element page from the collections (a profile opened or closed,
+  // data loaded from outside the pages).
+  void OdswiezStronyElementow();
   // The counts beside the page buttons.
   void OdswiezLiczniki();
 
@@ -248,6 +269,10 @@ class TFormGlowny : public QMainWindow,
   bool GlowneUkryte() const override;
   void UkryjGlowne() override;
   QWidget* OknoGlowne() const override { return const_cast<TFormGlowny*>(this); }
+  void ElementyZmienione() override;
+  void KontaktyZmienione() override;
+  void ImieninyZmienione() override;
+  void ZapomnijOstatnie() override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -271,6 +296,10 @@ class TFormGlowny : public QMainWindow,
   void PokazUzytkownikow();
   QColor KolorRamek() const;
   void UtworzOknaPrzypomnien();
+  // The address book, notepad, passwords, name days and trash: their
+  // editors and pages.
+  void UtworzOknaElementow();
+  void UmiescOknaElementow();
   // The table index of the reminder in the list's selected row, or -1.
   int WybranePrzypomnienie() const;
   // Open pop-ups belong to the profile whose table they index: they go
@@ -367,4 +396,15 @@ class TFormGlowny : public QMainWindow,
   TFormPrzypomnienia* formPrzypomnienia_ = nullptr;
   TFormEdycja* formEdycja_ = nullptr;
   TFormPrzOczysc* formPrzOczysc_ = nullptr;
+
+  // The element pages and their editors.
+  TFormEdImienin* formEdImienin_ = nullptr;
+  TFormAdresEdycja* formAdresEdycja_ = nullptr;
+  TFormNotkaEdycja* formNotkaEdycja_ = nullptr;
+  TFormHaslaEdycja* formHaslaEdycja_ = nullptr;
+  TFormAdresy* formAdresy_ = nullptr;
+  TFormNotatnik* formNotatnik_ = nullptr;
+  TFormHasla* formHasla_ = nullptr;
+  TFormImieniny* formImieniny_ = nullptr;
+  TFormKosz* formKosz_ = nullptr;
 };

@@ -259,11 +259,8 @@ TEST_F(FormGlownyTest, PagesSwitchAndComeBackAfterHiding) {
   OstatniProfil(QStringLiteral("Ewa"));
   TFormGlowny okno(true);
   okno.start();
-  // A page button is usable once its window is there.
-  EXPECT_FALSE(okno.GuzikStrony(3)->isEnabled());
-  QWidget notatnik, kosz;
-  okno.UstawOknoStrony(TFormGlowny::StronaNotatek, &notatnik);
-  okno.UstawOknoStrony(TFormGlowny::StronaKosza, &kosz);
+  QWidget& notatnik = *okno.OknoStrony(TFormGlowny::StronaNotatek);
+  QWidget& kosz = *okno.OknoStrony(TFormGlowny::StronaKosza);
   EXPECT_TRUE(okno.GuzikStrony(3)->isEnabled());
   okno.ActionPokazExecute();
 

@@ -322,6 +322,7 @@ int JednaSkala(int argc, char** argv) {
     okno.FormUserzy()->hide();
 
     WypelnijPrzykladowymiDanymi();
+    okno.OdswiezStronyElementow();
     okno.PrzypomnieniaZmienione(false);
     okno.odswiezdzisdatalabel();
 
@@ -347,6 +348,13 @@ int JednaSkala(int argc, char** argv) {
     Ustawienia().main_buttons_type = 1;
     UstawRozmiar(okno, 1024, 700, 331);
     okno.UlozGuziki();
+    // The window on each page.
+    const char* strony[] = {"addressbook", "notepad", "passwords", "namedays", "trash"};
+    for (int i = 0; i < 5; ++i) {
+      okno.pokazramke(TFormGlowny::StronaAdresow + i);
+      Zapisz(okno, QStringLiteral("main-page-%1").arg(QLatin1String(strony[i])));
+    }
+    okno.pokazramke(TFormGlowny::StronaPrzypomnien);
     for (const auto& [nazwa, zrzuty] : Rejestr()) zrzuty(okno);
 
     // The same window in English: the texts a translation gives.
