@@ -1,0 +1,262 @@
+#include "windows/edytorelementu.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "controls/folderygrid.h"
+#include "controls/gradientpanel.h"
+#include "controls/guzikdialogu.h"
+#include "controls/ikonyprogramu.h"
+#include "controls/rollbutton.h"
+#include "controls/wysrodkuj.h"
+#include "lang/frazy.h"
+#include "model/foldery.h"
+#include "platform/zegar.h"
+
+namespace {
+
+constexpr int kWysokoscZwinietej = 19;
+constexpr int kOdstepSekcji = 1;
+
+// Date and time in the system's short format, with the year in full: a
+// picker cannot tell the century from two digits.
+QString FormatDatyICzasu() {
+  const QLocale l = QLocale::system();
+  QString data = l.dateFormat(QLocale::ShortFormat);
+  if (!data.contains(QStringLiteral("yyyy")))
+    data.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  return data + QLatin1Char(' ') + l.timeFormat(QLocale::ShortFormat);
+}
+
+// A section: its header button above its inside.
+QWidget* Sekcja(TGradientPanel* panel, TRollButton* guzik) {
+  auto* uklad = new QVBoxLayout(panel);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  guzik->setAutoDefault(false);
+  uklad->addWidget(guzik);
+  auto* wnetrze = new QWidget(panel);
+  uklad->addWidget(wnetrze, 1);
+  return wnetrze;
+}
+
+}  // namespace
+
+TEdytorElementu::TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiary,
+                                 const char* nazwaOkna, QWidget* parent)
+    : QDialog(parent), lista_(lista), wymiary_(wymiary) {
+  setObjectName(QString::fromLatin1(nazwaOkna));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setModal(true);
+
+  // The main section is always open: its header is a caption only.
+  pnlGlowne_ = Nazwany(new TGradientPanel(this), "pnlGlowne");
+  rollbGlowne_ = Nazwany(new TRollButton(pnlGlowne_), "rollbGlowne");
+  rollbGlowne_->SetRollingEnabled(false);
+  rollbGlowne_->setFocusPolicy(Qt::NoFocus);
+  wnetrzeGlowne_ = Sekcja(pnlGlowne_, rollbGlowne_);
+  QWidget* w = wnetrzeGlowne_;
+  gkatalog_ = Nazwany(new QLabel(w), "Gkatalog");
+  cmbFolder_ = Nazwany(new QComboBox(w), "cmbFolder");
+  cmbFolder_->setMaxVisibleItems(24);
+  cmbFolder_->setIconSize(IkonyFolderow().Rozmiar());
+  gkatalog_->setBuddy(cmbFolder_);
+  gnazwa_ = Nazwany(new QLabel(w), "Gnazwa");
+  nazwa_ = Nazwany(new QLineEdit(w), "nazwa");
+  gnazwa_->setBuddy(nazwa_);
+
+  pnlDodatkowe_ = Nazwany(new TGradientPanel(this), "pnlDodatkowe");
+  rollbDodatkowe_ = Nazwany(new TRollButton(pnlDodatkowe_), "rollbDodatkowe");
+  wnetrzeDodatkowe_ = Sekcja(pnlDodatkowe_, rollbDodatkowe_);
+  rollbDodatkowe_->SetRolledControl(pnlDodatkowe_);
+  rollbDodatkowe_->SetRCRolledSize(kWysokoscZwinietej);
+  rollbDodatkowe_->SetRCUnRolledSize(wymiary_.wysokoscDodatkowej);
+  rollbDodatkowe_->SetRolled(false);
+  w = wnetrzeDodatkowe_;
+  cbAutoDataAktualizacji_ = Nazwany(new QCheckBox(w), "cbAutoDataAktualizacji");
+  cbAutoDataAktualizacji_->setChecked(true);
+  lbDataAktualizacji_ = Nazwany(new QLabel(w), "lbDataAktualizacji");
+  dtDataAktualizacji_ = Nazwany(new QDateTimeEdit(w), "dtDataAktualizacji");
+  dtDataAktualizacji_->setCalendarPopup(true);
+  dtDataAktualizacji_->setDisplayFormat(FormatDatyICzasu());
+  dtDataAktualizacji_->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0)),
+                                        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+  lbDataAktualizacji_->setBuddy(dtDataAktualizacji_);
+  siatkaDodatkowa_ = new QGridLayout(w);
+  siatkaDodatkowa_->setContentsMargins(wymiary_.marginesyDodatkowej);
+  siatkaDodatkowa_->setHorizontalSpacing(6);
+  siatkaDodatkowa_->setVerticalSpacing(4);
+  siatkaDodatkowa_->addWidget(cbAutoDataAktualizacji_, 0, 0, 1, 4);
+  siatkaDodatkowa_->addWidget(lbDataAktualizacji_, 1, 0);
+  siatkaDodatkowa_->addWidget(dtDataAktualizacji_, 1, 1);
+  siatkaDodatkowa_->setColumnStretch(2, 1);
+  siatkaDodatkowa_->setRowStretch(2, 1);
+
+  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
+  ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
+  anuluj_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(1), QString(), "anuluj");
+  auto* dol = new QHBoxLayout(pnlDol_);
+  dol->setContentsMargins(8, 7, 8, 7);
+  dol->addStretch(1);
+  dol->addWidget(ok_);
+  dol->addWidget(anuluj_);
+}
+
+TEdytorElementu::~TEdytorElementu() = default;
+
+void TEdytorElementu::Uloz() {
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(kOdstepSekcji);
+  uklad->addWidget(pnlGlowne_, 1);
+  uklad->addWidget(pnlDodatkowe_);
+  uklad->addWidget(pnlDol_);
+
+  connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cbAutoDataAktualizacji_, &QCheckBox::toggled, this,
+          &TEdytorElementu::cbAutoDataAktualizacjiChange);
+  connect(rollbDodatkowe_, &TRollButton::OnBeforeRolledChange, this, [this](TRollButton* g) {
+    staraDodatkowa_ = g->Rolled() ? g->RCRolledSize() : g->RCUnRolledSize();
+  });
+  connect(rollbDodatkowe_, &TRollButton::OnRolledChange, this,
+          &TEdytorElementu::rollbuttonsRolledChange);
+
+  ZmierzDodatkowe();
+  // As wide as the unrolled additional section needs.
+  resize(std::max(wymiary_.szerokosc, wnetrzeDodatkowe_->minimumSizeHint().width()),
+         wymiary_.wysokoscGlownej + kOdstepSekcji + pnlDodatkowe_->maximumHeight() +
+             kOdstepSekcji + pnlDol_->sizeHint().height());
+  UstawPoczatkowyUklad();
+  cbAutoDataAktualizacjiChange();
+}
+
+void TEdytorElementu::OdswiezTekstyRamki(const char* naglowekGlownej,
+                                         const char* naglowekDodatkowej) {
+  gkatalog_->setText(Fraza("folder"));
+  rollbGlowne_->setText(Fraza(naglowekGlownej));
+  rollbDodatkowe_->setText(Fraza(naglowekDodatkowej));
+  lbDataAktualizacji_->setText(Fraza("last_updated"));
+  cbAutoDataAktualizacji_->setText(Fraza("last_updated_auto"));
+  anuluj_->setText(Fraza("Anuluj"));
+  OdswiezOk();
+  // Another language may need another height.
+  const int dodatkowa = pnlDodatkowe_->maximumHeight();
+  ZmierzDodatkowe();
+  if (pnlDodatkowe_->maximumHeight() != dodatkowa) DopasujWysokosc(WysokoscGlownej(dodatkowa));
+}
+
+void TEdytorElementu::OdswiezOk() {
+  ok_->setText(wypelnione_ ? Fraza(pozycja_ < 0 ? "Dodaj" : "Popraw") : Fraza("OK"));
+}
+
+// ---------------------------------------------------------------------------
+// Sections
+
+void TEdytorElementu::ZmierzDodatkowe() {
+  // The designed height, or more when the contents need it.
+  const int tresc = wnetrzeDodatkowe_->layout()->totalSizeHint().height();
+  rollbDodatkowe_->SetRCUnRolledSize(
+      std::max(wymiary_.wysokoscDodatkowej, kWysokoscZwinietej + tresc));
+}
+
+void TEdytorElementu::UstawPoczatkowyUklad() {
+  ZmierzDodatkowe();
+  if (!rollbDodatkowe_->Rolled()) {
+    rollbDodatkowe_->SetRolled(true);
+  } else {
+    wnetrzeDodatkowe_->hide();
+    rollbDodatkowe_->setIcon(IkonaUi("fold"));
+  }
+}
+
+void TEdytorElementu::rollbuttonsRolledChange() {
+  const bool zwiniete = rollbDodatkowe_->Rolled();
+  wnetrzeDodatkowe_->setVisible(!zwiniete);
+  // A folded section points down (it opens downwards), an open one up.
+  rollbDodatkowe_->setIcon(IkonaUi(zwiniete ? "fold" : "unfold"));
+  DopasujWysokosc(WysokoscGlownej(staraDodatkowa_));
+}
+
+int TEdytorElementu::WysokoscGlownej(int wysokoscDodatkowej) const {
+  return height() - pnlDol_->sizeHint().height() - 2 * kOdstepSekcji - wysokoscDodatkowej;
+}
+
+void TEdytorElementu::DopasujWysokosc(int wysokoscGlownej) {
+  const TRollButton& g = *rollbDodatkowe_;
+  const int dodatkowa = g.Rolled() ? g.RCRolledSize() : g.RCUnRolledSize();
+  int klient = std::max(wysokoscGlownej, 0) + kOdstepSekcji + dodatkowa + kOdstepSekcji +
+               pnlDol_->sizeHint().height();
+  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (ekran) {
+    const QRect obszar = ekran->availableGeometry();
+    const int ramka = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    klient = std::min(klient, obszar.height() - ramka);
+  }
+  resize(width(), klient);
+  if (ekran && isVisible()) {
+    const QRect obszar = ekran->availableGeometry();
+    const QRect f = frameGeometry();
+    if (f.bottom() > obszar.bottom()) move(pos().x(), pos().y() - (f.bottom() - obszar.bottom()));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Filling and showing
+
+void TEdytorElementu::Wypelnij(int pozycja, int indeksFolderu, TDateTime data) {
+  pozycja_ = pozycja;
+  WypelnijListeFolderow(lista_, *cmbFolder_);
+  for (int i = 0; i < cmbFolder_->count(); ++i)
+    cmbFolder_->setItemIcon(i, IkonyFolderow().Ikona(0));
+  const bool jest = indeksFolderu >= 0 && indeksFolderu < cmbFolder_->count();
+  cmbFolder_->setCurrentIndex(jest ? indeksFolderu : 0);
+  dtDataAktualizacji_->setDateTime(dt::DoQDateTime(data));
+  wypelnione_ = true;
+  OdswiezOk();
+}
+
+TDateTime TEdytorElementu::DataAktualizacji() const {
+  return cbAutoDataAktualizacji_->isChecked() ? Zegar().Teraz()
+                                              : dt::ZQDateTime(dtDataAktualizacji_->dateTime());
+}
+
+void TEdytorElementu::UmiescWFolderze(TElementObj& element) {
+  TFolderObj* folder = lista_.folders.FolderNr(cmbFolder_->currentIndex());
+  if (!folder) folder = lista_.folders.FolderNr(0);
+  if (folder) {
+    element.folder_id = folder->id;
+    folder->folded = false;
+  }
+}
+
+void TEdytorElementu::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  cbAutoDataAktualizacji_->setChecked(true);
+  cbAutoDataAktualizacjiChange();
+  OdswiezOk();
+  DopasujWysokosc(WysokoscGlownej(pnlDodatkowe_->maximumHeight()));
+  WysrodkujNaEkranie(*this);
+  nazwa_->setFocus(Qt::OtherFocusReason);
+}
+
+void TEdytorElementu::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  wypelnione_ = false;
+  OdswiezOk();
+}
+
+void TEdytorElementu::cbAutoDataAktualizacjiChange() {
+  dtDataAktualizacji_->setEnabled(!cbAutoDataAktualizacji_->isChecked());
+}
