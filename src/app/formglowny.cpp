@@ -197,7 +197,6 @@ void TFormGlowny::UtworzOknaPrzypomnien() {
 
   formPrzypomnienia_ = new TFormPrzypomnienia(kalendarz_, this);
   formPrzypomnienia_->UstawAkcje(actPNowe_, actPEdycja_, actPUsun_, actPZduplikuj_, actPWywolaj_);
-  formPrzypomnienia_->OnLiczniki = [this](int, int) { OdswiezLiczniki(); };
   formPrzypomnienia_->OnSprawdzKolejke = [this](TDateTime od) { harmonogram_->odswiezkolejke(od); };
   UstawOknoStrony(StronaPrzypomnien, formPrzypomnienia_);
   formEdycja_ = new TFormEdycja(*this, this);
@@ -1187,8 +1186,8 @@ void TFormGlowny::PrzypomnieniaZmienione(bool zapisz) {
   odswiezkalendarz();
   harmonogram_->odswiezkolejke();
   OdswiezOkazje();
-  formPrzypomnienia_->odswiez();  // its rebuild refreshes the page counts too
-  formKosz_->odswiezkosz();
+  formPrzypomnienia_->odswiez();
+  formKosz_->odswiezkosz();  // with the page counts and the trash indicator
   if (zapisz) ZapiszPrzypomnienia();
 }
 
