@@ -1,6 +1,9 @@
 #include "windows/formuserzy.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,18 +11,22 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/sesja.h"
+#include "controls/velmargrid.h"
 #include "model/kolekcje.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "storage/starepliki.h"
 #include "support/tymczasowy.h"
 
 namespace {
@@ -113,7 +120,11 @@ class FormUserzyTest : public ::testing::Test {
                          {"Najpierw_zaznacz_uytkownika", "Select a user"},
                          {"Taki_uytkownik_ju_istnieje", "Exists"},
                          {"Czy_na_pewno_chcesz_skasowa_uytkownika", "Delete "},
-                         {"Jest_to_nieodwracalne_i_wszystkie_dane_u", "No undo."}}};
+                         {"Jest_to_nieodwracalne_i_wszystkie_dane_u", "No undo."},
+                         {"User_profile_complete", "Complete"},
+                         {"User_profile_not_complete", "Incomplete"},
+                         {"Wybrany_folder_zawiera_dane", "Import %s into %s?"},
+                         {"Wybrany_folder_nie_zawiera_danych", "No data"}}};
   TPrezenterTestowy prezenter;
   TWidokTestowy widok;
   TSesja sesja{widok};
@@ -332,6 +343,235 @@ TEST_F(FormUserzyTest, SigningOutEndsTheSessionAndForgetsTheName) {
   EXPECT_FALSE(okno.wyloguj()->isEnabled());
   EXPECT_TRUE(okno.przelacz()->isEnabled());  // Anna stays listed and selected
   EXPECT_EQ(okno.Zaznaczony(), QStringLiteral("Anna"));
+}
+
+// --- The import page --------------------------------------------------------
+
+// A folder of the older program holding the named files, each dated `kiedy`
+// plus its position in seconds; "user.dat" holds `nazwa`.
+void StaryFolder(const QString& folder, const QStringList& pliki, const std::string& nazwa,
+                 const QDateTime& kiedy) {
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (int i = 0; i < pliki.size(); ++i) {
+    const QString sciezka = folder + QLatin1Char('/') + pliki[i];
+    if (pliki[i] == QLatin1String("user.dat")) {
+      ASSERT_TRUE(blok::ZapiszBlokDoPliku(sciezka, nazwa));
+    } else {
+      QFile f(sciezka);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(kiedy.addSecs(i), QFileDevice::FileModificationTime));
+  }
+}
+
+const QStringList kWszystkie{QStringLiteral("user.dat"), QStringLiteral("alarms.dat"),
+                             QStringLiteral("adress.dat"), QStringLiteral("notes.dat"),
+                             QStringLiteral("passwd.dat")};
+const QDateTime kKiedy(QDate(2009, 3, 14), QTime(15, 9, 26));
+
+TEST_F(FormUserzyTest, TheImportPageNeedsASession) {
+  Profil(QStringLiteral("Anna"));
+  okno.show();
+  EXPECT_FALSE(okno.btnImportujZmienTab()->isEnabled());
+  EXPECT_FALSE(okno.pgStrony()->isTabEnabled(1));
+  okno.btnImportujZmienTabClick();
+  EXPECT_EQ(okno.pgStrony()->currentWidget(), okno.tabLista());
+
+  Zaznacz(QStringLiteral("Anna"));
+  okno.przelaczClick();
+  EXPECT_TRUE(okno.btnImportujZmienTab()->isEnabled());
+  EXPECT_TRUE(okno.pgStrony()->isTabEnabled(1));
+  okno.btnImportujZmienTabClick();
+  EXPECT_EQ(okno.pgStrony()->currentWidget(), okno.tabImport());
+  EXPECT_EQ(okno.lbObecnyUzytkownik()->text(), QStringLiteral("Current user: Anna"));
+  ASSERT_GT(okno.cmbDyski()->count(), 0);
+  EXPECT_EQ(okno.cmbDyski()->itemData(0).toString(), QDir::rootPath());
+  EXPECT_TRUE(okno.btnSzukajFolderow()->isEnabled());
+  EXPECT_FALSE(okno.btnImportujWybrany()->isEnabled());
+  EXPECT_TRUE(okno.btnSzukajStop()->isHidden());
+
+  // Every showing starts on the first page with no profiles found.
+  StaryFolder(profil.folder.Plik(QStringLiteral("old")), kWszystkie, "Old", kKiedy);
+  okno.Szukaj(profil.folder.Plik(QStringLiteral("old")), false);
+  EXPECT_EQ(okno.grZnalezioneProfile()->RowCount(), 2);
+  okno.hide();
+  okno.show();
+  EXPECT_EQ(okno.pgStrony()->currentWidget(), okno.tabLista());
+  EXPECT_EQ(okno.grZnalezioneProfile()->RowCount(), 1);
+
+  // Signing out takes the import page away.
+  okno.wylogujClick();
+  EXPECT_FALSE(okno.pgStrony()->isTabEnabled(1));
+  EXPECT_FALSE(okno.btnImportujZmienTab()->isEnabled());
+}
+
+TEST_F(FormUserzyTest, SearchListsCompleteAndIncompleteProfiles) {
+  Profil(QStringLiteral("Anna"));
+  Otworz(QStringLiteral("Anna"));
+  okno.show();
+  const QString korzen = profil.folder.Plik(QStringLiteral("disk"));
+  StaryFolder(korzen + QStringLiteral("/full"), kWszystkie, "Full", kKiedy);
+  StaryFolder(korzen + QStringLiteral("/x/part"),
+              {QStringLiteral("alarms.dat"), QStringLiteral("user.dat")}, "Part", kKiedy);
+  StaryFolder(korzen + QStringLiteral("/alone"), {QStringLiteral("user.dat")}, "Alone", kKiedy);
+  StaryFolder(korzen + QStringLiteral("/nouser"),
+              {QStringLiteral("alarms.dat"), QStringLiteral("notes.dat")}, "", kKiedy);
+
+  okno.Szukaj(korzen, true);
+
+  TVelmarGrid& g = *okno.grZnalezioneProfile();
+  ASSERT_EQ(g.RowCount(), 3);
+  QMap<QString, QStringList> wiersze;
+  for (int row = 1; row < g.RowCount(); ++row) {
+    wiersze[okno.FolderWiersza(row)] = {g.Cell(0, row), g.Cell(2, row),
+                                        QString::number(g.CellInfo(0, row).image)};
+  }
+  EXPECT_EQ(wiersze.value(korzen + QStringLiteral("/full")),
+            (QStringList{QStringLiteral("Complete"), QStringLiteral("2009-03-14 15:09:30"),
+                         QStringLiteral("0")}));
+  EXPECT_EQ(wiersze.value(korzen + QStringLiteral("/x/part")),
+            (QStringList{QStringLiteral("Incomplete"), QStringLiteral("2009-03-14 15:09:27"),
+                         QStringLiteral("1")}));
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_TRUE(okno.btnImportujWybrany()->isEnabled());
+  EXPECT_TRUE(okno.lbSzukajStatus()->text().isEmpty());
+  EXPECT_TRUE(okno.btnSzukajStop()->isHidden());
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           okno.btnWybierzFolder(), okno.btnSzukajFolderow(), okno.cmbDyski(), &g,
+           okno.btnZamknij()})
+    EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_TRUE(okno.pgStrony()->isTabEnabled(0));
+
+  // A chosen folder is examined alone; cancelling the dialog keeps the rows.
+  QStringList zapytane;
+  TFormUserzy::UstawWyborFolderu([&](QWidget*, const QString&, const QString& poczatek) {
+    zapytane << poczatek;
+    return zapytane.size() == 1 ? korzen : QString();
+  });
+  okno.btnWybierzFolderClick();
+  EXPECT_EQ(g.RowCount(), 1);
+  EXPECT_FALSE(okno.btnImportujWybrany()->isEnabled());
+  okno.Szukaj(korzen + QStringLiteral("/full"), false);
+  okno.btnWybierzFolderClick();
+  TFormUserzy::UstawWyborFolderu(nullptr);
+  EXPECT_EQ(zapytane, (QStringList{QDir::homePath(), korzen}));
+  ASSERT_EQ(g.RowCount(), 2);
+  EXPECT_EQ(okno.FolderWiersza(1), korzen + QStringLiteral("/full"));
+}
+
+TEST_F(FormUserzyTest, AStopEndsTheSearchAndTheWindowWaitsForIt) {
+  Profil(QStringLiteral("Anna"));
+  Otworz(QStringLiteral("Anna"));
+  okno.show();
+  const QString korzen = profil.folder.Plik(QStringLiteral("disk"));
+  for (const char* nazwa : {"a", "b", "c", "d"})
+    StaryFolder(korzen + QLatin1Char('/') + QLatin1String(nazwa), kWszystkie, nazwa, kKiedy);
+
+  bool sprawdzone = false;
+  QMetaObject::invokeMethod(
+      &okno,
+      [&] {
+        // Inside the running search.
+        sprawdzone = true;
+        EXPECT_TRUE(okno.Szuka());
+        EXPECT_FALSE(okno.btnSzukajStop()->isHidden());
+        EXPECT_EQ(okno.lbSzukajStatus()->text(), QStringLiteral("..."));
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 okno.btnWybierzFolder(), okno.btnSzukajFolderow(), okno.cmbDyski(),
+                 okno.grZnalezioneProfile(), okno.btnImportujWybrany(), okno.btnZamknij()})
+          EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_FALSE(okno.pgStrony()->isTabEnabled(0));
+        Nacisnij(&okno, Qt::Key_Escape);
+        okno.reject();
+        QCloseEvent zamkniecie;
+        QApplication::sendEvent(&okno, &zamkniecie);
+        EXPECT_FALSE(zamkniecie.isAccepted());
+        EXPECT_TRUE(okno.isVisible());
+        okno.btnSzukajStopClick();
+      },
+      Qt::QueuedConnection);
+  okno.Szukaj(korzen, true);
+
+  EXPECT_TRUE(sprawdzone);
+  EXPECT_FALSE(okno.Szuka());
+  // Stopped right after the first folder visited.
+  EXPECT_LE(okno.grZnalezioneProfile()->RowCount(), 2);
+  EXPECT_TRUE(okno.btnSzukajStop()->isHidden());
+  EXPECT_TRUE(okno.pgStrony()->isTabEnabled(0));
+  okno.reject();
+  EXPECT_FALSE(okno.isVisible());
+}
+
+TEST_F(FormUserzyTest, ImportAsksFirstAndReportsAFolderWithoutAName) {
+  Profil(QStringLiteral("Anna"));
+  Otworz(QStringLiteral("Anna"));
+  Kontakty().Nowy().firstname = "Ewa";
+  okno.show();
+  const QString stary = profil.folder.Plik(QStringLiteral("old"));
+  StaryFolder(stary, {QStringLiteral("user.dat"), QStringLiteral("alarms.dat")}, "Stary", kKiedy);
+  okno.Szukaj(stary, false);
+  widok.zdarzenia.clear();
+
+  prezenter.odpowiedz = komunikat::Nie;
+  okno.btnImportujWybranyClick();
+  ASSERT_EQ(prezenter.pokazane.size(), 1u);
+  EXPECT_EQ(prezenter.pokazane[0].rodzaj, komunikat::Pytanie);
+  EXPECT_EQ(prezenter.pokazane[0].tresc, QStringLiteral("Import Stary into Anna?"));
+  EXPECT_TRUE(widok.zdarzenia.isEmpty());
+  ASSERT_EQ(Kontakty().Count(), 1);
+  EXPECT_EQ(Kontakty()[0].firstname, "Ewa");
+
+  struct {
+    QByteArray userDat;
+    QStringList komunikaty;
+  } przypadki[] = {
+      {QByteArray(4, '\0'), {QStringLiteral("No data")}},  // an empty name
+      // A length past the end of the file.
+      {QByteArray("\x40\0\0\0ab", 6),
+       {QStringLiteral("Read failed\r\n") +
+            QDir::toNativeSeparators(stary + QStringLiteral("/user.dat")),
+        QStringLiteral("No data")}},
+  };
+  for (const auto& p : przypadki) {
+    prezenter.pokazane.clear();
+    profil.folder.Zapisz(QStringLiteral("old/user.dat"), p.userDat);
+    okno.btnImportujWybranyClick();
+    QStringList teksty = Komunikaty();
+    // The read error ends with the failure's own text.
+    if (teksty.size() == 2) teksty[0] = teksty[0].section(QStringLiteral("\r\n"), 0, 1);
+    EXPECT_EQ(teksty, p.komunikaty);
+    for (const auto& k : prezenter.pokazane) EXPECT_EQ(k.rodzaj, komunikat::Blad);
+  }
+  EXPECT_TRUE(widok.zdarzenia.isEmpty());
+  EXPECT_EQ(Kontakty().Count(), 1);
+}
+
+TEST_F(FormUserzyTest, ImportTakesTheOlderDataOverAndReopensTheProfile) {
+  Profil(QStringLiteral("Anna"));
+  Otworz(QStringLiteral("Anna"));
+  Kontakty().Nowy().firstname = "Ewa";
+  okno.show();
+  okno.btnImportujZmienTabClick();
+  const QString stary = profil.folder.Plik(QStringLiteral("old"));
+  starepliki::ZapiszPelnyProfil(stary, "Anna K");
+  okno.Szukaj(stary, false);
+  ASSERT_TRUE(okno.btnImportujWybrany()->isEnabled());
+  widok.zdarzenia.clear();
+
+  prezenter.odpowiedz = komunikat::Tak;
+  okno.btnImportujWybranyClick();
+
+  EXPECT_EQ(Komunikaty(), QStringList{QStringLiteral("Import Anna K into Anna?")});
+  EXPECT_EQ(widok.zdarzenia, (QStringList{QStringLiteral("bez"), QStringLiteral("profil:Anna")}));
+  EXPECT_TRUE(sesja.Otwarta());
+  // Read back from the files the import wrote.
+  ASSERT_EQ(Kontakty().Count(), 1);
+  EXPECT_EQ(Kontakty()[0].firstname, "Jan");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(okno.pgStrony()->currentWidget(), okno.tabImport());
+  EXPECT_EQ(okno.lbObecnyUzytkownik()->text(), QStringLiteral("Current user: Anna"));
 }
 
 }  // namespace
