@@ -28,6 +28,7 @@
 #include <algorithm>
 
 #include "calendar/frmdodajokazje.h"
+#include "calendar/frmrok.h"
 #include "calendar/paneldzisiaj.h"
 #include "calendar/panelkalendarza.h"
 #include "controls/guzikstrony.h"
@@ -55,6 +56,7 @@
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
 #include "storage/vcard.h"
+#include "windows/formabout.h"
 #include "windows/formadresedycja.h"
 #include "windows/formadresy.h"
 #include "windows/formedimienin.h"
@@ -69,6 +71,7 @@
 #include "windows/formprzoczysc.h"
 #include "windows/formprzypomnienia.h"
 #include "windows/formuserzy.h"
+#include "windows/frmopcje.h"
 
 // ---------------------------------------------------------------------------
 // Splitter with a rounded position
@@ -226,6 +229,7 @@ void TFormGlowny::UmiescOknaElementow() {
   UstawOknoStrony(StronaHasel, formHasla_);
   UstawOknoStrony(StronaImion, formImieniny_);
   UstawOknoStrony(StronaKosza, formKosz_);
+  UtworzRok();
 }
 
 void TFormGlowny::OdswiezStronyElementow() {
@@ -298,11 +302,17 @@ void TFormGlowny::UtworzAkcje() {
   actImportVcf_ = akcja("import", false);
   connect(actImportVcf_, &QAction::triggered, this, &TFormGlowny::ImportVcfExecute);
 
-  // The commands of windows that do not exist yet stay unavailable.
-  actOpcje_ = akcja("options", false);
-  actPmcAbout_ = akcja("about", false);
-  actPmcDonate_ = akcja("donate", false);
-  actPmcInfo_ = akcja("info", false);
+  // The options: the installation's settings can be changed without a
+  // profile too.
+  actOpcje_ = akcja("options");
+  connect(actOpcje_, &QAction::triggered, this, &TFormGlowny::ActionOpcjeExecute);
+  // The help windows.
+  actPmcAbout_ = akcja("about");
+  connect(actPmcAbout_, &QAction::triggered, this, &TFormGlowny::ActionPmcAboutExecute);
+  actPmcDonate_ = akcja("donate");
+  connect(actPmcDonate_, &QAction::triggered, this, &TFormGlowny::ActionPmcDonateExecute);
+  actPmcInfo_ = akcja("info");
+  connect(actPmcInfo_, &QAction::triggered, this, &TFormGlowny::ActionPmcInfoExecute);
 
   actPokDzis_ = akcja("calendar-today");
   actPokDzis_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -746,6 +756,7 @@ void TFormGlowny::odswiezwszystkieteksty() {
   formImieniny_->odswiezwszystkieteksty();
   formEdImienin_->odswiezwszystkieteksty();
   formKosz_->odswiezwszystkieteksty();
+  frmRok_->odswiezwszystkieteksty();
   if (zasobnik_) zasobnik_->setToolTip(windowTitle());
 }
 
@@ -863,6 +874,13 @@ void TFormGlowny::ZastosujKolorRamek() {
   const QColor kolor = KolorRamek();
   tloPodImieninami_->UstawKolorRamki(kolor);
   zegar_->UstawKolory(palette().color(QPalette::Window), kolor);
+  // The pages' tool bars lie on the frame: their texts follow its colour.
+  formAdresy_->UstawKolorRamki(kolor);
+  formNotatnik_->UstawKolorRamki(kolor);
+  formHasla_->UstawKolorRamki(kolor);
+  formImieniny_->UstawKolorRamki(kolor);
+  formKosz_->UstawKolorRamki(kolor);
+  if (frmRok_) frmRok_->UstawKolorRamki(kolor);
   update();
   for (QWidget* w : {static_cast<QWidget*>(tlo_), static_cast<QWidget*>(tloLewe_),
                      static_cast<QWidget*>(tloKalend_), static_cast<QWidget*>(zaslona_)})
@@ -892,6 +910,7 @@ void TFormGlowny::pokazramke(int strona) {
     if (strona <= 6) guziki_[std::size_t(strona - 1)]->UstawKolorTekstu(KolorZWindows(kKolorBiezacejStrony));
   }
   QWidget* okno = strona > 0 ? OknoStrony(strona) : nullptr;
+  if (okno && strona == StronaRoku) PokazRokKalendarza();
   if (okno) strony_->setCurrentWidget(okno);
   strony_->setVisible(okno != nullptr);
   // The keys of the page work at once.
@@ -1155,6 +1174,7 @@ void TFormGlowny::Polnoc() {
   OdswiezOkazje();
   odswiezdzisdatalabel();
   odswiezkalendarz();
+  if (biezacaStrona_ == StronaRoku) OdswiezRok();
 }
 
 void TFormGlowny::PoTyknieciu() {
@@ -1243,7 +1263,7 @@ void TFormGlowny::ZmienJezykExecute() {
 
 void TFormGlowny::OdwiedzStroneExecute() {
   platform::TOtwieraczSystemowy otwieracz;
-  otwieracz.Otworz(QString::fromLatin1(kStronaProgramu));
+  otwieracz.Otworz(QString::fromLatin1(oprogramie::kStronaProgramu));
 }
 
 void TFormGlowny::ActionPokazExecute() {
@@ -1327,4 +1347,83 @@ void TFormGlowny::showEvent(QShowEvent* e) {
 void TFormGlowny::hideEvent(QHideEvent* e) {
   QMainWindow::hideEvent(e);
   if (!isVisible()) sekundnik_->stop();
+}
+
+// ---------------------------------------------------------------------------
+// Options
+
+void TFormGlowny::ActionOpcjeExecute() {
+  {
+    TfrmOpcje okno([this] { actZmienJezyk_->trigger(); }, sesja_.Otwarta(), this);
+    okno.exec();
+  }
+  PoZmianieOpcji();
+}
+
+void TFormGlowny::PoZmianieOpcji() {
+  ZapiszKonfiguracje();
+  if (sesja_.Otwarta()) {
+    ZapamietajOkno();
+    ::ZapiszUstawienia();
+  }
+  // Contacts are named by the template (address book, reminder list, trash).
+  PrzygotujSzablon();
+  ZastosujKolorRamek();
+  UlozGuziki();
+  // The first day of the week and the hidden daily reminders.
+  kalendarz_.Przelicz();
+  odswiezkalendarz();
+  formPrzypomnienia_->odswiez();
+  ZastosujStartZSystemem();
+  formAdresy_->odswiez(true);
+  formKosz_->odswiezkosz();
+  OdswiezRok();
+}
+
+// ---------------------------------------------------------------------------
+// Help windows: each made for one showing and freed when it closes.
+
+void TFormGlowny::ActionPmcAboutExecute() {
+  QPointer<TFormAbout> okno = new TFormAbout(actPmcOdwiedzStrone_, actPmcDonate_, this);
+  okno->exec();
+  delete okno;
+}
+
+void TFormGlowny::ActionPmcInfoExecute() {
+  QPointer<TfrmInfo> okno = new TfrmInfo(this);
+  okno->exec();
+  delete okno;
+}
+
+void TFormGlowny::ActionPmcDonateExecute() {
+  QPointer<TfrmDonate> okno = new TfrmDonate(this);
+  okno->exec();
+  delete okno;
+}
+
+// ---------------------------------------------------------------------------
+// Year view
+
+void TFormGlowny::UtworzRok() {
+  frmRok_ = new TfrmRok(kalendarz_, this);
+  // A click selects the day here too; a double click shows its reminders.
+  frmRok_->OnWybranoDzien = [this] {
+    odswiezkalendarz();
+    PoZmianieDnia();
+  };
+  frmRok_->OnPokazDzien = [this] {
+    odswiezkalendarz();
+    PoZmianieDnia();
+    pokazramke(StronaPrzypomnien);
+  };
+  UstawOknoStrony(StronaRoku, frmRok_);
+}
+
+void TFormGlowny::PokazRokKalendarza() {
+  frmRok_->PokazRok(kalendarz_.DataPoprawna() ? kalendarz_.Rok : Zegar().Dzis().year());
+}
+
+void TFormGlowny::OdswiezRok() {
+  if (!frmRok_) return;
+  frmRok_->spWybranyRokChange();
 }

@@ -40,6 +40,7 @@ class TFormNotkaEdycja;
 class TFormPrzOczysc;
 class TFormPrzypomnienia;
 class TFormUserzy;
+class TfrmRok;
 class TGuzikStrony;
 class TOtwieraczOkienekQt;
 class TPanelDzisiaj;
@@ -83,7 +84,6 @@ class TFormGlowny : public QMainWindow,
 
  public:
   static constexpr const char* kTytulAplikacji = "Velmar's Personal Organizer";
-  static constexpr const char* kStronaProgramu = "https://velmars-organizer.sourceforge.io/";
 
   // The pages of the content area.
   enum TStrona : int {
@@ -168,6 +168,11 @@ class TFormGlowny : public QMainWindow,
   QAction* ActionImportIcs() const { return actImportIcs_; }
   QAction* ActionEksportVcf() const { return actEksportVcf_; }
   QAction* ActionImportVcf() const { return actImportVcf_; }
+  QAction* ActionOpcje() const { return actOpcje_; }
+  QAction* ActionPmcAbout() const { return actPmcAbout_; }
+  QAction* ActionPmcInfo() const { return actPmcInfo_; }
+  QAction* ActionPmcDonate() const { return actPmcDonate_; }
+  TfrmRok* FrmRok() const { return frmRok_; }
 
   // The file dialogs of the import and export commands; tests replace them.
   // `zapis`: a file to write. An empty answer cancels; nullptr restores the
@@ -209,6 +214,18 @@ class TFormGlowny : public QMainWindow,
   void ImportIcsExecute();
   void EksportVcfExecute();
   void ImportVcfExecute();
+  // The options dialog, then everything its settings touch.
+  void ActionOpcjeExecute();
+  // After the options dialog: saves both configuration files and brings
+  // every view up to date.
+  void PoZmianieOpcji();
+  // The help windows.
+  void ActionPmcAboutExecute();
+  void ActionPmcInfoExecute();
+  void ActionPmcDonateExecute();
+  // The year view from the calendar's year (page 7), and its refresh after
+  // the options or at midnight.
+  void OdswiezRok();
   // The application was activated: the queue, the day's texts and the
   // minute timer's alignment are renewed.
   void FormActivate();
@@ -300,6 +317,9 @@ class TFormGlowny : public QMainWindow,
   // editors and pages.
   void UtworzOknaElementow();
   void UmiescOknaElementow();
+  // The year view (page 7), and showing it with the calendar's year.
+  void UtworzRok();
+  void PokazRokKalendarza();
   // The table index of the reminder in the list's selected row, or -1.
   int WybranePrzypomnienie() const;
   // Open pop-ups belong to the profile whose table they index: they go
@@ -342,6 +362,7 @@ class TFormGlowny : public QMainWindow,
   QAction* actWyrzucSmieci_ = nullptr;
   QAction* actDodajSwieta_ = nullptr;
   QAction* actOpcje_ = nullptr;
+  TfrmRok* frmRok_ = nullptr;
   QAction* actEksportIcs_ = nullptr;
   QAction* actImportIcs_ = nullptr;
   QAction* actEksportVcf_ = nullptr;

@@ -106,6 +106,10 @@ TObrazyIkonQt& ObrazyIkon() {
   return obrazy;
 }
 
+QColor KolorTekstuNaRamce(const QColor& ramka) {
+  return ramka.red() + ramka.green() + ramka.blue() >= 300 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 QColor KolorZWindows(int32_t kolor) {
   const uint32_t k = static_cast<uint32_t>(kolor);
   if (k & 0x80000000u) {

@@ -50,3 +50,7 @@ TObrazyIkonQt& ObrazyIkon();
 // A Windows colour value (0x00BBGGRR; with the high bit set, a system
 // colour) as a Qt colour.
 QColor KolorZWindows(int32_t kolor);
+
+// The text colour on a tool bar of the frame colour: black when red + green
+// + blue is at least 300, else white.
+QColor KolorTekstuNaRamce(const QColor& ramka);

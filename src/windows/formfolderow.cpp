@@ -277,6 +277,17 @@ void TFormFolderow::odswiezwszystkieteksty() {
   btnFiltrCzysc_->setToolTip(Fraza("Clear_filter"));
 }
 
+void TFormFolderow::UstawKolorRamki(const QColor& kolor) {
+  const QColor tekst = KolorTekstuNaRamce(kolor);
+  QColor wylaczony = tekst;
+  wylaczony.setAlphaF(0.5);
+  QPalette p = lbSzukaj_->palette();
+  p.setColor(QPalette::Active, QPalette::WindowText, tekst);
+  p.setColor(QPalette::Inactive, QPalette::WindowText, tekst);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, wylaczony);
+  lbSzukaj_->setPalette(p);
+}
+
 void TFormFolderow::UstawDostepnosc(bool profil) {
   profil_ = profil;
   for (QWidget* w : std::initializer_list<QWidget*>{edFiltr_, btnFiltruj_, btnFiltrCzysc_})

@@ -22,6 +22,7 @@
 
 class IGospodarzOkien;
 class QAction;
+class QColor;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -71,6 +72,8 @@ class TFormFolderow : public QWidget {
   virtual void odswiezwszystkieteksty();
   // The commands that need no selection are available while a profile is open.
   void UstawDostepnosc(bool profil);
+  // The tool bar sits on the frame colour: its texts turn black or white.
+  void UstawKolorRamki(const QColor& kolor);
 
   // After every refill: the number of elements not in the trash.
   std::function<void(int ile)> OnLicznik;

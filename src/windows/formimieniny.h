@@ -10,6 +10,7 @@
 
 class IGospodarzOkien;
 class QAction;
+class QColor;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,8 @@ class TFormImieniny : public QWidget {
   void odswiezwszystkieteksty();
   // The editing commands are available while a profile is open.
   void UstawDostepnosc(bool profil);
+  // The tool bar sits on the frame colour: its texts turn black or white.
+  void UstawKolorRamki(const QColor& kolor);
 
   // 0 by date, 1 by name. The order is the user's setting (namedays_sortby):
   // a rebuild shows the order of the open profile.
@@ -54,6 +57,7 @@ class TFormImieniny : public QWidget {
 
   QComboBox* cmbSortWedlug() const { return cmbSortWedlug_; }
   QLineEdit* szuk() const { return szuk_; }
+  QLabel* lbSzukaj() const { return lbSzukaj_; }
   QToolButton* szukguz() const { return szukguz_; }
   QToolButton* edimiona() const { return edimiona_; }
   QToolButton* eddaty() const { return eddaty_; }

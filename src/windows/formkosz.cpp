@@ -178,6 +178,19 @@ void TFormKosz::odswiezkosz() {
   if (OnZmiana) OnZmiana(ile);
 }
 
+void TFormKosz::UstawKolorRamki(const QColor& kolor) {
+  const QColor tekst = KolorTekstuNaRamce(kolor);
+  QColor wylaczony = tekst;
+  wylaczony.setAlphaF(0.5);
+  QPalette p = panelTulbar_->palette();
+  p.setColor(QPalette::Active, QPalette::ButtonText, tekst);
+  p.setColor(QPalette::Inactive, QPalette::ButtonText, tekst);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, wylaczony);
+  // Under white text the pointed-at button keeps a dark shade of the frame.
+  if (tekst == QColor(Qt::white)) p.setColor(QPalette::Button, kolor.lighter(140));
+  wyrzuc_->setPalette(p);
+}
+
 void TFormKosz::odswiezwszystkieteksty() {
   actKPrzywroc_->setText(Fraza("Przywr_wybrany_element"));
   actKPrzywroc_->setToolTip(Fraza("Przywr_wybrany_element"));

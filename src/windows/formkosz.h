@@ -12,6 +12,7 @@
 
 class IGospodarzOkien;
 class QAction;
+class QColor;
 class QMenu;
 class QToolButton;
 class TVelmarGrid;
@@ -27,6 +28,9 @@ class TFormKosz : public QWidget {
   // indicator follow.
   void odswiezkosz();
   void odswiezwszystkieteksty();
+  // The tool bar sits on the frame colour: the caption of the empty-trash
+  // button turns black or white.
+  void UstawKolorRamki(const QColor& kolor);
 
   QAction* ActionKPrzywroc() const;
   QAction* ActionWyrzucSmieci() const;

@@ -1,0 +1,423 @@
+#include "calendar/frmrok.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calendar/rysujkalendarz.h"
+#include "controls/ikonyprogramu.h"
+#include "controls/obrazy.h"
+#include "lang/frazy.h"
+#include "platform/zegar.h"
+#include "storage/konfiguracja.h"
+
+namespace {
+
+// Space between the months and around them.
+constexpr int kOdstep = 3;
+// The top panel fills the band of the frame above the page's light inside.
+constexpr int kWysokoscPanelu = 33;
+// A wheel notch.
+constexpr int kKrokKolka = 120;
+
+}  // namespace
+
+int PoprawnaLiczbaKolumn(int kolumny) {
+  switch (kolumny) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+      return kolumny;
+    default:
+      return 1;
+  }
+}
+
+void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc,
+                  int kolumny, bool pionowo, int przesuniecie) {
+  const int c = PoprawnaLiczbaKolumn(kolumny);
+  const int r = 12 / c;
+  const int a = (szerokosc - (c + 1) * kOdstep) / c;
+  const int b = (wysokosc - (r + 1) * kOdstep) / r;
+  // One column always runs down.
+  const bool wKolumnach = pionowo || c == 1;
+  for (int d = 0; d < 12; ++d) {
+    TKalendarz& k = miesiace[std::size_t(d)];
+    int kolumna, wiersz;
+    if (wKolumnach) {
+      kolumna = d / r;
+      wiersz = d % r;
+      k.PoprzedniWidoczny = wiersz == 0;
+      k.NastepnyWidoczny = wiersz == r - 1;
+    } else {
+      kolumna = d % c;
+      wiersz = d / c;
+      k.PoprzedniWidoczny = true;
+      k.NastepnyWidoczny = true;
+    }
+    k.Lewo = kolumna * (a + kOdstep) + kOdstep;
+    k.Gora = wiersz * (b + kOdstep) + przesuniecie + kOdstep;
+    k.Szerokosc = a;
+    k.Wysokosc = b;
+    k.PokazNazwyDni = wiersz == 0;
+    k.MarginesLewy = 22;
+    k.MarginesGorny = (wiersz == 0 ? 14 : 0) + b / 12 + 1;
+    k.MarginesPrawy = 1;
+    k.MarginesDolny = 1;
+  }
+}
+
+TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_(glowny) {
+  setObjectName(QStringLiteral("TfrmRok"));
+
+  for (TKalendarz& k : miesiace_) {
+    k.PokazNazweMiesiaca = true;
+    k.KlikInnyMiesiac = false;
+  }
+
+  // The top panel: the year and the zoom.
+  pnlGora_ = new QWidget(this);
+  pnlGora_->setObjectName(QStringLiteral("pnlGora"));
+  pnlGora_->setAutoFillBackground(true);
+  pnlGora_->setFixedHeight(kWysokoscPanelu);
+  spWybranyRok_ = new QSpinBox(pnlGora_);
+  spWybranyRok_->setObjectName(QStringLiteral("spWybranyRok"));
+  spWybranyRok_->setRange(kRokMin, kRokMax);
+  spWybranyRok_->setKeyboardTracking(false);
+  spWybranyRok_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont pogrubiona = spWybranyRok_->font();
+  pogrubiona.setBold(true);
+  spWybranyRok_->setFont(pogrubiona);
+  lbPowiekszenie_ = new QLabel(pnlGora_);
+  lbPowiekszenie_->setObjectName(QStringLiteral("lbPowiekszenie"));
+  trPowiekszenie_ = new QSlider(Qt::Horizontal, pnlGora_);
+  trPowiekszenie_->setObjectName(QStringLiteral("trPowiekszenie"));
+  trPowiekszenie_->setRange(kZoomMin, kZoomMax);
+  trPowiekszenie_->setTickInterval(kKrokZoomu);
+  trPowiekszenie_->setTickPosition(QSlider::TicksBelow);
+  trPowiekszenie_->setPageStep(200);
+  trPowiekszenie_->setSingleStep(10);
+  trPowiekszenie_->setFixedWidth(200);
+  lbPowiekszenie_->setBuddy(trPowiekszenie_);
+  auto* ukladGory = new QHBoxLayout(pnlGora_);
+  ukladGory->setContentsMargins(4, 2, 8, 4);
+  ukladGory->setSpacing(6);
+  ukladGory->addWidget(spWybranyRok_, 0, Qt::AlignVCenter);
+  ukladGory->addStretch(1);
+  ukladGory->addWidget(lbPowiekszenie_, 0, Qt::AlignVCenter);
+  ukladGory->addWidget(trPowiekszenie_, 0, Qt::AlignVCenter);
+
+  // The months and their scroll bar.
+  pntRok_ = new QWidget(this);
+  pntRok_->setObjectName(QStringLiteral("pntRok"));
+  pntRok_->setAttribute(Qt::WA_OpaquePaintEvent);
+  pntRok_->setFocusPolicy(Qt::StrongFocus);
+  pntRok_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  pntRok_->installEventFilter(this);
+  scrollBarRok_ = new QScrollBar(Qt::Vertical, this);
+  scrollBarRok_->setObjectName(QStringLiteral("scrollBarRok"));
+  scrollBarRok_->setRange(0, 0);
+  scrollBarRok_->hide();
+  auto* dol = new QHBoxLayout;
+  dol->setContentsMargins(0, 0, 0, 0);
+  dol->setSpacing(0);
+  dol->addWidget(pntRok_, 1);
+  dol->addWidget(scrollBarRok_);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(pnlGora_);
+  uklad->addLayout(dol, 1);
+  setFocusProxy(pntRok_);
+
+  connect(spWybranyRok_, &QSpinBox::valueChanged, this, [this] { spWybranyRokChange(); });
+  connect(trPowiekszenie_, &QSlider::valueChanged, this, &TfrmRok::trPowiekszenieChange);
+  connect(scrollBarRok_, &QScrollBar::valueChanged, this, &TfrmRok::scrollBarRokChange);
+  // A click in the track moves by the large step, not by the whole view
+  // the thumb stands for.
+  connect(scrollBarRok_, &QScrollBar::actionTriggered, this, [this](int akcja) {
+    if (akcja == QAbstractSlider::SliderPageStepAdd)
+      scrollBarRok_->setSliderPosition(scrollBarRok_->value() + duzyKrok_);
+    else if (akcja == QAbstractSlider::SliderPageStepSub)
+      scrollBarRok_->setSliderPosition(scrollBarRok_->value() - duzyKrok_);
+  });
+
+  {
+    const QSignalBlocker blokada(spWybranyRok_);
+    spWybranyRok_->setValue(std::clamp(Zegar().Dzis().year(), kRokMin, kRokMax));
+  }
+  {
+    const QSignalBlocker blokada(trPowiekszenie_);
+    trPowiekszenie_->setValue(std::clamp(Ustawienia().zoom, kZoomMin, kZoomMax));
+  }
+  UstawKolorTla();
+  UstawKolorRamki(KolorZWindows(Ustawienia().frames));
+  odswiezwszystkieteksty();
+}
+
+void TfrmRok::odswiezwszystkieteksty() {
+  lbPowiekszenie_->setText(Fraza("RokPowiekszenie"));
+  trPowiekszenie_->setAccessibleName(Fraza("RokPowiekszenie"));
+  spWybranyRok_->setAccessibleName(Fraza("Caly_rok"));
+  pntRok_->setAccessibleName(Fraza("Caly_rok"));
+}
+
+void TfrmRok::UstawKolorRamki(const QColor& kolor) {
+  QPalette paleta = pnlGora_->palette();
+  paleta.setColor(QPalette::Window, kolor);
+  paleta.setColor(QPalette::WindowText, KolorTekstuNaRamce(kolor));
+  pnlGora_->setPalette(paleta);
+}
+
+void TfrmRok::UstawKolorTla() {
+  // The months stand on the system's window colour.
+  const uint32_t tlo = palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
+  for (TKalendarz& k : miesiace_) k.KolorTla = tlo;
+  pntRok_->update();
+}
+
+void TfrmRok::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::PaletteChange) UstawKolorTla();
+  QWidget::changeEvent(e);
+}
+
+const TKalendarz& TfrmRok::Miesiac(int miesiac) const {
+  return miesiace_[std::size_t(std::clamp(miesiac, 1, 12) - 1)];
+}
+
+int TfrmRok::Rok() const { return spWybranyRok_->value(); }
+
+// ---------------------------------------------------------------------------
+// Refresh, scrolling and layout
+
+void TfrmRok::PokazRok(int rok) {
+  {
+    const QSignalBlocker blokada(spWybranyRok_);
+    spWybranyRok_->setValue(std::clamp(rok, kRokMin, kRokMax));
+  }
+  spWybranyRokChange();
+}
+
+void TfrmRok::spWybranyRokChange() {
+  {
+    const QSignalBlocker blokada(trPowiekszenie_);
+    trPowiekszenie_->setValue(std::clamp(Ustawienia().zoom, kZoomMin, kZoomMax));
+  }
+  PrzeliczPrzewijanie();
+  WyrownajWybraneDni();
+  for (TKalendarz& k : miesiace_) k.Przelicz();
+  Uloz();
+  pntRok_->update();
+}
+
+void TfrmRok::WyrownajWybraneDni() {
+  const int rok = Rok();
+  for (int m = 1; m <= 12; ++m) {
+    TKalendarz& k = miesiace_[std::size_t(m - 1)];
+    k.Rok = rok;
+    k.Miesiac = m;
+    k.Dzien = glowny_.Rok == rok && glowny_.Miesiac == m ? glowny_.Dzien : 0;
+  }
+}
+
+void TfrmRok::PrzeliczPrzewijanie() {
+  const int h = pntRok_->height();
+  const int zoom = std::clamp(Ustawienia().zoom, kZoomMin, kZoomMax);
+  wysokosc_ = int(std::lround(double(h) * zoom / 100.0));
+  if (h >= wysokosc_) {
+    {
+      const QSignalBlocker blokada(scrollBarRok_);
+      scrollBarRok_->setRange(0, 0);
+    }
+    przesuniecie_ = 0;
+    scrollBarRok_->hide();
+  } else {
+    // The range covers H: the thumb stands for the visible part.
+    duzyKrok_ = std::max(1, h / 5);
+    {
+      const QSignalBlocker blokada(scrollBarRok_);
+      scrollBarRok_->setRange(0, wysokosc_ - h);
+      scrollBarRok_->setPageStep(h);
+      scrollBarRok_->setSingleStep(std::max(1, h / 20));
+    }
+    przesuniecie_ = std::max(-scrollBarRok_->value(), h - wysokosc_);
+    scrollBarRok_->show();
+  }
+  Uloz();
+}
+
+void TfrmRok::Uloz() {
+  // A column count the view does not know is replaced, also in the settings.
+  int& kolumny = Ustawienia().column_count;
+  if (PoprawnaLiczbaKolumn(kolumny) != kolumny) kolumny = 1;
+  UlozMiesiace(miesiace_, pntRok_->width(), wysokosc_, kolumny, Ustawienia().vertical,
+               przesuniecie_);
+}
+
+void TfrmRok::trPowiekszenieChange(int pozycja) {
+  Ustawienia().zoom = std::clamp(pozycja, kZoomMin, kZoomMax);
+  PrzeliczPrzewijanie();
+  pntRok_->update();
+}
+
+void TfrmRok::scrollBarRokChange(int pozycja) {
+  przesuniecie_ = -pozycja;
+  Uloz();
+  pntRok_->update();
+}
+
+void TfrmRok::pntRokResize() { PrzeliczPrzewijanie(); }
+
+void TfrmRok::Powieksz(int krokow) {
+  if (krokow == 0) return;
+  const int z = trPowiekszenie_->value();
+  // To the next whole step, so that the zoom lands on the slider's ticks.
+  const int nowy = krokow > 0 ? (z / kKrokZoomu + krokow) * kKrokZoomu
+                              : ((z + kKrokZoomu - 1) / kKrokZoomu + krokow) * kKrokZoomu;
+  trPowiekszenie_->setValue(std::clamp(nowy, kZoomMin, kZoomMax));
+}
+
+// ---------------------------------------------------------------------------
+// Painting and the mouse
+
+void TfrmRok::pntRokPaint(QPainter& p) {
+  p.fillRect(pntRok_->rect(), QColor::fromRgb(QRgb(0xFF000000u | miesiace_[0].KolorTla)));
+  for (TKalendarz& k : miesiace_) Rysuj(k, p, pntRok_, IkonyKalend());
+}
+
+TKalendarz* TfrmRok::MiesiacW(int x, int y) {
+  for (TKalendarz& k : miesiace_) {
+    // The grid as it was painted.
+    k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+    if (k.KliknijW(x, y)) return &k;
+  }
+  return nullptr;
+}
+
+bool TfrmRok::WybierzDzien(int x, int y) {
+  const TKalendarz* k = MiesiacW(x, y);
+  if (!k) return false;
+  glowny_.UstawDate(k->Rok, k->Miesiac, k->Dzien);
+  WyrownajWybraneDni();
+  return true;
+}
+
+void TfrmRok::pntRokMouseUp(Qt::MouseButton przycisk, int x, int y) {
+  if (przycisk == Qt::LeftButton && WybierzDzien(x, y) && OnWybranoDzien) OnWybranoDzien();
+  pntRok_->update();
+}
+
+void TfrmRok::pntRokDblClick(int x, int y) {
+  if (!WybierzDzien(x, y)) return;
+  pntRok_->update();
+  if (OnPokazDzien) OnPokazDzien();
+}
+
+// ---------------------------------------------------------------------------
+// Events of the paint box
+
+bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
+  if (modyfikatory & Qt::ControlModifier) {
+    switch (klawisz) {
+      case Qt::Key_Plus:
+      case Qt::Key_Equal:
+        Powieksz(1);
+        return true;
+      case Qt::Key_Minus:
+        Powieksz(-1);
+        return true;
+      case Qt::Key_0:
+        trPowiekszenie_->setValue(kZoomMin);
+        return true;
+      default:
+        return false;
+    }
+  }
+  if (modyfikatory & (Qt::AltModifier | Qt::MetaModifier)) return false;
+  switch (klawisz) {
+    case Qt::Key_PageUp:
+      scrollBarRok_->triggerAction(QAbstractSlider::SliderPageStepSub);
+      return true;
+    case Qt::Key_PageDown:
+      scrollBarRok_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      return true;
+    case Qt::Key_Up:
+      scrollBarRok_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      return true;
+    case Qt::Key_Down:
+      scrollBarRok_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      return true;
+    case Qt::Key_Home:
+      scrollBarRok_->triggerAction(QAbstractSlider::SliderToMinimum);
+      return true;
+    case Qt::Key_End:
+      scrollBarRok_->triggerAction(QAbstractSlider::SliderToMaximum);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TfrmRok::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt != pntRok_) return QWidget::eventFilter(obiekt, e);
+  switch (e->type()) {
+    case QEvent::Paint: {
+      QPainter p(pntRok_);
+      pntRokPaint(p);
+      return true;
+    }
+    case QEvent::Resize:
+      pntRokResize();
+      return false;
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      const QPoint punkt = m->position().toPoint();
+      pntRokMouseUp(m->button(), punkt.x(), punkt.y());
+      return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() != Qt::LeftButton) return false;
+      const QPoint punkt = m->position().toPoint();
+      pntRokDblClick(punkt.x(), punkt.y());
+      return true;
+    }
+    case QEvent::Wheel: {
+      auto* w = static_cast<QWheelEvent*>(e);
+      if (w->modifiers() & Qt::ControlModifier) {
+        // Whole notches zoom; a touchpad's small turns add up to them.
+        resztaKolka_ += w->angleDelta().y();
+        const int krokow = resztaKolka_ / kKrokKolka;
+        resztaKolka_ -= krokow * kKrokKolka;
+        Powieksz(krokow);
+      } else {
+        resztaKolka_ = 0;
+        QApplication::sendEvent(scrollBarRok_, w);
+      }
+      w->accept();
+      return true;
+    }
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      return KlawiszPola(k->key(), k->modifiers());
+    }
+    default:
+      return false;
+  }
+}

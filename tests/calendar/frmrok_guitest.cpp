@@ -1,0 +1,327 @@
+// The year view: where the twelve months go, the scroll state at a zoom,
+// which day each month shows selected, and clicks that reach the main
+// calendar.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QToolButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <array>
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "app/formglowny.h"
+#include "calendar/frmrok.h"
+#include "calendar/kalendarz.h"
+#include "calendar/panelkalendarza.h"
+#include "lang/frazy.h"
+#include "model/kolekcje.h"
+#include "storage/blok.h"
+#include "storage/konfiguracja.h"
+#include "storage/lokalizacje.h"
+#include "support/tymczasowy.h"
+#include "windows/formjezyk.h"
+
+namespace {
+
+using dt::ZCzesci;
+
+// ---------------------------------------------------------------------------
+// Layout
+
+struct TPrzypadekUkladu {
+  const char* opis;
+  int kolumny;
+  bool pionowo;
+  int przesuniecie;
+  int miesiac;  // 1 … 12
+  int lewo, gora, szerokosc, wysokosc;
+  bool poprzedni, nastepny, nazwyDni;
+  int marginesGorny;
+};
+
+class UkladRoku : public ::testing::TestWithParam<TPrzypadekUkladu> {};
+
+// A 615 × 603 area.
+TEST_P(UkladRoku, PlacesTheMonth) {
+  const TPrzypadekUkladu& p = GetParam();
+  std::array<TKalendarz, 12> m{};
+  UlozMiesiace(m, 615, 603, p.kolumny, p.pionowo, p.przesuniecie);
+  const TKalendarz& k = m[std::size_t(p.miesiac - 1)];
+  EXPECT_EQ(k.Lewo, p.lewo);
+  EXPECT_EQ(k.Gora, p.gora);
+  EXPECT_EQ(k.Szerokosc, p.szerokosc);
+  EXPECT_EQ(k.Wysokosc, p.wysokosc);
+  EXPECT_EQ(k.PoprzedniWidoczny, p.poprzedni);
+  EXPECT_EQ(k.NastepnyWidoczny, p.nastepny);
+  EXPECT_EQ(k.PokazNazwyDni, p.nazwyDni);
+  EXPECT_EQ(k.MarginesGorny, p.marginesGorny);
+  EXPECT_EQ(k.MarginesLewy, 22);
+  EXPECT_EQ(k.MarginesPrawy, 1);
+  EXPECT_EQ(k.MarginesDolny, 1);
+}
+
+// 4 columns: a = (615 − 15) / 4 = 150, b = (603 − 12) / 3 = 197;
+// 3 columns: a = 201, b = (603 − 15) / 4 = 147; 1 column: a = 609,
+// b = (603 − 39) / 12 = 47; 6 columns: a = 99, b = 297.
+INSTANTIATE_TEST_SUITE_P(
+    Miesiace, UkladRoku,
+    ::testing::Values(
+        TPrzypadekUkladu{"4 along rows, Feb", 4, false, 0, 2, 156, 3, 150, 197, true, true, true,
+                         14 + 16 + 1},
+        TPrzypadekUkladu{"4 along rows, May", 4, false, 0, 5, 3, 203, 150, 197, true, true, false,
+                         17},
+        TPrzypadekUkladu{"4 along rows, scrolled", 4, false, -100, 5, 3, 103, 150, 197, true, true,
+                         false, 17},
+        TPrzypadekUkladu{"3 along rows, Mar", 3, false, 0, 3, 411, 3, 201, 147, true, true, true,
+                         27},
+        TPrzypadekUkladu{"3 down, Apr ends column 0", 3, true, 0, 4, 3, 453, 201, 147, false, true,
+                         false, 13},
+        TPrzypadekUkladu{"3 down, May tops column 1", 3, true, 0, 5, 207, 3, 201, 147, true, false,
+                         true, 27},
+        TPrzypadekUkladu{"1 column, Jan", 1, false, 0, 1, 3, 3, 609, 47, true, false, true, 18},
+        TPrzypadekUkladu{"1 column, Mar", 1, false, 0, 3, 3, 103, 609, 47, false, false, false, 4},
+        TPrzypadekUkladu{"1 column, Dec", 1, false, 0, 12, 3, 553, 609, 47, false, true, false, 4},
+        TPrzypadekUkladu{"6 along rows, Dec", 6, false, 0, 12, 513, 303, 99, 297, true, true, false,
+                         25},
+        TPrzypadekUkladu{"6 down, Jul", 6, true, 0, 7, 309, 3, 99, 297, true, false, true, 39}),
+    [](const auto& info) {
+      std::string n = info.param.opis;
+      for (char& z : n)
+        if (!std::isalnum(static_cast<unsigned char>(z))) z = '_';
+      return n;
+    });
+
+TEST(UkladRoku, UnknownColumnCountsBecomeOne) {
+  for (int c : {1, 2, 3, 4, 6}) EXPECT_EQ(PoprawnaLiczbaKolumn(c), c);
+  for (int c : {-1, 0, 5, 7, 12}) EXPECT_EQ(PoprawnaLiczbaKolumn(c), 1) << c;
+}
+
+// ---------------------------------------------------------------------------
+// The view
+
+// The middle of a day's cell in a month of the view.
+QPoint Punkt(const TfrmRok& widok, int miesiac, int dzien) {
+  TKalendarz k = widok.Miesiac(miesiac);
+  k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+  k.PoliczGeometrie();
+  const int i = dzien - k.Przesuniecie;
+  return k.ProstokatKratki(i / 7, i % 7).center();
+}
+
+// Today is 10 March 2026, the week begins on Monday, the main calendar
+// shows 10 March 2026 and the view is 600 × 333 (the months 300 high).
+class WidokRoku : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Przypomnienia().Wyczysc();
+    Kontakty().Wyczysc();
+    ustawienia_ = Ustawienia();
+    tydzien_ = KonfiguracjaGlowna().week_begin;
+    KonfiguracjaGlowna().week_begin = 1;
+    Ustawienia().column_count = 4;
+    Ustawienia().vertical = false;
+    Ustawienia().zoom = 100;
+    glowny_.UstawDate(2026, 3, 10);
+    widok_ = std::make_unique<TfrmRok>(glowny_);
+    widok_->OnWybranoDzien = [this] { ++wybrane_; };
+    widok_->OnPokazDzien = [this] { ++pokazane_; };
+    widok_->resize(600, 333);
+    widok_->show();
+    QApplication::processEvents();
+    widok_->PokazRok(2026);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    widok_.reset();
+    Ustawienia() = ustawienia_;
+    KonfiguracjaGlowna().week_begin = tydzien_;
+  }
+
+  QPoint Punkt(int miesiac, int dzien) const { return ::Punkt(*widok_, miesiac, dzien); }
+  void Pusc(QPoint p, QEvent::Type typ = QEvent::MouseButtonRelease) {
+    QMouseEvent e(typ, p, widok_->pntRok()->mapToGlobal(p), Qt::LeftButton,
+                  typ == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(widok_->pntRok(), &e);
+  }
+  std::array<int, 12> WybraneDni() const {
+    std::array<int, 12> d{};
+    for (int m = 1; m <= 12; ++m) d[std::size_t(m - 1)] = widok_->Miesiac(m).Dzien;
+    return d;
+  }
+
+  TProfilTestowy profil_{QStringLiteral("test"), ZCzesci(2026, 3, 10, 9, 0)};
+  TUstawieniaUzytkownika ustawienia_;
+  int tydzien_ = 1;
+  TKalendarz glowny_;
+  std::unique_ptr<TfrmRok> widok_;
+  int wybrane_ = 0, pokazane_ = 0;
+};
+
+TEST_F(WidokRoku, ZoomTwoHundredScrollsSixHundredPixels) {
+  ASSERT_EQ(widok_->pntRok()->height(), 300);
+  EXPECT_EQ(widok_->WysokoscWirtualna(), 300);
+  EXPECT_FALSE(widok_->scrollBarRok()->isVisible());
+
+  widok_->trPowiekszenie()->setValue(200);
+  QApplication::processEvents();
+  EXPECT_EQ(Ustawienia().zoom, 200);
+  EXPECT_EQ(widok_->WysokoscWirtualna(), 600);
+  QScrollBar& pasek = *widok_->scrollBarRok();
+  EXPECT_TRUE(pasek.isVisible());
+  // The range covers H with the view's height as the page.
+  EXPECT_EQ(pasek.maximum() + pasek.pageStep(), 600);
+  EXPECT_EQ(pasek.pageStep(), 300);
+  EXPECT_EQ(widok_->DuzyKrok(), 60);
+
+  pasek.setValue(pasek.maximum());
+  EXPECT_EQ(widok_->Przesuniecie(), -300);
+  EXPECT_EQ(widok_->Miesiac(1).Gora, -297);
+  // Less zoom: the offset stays within the shorter picture.
+  widok_->trPowiekszenie()->setValue(150);
+  EXPECT_EQ(widok_->WysokoscWirtualna(), 450);
+  EXPECT_EQ(widok_->Przesuniecie(), -150);
+
+  widok_->trPowiekszenie()->setValue(100);
+  QApplication::processEvents();
+  EXPECT_FALSE(pasek.isVisible());
+  EXPECT_EQ(widok_->Przesuniecie(), 0);
+}
+
+TEST_F(WidokRoku, KeysScrollAndZoomInSteps) {
+  const auto klawisz = [this](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(widok_->pntRok(), &e);
+  };
+  klawisz(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(Ustawienia().zoom, 150);
+  klawisz(Qt::Key_PageDown);
+  EXPECT_EQ(widok_->scrollBarRok()->value(), widok_->DuzyKrok());
+  EXPECT_EQ(widok_->Przesuniecie(), -widok_->DuzyKrok());
+  widok_->trPowiekszenie()->setValue(720);
+  klawisz(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(Ustawienia().zoom, 750);
+  klawisz(Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(Ustawienia().zoom, 800);
+  klawisz(Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(Ustawienia().zoom, 750);
+}
+
+TEST_F(WidokRoku, OnlyTheMainCalendarsMonthShowsItsDay) {
+  EXPECT_EQ(widok_->Rok(), 2026);
+  EXPECT_EQ(WybraneDni(), (std::array<int, 12>{0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  widok_->PokazRok(2025);
+  EXPECT_EQ(WybraneDni(), (std::array<int, 12>{}));
+  EXPECT_EQ(widok_->Miesiac(7).Rok, 2025);
+  // Out-of-range years are brought into the view's range.
+  widok_->PokazRok(1500);
+  EXPECT_EQ(widok_->Rok(), 1900);
+}
+
+TEST_F(WidokRoku, ClickSelectsTheDayInTheMainCalendar) {
+  widok_->PokazRok(2027);
+  Pusc(Punkt(5, 17));
+  EXPECT_EQ(QDate(glowny_.Rok, glowny_.Miesiac, glowny_.Dzien), QDate(2027, 5, 17));
+  EXPECT_EQ(wybrane_, 1);
+  EXPECT_EQ(pokazane_, 0);
+  EXPECT_EQ(WybraneDni(), (std::array<int, 12>{0, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0, 0}));
+
+  Pusc(Punkt(8, 3), QEvent::MouseButtonDblClick);
+  EXPECT_EQ(QDate(glowny_.Rok, glowny_.Miesiac, glowny_.Dzien), QDate(2027, 8, 3));
+  EXPECT_EQ(pokazane_, 1);
+}
+
+TEST_F(WidokRoku, ClickOnAGreyDayDoesNothing) {
+  // March 2026 begins on a Sunday: its first row starts with 23 February.
+  ASSERT_TRUE(widok_->Miesiac(3).PoprzedniWidoczny);
+  Pusc(Punkt(3, -5));
+  Pusc(Punkt(3, -5), QEvent::MouseButtonDblClick);
+  EXPECT_EQ(QDate(glowny_.Rok, glowny_.Miesiac, glowny_.Dzien), QDate(2026, 3, 10));
+  EXPECT_EQ(wybrane_, 0);
+  EXPECT_EQ(pokazane_, 0);
+}
+
+TEST_F(WidokRoku, UnknownColumnCountIsStoredBackAsOne) {
+  Ustawienia().column_count = 5;
+  widok_->spWybranyRokChange();
+  EXPECT_EQ(Ustawienia().column_count, 1);
+  EXPECT_EQ(widok_->Miesiac(12).Lewo, 3);
+  EXPECT_EQ(widok_->Miesiac(1).Szerokosc, widok_->pntRok()->width() - 6);
+}
+
+TEST_F(WidokRoku, FrameColourBehindTheTopPanel) {
+  widok_->UstawKolorRamki(QColor(0x20, 0x30, 0x60));
+  EXPECT_EQ(widok_->pnlGora()->palette().color(QPalette::Window), QColor(0x20, 0x30, 0x60));
+  EXPECT_EQ(widok_->lbPowiekszenie()->palette().color(QPalette::WindowText), QColor(Qt::white));
+  widok_->UstawKolorRamki(QColor(0xC4, 0xC6, 0xCC));
+  EXPECT_EQ(widok_->lbPowiekszenie()->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+// ---------------------------------------------------------------------------
+// In the main window
+
+// The calendar's button shows page 7 with the calendar's year; a double
+// click on a day there shows that day's reminders.
+TEST(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
+  TFolderTestowy folder;
+  qputenv("XDG_CONFIG_HOME", folder.Plik(QStringLiteral("config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", folder.Plik(QStringLiteral("data")).toLocal8Bit());
+  TZegarUstawiany zegar;
+  zegar.Ustaw(ZCzesci(2026, 12, 15, 9, 0));
+  UstawZegar(&zegar);
+  TPrezenterTestowy prezenter;
+  Lokalizacje().UstawProfil(QString());
+  KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
+  Ustawienia() = TUstawieniaUzytkownika{};
+  TFormGlowny::UstawWyborJezyka([](QWidget*) {
+    KonfiguracjaGlowna().selected_language = "Polski";
+    KonfiguracjaGlowna().show_language_selection = false;
+    return true;
+  });
+  const QString profil =
+      folder.Plik(QStringLiteral("data/Kestrane/Velmars Personal Organizer/Users/Ewa/"));
+  QDir().mkpath(profil);
+  ASSERT_TRUE(blok::ZapiszBlokDoPliku(profil + QStringLiteral("user.dat"), "Ewa"));
+  TKonfiguracjaGlowna k;
+  k.last_username = "Ewa";
+  k.show_language_selection = false;
+  folder.Zapisz(QStringLiteral("config/Kestrane/Velmars Personal Organizer/mainconfig.xml"),
+                QByteArray::fromStdString(konfiguracja::Dokument(k)));
+  {
+    TFormGlowny okno(true);
+    okno.start();
+    okno.resize(1000, 700);
+    okno.show();
+    okno.Kalendarz().UstawDate(2027, 5, 4);
+    okno.PanelKalendarza()->btnCalyRok()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaRoku);
+    TfrmRok& rok = *okno.FrmRok();
+    EXPECT_TRUE(rok.isVisible());
+    EXPECT_EQ(rok.Rok(), 2027);
+    EXPECT_EQ(rok.Miesiac(5).Dzien, 4);
+    EXPECT_FALSE(rok.lbPowiekszenie()->text().isEmpty());
+
+    rok.pntRokDblClick(Punkt(rok, 9, 20).x(), Punkt(rok, 9, 20).y());
+    EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
+    EXPECT_EQ(okno.WybranyDzien(), QDate(2027, 9, 20));
+    okno.ZapiszWszystko();
+  }
+  UstawZegar(nullptr);
+  TFormGlowny::UstawWyborJezyka([](QWidget* rodzic) { return PokazWyborJezyka(rodzic); });
+  Lokalizacje().UstawProfil(QString());
+  KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
+  Ustawienia() = TUstawieniaUzytkownika{};
+  Frazy().Wyczysc();
+}
+
+}  // namespace
