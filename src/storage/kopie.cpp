@@ -118,7 +118,22 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   if (!QDir().mkpath(folderKopii)) Rzuc("Cannot create folder", folderKopii, EACCES);
   if (!info.exists()) return;
 
-  // Thin the older backups to the newest ileKopii - 1.
+  // Today's backup: a second name for the present file, put in place in one step.
+  // A file that others may read (not written by us) is copied instead, so
+  // that the backup is owner-only all the same.
+  const QString dzisiejsza = NazwaKopii(plik, polityka.dzis);
+  const QString robocza = dzisiejsza + QStringLiteral(".new");
+  ::unlink(Lokalnie(robocza).constData());
+  struct stat stan {};
+  const bool tylkoWlasciciel =
+      ::stat(Lokalnie(info.absoluteFilePath()).constData(), &stan) == 0 &&
+      (stan.st_mode & 07777) == 0600;
+  if (!tylkoWlasciciel ||
+      ::link(Lokalnie(info.absoluteFilePath()).constData(), Lokalnie(robocza).constData()) != 0)
+    Skopiuj(info.absoluteFilePath(), robocza);
+  // Only now, with the new backup made, are the older ones thinned to the
+  // newest ileKopii - 1: a backup that cannot be made (a full disk) costs
+  // none of them.
   const QString baza = info.completeBaseName() + QStringLiteral("_");
   struct TKopia {
     QString nazwa;
@@ -140,19 +155,6 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
     for (std::size_t i = zostaw; i < kopie.size(); ++i) folder.remove(kopie[i].nazwa);  // failures ignored
   }
 
-  // Today's backup: a second name for the present file, put in place in one step.
-  // A file that others may read (not written by us) is copied instead, so
-  // that the backup is owner-only all the same.
-  const QString dzisiejsza = NazwaKopii(plik, polityka.dzis);
-  const QString robocza = dzisiejsza + QStringLiteral(".new");
-  ::unlink(Lokalnie(robocza).constData());
-  struct stat stan {};
-  const bool tylkoWlasciciel =
-      ::stat(Lokalnie(info.absoluteFilePath()).constData(), &stan) == 0 &&
-      (stan.st_mode & 07777) == 0600;
-  if (!tylkoWlasciciel ||
-      ::link(Lokalnie(info.absoluteFilePath()).constData(), Lokalnie(robocza).constData()) != 0)
-    Skopiuj(info.absoluteFilePath(), robocza);
   if (::rename(Lokalnie(robocza).constData(), Lokalnie(dzisiejsza).constData()) != 0) {
     const int e = errno;
     ::unlink(Lokalnie(robocza).constData());

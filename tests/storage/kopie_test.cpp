@@ -236,6 +236,38 @@ TEST_F(Kopie_, DiskThatRefusesBytesChangesNothing) {
   EXPECT_EQ(Stan(folder_.Sciezka()), przed);
 }
 
+// The backup of a file others may read is a copy, which a full disk can
+// refuse: the older backups must not have been thinned for it.
+TEST_F(Kopie_, BackupCopyThatFailsThinsNothing) {
+  PrzygotujStan();
+  ASSERT_EQ(::chmod(QFile::encodeName(Plik()).constData(), 0644), 0);
+  const auto przed = Stan(folder_.Sciezka());
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The new file (10 bytes) fits, the copy of the present one (17) does not.
+    const rlimit granica{12, 12};
+    ::setrlimit(RLIMIT_FSIZE, &granica);
+    ::signal(SIGXFSZ, SIG_IGN);
+    int kod = 0;
+    try {
+      kopie::ZapiszBezpiecznie(Plik(), QByteArray(10, 'x'), &polityka_);
+      kod = 10;
+    } catch (const kopie::BladZapisu&) {
+      kod = 0;
+    } catch (...) {
+      kod = 11;
+    }
+    ::_exit(kod);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: the save succeeded, 11: another exception";
+  EXPECT_EQ(Stan(folder_.Sciezka()), przed);
+}
+
 TEST_F(Kopie_, BackupFolderThatCannotBeMadeChangesNothing) {
   folder_.Zapisz(QStringLiteral("reminders.xml"), QByteArray("present"));
   folder_.Zapisz(QStringLiteral("Backup"), QByteArray("a file in the way"));
