@@ -142,10 +142,15 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   std::vector<TKopia> kopie;
   QDir folder(folderKopii);
   const auto wpisy = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  const QString nowaKopia = QFileInfo(robocza).fileName();
   for (const QFileInfo& w : wpisy) {
     const QString n = w.fileName();
-    if (n.size() >= baza.size() + 4 && n.startsWith(baza) && n.endsWith(QStringLiteral(".bak")))
+    if (!n.startsWith(baza)) continue;
+    if (n.size() >= baza.size() + 4 && n.endsWith(QStringLiteral(".bak")))
       kopie.push_back({n, w.lastModified().toMSecsSinceEpoch()});
+    // A backup of an earlier day that a cut-off save left half made.
+    else if (n.endsWith(QStringLiteral(".bak.new")) && n != nowaKopia)
+      folder.remove(n);  // failures ignored
   }
   const std::size_t zostaw = std::size_t(std::max(polityka.ileKopii, 1) - 1);
   if (kopie.size() > zostaw) {

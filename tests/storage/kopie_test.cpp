@@ -119,6 +119,10 @@ TEST_P(KopiePrzerzedzanie, KeepsTheNewestOlderBackupsAndMakesTodays) {
     starsze.emplace_back(czas, nazwa);
   }
   Kopia(QStringLiteral("notes_20200101.bak"), "other file", kPoczatek - 100000);
+  // Half-made backups that cut-off saves of earlier days left: this file's
+  // go, another file's stays for that file's next save.
+  Kopia(QStringLiteral("reminders_20200101.bak.new"), "cut off", kPoczatek);
+  Kopia(QStringLiteral("notes_20200102.bak.new"), "cut off", kPoczatek);
 
   const kopie::TPolitykaKopii polityka{p.ileKopii, kDzis};
   kopie::ZrobKopie(Plik(), polityka);
@@ -126,10 +130,11 @@ TEST_P(KopiePrzerzedzanie, KeepsTheNewestOlderBackupsAndMakesTodays) {
   // Newest first; equal times keep the listing (name) order.
   std::stable_sort(starsze.begin(), starsze.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  QStringList oczekiwane{QStringLiteral("notes_20200101.bak"), kDzisiejsza};
+  QStringList oczekiwane{QStringLiteral("notes_20200101.bak"),
+                         QStringLiteral("notes_20200102.bak.new"), kDzisiejsza};
   for (int i = 0; i < p.ileZostaje; ++i) oczekiwane << starsze[std::size_t(i)].second;
   oczekiwane.sort();
-  EXPECT_EQ(Kopie(folder_).size(), p.ileZostaje + 2);
+  EXPECT_EQ(Kopie(folder_).size(), p.ileZostaje + 3);
   EXPECT_EQ(Kopie(folder_), oczekiwane);
   EXPECT_EQ(folder_.Czytaj(QStringLiteral("Backup/") + kDzisiejsza), QByteArray("present"));
   EXPECT_EQ(folder_.Czytaj(QStringLiteral("reminders.xml")), QByteArray("present"));
