@@ -155,7 +155,7 @@ void TFormGlowny::UstawWyborPliku(TWyborPliku wybor) {
 TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), sesja_(*this) {
   setObjectName(QStringLiteral("TFormGlowny"));
   setWindowTitle(QString::fromLatin1(kTytulAplikacji));
-  setWindowIcon(QIcon(QStringLiteral(":/app/organizer.svg")));
+  setWindowIcon(IkonaZPliku(QStringLiteral(":/app/organizer.svg")));
   setMinimumSize(200, 200);
   resize(833, 531);
   QFont f(QStringLiteral("Tahoma"));

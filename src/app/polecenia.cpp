@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "platform/zegar.h"
 #include "reminders/harmonogram.h"
 #include "reminders/widokdnia.h"
+#include "reminders/wystapienia.h"
 #include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
 #include "storage/ical.h"
@@ -228,6 +231,12 @@ class TPolecenie {
   bool BezBledow() const { return prezenter_.bledow == 0; }
   // The open profile's reminders (and collections emptied for the rest).
   void WczytajDaneProfilu();
+  // For the agenda of `dni` days from `od`: only the reminders and contacts
+  // that may show in it, read in one pass, with their indexes and positions
+  // in the files (which the output gives). False when the files need the
+  // ordinary reading (which then reports what is wrong with them).
+  bool WczytajDoAgendy(const QDate& od, int dni, std::vector<int>& indeksy,
+                       std::vector<int>& pozycje);
 
   int Agenda(const TArgumenty& a);
   int Nastepne(const TArgumenty& a);
@@ -298,6 +307,42 @@ void TPolecenie::WczytajDaneProfilu() {
   // Every picture's name, so that reading keeps each reminder's own icon.
   ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
   WczytajPrzypomnienia();
+}
+
+bool TPolecenie::WczytajDoAgendy(const QDate& od, int dni, std::vector<int>& indeksy,
+                                  std::vector<int>& pozycje) {
+  PrzygotujKolekcje();
+  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
+  const QString folder = Lokalizacje().FolderUzytkownika();
+  // A reminder with an occurrence in the days shown, and a contact whose
+  // birthday or name day (29 February also on the 28th) falls on one of
+  // them: more than the day views take, never less.
+  const QDate po = od.addDays(dni);
+  if (!po.isValid() || po.year() > 9999) return false;  // the days run past the calendar
+  const TDateTime poczatek = dt::ZDaty(od);
+  const TDateTime koniec = dt::ZDaty(po);
+  const auto przypomnienie = [&](const TPrzypomnienie& p) {
+    TDateTime t = 0;
+    return !p.deleted && CzyPrzypomnienieMiedzy(p, poczatek, koniec, t);
+  };
+  std::array<std::array<bool, 32>, 13> dniRoku{};
+  for (int n = 0; n < std::min(dni, 366); ++n) {
+    const QDate d = od.addDays(n);
+    dniRoku[std::size_t(d.month())][std::size_t(d.day())] = true;
+    if (d.month() == 2 && d.day() == 28) dniRoku[2][29] = true;
+  }
+  const auto wDniach = [&](TDateTime data) {
+    const QDate d = dt::Data(data);
+    return d.isValid() && dniRoku[std::size_t(d.month())][std::size_t(d.day())];
+  };
+  const auto kontakt = [&](const TAdresObj& k) {
+    return !k.deleted && ((k.birthday_enabled && wDniach(k.birthday)) ||
+                          (k.nameday_enabled && wDniach(k.nameday)));
+  };
+  return przypomnieniaxml::WczytajWybrane(folder + QStringLiteral("reminders.xml"), ListaIkon(),
+                                          przypomnienie, Przypomnienia(), indeksy) &&
+         ksiazka::WczytajWybrane(folder + QStringLiteral("addressbook.xml"), Kontakty(),
+                                 Fraza("contact_root").toStdString(), kontakt, pozycje);
 }
 
 int TPolecenie::Wykonaj(const QStringList& argumenty) {
@@ -378,9 +423,20 @@ int TPolecenie::Agenda(const TArgumenty& a) {
                                                   : Zegar().Dzis();
   const int dni = a.Ma(QStringLiteral("--days")) ? Liczba(a.Wartosc(QStringLiteral("--days")), 1, 3660) : 1;
   if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
-  WczytajDaneProfilu();
-  WczytajKsiazke();
+  std::vector<int> indeksy, pozycje;
+  const bool wybrane = WczytajDoAgendy(od, dni, indeksy, pozycje);
+  if (!wybrane) {
+    WczytajDaneProfilu();
+    WczytajKsiazke();
+  }
   if (!BezBledow()) return BladDanych;
+  // A row's index in the whole table or address book.
+  const auto indeks = [&](const TWierszDnia& w) {
+    if (!wybrane) return w.indeks;
+    if (w.rodzaj == WierszPrzypomnienia) return indeksy[std::size_t(w.indeks)];
+    if (w.rodzaj == WierszKontaktu) return pozycje[std::size_t(w.indeks)];
+    return w.indeks;
+  };
 
   const bool json = a.Ma(QStringLiteral("--json"));
   QJsonArray wiersze;
@@ -405,7 +461,7 @@ int TPolecenie::Agenda(const TArgumenty& a) {
           w.calodzienny ? QJsonValue() : QJsonValue(CzasTekst(w.godzina, w.minuta));
       o[QStringLiteral("kind")] = QString::fromLatin1(NazwaRodzaju(w.typ));
       o[QStringLiteral("title")] = w.nazwa;
-      o[QStringLiteral("index")] = w.indeks;
+      o[QStringLiteral("index")] = indeks(w);
       const bool przypomnienie = w.rodzaj == WierszPrzypomnienia;
       o[QStringLiteral("priority")] = przypomnienie ? QJsonValue(w.priorytet) : QJsonValue();
       o[QStringLiteral("repeating")] = przypomnienie ? QJsonValue(w.repeating) : QJsonValue();

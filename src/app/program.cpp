@@ -14,9 +14,13 @@
 #include <QSocketNotifier>
 
 #include "app/formglowny.h"
+#include "app/probastartu.h"
+#include "controls/listaobrazow.h"
+#include "controls/obrazy.h"
 #include "lang/komunikat_qt.h"
 #include "platform/jednakopia.h"
 #include "platform/powiadomienie.h"
+#include "platform/zasoby.h"
 
 void InicjujZasoby() { Q_INIT_RESOURCE(organizer); }
 
@@ -70,8 +74,10 @@ int UruchomProgram(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velmars-organizer"));
   QApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("velmars-organizer"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/organizer.svg")));
+  QApplication::setWindowIcon(IkonaZPliku(QStringLiteral(":/app/organizer.svg")));
   QApplication::setQuitOnLastWindowClosed(false);
+  // The reminder pictures are read on the other core while the window is built.
+  ObrazyIkon().CzytajWTle(platform::FolderDanychProgramu() + QStringLiteral("Icons"));
 
   const bool zasobnik = QSystemTrayIcon::isSystemTrayAvailable();
 
@@ -88,6 +94,7 @@ int UruchomProgram(int argc, char** argv) {
 
   TFormGlowny okno(zasobnik);
   prezenter.UstawRodzica(&okno);
+  probastartu::Zainstaluj(okno);
 
   std::unique_ptr<platform::TKanalPokazania> kanal;
   if (!zasobnik) {

@@ -39,6 +39,15 @@ qint64 NaLinii(TDateTime t) {
   return t > 0 ? kDaleko : -kDaleko;
 }
 
+// The parts of a moment's date (recounts split every reminder's and
+// contact's date); false where dt::Data gives no valid date.
+bool CzesciDaty(TDateTime t, int& rok, int& miesiac, int& dzien) {
+  qint64 ms = 0;
+  if (!dt::NaMs(t, ms)) return false;
+  dt::CzesciDnia(dt::DzienMs(ms), rok, miesiac, dzien);
+  return true;
+}
+
 // One step into the neighbouring month; true when the month changed.
 bool PrzesunDoSasiedniegoMiesiaca(TKalendarz& k) {
   if (k.Miesiac < 1 || k.Miesiac > 12) return false;
@@ -143,8 +152,9 @@ void TKalendarz::PrzeliczPrzypomnienia() {
       return d > od && (!p.todate_enabled || d <= doKiedy);
     };
 
-    const QDate dataOd = dt::Data(p.fromdate);
-    if (dataOd.year() == Rok && dataOd.month() == Miesiac) policz(dataOd.day(), true);
+    int rokOd = 0, miesiacOd = 0, dzienMiesiacaOd = 0;
+    dt::CzesciDnia(dzienOd, rokOd, miesiacOd, dzienMiesiacaOd);
+    if (rokOd == Rok && miesiacOd == Miesiac) policz(dzienMiesiacaOd, true);
 
     switch (p.repeating) {
       case PowtCodziennie: {
@@ -171,13 +181,13 @@ void TKalendarz::PrzeliczPrzypomnienia() {
         break;
       }
       case PowtCoMiesiac: {
-        const int d = std::min(dataOd.day(), dlugosc);
+        const int d = std::min(dzienMiesiacaOd, dlugosc);
         if (wZakresie(d)) policz(d, false);
         break;
       }
       case PowtCoRok: {
-        if (dataOd.month() != Miesiac) break;
-        const int d = std::min(dataOd.day(), dlugosc);
+        if (miesiacOd != Miesiac) break;
+        const int d = std::min(dzienMiesiacaOd, dlugosc);
         if (wZakresie(d)) policz(d, false);
         break;
       }
@@ -194,22 +204,32 @@ void TKalendarz::PrzeliczUrodziny() {
 
   // Each contact's day in the shown year, with the 29 February rule of
   // DzienWRoku; only the shown month is marked.
-  const auto dzienWMiesiacu = [&](TDateTime data) {
-    const QDate d = dt::Data(data);
-    if (!d.isValid()) return 0;
-    const QDate w = DzienWRoku(Rok, d.month(), d.day());
-    return w.isValid() && w.month() == Miesiac ? w.day() : 0;
+  const bool przestepny = DniWMiesiacu(Rok, 2) == 29;
+  const auto dzienWMiesiacu = [&](int miesiac, int dzien) {
+    if (miesiac == 2 && dzien == 29 && !przestepny) dzien = 28;
+    return miesiac == Miesiac ? dzien : 0;
   };
 
   const TListaKontaktow& kontakty = Kontakty();
-  for (int i = 0; i < kontakty.Count(); ++i) {
+  const int ile = kontakty.Count();
+  for (int i = 0; i < ile; ++i) {
+    // Each contact is an allocation of its own: ask for the ones a few
+    // steps ahead while this one is looked at (the flags and the dates lie
+    // apart).
+    if (i + 8 < ile) {
+      const TAdresObj& dalej = kontakty[i + 8];
+      __builtin_prefetch(&dalej.deleted);
+      __builtin_prefetch(&dalej.birthday);
+    }
     const TAdresObj& k = kontakty[i];
     if (k.deleted) continue;
-    if (k.birthday_enabled && Rok >= dt::Rok(k.birthday)) {
-      if (const int d = dzienWMiesiacu(k.birthday)) Urodziny[std::size_t(d - 1)] = true;
+    int r = 0, m = 0, d = 0;
+    // A birthday counts from its own year on.
+    if (k.birthday_enabled && CzesciDaty(k.birthday, r, m, d) && Rok >= r) {
+      if (const int dzien = dzienWMiesiacu(m, d)) Urodziny[std::size_t(dzien - 1)] = true;
     }
-    if (k.nameday_enabled) {
-      if (const int d = dzienWMiesiacu(k.nameday)) Imieniny[std::size_t(d - 1)] = true;
+    if (k.nameday_enabled && CzesciDaty(k.nameday, r, m, d)) {
+      if (const int dzien = dzienWMiesiacu(m, d)) Imieniny[std::size_t(dzien - 1)] = true;
     }
   }
 }

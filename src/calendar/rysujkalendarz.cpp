@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -409,18 +410,24 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   if (imiona) {
     // A narrow panel keeps the names whole: their font gets smaller first
     // (down to 12 pixels), then the date (down to half its size).
+    // Each size is measured once: the searches below try the same sizes
+    // for every size of the date, and every new size is a font to load.
+    std::map<int, int> zmierzoneImiona;
     const auto szerokoscImion = [&](int rozmiar) {
+      if (const auto it = zmierzoneImiona.find(rozmiar); it != zmierzoneImiona.end())
+        return it->second;
       const QFont f = CzcionkaTahoma(rozmiar);
       int w = szerokosc(f, Fraza("Imieniny_obchodz_").simplified());
       for (const QString& wiersz :
            TekstImienin(dzisiejszeImiona, liniiImion(rozmiar)).split(QLatin1Char('\n')))
         w = std::max(w, szerokosc(f, wiersz));
-      return w + 20 + 5;
+      return zmierzoneImiona[rozmiar] = w + 20 + 5;
     };
     const int najwiekszy = rozmiarImion;
     const auto dobierzCzcionke = [&] {
+      const int data = szerokoscDaty();
       for (rozmiarImion = najwiekszy; rozmiarImion >= 12; --rozmiarImion)
-        if (szerokoscDaty() + szerokoscImion(rozmiarImion) <= b.width()) return true;
+        if (data + szerokoscImion(rozmiarImion) <= b.width()) return true;
       return false;
     };
     const auto dobierzRozmiary = [&] {

@@ -16,7 +16,7 @@ TListaObrazow Lista(QSize rozmiar, const char* prefiks, std::initializer_list<co
 }  // namespace
 
 QIcon IkonaUi(const char* nazwa) {
-  return QIcon(QStringLiteral(":/ui/%1.svg").arg(QString::fromLatin1(nazwa)));
+  return IkonaZPliku(QStringLiteral(":/ui/%1.svg").arg(QString::fromLatin1(nazwa)));
 }
 
 const TListaObrazow& IkonyKalend() {

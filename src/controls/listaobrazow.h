@@ -7,8 +7,14 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QPainter;
+
+// The icon of a file or resource (SVG or bitmap), read when it is first
+// drawn or measured: a vector picture is parsed then, not while the windows
+// are built.
+QIcon IkonaZPliku(const QString& plik);
 
 class TListaObrazow {
  public:
@@ -23,7 +29,7 @@ class TListaObrazow {
   // Appends a picture; returns its index.
   int Dodaj(const QIcon& ikona);
   // Appends the picture of a file or resource (SVG or bitmap).
-  int Dodaj(const QString& plik) { return Dodaj(QIcon(plik)); }
+  int Dodaj(const QString& plik) { return Dodaj(IkonaZPliku(plik)); }
   void Wyczysc() { obrazy_.clear(); }
 
   // An empty icon for an index out of range.

@@ -1,5 +1,6 @@
 #include "controls/obrazy.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QGuiApplication>
@@ -76,7 +77,7 @@ void TObrazyIkonQt::Wyczysc() {
   for (const char* n : kWbudowane) {
     const QString nazwa = QString::fromLatin1(n);
     // The vector picture stays sharp at any screen scale.
-    duze_.append(QIcon(QStringLiteral(":/builtin/%1.svg").arg(nazwa)));
+    duze_.append(IkonaZPliku(QStringLiteral(":/builtin/%1.svg").arg(nazwa)));
     QIcon maly(QStringLiteral(":/builtin/%1-20.png").arg(nazwa));
     maly.addFile(QStringLiteral(":/builtin/%1.png").arg(nazwa));
     male_.append(maly);
@@ -87,8 +88,31 @@ bool TObrazyIkonQt::ZrobMiniature(const QString& obraz, const QString& miniatura
   return MiniaturaPliku(obraz, miniatura, 20, 20);
 }
 
+void TObrazyIkonQt::CzytajWTle(const QString& folder) {
+  if (wTle_.valid()) return;
+  wTle_ = std::async(std::launch::async, [folder] {
+    QHash<QString, QImage> obrazy;
+    const QDir d(folder);
+    for (const QString& plik : d.entryList({QStringLiteral("*.png")}, QDir::Files)) {
+      const QString sciezka = d.filePath(plik);
+      obrazy.insert(sciezka, QImage(sciezka));
+    }
+    return obrazy;
+  });
+}
+
+QImage TObrazyIkonQt::Obraz(const QString& plik) {
+  if (wTle_.valid()) przeczytane_ = wTle_.get();
+  if (const auto it = przeczytane_.constFind(plik); it != przeczytane_.constEnd()) {
+    QImage obraz = it.value();
+    przeczytane_.erase(it);
+    return obraz;
+  }
+  return QImage(plik);
+}
+
 bool TObrazyIkonQt::DodajObraz(const QString& obraz, const QString& miniatura) {
-  QImage duzy(obraz);
+  QImage duzy = Obraz(obraz);
   QImage maly(miniatura);
   if (duzy.isNull() || maly.isNull()) return false;
   QIcon ikona(QPixmap::fromImage(duzy));

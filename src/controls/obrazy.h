@@ -3,11 +3,14 @@
 // the two image lists of reminder pictures (48 × 48 and the 20 × 20 list icons).
 
 #include <QColor>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
+
+#include <future>
 
 #include "model/ikony.h"
 
@@ -39,9 +42,19 @@ class TObrazyIkonQt : public IObrazyIkon {
   const QList<QIcon>& IkonyPrzypomnienia() const { return duze_; }
   const QList<QIcon>& IkonyPrzypgridMale() const { return male_; }
 
+  // Starts reading every PNG picture of the folder on another thread while
+  // the program starts; DodajObraz then takes the pictures read there
+  // instead of reading them itself (the same images).
+  void CzytajWTle(const QString& folder);
+
  private:
+  // The picture of the file: read in the background, else now.
+  QImage Obraz(const QString& plik);
+
   QList<QIcon> duze_;
   QList<QIcon> male_;
+  std::future<QHash<QString, QImage>> wTle_;
+  QHash<QString, QImage> przeczytane_;
 };
 
 // The program-wide reminder pictures, in step with ListaIkon().

@@ -26,10 +26,14 @@ Rozbite Rozbij(TDateTime t) {
   Rozbite r;
   // The guard keeps the casts below defined for any double (NaN fails it).
   if (!(std::fabs(t) < 3.0e6)) return r;
-  const double cala = std::trunc(t);
-  const double ulamek = std::fabs(t - cala);
-  qint64 dzien = static_cast<qint64>(cala);
-  qint64 ms = std::llround(ulamek * static_cast<double>(kMsNaDobe));
+  // Truncation and rounding half away from zero by conversions (exact in
+  // this range), which the compiler keeps inline: every date of every
+  // recount passes here.
+  qint64 dzien = static_cast<qint64>(t);
+  const double ulamek = std::fabs(t - static_cast<double>(dzien));
+  const double x = ulamek * static_cast<double>(kMsNaDobe);
+  qint64 ms = static_cast<qint64>(x);
+  if (x - static_cast<double>(ms) >= 0.5) ++ms;
   if (ms >= kMsNaDobe) {  // rounded up to 24:00: the next calendar day
     ms -= kMsNaDobe;
     ++dzien;
@@ -271,6 +275,29 @@ bool TenSamDzien(TDateTime a, TDateTime b) { return PorownajDni(a, b) == 0; }
 bool WZakresie(TDateTime t) { return Rozbij(t).ok; }
 
 QDate DataDnia(qint64 dzien) { return QDate::fromJulianDay(dzien + kJdZero); }
+
+// The proleptic Gregorian calendar of QDate, counted from 1 March of year 0
+// so that leap days come last in each year.
+void CzesciDnia(qint64 dzien, int& rok, int& miesiac, int& dzienMiesiaca) {
+  const qint64 z = dzien - 25569 + 719468;  // 30 December 1899 is day 0
+  const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+  const qint64 doe = z - era * 146097;
+  const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const qint64 mp = (5 * doy + 2) / 153;
+  dzienMiesiaca = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  miesiac = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  rok = static_cast<int>(yoe + era * 400 + (miesiac <= 2));
+}
+
+qint64 NumerDnia(int rok, int miesiac, int dzien) {
+  const qint64 r = qint64(rok) - (miesiac <= 2);
+  const qint64 era = (r >= 0 ? r : r - 399) / 400;
+  const qint64 yoe = r - era * 400;
+  const qint64 doy = (153 * (miesiac > 2 ? miesiac - 3 : miesiac + 9) + 2) / 5 + dzien - 1;
+  const qint64 doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468 + 25569;
+}
 
 qint64 NumerDnia(const QDate& data) { return data.toJulianDay() - kJdZero; }
 

@@ -76,6 +76,11 @@ inline constexpr qint64 kMsNaDobe = 86400000;
 constexpr qint64 DzienMs(qint64 ms) { return ms >= 0 ? ms / kMsNaDobe : -((-ms + kMsNaDobe - 1) / kMsNaDobe); }
 QDate DataDnia(qint64 dzien);
 qint64 NumerDnia(const QDate& data);
+// The same with whole numbers only, for loops over many dates: the parts of
+// day `dzien` as DataDnia gives them (any day of years 1 … 9999), and the
+// day of a valid date.
+void CzesciDnia(qint64 dzien, int& rok, int& miesiac, int& dzienMiesiaca);
+qint64 NumerDnia(int rok, int miesiac, int dzien);
 
 // Range of dates the value supports (years 1 … 9999).
 bool WZakresie(TDateTime t);

@@ -13,7 +13,6 @@ namespace {
 // the same minute are equal here even when their doubles differ in the last
 // bit, so an alarm is never lost to rounding.
 constexpr qint64 kDoba = dt::kMsNaDobe;
-using dt::DataDnia;
 using dt::DzienMs;
 
 // The occurrence on the given month's day of F's day of month (cut to the
@@ -24,7 +23,7 @@ qint64 WMiesiacu(int rok, int miesiac, int dzienF, qint64 czasF) {
     ++rok;
   }
   const int dzien = std::min(dzienF, dt::DniWMiesiacu(rok, miesiac));
-  return dt::NumerDnia(QDate(rok, miesiac, dzien)) * kDoba + czasF;
+  return dt::NumerDnia(rok, miesiac, dzien) * kDoba + czasF;
 }
 
 // The earliest occurrence not earlier than `lo`; false when the series has
@@ -51,18 +50,20 @@ bool Kandydat(int32_t powtarzanie, qint64 f, qint64 lo, qint64& c) {
       return true;
     }
     case PowtCoMiesiac: {
-      const QDate df = DataDnia(dzienF);
-      const QDate dl = DataDnia(DzienMs(lo));
-      c = WMiesiacu(dl.year(), dl.month(), df.day(), czasF);
-      if (c < lo) c = WMiesiacu(dl.year(), dl.month() + 1, df.day(), czasF);
+      int rf = 0, mf = 0, df = 0, rl = 0, ml = 0, dl = 0;
+      dt::CzesciDnia(dzienF, rf, mf, df);
+      dt::CzesciDnia(DzienMs(lo), rl, ml, dl);
+      c = WMiesiacu(rl, ml, df, czasF);
+      if (c < lo) c = WMiesiacu(rl, ml + 1, df, czasF);
       return true;
     }
     case PowtCoRok: {
-      const QDate df = DataDnia(dzienF);
-      const QDate dl = DataDnia(DzienMs(lo));
-      const int rok = std::max(df.year(), dl.year());
-      c = WMiesiacu(rok, df.month(), df.day(), czasF);
-      if (c < lo) c = WMiesiacu(rok + 1, df.month(), df.day(), czasF);
+      int rf = 0, mf = 0, df = 0, rl = 0, ml = 0, dl = 0;
+      dt::CzesciDnia(dzienF, rf, mf, df);
+      dt::CzesciDnia(DzienMs(lo), rl, ml, dl);
+      const int rok = std::max(rf, rl);
+      c = WMiesiacu(rok, mf, df, czasF);
+      if (c < lo) c = WMiesiacu(rok + 1, mf, df, czasF);
       return true;
     }
     default:
@@ -77,7 +78,8 @@ bool CzyPrzypomnienieMiedzy(const TPrzypomnienie& p, TDateTime a, TDateTime b, T
   qint64 ma = 0, mb = 0, f = 0;
   if (!dt::NaMs(a, ma) || !dt::NaMs(b, mb) || !dt::NaMs(p.fromdate, f)) return false;
   const qint64 lo = std::min(ma, mb), hi = std::max(ma, mb);
-  qint64 e = dt::NumerDnia(QDate(9999, 12, 31)) * kDoba;
+  static const qint64 kOstatni = dt::NumerDnia(9999, 12, 31) * kDoba;
+  qint64 e = kOstatni;
   if (p.todate_enabled && !dt::NaMs(p.todate, e)) return false;
   if (f > hi || e < lo) return false;
   qint64 c = 0;

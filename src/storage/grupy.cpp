@@ -1,9 +1,11 @@
 #include "storage/grupy.h"
 
-
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "storage/strumien.h"
 
 using namespace xmlkonw;
 
@@ -127,6 +129,90 @@ void CzytajDrzewo(pugi::xml_node korzen, TElementObjLista& lista, const char* na
   }
 }
 
+// The file as the program writes it, record by record in one pass (see
+// storage/strumien.h): groups hold their child groups first, then records
+// named `nazwaRekordu`, nothing else. `rekord(strumien, folderId)` reads
+// each record. Throws TNieProsty for a file of another form, and whatever
+// the records throw; the list is then partly filled.
+template <typename F>
+void CzytajStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+                       const std::string& nazwaKorzenia, F&& rekord) {
+  TStrumienXml s(plik);
+  const TStrumienXml::TZnacznik korzen = s.Nastepny();
+  if (korzen.rodzaj != TStrumienXml::Start && korzen.rodzaj != TStrumienXml::Pusty)
+    throw TNieProsty{};
+  lista.folders.Wyczysc();
+  lista.UsunElementy();
+  if (korzen.rodzaj == TStrumienXml::Pusty) return;
+  struct TPoziom {
+    TWezelFolderu* wezel;  // none for the root element
+    bool rekordy;          // records came already: no more groups here
+  };
+  std::vector<TPoziom> stos{{nullptr, false}};
+  bool pierwsza = true;
+  for (;;) {
+    const TStrumienXml::TZnacznik z = s.Nastepny();
+    if (z.rodzaj == TStrumienXml::Koniec) {
+      stos.pop_back();
+      if (stos.empty()) return;  // the root's end, nothing after it
+      continue;
+    }
+    TPoziom& poziom = stos.back();
+    if (z.nazwa == kGrupa && !poziom.rekordy) {
+      std::string nazwa = nazwaKorzenia;
+      if (!pierwsza) {
+        std::optional<std::string> a = s.Atrybut("name");
+        if (!a) throw TNieProsty{};
+        nazwa = std::move(*a);
+      }
+      pierwsza = false;
+      if (stos.size() > kNajglebiej) throw TNieProsty{};
+      TWezelFolderu* wezel = lista.folders.DodajFolder(nazwa, poziom.wezel);
+      if (const std::optional<std::string> f = s.Atrybut("folded"))
+        wezel->folder.folded = LogicznaZTekstu(*f);
+      if (z.rodzaj == TStrumienXml::Start) stos.push_back({wezel, false});
+    } else if (z.nazwa == nazwaRekordu && poziom.wezel) {
+      poziom.rekordy = true;
+      rekord(s, poziom.wezel->folder.id);
+    } else {
+      throw TNieProsty{};
+    }
+  }
+}
+
+// Reads the file in one pass when the list holds what a profile start
+// leaves there (no elements, at most one folder without children), which is
+// put back exactly should the file turn out to need the whole-document
+// reader. False when that reader has to read it.
+template <typename F>
+bool SprobujStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+                        const std::string& nazwaKorzenia, F&& rekord) {
+  const TListaFolderow& drzewo = lista.folders;
+  if (lista.Count() != 0 || drzewo.Count() > 1 ||
+      (drzewo.Count() == 1 && !drzewo.Korzenie().front()->dzieci.empty()))
+    return false;
+  const int32_t ostatnieId = drzewo.last_id;
+  std::optional<TFolderObj> korzen;
+  if (drzewo.Count() == 1) korzen = drzewo.Korzenie().front()->folder;
+  try {
+    CzytajStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia, rekord);
+    return true;
+  } catch (const TNieProsty&) {
+  } catch (const std::exception&) {
+  }
+  lista.UsunElementy();
+  lista.folders.Wyczysc();
+  if (korzen) {
+    lista.folders.last_id = korzen->id - 1;
+    TFolderObj& f = lista.folders.DodajFolder(korzen->name, nullptr)->folder;
+    f.folded = korzen->folded;
+    f.matched = korzen->matched;
+    f.root = korzen->root;
+  }
+  lista.folders.last_id = ostatnieId;
+  return false;
+}
+
 }  // namespace
 
 void PiszGrupy(TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRekord& pisz) {
@@ -161,11 +247,39 @@ void PiszGrupy(TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRek
 
 bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad) {
+  if (!QFileInfo::exists(plik)) return true;
+  pugi::xml_document dokument;
+  if (SprobujStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
+                         [&](TStrumienXml& s, int32_t folder) { czytaj(s.Element(dokument), folder); }))
+    return true;
   return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
     lista.folders.Wyczysc();
     lista.UsunElementy();
     CzytajDrzewo(korzen, lista, nazwaRekordu, nazwaKorzenia, czytaj);
   });
+}
+
+bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+             const std::string& nazwaKorzenia, const TCzytajRekord& czytaj,
+             const TCzytajRekordPlaski& czytajPlaski, QString* blad) {
+  if (!QFileInfo::exists(plik)) return true;
+  TRekordPlaski rekord;
+  if (SprobujStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
+                         [&](TStrumienXml& s, int32_t folder) { czytajPlaski(s.Rekord(rekord), folder); }))
+    return true;
+  return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
+    lista.folders.Wyczysc();
+    lista.UsunElementy();
+    CzytajDrzewo(korzen, lista, nazwaRekordu, nazwaKorzenia, czytaj);
+  });
+}
+
+void WczytajStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+                        const std::string& nazwaKorzenia, const TCzytajRekordPlaski& czytaj) {
+  if (!QFileInfo::exists(plik)) return;
+  TRekordPlaski rekord;
+  CzytajStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
+                    [&](TStrumienXml& s, int32_t folder) { czytaj(s.Rekord(rekord), folder); });
 }
 
 }  // namespace grupy

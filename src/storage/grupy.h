@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "model/foldery.h"
+#include "storage/strumien.h"
 #include "storage/xmlkonw.h"
 
 namespace grupy {
@@ -56,6 +57,23 @@ using TCzytajRekord = std::function<void(pugi::xml_node rekord, int32_t folderId
 bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad);
 
+// The same, with `czytajPlaski` reading the records of a file in the plain
+// form the program writes, in one pass without the whole document (see
+// storage/strumien.h); `czytaj` reads any other file. Both must read a
+// record alike.
+using TCzytajRekordPlaski = std::function<void(xmlkonw::TWezelRekordu rekord, int32_t folderId)>;
+bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+             const std::string& nazwaKorzenia, const TCzytajRekord& czytaj,
+             const TCzytajRekordPlaski& czytajPlaski, QString* blad);
+
+// Only the one-pass reading, into a list whatever it holds (it is emptied
+// first), for a reader that keeps just some of the records: `czytaj` adds
+// what it keeps. Nothing happens when the file is missing. Throws
+// xmlkonw::TNieProsty for a file of another form, and whatever `czytaj`
+// throws; the list is then partly filled.
+void WczytajStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+                        const std::string& nazwaKorzenia, const TCzytajRekordPlaski& czytaj);
+
 // Typed form: `wypelnij(element, rekord)` fills a record that starts at its
 // defaults with folder_id already set.
 template <typename T, typename F>
@@ -70,6 +88,23 @@ bool Wczytaj(const QString& plik, TListaElementow<T>& lista, const char* nazwaRe
         lista.Dodaj(std::move(rekord));
       },
       blad);
+}
+
+// Typed form for both readers: `wypelnij(element, rekord)` takes either kind
+// of element (a generic lambda or a function template).
+template <typename T, typename F>
+bool WczytajObiema(const QString& plik, TListaElementow<T>& lista, const char* nazwaRekordu,
+                   const std::string& nazwaKorzenia, F&& wypelnij, QString* blad) {
+  const auto dodaj = [&lista, &wypelnij](auto e, int32_t folderId) {
+    auto rekord = std::make_unique<T>();
+    rekord->folder_id = folderId;
+    wypelnij(e, *rekord);
+    lista.Dodaj(std::move(rekord));
+  };
+  return Wczytaj(
+      plik, static_cast<TElementObjLista&>(lista), nazwaRekordu, nazwaKorzenia,
+      [&dodaj](pugi::xml_node e, int32_t folderId) { dodaj(e, folderId); },
+      [&dodaj](xmlkonw::TWezelRekordu e, int32_t folderId) { dodaj(e, folderId); }, blad);
 }
 
 }  // namespace grupy

@@ -357,6 +357,29 @@ void DodajMilisekundy(icalcomponent* k, const char* nazwa, TDateTime t) {
   if (const int ms = dt::Milisekunda(t)) DodajX(k, nazwa, ms);
 }
 
+// A text as an export writes it in a property of this kind and an import
+// reads it back: libical's writer leaves some control characters out and
+// its reader trims spaces and tabs at both ends of a value. A UID must come
+// back the same to recognise its entry (and never as another entry's), and
+// a content that would not is exported in full beside the standard property.
+std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* tekst) {
+  icalproperty* wl = icalproperty_new(rodzaj);
+  icalproperty_set_value(wl, icalvalue_new_text(tekst));
+  char* linia = icalproperty_as_ical_string_r(wl);
+  icalproperty_free(wl);
+  const std::string wydarzenie =
+      std::string("BEGIN:VEVENT\r\n") + (linia ? linia : "") + "END:VEVENT\r\n";
+  icalmemory_free_buffer(linia);
+  const icalerrorstate stan = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+  const TKomponent k(icalparser_parse_string(wydarzenie.c_str()));
+  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
+  std::string w;
+  if (icalproperty* p = k ? icalcomponent_get_first_property(k.get(), rodzaj) : nullptr)
+    if (const char* t = icalvalue_get_text(icalproperty_get_value(p))) w = t;
+  return w;
+}
+
 std::string TekstBezCR(const std::string& s) {
   std::string w;
   w.reserve(s.size());
@@ -379,7 +402,7 @@ icalcomponent* Wydarzenie(const TPrzypomnienie& p) {
   const std::string tresc = TekstBezCR(p.content);
   if (!p.content.empty())
     icalcomponent_add_property(e, icalproperty_new_description(tresc.c_str()));
-  if (tresc != p.content)
+  if (TekstPoZapisie(ICAL_DESCRIPTION_PROPERTY, tresc.c_str()) != p.content)
     DodajX(e, kXTrescSurowa, QByteArray::fromStdString(p.content).toBase64().toStdString());
   static const int kPriorytety[] = {9, 7, 5, 3, 1};
   icalcomponent_add_property(e,
@@ -477,7 +500,9 @@ std::string TekstWlasciwosci(icalcomponent* k, icalproperty_kind rodzaj) {
   icalproperty* p = icalcomponent_get_first_property(k, rodzaj);
   if (!p) return {};
   const char* v = icalvalue_get_text(icalproperty_get_value(p));
-  return v ? v : "";
+  // As an export of it would come back: an escape can leave whitespace at
+  // an end, which the reader trims the next time.
+  return v ? TekstPoZapisie(rodzaj, v) : "";
 }
 
 // One entry of the file read into `p` (which holds a new record's defaults).
@@ -507,7 +532,7 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   if (!wlStart || !NaLokalny(start, p.fromdate)) return pomin("ics_reason_no_start");
 
   const char* uid = icalcomponent_get_uid(k);
-  p.uid = uid ? uid : "";
+  p.uid = uid ? TekstPoZapisie(ICAL_UID_PROPERTY, uid) : "";
   if (p.uid.empty()) {
     // A file without UIDs still must not be imported twice: the entry's
     // title and start stand in for one.
@@ -600,7 +625,8 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
     const std::string tresc =
         QByteArray::fromBase64(QByteArray::fromStdString(surowa)).toStdString();
     // Only while the text is still the one we wrote.
-    if (TekstBezCR(tresc) == p.content) p.content = tresc;
+    if (TekstPoZapisie(ICAL_DESCRIPTION_PROPERTY, TekstBezCR(tresc).c_str()) == p.content)
+      p.content = tresc;
   }
   x.Liczba(kXRocznica, p.anniversary);
   x.Logiczna(kXRocznicaWlaczona, p.anniversary_enabled);

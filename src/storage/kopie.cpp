@@ -118,28 +118,6 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   if (!QDir().mkpath(folderKopii)) Rzuc("Cannot create folder", folderKopii, EACCES);
   if (!info.exists()) return;
 
-  // Thin the older backups to the newest ileKopii - 1.
-  const QString baza = info.completeBaseName() + QStringLiteral("_");
-  struct TKopia {
-    QString nazwa;
-    qint64 czas;
-  };
-  std::vector<TKopia> kopie;
-  QDir folder(folderKopii);
-  const auto wpisy = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-  for (const QFileInfo& w : wpisy) {
-    const QString n = w.fileName();
-    if (n.size() >= baza.size() + 4 && n.startsWith(baza) && n.endsWith(QStringLiteral(".bak")))
-      kopie.push_back({n, w.lastModified().toMSecsSinceEpoch()});
-  }
-  const std::size_t zostaw = std::size_t(std::max(polityka.ileKopii, 1) - 1);
-  if (kopie.size() > zostaw) {
-    // Newest first; among equal times the one listed first stays first.
-    std::stable_sort(kopie.begin(), kopie.end(),
-                     [](const TKopia& a, const TKopia& b) { return a.czas > b.czas; });
-    for (std::size_t i = zostaw; i < kopie.size(); ++i) folder.remove(kopie[i].nazwa);  // failures ignored
-  }
-
   // Today's backup: a second name for the present file, put in place in one step.
   // A file that others may read (not written by us) is copied instead, so
   // that the backup is owner-only all the same.
@@ -153,6 +131,35 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   if (!tylkoWlasciciel ||
       ::link(Lokalnie(info.absoluteFilePath()).constData(), Lokalnie(robocza).constData()) != 0)
     Skopiuj(info.absoluteFilePath(), robocza);
+  // Only now, with the new backup made, are the older ones thinned to the
+  // newest ileKopii - 1: a backup that cannot be made (a full disk) costs
+  // none of them.
+  const QString baza = info.completeBaseName() + QStringLiteral("_");
+  struct TKopia {
+    QString nazwa;
+    qint64 czas;
+  };
+  std::vector<TKopia> kopie;
+  QDir folder(folderKopii);
+  const auto wpisy = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  const QString nowaKopia = QFileInfo(robocza).fileName();
+  for (const QFileInfo& w : wpisy) {
+    const QString n = w.fileName();
+    if (!n.startsWith(baza)) continue;
+    if (n.size() >= baza.size() + 4 && n.endsWith(QStringLiteral(".bak")))
+      kopie.push_back({n, w.lastModified().toMSecsSinceEpoch()});
+    // A backup of an earlier day that a cut-off save left half made.
+    else if (n.endsWith(QStringLiteral(".bak.new")) && n != nowaKopia)
+      folder.remove(n);  // failures ignored
+  }
+  const std::size_t zostaw = std::size_t(std::max(polityka.ileKopii, 1) - 1);
+  if (kopie.size() > zostaw) {
+    // Newest first; among equal times the one listed first stays first.
+    std::stable_sort(kopie.begin(), kopie.end(),
+                     [](const TKopia& a, const TKopia& b) { return a.czas > b.czas; });
+    for (std::size_t i = zostaw; i < kopie.size(); ++i) folder.remove(kopie[i].nazwa);  // failures ignored
+  }
+
   if (::rename(Lokalnie(robocza).constData(), Lokalnie(dzisiejsza).constData()) != 0) {
     const int e = errno;
     ::unlink(Lokalnie(robocza).constData());

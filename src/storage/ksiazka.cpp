@@ -6,6 +6,7 @@
 #include "storage/grupy.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "storage/strumien.h"
 #include "storage/xmlkonw.h"
 
 using namespace xmlkonw;
@@ -67,8 +68,10 @@ void PiszKontakt(TPisarzXml& p, const TAdresObj& k, int pozycja) {
   p.Zamknij();
 }
 
-void CzytajKontakt(pugi::xml_node e, TAdresObj& k, TPodpowiedzi* podpowiedzi) {
-  pugi::xml_node pola[kPolKontaktu];
+// From an element of the whole document or of a record read in one pass.
+template <typename W>
+void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi) {
+  W pola[kPolKontaktu];
   ZnajdzPola(e, kPolaKontaktu, pola);
   TekstPola(pola[kFirstname], k.firstname);
   TekstPola(pola[kLastname], k.lastname);
@@ -76,9 +79,8 @@ void CzytajKontakt(pugi::xml_node e, TAdresObj& k, TPodpowiedzi* podpowiedzi) {
   TekstPola(pola[kTitles], k.titles);
   TekstPola(pola[kDisplayName], k.display_name);
   BajtPola(pola[kContactType], k.contact_type);
-  if (const pugi::xml_node adres = pola[kAddresses] ? Znajdz(pola[kAddresses], "address")
-                                                    : pugi::xml_node()) {
-    pugi::xml_node p[kPolAdresu];
+  if (const W adres = pola[kAddresses] ? Znajdz(pola[kAddresses], "address") : W()) {
+    W p[kPolAdresu];
     ZnajdzPola(adres, kPolaAdresu, p);
     TekstPola(p[kStreet], k.street);
     TekstPola(p[kCity], k.city);
@@ -119,9 +121,34 @@ std::string Dokument(const TListaKontaktow& kontakty) {
 
 bool Wczytaj(const QString& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
              TPodpowiedzi* podpowiedzi, QString* blad) {
-  return grupy::Wczytaj(
+  return grupy::WczytajObiema(
       plik, kontakty, "contact", nazwaKorzenia,
-      [podpowiedzi](pugi::xml_node e, TAdresObj& k) { CzytajKontakt(e, k, podpowiedzi); }, blad);
+      [podpowiedzi](auto e, TAdresObj& k) { CzytajKontakt(e, k, podpowiedzi); }, blad);
+}
+
+bool WczytajWybrane(const QString& plik, TListaKontaktow& kontakty,
+                    const std::string& nazwaKorzenia,
+                    const std::function<bool(const TAdresObj&)>& wybierz,
+                    std::vector<int>& pozycje) {
+  pozycje.clear();
+  int numer = 0;
+  try {
+    grupy::WczytajStrumieniem(plik, kontakty, "contact", nazwaKorzenia,
+                              [&](TWezelRekordu e, int32_t folder) {
+                                auto k = std::make_unique<TAdresObj>();
+                                k->folder_id = folder;
+                                CzytajKontakt(e, *k, nullptr);
+                                if (wybierz(*k)) {
+                                  kontakty.Dodaj(std::move(k));
+                                  pozycje.push_back(numer);
+                                }
+                                ++numer;
+                              });
+    return true;
+  } catch (const TNieProsty&) {
+  } catch (const std::exception&) {
+  }
+  return false;
 }
 
 }  // namespace ksiazka

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -43,6 +44,18 @@ std::string Dokument(const TListaKontaktow& kontakty);
 // given).
 bool Wczytaj(const QString& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
              TPodpowiedzi* podpowiedzi, QString* blad);
+
+// For a reader that needs only some contacts (the command line's agenda):
+// a file in the plain form the program writes is read in one pass, every
+// contact exactly as Wczytaj reads it, and only those `wybierz` accepts are
+// added to `kontakty` (emptied first), with their positions in the file in
+// `pozycje`. A missing file adds nothing. False when the file is not in
+// that form or any value cannot be read: Wczytaj must read it then (and
+// report what is wrong); `kontakty` is left partly filled.
+bool WczytajWybrane(const QString& plik, TListaKontaktow& kontakty,
+                    const std::string& nazwaKorzenia,
+                    const std::function<bool(const TAdresObj&)>& wybierz,
+                    std::vector<int>& pozycje);
 
 }  // namespace ksiazka
 

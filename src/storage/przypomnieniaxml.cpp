@@ -1,11 +1,15 @@
 #include "storage/przypomnieniaxml.h"
 
-
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "model/kolekcje.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "storage/strumien.h"
 #include "storage/xmlkonw.h"
 
 using namespace xmlkonw;
@@ -36,10 +40,11 @@ const TIndeksPol& Pola() {
   return indeks;
 }
 
-// One record from its element; throws BladOdczytu on a value that cannot
-// be read.
-void CzytajRekord(pugi::xml_node element, const TListaIkon& ikony, TPrzypomnienie& p) {
-  pugi::xml_node pole[LiczbaPol];
+// One record from its element (of the whole document, or read in one pass);
+// throws BladOdczytu on a value that cannot be read.
+template <typename W>
+void CzytajRekord(W element, const TListaIkon& ikony, TPrzypomnienie& p) {
+  W pole[LiczbaPol];
   ZnajdzPola(element, Pola(), pole);
 
   TekstPola(pole[PName], p.name);
@@ -122,8 +127,91 @@ std::string Dokument(const TTabelaPrzypomnien& tabela) {
   return wynik;
 }
 
+namespace {
+
+// The file as the program writes it, record by record in one pass (see
+// storage/strumien.h), into `tabela`. Throws TNieProsty for a file of
+// another form, and whatever a record's values throw: the whole-document
+// reader then decides (and reports) as always.
+void WczytajStrumieniem(const QString& plik, qint64 rozmiar, TTabelaPrzypomnien& tabela,
+                        const TListaIkon& ikony) {
+  TStrumienXml s(plik);
+  const TStrumienXml::TZnacznik korzen = s.Nastepny();
+  if (korzen.rodzaj == TStrumienXml::Pusty) return;
+  if (korzen.rodzaj != TStrumienXml::Start) throw TNieProsty{};
+  TStrumienXml::TZnacznik z = s.Nastepny();
+  if (z.rodzaj == TStrumienXml::Koniec) return;  // a root without children
+  if (z.nazwa != "reminders") throw TNieProsty{};
+  // Records take at least 400 bytes as written: room for all of them, and
+  // what stays unused is never touched.
+  tabela.Rezerwuj(int(std::min<qint64>(rozmiar / 400 + 16, 1 << 24)));
+  TRekordPlaski rekord;
+  if (z.rodzaj == TStrumienXml::Start) {
+    while ((z = s.Nastepny()).rodzaj != TStrumienXml::Koniec) {
+      const TWezelRekordu e = s.Rekord(rekord);
+      CzytajRekord(e, ikony, tabela[tabela.NowyWpis()]);
+    }
+  }
+  // Nothing else in the root: the whole-document reader takes only the
+  // first list and would look through anything before it.
+  if (s.Nastepny().rodzaj != TStrumienXml::Koniec) throw TNieProsty{};
+}
+
+}  // namespace
+
+bool WczytajWybrane(const QString& plik, const TListaIkon& ikony,
+                    const std::function<bool(const TPrzypomnienie&)>& wybierz,
+                    TTabelaPrzypomnien& tabela, std::vector<int>& indeksy) {
+  indeksy.clear();
+  if (!QFileInfo::exists(plik)) return true;
+  try {
+    TStrumienXml s(plik);
+    TTabelaPrzypomnien wybrane;
+    const TStrumienXml::TZnacznik korzen = s.Nastepny();
+    if (korzen.rodzaj == TStrumienXml::Start) {
+      TStrumienXml::TZnacznik z = s.Nastepny();
+      if (z.rodzaj != TStrumienXml::Koniec) {
+        if (z.nazwa != "reminders") return false;
+        TRekordPlaski rekord;
+        int numer = 0;
+        if (z.rodzaj == TStrumienXml::Start) {
+          while ((z = s.Nastepny()).rodzaj != TStrumienXml::Koniec) {
+            TPrzypomnienie p;
+            p.Wyczysc();
+            CzytajRekord(s.Rekord(rekord), ikony, p);
+            if (wybierz(p)) {
+              wybrane.Dodaj(std::move(p));
+              indeksy.push_back(numer);
+            }
+            ++numer;
+          }
+        }
+        if (s.Nastepny().rodzaj != TStrumienXml::Koniec) return false;
+      }
+    } else if (korzen.rodzaj != TStrumienXml::Pusty) {
+      return false;
+    }
+    tabela = std::move(wybrane);
+    return true;
+  } catch (const TNieProsty&) {
+  } catch (const std::exception&) {
+  }
+  indeksy.clear();
+  return false;
+}
+
 bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
              QString* blad) {
+  const QFileInfo info(plik);
+  if (!info.exists()) return true;
+  try {
+    TTabelaPrzypomnien nowa;
+    WczytajStrumieniem(plik, info.size(), nowa, ikony);
+    tabela = std::move(nowa);
+    return true;
+  } catch (const TNieProsty&) {
+  } catch (const std::exception&) {
+  }
   // A file that does not load leaves the table as it was: nothing of it
   // could be used.
   return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {

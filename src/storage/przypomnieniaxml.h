@@ -12,7 +12,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "model/ikony.h"
 #include "model/przypomnienia.h"
@@ -30,6 +32,17 @@ std::string Dokument(const TTabelaPrzypomnien& tabela);
 // before the damaged one stay, the damaged one is dropped.
 bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
              QString* blad);
+
+// For a reader that needs only some reminders (the command line's agenda):
+// a file in the plain form the program writes is read in one pass, every
+// record exactly as Wczytaj reads it, and `tabela` gets just the records
+// `wybierz` accepts, with their indexes in the file in `indeksy`. A missing
+// file leaves `tabela` untouched. False (and `tabela` untouched) when the
+// file is not in that form or any value cannot be read: Wczytaj must read
+// it then, and report what is wrong.
+bool WczytajWybrane(const QString& plik, const TListaIkon& ikony,
+                    const std::function<bool(const TPrzypomnienie&)>& wybierz,
+                    TTabelaPrzypomnien& tabela, std::vector<int>& indeksy);
 
 }  // namespace przypomnieniaxml
 

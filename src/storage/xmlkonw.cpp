@@ -1,5 +1,7 @@
 #include "storage/xmlkonw.h"
 
+#include "storage/strumien.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -217,8 +219,13 @@ constexpr NazwanyKolor kKolory[] = {
 // --- writing -------------------------------------------------------------
 
 void UstawTekst(pugi::xml_node element, std::string_view tekst) {
-  if (!tekst.empty())
-    element.append_child(pugi::node_pcdata).set_value(tekst.data(), tekst.size());
+  if (tekst.empty()) return;
+  // Element text of whitespace alone is dropped by the reader; in a CDATA
+  // section it stays. (With a carriage return it is not whitespace alone
+  // once written: see PiszDoNapisu.)
+  const bool bialy = tekst.find_first_not_of(" \t\n") == std::string_view::npos;
+  element.append_child(bialy ? pugi::node_cdata : pugi::node_pcdata)
+      .set_value(tekst.data(), tekst.size());
 }
 
 void DwieCyfry(char* p, int w) {
@@ -226,11 +233,23 @@ void DwieCyfry(char* p, int w) {
   p[1] = static_cast<char>('0' + w % 10);
 }
 
+// pugixml leaves a carriage return in element text as it is, and a reader
+// turns it into a line feed. The documents written here hold elements and
+// text only (CDATA only for whitespace without one), so every raw one is
+// text and goes out as a character reference (attribute values have theirs
+// escaped already).
 struct PiszDoNapisu : pugi::xml_writer {
   std::string& cel;
   explicit PiszDoNapisu(std::string& c) : cel(c) {}
   void write(const void* dane, size_t ile) override {
-    cel.append(static_cast<const char*>(dane), ile);
+    const std::string_view t(static_cast<const char*>(dane), ile);
+    for (size_t od = 0;;) {
+      const size_t cr = t.find('\r', od);
+      cel.append(t.substr(od, cr == std::string_view::npos ? cr : cr - od));
+      if (cr == std::string_view::npos) return;
+      cel += "&#13;";
+      od = cr + 1;
+    }
   }
 };
 
@@ -635,62 +654,119 @@ void ZnajdzPola(pugi::xml_node element, const TIndeksPol& indeks, pugi::xml_node
   }
 }
 
-bool TekstPola(pugi::xml_node pole, std::string& cel) {
+// The field readers, for elements of a whole document (pugi::xml_node) and
+// of a record read in one pass (TWezelRekordu) alike: both give a field's
+// name and text the same way.
+namespace {
+
+inline std::string_view Tekst(pugi::xml_node pole) { return pole.child_value(); }
+inline std::string_view Tekst(TWezelRekordu pole) { return pole.Tekst(); }
+
+template <typename W>
+bool TekstPolaT(W pole, std::string& cel) {
   if (!pole) return false;
-  cel.assign(pole.child_value());
+  cel.assign(Tekst(pole));
   return true;
 }
 
-bool LiczbaPola(pugi::xml_node pole, int64_t& cel) {
+template <typename W>
+bool LiczbaPolaT(W pole, int64_t& cel) {
   if (!pole) return false;
-  const std::string_view t = pole.child_value();
+  const std::string_view t = Tekst(pole);
   if (!ParsujLiczbe(t, cel)) Rzuc(kZlaLiczba, t, pole.name());
   return true;
 }
 
-namespace {
-template <typename T>
-bool WezszaPola(pugi::xml_node pole, T& cel) {
+template <typename T, typename W>
+bool WezszaPola(W pole, T& cel) {
   int64_t w = 0;
-  if (!LiczbaPola(pole, w)) return false;
+  if (!LiczbaPolaT(pole, w)) return false;
   if (w < std::numeric_limits<T>::min() || w > std::numeric_limits<T>::max())
     Rzuc(kPozaZakresem, pole.child_value(), pole.name());
   cel = static_cast<T>(w);
   return true;
 }
-}  // namespace
 
-bool LiczbaPola(pugi::xml_node pole, int32_t& cel) { return WezszaPola(pole, cel); }
-bool LiczbaPola(pugi::xml_node pole, uint16_t& cel) { return WezszaPola(pole, cel); }
-bool LiczbaPola(pugi::xml_node pole, uint8_t& cel) { return WezszaPola(pole, cel); }
-
-bool BajtPola(pugi::xml_node pole, uint8_t& cel) {
+template <typename W>
+bool BajtPolaT(W pole, uint8_t& cel) {
   int64_t w = 0;
-  if (!LiczbaPola(pole, w)) return false;
+  if (!LiczbaPolaT(pole, w)) return false;
   cel = static_cast<uint8_t>(static_cast<uint64_t>(w) & 0xFF);
   return true;
 }
 
-bool LogicznaPola(pugi::xml_node pole, bool& cel) {
+template <typename W>
+bool LogicznaPolaT(W pole, bool& cel) {
   if (!pole) return false;
-  const std::string_view t = pole.child_value();
+  const std::string_view t = Tekst(pole);
   if (!ParsujLogiczna(t, cel)) Rzuc(kZlaLogiczna, t, pole.name());
   return true;
 }
 
-bool DataPola(pugi::xml_node pole, TDateTime& cel) {
+template <typename W>
+bool DataPolaT(W pole, TDateTime& cel) {
   if (!pole) return false;
-  const std::string_view t = pole.child_value();
+  const std::string_view t = Tekst(pole);
   if (!ParsujDate(t, cel)) Rzuc(kZlaData, t, pole.name());
   return true;
 }
 
-bool KolorPola(pugi::xml_node pole, int32_t& cel) {
+template <typename W>
+bool KolorPolaT(W pole, int32_t& cel) {
   if (!pole) return false;
   int64_t w = 0;
-  if (!KolorZTekstu(pole.child_value(), w)) return false;
+  if (!KolorZTekstu(Tekst(pole), w)) return false;
   cel = static_cast<int32_t>(w);
   return true;
+}
+
+}  // namespace
+
+#define XMLKONW_POLA(W)                                                                   \
+  bool TekstPola(W pole, std::string& cel) { return TekstPolaT(pole, cel); }             \
+  bool LiczbaPola(W pole, int64_t& cel) { return LiczbaPolaT(pole, cel); }               \
+  bool LiczbaPola(W pole, int32_t& cel) { return WezszaPola(pole, cel); }                \
+  bool LiczbaPola(W pole, uint16_t& cel) { return WezszaPola(pole, cel); }               \
+  bool LiczbaPola(W pole, uint8_t& cel) { return WezszaPola(pole, cel); }                \
+  bool BajtPola(W pole, uint8_t& cel) { return BajtPolaT(pole, cel); }                   \
+  bool LogicznaPola(W pole, bool& cel) { return LogicznaPolaT(pole, cel); }              \
+  bool DataPola(W pole, TDateTime& cel) { return DataPolaT(pole, cel); }                 \
+  bool KolorPola(W pole, int32_t& cel) { return KolorPolaT(pole, cel); }
+XMLKONW_POLA(pugi::xml_node)
+XMLKONW_POLA(TWezelRekordu)
+#undef XMLKONW_POLA
+
+// The elements of a record read in one pass are in document order, which is
+// the order of a pre-order walk: the searches are plain scans of the
+// element's descendants.
+void ZnajdzPola(TWezelRekordu element, const TIndeksPol& indeks, TWezelRekordu* wyniki) {
+  const int ile = indeks.Ile();
+  for (int i = 0; i < ile; ++i) wyniki[i] = TWezelRekordu();
+  if (!element) return;
+  const TRekordPlaski& r = *element.Rekord();
+  int brakuje = ile;
+  int oczekiwany = 0;
+  const int32_t koniec = r.wezly[std::size_t(element.Indeks())].koniec;
+  for (int32_t j = element.Indeks() + 1; j < koniec; ++j) {
+    const char* nazwa = r.wezly[std::size_t(j)].nazwa;
+    const int k = oczekiwany < ile && TeSame(nazwa, indeks.Nazwa(oczekiwany)) ? oczekiwany
+                                                                              : indeks.Numer(nazwa);
+    if (k < 0) continue;
+    oczekiwany = k + 1;
+    if (!wyniki[k]) {
+      wyniki[k] = TWezelRekordu(&r, j);
+      if (--brakuje == 0) return;
+    }
+  }
+}
+
+TWezelRekordu Znajdz(TWezelRekordu element, std::string_view nazwa) {
+  if (!element) return {};
+  const TRekordPlaski& r = *element.Rekord();
+  const int32_t koniec = r.wezly[std::size_t(element.Indeks())].koniec;
+  for (int32_t j = element.Indeks() + 1; j < koniec; ++j)
+    if (NazwaWezlaRowna(r.wezly[std::size_t(j)].nazwa, nazwa)) return TWezelRekordu(&r, j);
+  return {};
 }
 
 // --- writing data files ---------------------------------------------------
@@ -785,6 +861,14 @@ void TPisarzXml::Tekst(std::string_view nazwa, std::string_view tekst) {
     return;
   }
   cel_ += '>';
+  // Text of whitespace alone would be dropped by the reader: its first
+  // character goes out as a character reference.
+  if (tekst.find_first_not_of(" \t\n\r") == std::string_view::npos) {
+    char numer[8];
+    std::snprintf(numer, sizeof numer, "&#%u;", unsigned(static_cast<unsigned char>(tekst[0])));
+    cel_ += numer;
+    tekst.remove_prefix(1);
+  }
   DopiszEscapowane(cel_, tekst, false);
   cel_ += "</";
   cel_ += nazwa;

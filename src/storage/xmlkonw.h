@@ -115,6 +115,20 @@ bool DataPola(pugi::xml_node pole, TDateTime& cel);
 // False, `cel` untouched, when the text is neither a colour name nor a number.
 bool KolorPola(pugi::xml_node pole, int32_t& cel);
 
+// The same for the elements of a record read in one pass (storage/strumien.h).
+class TWezelRekordu;
+TWezelRekordu Znajdz(TWezelRekordu element, std::string_view nazwa);
+void ZnajdzPola(TWezelRekordu element, const TIndeksPol& indeks, TWezelRekordu* wyniki);
+bool TekstPola(TWezelRekordu pole, std::string& cel);
+bool LiczbaPola(TWezelRekordu pole, int64_t& cel);
+bool LiczbaPola(TWezelRekordu pole, int32_t& cel);
+bool LiczbaPola(TWezelRekordu pole, uint16_t& cel);
+bool LiczbaPola(TWezelRekordu pole, uint8_t& cel);
+bool BajtPola(TWezelRekordu pole, uint8_t& cel);
+bool LogicznaPola(TWezelRekordu pole, bool& cel);
+bool DataPola(TWezelRekordu pole, TDateTime& cel);
+bool KolorPola(TWezelRekordu pole, int32_t& cel);
+
 // Loads a whole file into `dokument`; throws BladOdczytu when the file
 // cannot be read or is not a well-formed document. The text of an element
 // that starts with text is kept as the element's own value (child_value()

@@ -10,6 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
+
+#include <algorithm>
 
 #include "app/sesja.h"
 #include "lang/frazy.h"
@@ -197,6 +200,57 @@ TEST_F(Polecenia, AgendaListsTheDayViewWithoutEmptySlots) {
   EXPECT_EQ(alarm[QStringLiteral("title")].toString(), QStringLiteral("Dentysta"));
   EXPECT_EQ(alarm[QStringLiteral("index")].toInt(), 0);
   EXPECT_EQ(alarm[QStringLiteral("priority")].toInt(), 3);
+}
+
+// The agenda keeps only the reminders and contacts it may show, yet every
+// row gives the index and position in the whole files: the same output as
+// when the files are read whole (a comment in a file makes that happen).
+TEST_F(Polecenia, AgendaOfSomeRecordsGivesTheWholeFilesIndexes) {
+  TTabelaPrzypomnien t;
+  TListaKontaktow kontakty;
+  const int32_t korzen = kontakty.folders.DodajFolder("Kontakty", nullptr)->folder.id;
+  for (int i = 0; i < 300; ++i) {
+    auto& p = t[t.NowyWpis()];
+    p.name = "P" + std::to_string(i);
+    p.type = uint8_t(i % 2);
+    p.repeating = i % 5;
+    p.fromdate = M(2020 + i % 10, 1 + i % 12, 1 + i % 28, i % 24, i % 60);
+    p.special_occasion = i % 17 == 0;
+    p.deleted = i % 7 == 0;
+    auto& k = kontakty.Nowy();
+    k.folder_id = korzen;
+    k.firstname = "K" + std::to_string(i);
+    k.birthday_enabled = i % 3 == 0;
+    k.birthday = M(1950 + i % 50, 1 + i % 11, 1 + i % 28);
+    k.nameday_enabled = i % 4 == 0;
+    k.nameday = M(2004, 2, 29 - i % 2);
+    k.deleted = i % 11 == 0;
+  }
+  const auto agenda = [&](const char* przed) {
+    const std::string prefiks = przed;
+    folder.Zapisz(QStringLiteral("users/Ola/reminders.xml"),
+                  QByteArray::fromStdString(prefiks + przypomnieniaxml::Dokument(t)));
+    folder.Zapisz(QStringLiteral("users/Ola/addressbook.xml"),
+                  QByteArray::fromStdString(prefiks + ksiazka::Dokument(kontakty)));
+    const TWynik w = Uruchom({QStringLiteral("agenda"), QStringLiteral("--from"),
+                              QStringLiteral("2027-02-20"), QStringLiteral("--days"),
+                              QStringLiteral("40"), QStringLiteral("--json")});
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    return w.wyjscie;
+  };
+  const QString wybrane = agenda("");
+  const QString cale = agenda("<!-- read whole -->");
+  EXPECT_EQ(wybrane, cale);
+  // Rows of every kind, with indexes from all over the files.
+  const QJsonArray wiersze = QJsonDocument::fromJson(wybrane.toUtf8()).array();
+  QSet<QString> rodzaje;
+  int najwiekszy = 0;
+  for (const QJsonValue w : wiersze) {
+    rodzaje.insert(w[QStringLiteral("kind")].toString());
+    najwiekszy = std::max(najwiekszy, w[QStringLiteral("index")].toInt());
+  }
+  EXPECT_EQ(rodzaje.size(), 5);
+  EXPECT_GT(najwiekszy, 250);
 }
 
 TEST_F(Polecenia, NextIsTheQueuesAlarm) {

@@ -199,3 +199,37 @@ TEST(DataCzas, ComparingDays) {
 }
 
 }  // namespace
+
+// The whole-number split of a day agrees with QDate across the whole range,
+// and a day built from parts is the same day.
+TEST(DataCzas, WholeNumberDatesAgreeWithQDate) {
+  const qint64 od = dt::NumerDnia(QDate(1, 1, 1)), po = dt::NumerDnia(QDate(9999, 12, 31));
+  for (qint64 dzien = od; dzien <= po; dzien += (dzien % 97 == 0 ? 1 : 37)) {
+    const QDate q = dt::DataDnia(dzien);
+    int r = 0, m = 0, d = 0;
+    dt::CzesciDnia(dzien, r, m, d);
+    ASSERT_EQ(QDate(r, m, d), q) << dzien;
+    ASSERT_EQ(dt::NumerDnia(r, m, d), dzien) << dzien;
+  }
+  for (qint64 dzien : {od, od + 1, qint64(-1), qint64(0), qint64(59), qint64(60), po - 1, po}) {
+    int r = 0, m = 0, d = 0;
+    dt::CzesciDnia(dzien, r, m, d);
+    EXPECT_EQ(QDate(r, m, d), dt::DataDnia(dzien)) << dzien;
+  }
+}
+
+// Milliseconds of the day are the fraction rounded half away from zero,
+// also right at the halves and just below them.
+TEST(DataCzas, MillisecondsAreRoundedHalfAwayFromZero) {
+  for (double dzien : {0.0, 1.0, 45000.0, -3.0, -693593.0, 2958465.0}) {
+    for (double ms : {0.0, 0.5, 1.5, 12345.5, 43199999.5, 86399999.4999, 86399999.5, 7.49999999}) {
+      const double ulamek = ms / double(dt::kMsNaDobe);
+      const TDateTime t = dzien >= 0 ? dzien + ulamek : dzien - ulamek;
+      qint64 wynik = 0;
+      if (!dt::NaMs(t, wynik)) continue;
+      const double x = std::fabs(t - std::trunc(t)) * double(dt::kMsNaDobe);
+      const qint64 oczekiwane = qint64(std::trunc(t)) * dt::kMsNaDobe + std::llround(x);
+      EXPECT_EQ(wynik, oczekiwane) << dzien << " " << ms;
+    }
+  }
+}

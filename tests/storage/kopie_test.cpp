@@ -119,6 +119,10 @@ TEST_P(KopiePrzerzedzanie, KeepsTheNewestOlderBackupsAndMakesTodays) {
     starsze.emplace_back(czas, nazwa);
   }
   Kopia(QStringLiteral("notes_20200101.bak"), "other file", kPoczatek - 100000);
+  // Half-made backups that cut-off saves of earlier days left: this file's
+  // go, another file's stays for that file's next save.
+  Kopia(QStringLiteral("reminders_20200101.bak.new"), "cut off", kPoczatek);
+  Kopia(QStringLiteral("notes_20200102.bak.new"), "cut off", kPoczatek);
 
   const kopie::TPolitykaKopii polityka{p.ileKopii, kDzis};
   kopie::ZrobKopie(Plik(), polityka);
@@ -126,10 +130,11 @@ TEST_P(KopiePrzerzedzanie, KeepsTheNewestOlderBackupsAndMakesTodays) {
   // Newest first; equal times keep the listing (name) order.
   std::stable_sort(starsze.begin(), starsze.end(),
                    [](const auto& a, const auto& b) { return a.first > b.first; });
-  QStringList oczekiwane{QStringLiteral("notes_20200101.bak"), kDzisiejsza};
+  QStringList oczekiwane{QStringLiteral("notes_20200101.bak"),
+                         QStringLiteral("notes_20200102.bak.new"), kDzisiejsza};
   for (int i = 0; i < p.ileZostaje; ++i) oczekiwane << starsze[std::size_t(i)].second;
   oczekiwane.sort();
-  EXPECT_EQ(Kopie(folder_).size(), p.ileZostaje + 2);
+  EXPECT_EQ(Kopie(folder_).size(), p.ileZostaje + 3);
   EXPECT_EQ(Kopie(folder_), oczekiwane);
   EXPECT_EQ(folder_.Czytaj(QStringLiteral("Backup/") + kDzisiejsza), QByteArray("present"));
   EXPECT_EQ(folder_.Czytaj(QStringLiteral("reminders.xml")), QByteArray("present"));
@@ -221,6 +226,38 @@ TEST_F(Kopie_, DiskThatRefusesBytesChangesNothing) {
     int kod = 0;
     try {
       kopie::ZapiszBezpiecznie(Plik(), QByteArray(10000, 'x'), &polityka_);
+      kod = 10;
+    } catch (const kopie::BladZapisu&) {
+      kod = 0;
+    } catch (...) {
+      kod = 11;
+    }
+    ::_exit(kod);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: the save succeeded, 11: another exception";
+  EXPECT_EQ(Stan(folder_.Sciezka()), przed);
+}
+
+// The backup of a file others may read is a copy, which a full disk can
+// refuse: the older backups must not have been thinned for it.
+TEST_F(Kopie_, BackupCopyThatFailsThinsNothing) {
+  PrzygotujStan();
+  ASSERT_EQ(::chmod(QFile::encodeName(Plik()).constData(), 0644), 0);
+  const auto przed = Stan(folder_.Sciezka());
+
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    // The new file (10 bytes) fits, the copy of the present one (17) does not.
+    const rlimit granica{12, 12};
+    ::setrlimit(RLIMIT_FSIZE, &granica);
+    ::signal(SIGXFSZ, SIG_IGN);
+    int kod = 0;
+    try {
+      kopie::ZapiszBezpiecznie(Plik(), QByteArray(10, 'x'), &polityka_);
       kod = 10;
     } catch (const kopie::BladZapisu&) {
       kod = 0;

@@ -1,0 +1,416 @@
+// Whole programs, each run as a fresh process: the wall time of a run and
+// its peak resident memory (the kernel's maximum RSS of the child).
+//
+// - agenda: `organizer agenda` for one day and for 30 days from 15 December
+//   2026 over each synthetic profile, next to calcurse and Remind over the
+//   same reminders, birthdays and name days (written in their own formats);
+// - start-up: from starting the organizer to its first painted main window
+//   (the start-up probe, ORGANIZER_START_PROBE) with an empty profile and
+//   with each synthetic one, next to a bare Qt Widgets window started the
+//   same way (organizer_golyokno). Both on the offscreen platform.
+//
+// The programs find their data through XDG_CONFIG_HOME / XDG_DATA_HOME of a
+// home of their own per profile.
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/kolekcje.h"
+#include "pomiar.h"
+#include "storage/blok.h"
+#include "storage/konfiguracja.h"
+
+extern char** environ;
+
+namespace pomiar {
+namespace {
+
+const QDate kDzien(2026, 12, 15);
+
+// ---------------------------------------------------------------------------
+// Homes with a profile, and the same data for calcurse and Remind
+
+bool Zapisz(const QString& plik, const std::string& tresc) {
+  QDir().mkpath(QFileInfo(plik).absolutePath());
+  QFile f(plik);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+         f.write(tresc.data(), qint64(tresc.size())) == qint64(tresc.size());
+}
+
+// calcurse: "mm/dd/yyyy @ hh:mm -> mm/dd/yyyy @ hh:mm {1D -> mm/dd/yyyy} |text"
+// for timed items, "mm/dd/yyyy [1] {1Y} text" for all-day ones.
+std::string DataCalcurse(const QDate& d) {
+  return d.toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+}
+
+// Remind: "REM 15 Dec 2026 *1 UNTIL 31 Jan 2027 AT 10:00 MSG text".
+std::string DataRemind(const QDate& d) {
+  static const char* const kMies[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return std::to_string(d.day()) + " " + kMies[d.month() - 1] + " " + std::to_string(d.year());
+}
+
+// Text safe in both formats: one line; Remind's '%' and '[' escaped.
+std::string TekstRemind(std::string t) {
+  std::string w;
+  for (char c : t) {
+    if (c == '\n' || c == '\r') c = ' ';
+    if (c == '%') w += "%%";
+    else if (c == '[') w += "[\"[\"]";
+    else w += c;
+  }
+  return w;
+}
+std::string TekstCalcurse(std::string t) {
+  for (char& c : t)
+    if (c == '\n' || c == '\r') c = ' ';
+  return t;
+}
+
+void ObceFormaty(const TProfilSyntetyczny& p, const QString& apts, const QString& rem) {
+  static const char* const kCal[] = {"", "1D", "1W", "1M", "1Y"};
+  std::string c, r;
+  c.reserve(std::size_t(p.przypomnienia.LiczbaWpisow()) * 80);
+  r.reserve(std::size_t(p.przypomnienia.LiczbaWpisow()) * 80);
+  for (int i = 0; i < p.przypomnienia.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& z = p.przypomnienia[i];
+    if (z.deleted || z.repeating < 0 || z.repeating > 4) continue;
+    const QDate d = dt::Data(z.fromdate);
+    const QTime t = dt::Czas(z.fromdate);
+    const std::string godz = t.toString(QStringLiteral("HH:mm")).toStdString();
+    const QDate koniec = dt::Data(z.todate);
+    const bool doKiedy = z.repeating != 0 && z.todate_enabled && koniec.isValid();
+    // calcurse
+    std::string powt;
+    // calcurse refuses a repeated appointment that starts at 00:00 ("not on
+    // start day"): such ones start a minute later there.
+    const std::string godzCal = z.repeating != 0 && godz == "00:00" ? "00:01" : godz;
+    if (z.repeating != 0) {
+      powt = std::string(" {") + kCal[z.repeating];
+      if (doKiedy) powt += " -> " + DataCalcurse(koniec);
+      powt += "}";
+    }
+    if (z.special_occasion) {
+      c += DataCalcurse(d) + " [1]" + powt + " " + TekstCalcurse(z.name) + "\n";
+    } else {
+      c += DataCalcurse(d) + " @ " + godzCal + " -> " + DataCalcurse(d) + " @ " + godzCal + powt +
+           " |" +
+           TekstCalcurse(z.name) + "\n";
+    }
+    // Remind
+    std::string rem1 = "REM ";
+    switch (z.repeating) {
+      case 0: rem1 += DataRemind(d); break;
+      case 1: rem1 += DataRemind(d) + " *1"; break;
+      case 2: rem1 += DataRemind(d) + " *7"; break;
+      case 3: rem1 += std::to_string(d.day()) + " FROM " + DataRemind(d); break;
+      default:
+        rem1 += DataRemind(d).substr(0, DataRemind(d).rfind(' ')) + " FROM " + DataRemind(d);
+    }
+    if (doKiedy) rem1 += " UNTIL " + DataRemind(koniec);
+    if (!z.special_occasion) rem1 += " AT " + godz;
+    r += rem1 + " MSG " + TekstRemind(z.name) + "\n";
+  }
+  // Birthdays and name days, every year.
+  for (int i = 0; i < p.kontakty.Count(); ++i) {
+    const TAdresObj& k = p.kontakty[i];
+    if (k.deleted) continue;
+    const std::string imie = k.firstname + " " + k.lastname;
+    const QDate u = dt::Data(k.birthday), m = dt::Data(k.nameday);
+    if (k.birthday_enabled && u.isValid()) {
+      c += DataCalcurse(u) + " [1] {1Y} Urodziny " + TekstCalcurse(imie) + "\n";
+      // Remind knows no year before 1990: older birthdays count from then.
+      const QDate od = u.year() < 1990 ? QDate(1990, 1, 1) : u;
+      r += "REM " + std::to_string(u.day()) + " " +
+           DataRemind(u).substr(DataRemind(u).find(' ') + 1, 3) + " FROM " + DataRemind(od) +
+           " MSG Urodziny " + TekstRemind(imie) + "\n";
+    }
+    if (k.nameday_enabled && m.isValid()) {
+      c += DataCalcurse(QDate(1990, m.month(), m.day())) + " [1] {1Y} Imieniny " + TekstCalcurse(imie) + "\n";
+      r += "REM " + std::to_string(m.day()) + " " +
+           DataRemind(m).substr(DataRemind(m).find(' ') + 1, 3) + " MSG Imieniny " +
+           TekstRemind(imie) + "\n";
+    }
+  }
+  if (!Zapisz(apts, c) || !Zapisz(rem, r)) std::abort();
+}
+
+// A home whose organizer opens the profile at once (no language chooser, no
+// autostart entry); `n` 0 is an empty profile.
+struct TDom {
+  QTemporaryDir folder;
+  QString Config() const { return folder.path() + QStringLiteral("/config"); }
+  QString Data() const { return folder.path() + QStringLiteral("/data"); }
+  QString Run() const { return folder.path() + QStringLiteral("/run"); }
+  QString Calcurse() const { return folder.path() + QStringLiteral("/calcurse"); }
+  QString CalcurseConf() const { return folder.path() + QStringLiteral("/calcurse-conf"); }
+  QString Remind() const { return folder.path() + QStringLiteral("/reminders.rem"); }
+};
+
+TDom& Dom(int n) {
+  static std::map<int, std::unique_ptr<TDom>> domy;
+  auto& d = domy[n];
+  if (d) return *d;
+  d = std::make_unique<TDom>();
+  // ORGANIZER_BENCH_KEEP keeps the homes for a look afterwards.
+  if (qEnvironmentVariableIsSet("ORGANIZER_BENCH_KEEP")) d->folder.setAutoRemove(false);
+  const QString glowny = d->Config() + QStringLiteral("/Kestrane/Velmars Personal Organizer/");
+  const QString profil = d->Data() + QStringLiteral("/Kestrane/Velmars Personal Organizer/Users/") +
+                         QString::fromUtf8(kProfil) + QStringLiteral("/");
+  QDir().mkpath(glowny);
+  QDir().mkpath(profil + QStringLiteral("notes"));
+  QDir().mkpath(d->Run());
+  QFile::setPermissions(d->Run(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
+  TKonfiguracjaGlowna k;
+  k.last_username = kProfil;
+  k.show_language_selection = false;
+  k.start_with_windows = false;
+  k.selected_language = "Polski";
+  bool ok = Zapisz(glowny + QStringLiteral("mainconfig.xml"), konfiguracja::Dokument(k)) &&
+            blok::ZapiszBlokDoPliku(profil + QStringLiteral("user.dat"), kProfil);
+  if (n > 0) {
+    TProfilNaDysku& p = Profil(n);
+    for (int r = 0; r < kRodzajow; ++r)
+      ok = ok && QFile::copy(p.Plik(r), profil + QString::fromLatin1(kPliki[r]) + QStringLiteral(".xml"));
+    QDir().mkpath(d->Calcurse());
+    QDir().mkpath(d->CalcurseConf());
+    ok = ok && Zapisz(d->Calcurse() + QStringLiteral("/todo"), std::string());
+    ObceFormaty(p.profil, d->Calcurse() + QStringLiteral("/apts"), d->Remind());
+  }
+  if (!ok) {
+    std::fprintf(stderr, "cannot prepare the home of profile %d\n", n);
+    std::abort();
+  }
+  return *d;
+}
+
+// ---------------------------------------------------------------------------
+// Running a program
+
+struct TPrzebieg {
+  double ms = 0;       // start to exit, or to the probe's line
+  double rssMb = 0;    // peak resident memory
+  long linie = 0;      // lines of standard output
+  bool ok = false;
+  std::string bledy;   // standard error when it failed
+};
+
+long long TerazNs() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// Runs `argv` with `env` added to the environment. With `sonda`, the run
+// ends at the start-up probe's line on standard output.
+TPrzebieg Uruchom(const std::vector<std::string>& argv, std::vector<std::string> env,
+                  bool sonda) {
+  TPrzebieg w;
+  int wyjscie[2], bledy[2];
+  if (::pipe2(wyjscie, O_CLOEXEC) != 0 || ::pipe2(bledy, O_CLOEXEC) != 0) std::abort();
+  std::vector<std::string> srodowisko;
+  for (char** e = environ; *e; ++e) {
+    const std::string s = *e;
+    bool nadpisane = false;
+    for (const auto& x : env)
+      if (s.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0) nadpisane = true;
+    if (!nadpisane) srodowisko.push_back(s);
+  }
+  const long long start = TerazNs();
+  if (sonda) env.push_back("ORGANIZER_START_PROBE=" + std::to_string(start));
+  for (const auto& x : env) srodowisko.push_back(x);
+  std::vector<char*> a, e;
+  for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+  a.push_back(nullptr);
+  for (const auto& s : srodowisko) e.push_back(const_cast<char*>(s.c_str()));
+  e.push_back(nullptr);
+
+  const pid_t pid = ::fork();
+  if (pid < 0) std::abort();
+  if (pid == 0) {
+    ::dup2(wyjscie[1], 1);
+    ::dup2(bledy[1], 2);
+    ::execve(a[0], a.data(), e.data());
+    ::_exit(127);
+  }
+  ::close(wyjscie[1]);
+  ::close(bledy[1]);
+  std::string tekst;
+  char bufor[1 << 16];
+  bool sondaJest = false;
+  pollfd p[2] = {{wyjscie[0], POLLIN, 0}, {bledy[0], POLLIN, 0}};
+  int otwarte = 2;
+  while (otwarte > 0) {
+    if (::poll(p, 2, 60000) <= 0) break;
+    for (auto& f : p) {
+      if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP))) continue;
+      const ssize_t n = ::read(f.fd, bufor, sizeof bufor);
+      if (n <= 0) {
+        ::close(f.fd);
+        f.fd = -1;
+        --otwarte;
+        continue;
+      }
+      if (f.fd == wyjscie[0]) {
+        for (ssize_t i = 0; i < n; ++i) w.linie += bufor[i] == '\n';
+        if (sonda && !sondaJest) {
+          tekst.append(bufor, std::size_t(n));
+          if (tekst.find("first-paint-ms") != std::string::npos &&
+              tekst.find('\n', tekst.find("first-paint-ms")) != std::string::npos) {
+            sondaJest = true;
+            w.ms = double(TerazNs() - start) / 1e6;
+          }
+        }
+      } else {
+        w.bledy.append(bufor, std::size_t(n));
+      }
+    }
+  }
+  for (auto& f : p)
+    if (f.fd >= 0) ::close(f.fd);
+  int status = 0;
+  rusage zuzycie{};
+  if (::wait4(pid, &status, 0, &zuzycie) != pid) std::abort();
+  if (!sonda) w.ms = double(TerazNs() - start) / 1e6;
+  w.rssMb = double(zuzycie.ru_maxrss) / 1024.0;
+  w.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!sonda || sondaJest);
+  return w;
+}
+
+std::string Program(const char* nazwa) {
+  const QString obok = QCoreApplication::applicationDirPath() + QStringLiteral("/") +
+                       QString::fromLatin1(nazwa);
+  if (QFileInfo(obok).isExecutable()) return obok.toStdString();
+  return QStandardPaths::findExecutable(QString::fromLatin1(nazwa)).toStdString();
+}
+
+std::vector<std::string> Srodowisko(const TDom& d) {
+  return {"XDG_CONFIG_HOME=" + d.Config().toStdString(), "XDG_DATA_HOME=" + d.Data().toStdString(),
+          "XDG_RUNTIME_DIR=" + d.Run().toStdString(), "QT_QPA_PLATFORM=offscreen",
+          "LC_ALL=C.UTF-8", "TZ=UTC"};
+}
+
+// One program of a side-by-side measurement.
+struct TProgram {
+  std::string nazwa;  // names its counters: <nazwa>_ms, <nazwa>_rss
+  std::vector<std::string> argv;
+  bool raz = false;   // too slow to repeat: one run, no warm-up
+};
+
+// The programs run in turns, so that a change of the machine's load falls
+// on all of them alike: one untimed run of each first, then in every
+// benchmark iteration one run of each. The first program's time is the
+// iteration's time; every program's median and peak resident memory are
+// counters ("median_ms" and "rss_mb" for the first one too).
+void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
+               const std::vector<std::string>& env, bool sonda) {
+  const auto blad = [&s](const std::string& tekst) {
+    s.SkipWithError(tekst.c_str());
+    for (auto _ : s) {
+    }
+  };
+  for (const TProgram& p : programy) {
+    if (p.argv.empty() || p.argv[0].empty()) return blad(p.nazwa + " is not installed");
+    if (p.raz) continue;
+    const TPrzebieg w = Uruchom(p.argv, env, sonda);
+    if (!w.ok) {
+      std::fprintf(stderr, "%s failed:\n%s\n", p.argv[0].c_str(), w.bledy.c_str());
+      return blad(p.nazwa + " failed");
+    }
+  }
+  std::vector<TCzasy> czasy(programy.size());
+  std::vector<double> rss(programy.size(), 0);
+  bool pierwsza = true;
+  for (auto _ : s) {
+    for (std::size_t i = 0; i < programy.size(); ++i) {
+      if (programy[i].raz && !pierwsza) continue;
+      const TPrzebieg w = Uruchom(programy[i].argv, env, sonda);
+      if (!w.ok) {
+        std::fprintf(stderr, "%s failed:\n%s\n", programy[i].argv[0].c_str(), w.bledy.c_str());
+        s.SkipWithError((programy[i].nazwa + " failed").c_str());
+        return;
+      }
+      if (i == 0) s.SetIterationTime(w.ms / 1000.0);
+      czasy[i].Dodaj(w.ms);
+      rss[i] = std::max(rss[i], w.rssMb);
+    }
+    pierwsza = false;
+  }
+  for (std::size_t i = 0; i < programy.size(); ++i) {
+    s.counters[programy[i].nazwa + "_ms"] = czasy[i].Mediana();
+    s.counters[programy[i].nazwa + "_rss"] = rss[i];
+  }
+  s.counters["median_ms"] = czasy[0].Mediana();
+  s.counters["rss_mb"] = rss[0];
+}
+
+void UstawProces(benchmark::internal::Benchmark* b, int n) {
+  b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(n >= 100000 ? 5 : 9);
+}
+
+}  // namespace
+
+void RejestrujProcesy() {
+  const std::string dzien = kDzien.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+  const std::string dzienUs = kDzien.toString(QStringLiteral("MM/dd/yyyy")).toStdString();
+  for (int n : kRozmiary) {
+    for (int dni : {1, 30}) {
+      const std::string nazwa = "agenda/" + std::to_string(n) + "/" + std::to_string(dni);
+      UstawProces(benchmark::RegisterBenchmark(nazwa.c_str(), [=](benchmark::State& s) {
+        const TDom& d = Dom(n);
+        std::vector<TProgram> programy;
+        programy.push_back({"organizer",
+                            {Program("organizer"), "agenda", "--from", dzien, "--days",
+                             std::to_string(dni)}});
+        // Remind gives a day, or whole weeks: five of them for the month.
+        std::vector<std::string> remind{Program("remind"), "-q"};
+        if (dni > 1) remind.push_back("-s+5");
+        remind.push_back(d.Remind().toStdString());
+        remind.push_back(dzien);
+        programy.push_back({"remind", remind});
+        // calcurse needs minutes for 100,000 items: that one day runs once.
+        if (n < 100000 || dni == 1)
+          programy.push_back({"calcurse",
+                              {Program("calcurse"), "-C", d.CalcurseConf().toStdString(), "-D",
+                               d.Calcurse().toStdString(), "-Q", "--from", dzienUs, "--days",
+                               std::to_string(dni)},
+                              n >= 100000});
+        Przebiegi(s, programy, Srodowisko(d), false);
+      }), n);
+    }
+  }
+  for (int n : {0, 1000, 10000, 100000}) {
+    UstawProces(benchmark::RegisterBenchmark(("startup/" + std::to_string(n)).c_str(),
+                                             [n](benchmark::State& s) {
+                                               Przebiegi(s,
+                                                         {{"organizer", {Program("organizer")}},
+                                                          {"bare", {Program("organizer_golyokno")}}},
+                                                         Srodowisko(Dom(n)), true);
+                                             }),
+                n);
+  }
+}
+
+}  // namespace pomiar

@@ -1,0 +1,120 @@
+// The reminder engine over the program's collections, loaded from each
+// synthetic profile: the queue refresh (odswiezkolejke), one month's
+// recount (Przelicz), the twelve recounts of a year view and the rows of
+// one day's view. The clock stands at 15 December 2026, 10:00.
+
+#include <QString>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "calendar/kalendarz.h"
+#include "lang/frazy.h"
+#include "model/ikony.h"
+#include "model/kolekcje.h"
+#include "platform/zegar.h"
+#include "pomiar.h"
+#include "reminders/harmonogram.h"
+#include "reminders/widokdnia.h"
+#include "storage/ksiazka.h"
+#include "storage/przypomnieniaxml.h"
+
+namespace pomiar {
+namespace {
+
+constexpr int kRok = 2026, kMiesiac = 12, kDzien = 15;
+
+class TOtwieraczPusty : public IOtwieraczOkienek {
+ public:
+  IOknoPrzypomnienia* Utworz(uint8_t, int, TDateTime, bool) override { return nullptr; }
+  void Pokaz(IOknoPrzypomnienia*) override {}
+};
+
+class TWidokPusty : public IWidokHarmonogramu {
+ public:
+  void UstawInterwal(int) override {}
+};
+
+// The program's reminders and contacts hold profile `n`, the clock is set
+// and the language is loaded.
+void Zaladuj(int n) {
+  static int zaladowany = -1;
+  static TZegarUstawiany zegar(dt::ZCzesci(kRok, kMiesiac, kDzien, 10, 0));
+  if (zaladowany == n) return;
+  UstawZegar(&zegar);
+  if (zaladowany < 0) {
+    UstawFolderJezykow(QStringLiteral(ORGANIZER_SOURCE_DIR "/Lng/"));
+    WczytajJezyk(QStringLiteral("Polski"));
+  }
+  TProfilNaDysku& p = Profil(n);
+  QString blad;
+  Przypomnienia().Wyczysc();
+  Kontakty().Wyczysc();
+  if (!przypomnieniaxml::Wczytaj(p.Plik(0), Przypomnienia(), ListaIkon(), &blad) ||
+      !ksiazka::Wczytaj(p.Plik(1), Kontakty(), "Kontakty", nullptr, &blad)) {
+    std::fprintf(stderr, "load failed: %s\n", qPrintable(blad));
+    std::abort();
+  }
+  zaladowany = n;
+}
+
+void Kalendarz(TKalendarz& k, int miesiac) {
+  k.Rok = kRok;
+  k.Miesiac = miesiac;
+  k.Dzien = kDzien;
+}
+
+template <typename F>
+void Szczyt(benchmark::State& s, F&& f) {
+  s.counters["peak_mb"] = SzczytSterty(f) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+void RejestrujSilnik() {
+  for (int n : kRozmiary) {
+    const std::string nazwa = "engine/" + std::to_string(n) + "/";
+    benchmark::RegisterBenchmark((nazwa + "queue").c_str(), [n](benchmark::State& s) {
+      Zaladuj(n);
+      TListaPrzypomnien lista;
+      TOtwieraczPusty otwieracz;
+      TWidokPusty widok;
+      THarmonogram h(lista, otwieracz, widok);
+      Mierz(s, [&] { h.odswiezkolejke(); });
+      Szczyt(s, [&] { h.odswiezkolejke(); });
+      benchmark::DoNotOptimize(h.NastepnyIndeks());
+    })->Apply(Ustaw);
+    benchmark::RegisterBenchmark((nazwa + "month").c_str(), [n](benchmark::State& s) {
+      Zaladuj(n);
+      TKalendarz k;
+      Kalendarz(k, kMiesiac);
+      Mierz(s, [&] { k.Przelicz(); });
+      Szczyt(s, [&] { k.Przelicz(); });
+      benchmark::DoNotOptimize(k.Kratki[0].Przypomnienia);
+    })->Apply(Ustaw);
+    benchmark::RegisterBenchmark((nazwa + "year").c_str(), [n](benchmark::State& s) {
+      Zaladuj(n);
+      std::array<TKalendarz, 12> rok;
+      for (int m = 1; m <= 12; ++m) Kalendarz(rok[std::size_t(m - 1)], m);
+      const auto przelicz = [&] {
+        for (TKalendarz& k : rok) k.Przelicz();
+      };
+      Mierz(s, przelicz);
+      Szczyt(s, przelicz);
+      benchmark::DoNotOptimize(rok[11].Kratki[0].Przypomnienia);
+    })->Apply(Ustaw);
+    benchmark::RegisterBenchmark((nazwa + "day").c_str(), [n](benchmark::State& s) {
+      Zaladuj(n);
+      TKalendarz k;
+      Kalendarz(k, kMiesiac);
+      k.Przelicz();
+      TWidokDnia widok;
+      Mierz(s, [&] { ZbudujWidokDnia(k, true, widok); });
+      Szczyt(s, [&] { ZbudujWidokDnia(k, true, widok); });
+      s.counters["rows"] = double(widok.wiersze.size());
+    })->Apply(Ustaw);
+  }
+}
+
+}  // namespace pomiar

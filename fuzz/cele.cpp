@@ -1,0 +1,368 @@
+#include "cele.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "lang/frazy.h"
+#include "model/ikony.h"
+#include "model/przypomnienia.h"
+#include "model/rekordy.h"
+#include "platform/foldery.h"
+#include "platform/zegar.h"
+#include "storage/blok.h"
+#include "storage/hasla.h"
+#include "storage/ical.h"
+#include "storage/imieniny.h"
+#include "storage/konfiguracja.h"
+#include "storage/ksiazka.h"
+#include "storage/lokalizacje.h"
+#include "storage/notatki.h"
+#include "storage/przypomnieniaxml.h"
+#include "storage/vcard.h"
+#include "storage/xmlkonw.h"
+
+namespace {
+
+// A fixed moment: 14 March 2026, 07:30.
+constexpr TDateTime kTeraz = 46095.3125;
+constexpr const char* kKorzen = "Root";
+constexpr const char* kKlucz = "Profil";
+
+// The readers that take a file name get the bytes through one scratch file
+// of the process, in memory when the system offers a memory-backed folder.
+QString PlikWejscia(const char* dane, std::size_t ile) {
+  static const std::unique_ptr<QTemporaryDir> folder = [] {
+    const QString shm = QStringLiteral("/dev/shm");
+    const QString baza = QFileInfo(shm).isWritable() ? shm : QDir::tempPath();
+    return std::make_unique<QTemporaryDir>(baza + QStringLiteral("/organizer-fuzz-XXXXXX"));
+  }();
+  static const QString plik = folder->filePath(QStringLiteral("wejscie"));
+  static const QByteArray sciezka = QFile::encodeName(plik);
+  std::FILE* f = std::fopen(sciezka.constData(), "wb");
+  if (!f) std::abort();  // nothing to test without the scratch file
+  if (ile > 0 && std::fwrite(dane, 1, ile, f) != ile) std::abort();
+  std::fclose(f);
+  return plik;
+}
+
+QString PlikWejscia(const uint8_t* dane, std::size_t ile) {
+  return PlikWejscia(reinterpret_cast<const char*>(dane), ile);
+}
+
+QString PlikWejscia(const std::string& tekst) { return PlikWejscia(tekst.data(), tekst.size()); }
+
+// Where two texts part, with a little of each side.
+std::string Roznica(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const std::size_t od = i > 40 ? i - 40 : 0;
+  return "first difference at byte " + std::to_string(i) + "\n  first:  " + a.substr(od, 120) +
+         "\n  second: " + b.substr(od, 120);
+}
+
+// What was read (completely or up to a damaged record) is what the next
+// save writes; reading that back and writing it again must give the same
+// bytes, and the written document must read without a failure.
+template <typename T, typename FPrzygotuj, typename FCzytaj, typename FPisz>
+std::string Stabilny(const QString& plik, FPrzygotuj przygotuj, FCzytaj czytaj, FPisz pisz) {
+  T pierwsze;
+  przygotuj(pierwsze);
+  QString blad;
+  czytaj(plik, pierwsze, &blad);
+  const std::string dokument = pisz(pierwsze);
+
+  T drugie;
+  przygotuj(drugie);
+  if (!czytaj(PlikWejscia(dokument), drugie, &blad))
+    return "the written document does not read back: " + blad.toStdString();
+  const std::string ponownie = pisz(drugie);
+  if (ponownie != dokument) return "the written document changes when read back: " +
+                                   Roznica(dokument, ponownie);
+  return {};
+}
+
+constexpr auto BezPrzygotowania = [](auto&) {};
+
+class TFolderyStale : public platform::IFolderyBazowe {
+ public:
+  QString FolderWspolny() const override { return QStringLiteral("/baza/wspolny"); }
+  QString FolderKonta() const override { return QStringLiteral("/baza/konto"); }
+};
+
+// A device that hands out its bytes in small pieces and cannot tell its
+// size, like a pipe.
+class TStrumien : public QIODevice {
+ public:
+  explicit TStrumien(QByteArray dane) : dane_(std::move(dane)) { open(QIODevice::ReadOnly); }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char* cel, qint64 ile) override {
+    const qint64 n = std::min<qint64>({ile, 7, dane_.size() - poz_});
+    std::copy_n(dane_.constData() + poz_, n, cel);
+    poz_ += n;
+    return n;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray dane_;
+  qint64 poz_ = 0;
+};
+
+// The calendar export stamps the time of writing: while it lasts, the clock
+// stands still.
+class TStalyZegar {
+ public:
+  TStalyZegar() : poprzedni_(&Zegar()) { UstawZegar(&staly_); }
+  ~TStalyZegar() { UstawZegar(poprzedni_); }
+
+ private:
+  TZegarUstawiany staly_{kTeraz};
+  IZegar* poprzedni_;
+};
+
+struct TOdczytBloku {
+  bool ok = false;
+  std::string tekst;
+};
+
+TOdczytBloku CzytajBlok(QIODevice& urzadzenie) {
+  TOdczytBloku w;
+  try {
+    w.tekst = blok::CzytajBlok(urzadzenie);
+    w.ok = true;
+  } catch (const std::runtime_error&) {
+  }
+  return w;
+}
+
+}  // namespace
+
+std::string Cel_przypomnienia(const uint8_t* dane, std::size_t ile) {
+  static const TListaIkon ikony;
+  return Stabilny<TTabelaPrzypomnien>(
+      PlikWejscia(dane, ile), BezPrzygotowania,
+      [](const QString& plik, TTabelaPrzypomnien& t, QString* blad) {
+        return przypomnieniaxml::Wczytaj(plik, t, ikony, blad);
+      },
+      [](const TTabelaPrzypomnien& t) { return przypomnieniaxml::Dokument(t); });
+}
+
+std::string Cel_ksiazka(const uint8_t* dane, std::size_t ile) {
+  return Stabilny<TListaKontaktow>(
+      PlikWejscia(dane, ile), BezPrzygotowania,
+      [](const QString& plik, TListaKontaktow& k, QString* blad) {
+        TPodpowiedzi podpowiedzi;
+        return ksiazka::Wczytaj(plik, k, kKorzen, &podpowiedzi, blad);
+      },
+      [](const TListaKontaktow& k) { return ksiazka::Dokument(k); });
+}
+
+std::string Cel_notatki(const uint8_t* dane, std::size_t ile) {
+  return Stabilny<TListaNotatek>(
+      PlikWejscia(dane, ile), BezPrzygotowania,
+      [](const QString& plik, TListaNotatek& n, QString* blad) {
+        return notatki::Wczytaj(plik, n, kKorzen, kTeraz, blad);
+      },
+      [](const TListaNotatek& n) { return notatki::Dokument(n); });
+}
+
+std::string Cel_hasla(const uint8_t* dane, std::size_t ile) {
+  return Stabilny<TListaHasel>(
+      PlikWejscia(dane, ile), BezPrzygotowania,
+      [](const QString& plik, TListaHasel& h, QString* blad) {
+        return hasla::Wczytaj(plik, h, kKorzen, kKlucz, kTeraz, blad);
+      },
+      [](const TListaHasel& h) { return hasla::Dokument(h, kKlucz); });
+}
+
+std::string Cel_imieniny(const uint8_t* dane, std::size_t ile) {
+  return Stabilny<TImieniny>(
+      PlikWejscia(dane, ile), BezPrzygotowania,
+      [](const QString& plik, TImieniny& i, QString* blad) {
+        return imieniny::Wczytaj(plik, i, blad);
+      },
+      [](const TImieniny& i) { return imieniny::Dokument(i); });
+}
+
+std::string Cel_glowna(const uint8_t* dane, std::size_t ile) {
+  return Stabilny<TKonfiguracjaGlowna>(
+      PlikWejscia(dane, ile), BezPrzygotowania,
+      [](const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
+        return konfiguracja::Wczytaj(plik, k, blad);
+      },
+      [](const TKonfiguracjaGlowna& k) { return konfiguracja::Dokument(k); });
+}
+
+std::string Cel_ustawienia(const uint8_t* dane, std::size_t ile) {
+  return Stabilny<TUstawieniaUzytkownika>(
+      PlikWejscia(dane, ile),
+      [](TUstawieniaUzytkownika& u) {
+        // The windows put their design widths in before the file is read.
+        for (int g = 0; g < LiczbaSiatek; ++g) u.column_widths[std::size_t(g)].assign(4 + g, 60);
+      },
+      [](const QString& plik, TUstawieniaUzytkownika& u, QString* blad) {
+        return konfiguracja::Wczytaj(plik, u, kTeraz, blad);
+      },
+      [](const TUstawieniaUzytkownika& u) { return konfiguracja::Dokument(u); });
+}
+
+std::string Cel_lokalizacje(const uint8_t* dane, std::size_t ile) {
+  static const TFolderyStale bazy;
+  TLokalizacje l;
+  l.WczytajLokalizacje(bazy, QStringLiteral("/program/"), PlikWejscia(dane, ile));
+  if (!l.FolderGlowny().endsWith(QLatin1Char('/')) ||
+      !l.FolderUzytkownikow().endsWith(QLatin1Char('/')))
+    return "a folder without its trailing slash";
+  return {};
+}
+
+std::string Cel_frazy(const uint8_t* dane, std::size_t ile) {
+  TPhraseList frazy;
+  try {
+    frazy.WczytajPlikJezyka(PlikWejscia(dane, ile));
+  } catch (const std::runtime_error& e) {
+    return std::string("a readable language file was refused: ") + e.what();
+  }
+  return {};
+}
+
+std::string Cel_blok(const uint8_t* dane, std::size_t ile) {
+  const QByteArray bajty(reinterpret_cast<const char*>(dane), qsizetype(ile));
+  QBuffer bufor;
+  bufor.setData(bajty);
+  bufor.open(QIODevice::ReadOnly);
+  const TOdczytBloku zBufora = CzytajBlok(bufor);
+
+  // A note's body file goes through the file reader.
+  std::string zPliku;
+  const bool okPlik = blok::CzytajBlokZPliku(PlikWejscia(dane, ile), zPliku);
+  if (okPlik != zBufora.ok || (okPlik && zPliku != zBufora.tekst))
+    return "the file and the buffer read differently";
+
+  TStrumien strumien(bajty);
+  const TOdczytBloku zeStrumienia = CzytajBlok(strumien);
+  if (zeStrumienia.ok != zBufora.ok || zeStrumienia.tekst != zBufora.tekst)
+    return "a sequential device and the buffer read differently";
+  if (!zBufora.ok) return {};
+
+  QBuffer zapis;
+  zapis.open(QIODevice::ReadWrite);
+  blok::ZapiszBlok(zapis, zBufora.tekst);
+  zapis.seek(0);
+  const TOdczytBloku ponownie = CzytajBlok(zapis);
+  if (!ponownie.ok || ponownie.tekst != zBufora.tekst)
+    return "a written block does not read back: " + Roznica(zBufora.tekst, ponownie.tekst);
+  return {};
+}
+
+std::string Cel_odszyfruj(const uint8_t* dane, std::size_t ile) {
+  const std::string zapisany(reinterpret_cast<const char*>(dane), ile);
+  std::string jawny;
+  try {
+    jawny = Odszyfruj(zapisany, kKlucz);
+  } catch (const xmlkonw::BladOdczytu&) {
+    return {};
+  }
+  // Whatever came out is stored and read again unchanged.
+  const std::string znowu = Zaszyfruj(jawny, kKlucz);
+  std::string odczytany;
+  try {
+    odczytany = Odszyfruj(znowu, kKlucz);
+  } catch (const xmlkonw::BladOdczytu&) {
+    return "a scrambled text does not read back";
+  }
+  if (odczytany != jawny) return "a scrambled text changes: " + Roznica(jawny, odczytany);
+  return {};
+}
+
+std::string Cel_wbudowane(const uint8_t* dane, std::size_t ile) {
+  TImieniny imiona;
+  imieniny::WczytajWbudowane(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(dane), qsizetype(ile)), imiona);
+  for (const TImie& imie : imiona.Wpisy()) {
+    if (imie.name.empty()) return "an entry without a name";
+    for (const TDzienImienin& d : imie.dates)
+      if (d.dzien < 1 || d.dzien > 31 || d.miesiac < 1 || d.miesiac > 12)
+        return "a day outside the calendar";
+  }
+  return {};
+}
+
+std::string Cel_ical(const uint8_t* dane, std::size_t ile) {
+  const TStalyZegar zegar;
+  TTabelaPrzypomnien pierwsza;
+  ical::TPodsumowanie podsumowanie;
+  QString blad;
+  if (!ical::Importuj(std::string(reinterpret_cast<const char*>(dane), ile), pierwsza,
+                      podsumowanie, &blad))
+    return {};
+  if (podsumowanie.zaimportowane != pierwsza.LiczbaWpisow())
+    return "the summary counts other entries than were imported";
+  // An exported calendar brings back what it holds.
+  const std::string eksport = ical::Eksportuj(pierwsza, nullptr, {});
+  TTabelaPrzypomnien druga;
+  ical::TPodsumowanie podsumowanie2;
+  if (!ical::Importuj(eksport, druga, podsumowanie2, &blad))
+    return "an exported calendar does not import";
+  const std::string ponownie = ical::Eksportuj(druga, nullptr, {});
+  if (ponownie != eksport)
+    return "an exported calendar changes when imported again: " + Roznica(eksport, ponownie);
+  return {};
+}
+
+std::string Cel_vcard(const uint8_t* dane, std::size_t ile) {
+  PodpowiedziAdresow().Wyczysc();
+  TListaKontaktow pierwsza;
+  const int32_t folder = pierwsza.folders.DodajFolder("Import", nullptr)->folder.id;
+  vcard::TPodsumowanie podsumowanie;
+  QString blad;
+  const bool ok = vcard::Importuj(std::string(reinterpret_cast<const char*>(dane), ile),
+                                  pierwsza, folder, podsumowanie, &blad);
+  if (!ok) return {};
+  if (podsumowanie.zaimportowane != pierwsza.Count())
+    return "the summary counts other cards than were imported";
+  const std::string eksport = vcard::Eksportuj(pierwsza);
+  TListaKontaktow druga;
+  const int32_t folder2 = druga.folders.DodajFolder("Import", nullptr)->folder.id;
+  vcard::TPodsumowanie podsumowanie2;
+  if (pierwsza.Count() > 0 && !vcard::Importuj(eksport, druga, folder2, podsumowanie2, &blad))
+    return "exported cards do not import";
+  const std::string ponownie = vcard::Eksportuj(druga);
+  PodpowiedziAdresow().Wyczysc();
+  if (ponownie != eksport)
+    return "exported cards change when imported again: " + Roznica(eksport, ponownie);
+  return {};
+}
+
+namespace cele {
+
+const std::vector<TOpisCelu>& Wszystkie() {
+  static const std::vector<TOpisCelu> cele = {
+      {"przypomnienia", Cel_przypomnienia}, {"ksiazka", Cel_ksiazka},
+      {"notatki", Cel_notatki},             {"hasla", Cel_hasla},
+      {"imieniny", Cel_imieniny},           {"glowna", Cel_glowna},
+      {"ustawienia", Cel_ustawienia},       {"lokalizacje", Cel_lokalizacje},
+      {"frazy", Cel_frazy},                 {"blok", Cel_blok},
+      {"odszyfruj", Cel_odszyfruj},         {"wbudowane", Cel_wbudowane},
+      {"ical", Cel_ical},                   {"vcard", Cel_vcard},
+  };
+  return cele;
+}
+
+const TOpisCelu* Znajdz(std::string_view nazwa) {
+  for (const TOpisCelu& c : Wszystkie())
+    if (nazwa == c.nazwa) return &c;
+  return nullptr;
+}
+
+}  // namespace cele
