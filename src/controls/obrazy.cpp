@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QWidget>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSaveFile>
@@ -132,6 +133,17 @@ TObrazyIkonQt& ObrazyIkon() {
 
 QColor KolorTekstuNaRamce(const QColor& ramka) {
   return ramka.red() + ramka.green() + ramka.blue() >= 300 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void UstawTekstNaRamce(QWidget& w, const QColor& ramka, QPalette::ColorRole rola) {
+  const QColor tekst = KolorTekstuNaRamce(ramka);
+  QColor wylaczony = tekst;
+  wylaczony.setAlphaF(0.5);
+  QPalette p = w.palette();
+  p.setColor(QPalette::Active, rola, tekst);
+  p.setColor(QPalette::Inactive, rola, tekst);
+  p.setColor(QPalette::Disabled, rola, wylaczony);
+  w.setPalette(p);
 }
 
 QColor KolorZWindows(int32_t kolor) {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QPalette>
 #include <QSize>
 #include <QString>
 
@@ -22,6 +23,8 @@ QImage SkalujObraz(const QImage& obraz, int szerokosc, int wysokosc);
 QSize RozmiarMiniatury(QSize obraz, int szerokosc, int wysokosc);
 // Writes a PNG thumbnail of `zrodlo` under `cel`; true on success.
 bool MiniaturaPliku(const QString& zrodlo, const QString& cel, int szerokosc, int wysokosc);
+
+class QWidget;
 
 class TListaObrazow;
 // Loads a PNG and appends it to the list; its index, or -1 when the file
@@ -67,3 +70,7 @@ QColor KolorZWindows(int32_t kolor);
 // The text colour on a tool bar of the frame colour: black when red + green
 // + blue is at least 300, else white.
 QColor KolorTekstuNaRamce(const QColor& ramka);
+// Gives `w` that text colour in colour role `rola` (half transparent while
+// disabled).
+void UstawTekstNaRamce(QWidget& w, const QColor& ramka,
+                       QPalette::ColorRole rola = QPalette::WindowText);

@@ -277,16 +277,7 @@ void TFormFolderow::odswiezwszystkieteksty() {
   btnFiltrCzysc_->setToolTip(Fraza("Clear_filter"));
 }
 
-void TFormFolderow::UstawKolorRamki(const QColor& kolor) {
-  const QColor tekst = KolorTekstuNaRamce(kolor);
-  QColor wylaczony = tekst;
-  wylaczony.setAlphaF(0.5);
-  QPalette p = lbSzukaj_->palette();
-  p.setColor(QPalette::Active, QPalette::WindowText, tekst);
-  p.setColor(QPalette::Inactive, QPalette::WindowText, tekst);
-  p.setColor(QPalette::Disabled, QPalette::WindowText, wylaczony);
-  lbSzukaj_->setPalette(p);
-}
+void TFormFolderow::UstawKolorRamki(const QColor& kolor) { UstawTekstNaRamce(*lbSzukaj_, kolor); }
 
 void TFormFolderow::UstawDostepnosc(bool profil) {
   profil_ = profil;

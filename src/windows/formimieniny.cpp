@@ -158,16 +158,7 @@ void TFormImieniny::UstawSortowanie(int tryb) {
   odswiezimieninygrid();
 }
 
-void TFormImieniny::UstawKolorRamki(const QColor& kolor) {
-  const QColor tekst = KolorTekstuNaRamce(kolor);
-  QColor wylaczony = tekst;
-  wylaczony.setAlphaF(0.5);
-  QPalette p = lbSzukaj_->palette();
-  p.setColor(QPalette::Active, QPalette::WindowText, tekst);
-  p.setColor(QPalette::Inactive, QPalette::WindowText, tekst);
-  p.setColor(QPalette::Disabled, QPalette::WindowText, wylaczony);
-  lbSzukaj_->setPalette(p);
-}
+void TFormImieniny::UstawKolorRamki(const QColor& kolor) { UstawTekstNaRamce(*lbSzukaj_, kolor); }
 
 void TFormImieniny::UstawDostepnosc(bool profil) {
   profil_ = profil;

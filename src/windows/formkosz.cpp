@@ -179,16 +179,14 @@ void TFormKosz::odswiezkosz() {
 }
 
 void TFormKosz::UstawKolorRamki(const QColor& kolor) {
-  const QColor tekst = KolorTekstuNaRamce(kolor);
-  QColor wylaczony = tekst;
-  wylaczony.setAlphaF(0.5);
-  QPalette p = panelTulbar_->palette();
-  p.setColor(QPalette::Active, QPalette::ButtonText, tekst);
-  p.setColor(QPalette::Inactive, QPalette::ButtonText, tekst);
-  p.setColor(QPalette::Disabled, QPalette::ButtonText, wylaczony);
+  wyrzuc_->setPalette(panelTulbar_->palette());
+  UstawTekstNaRamce(*wyrzuc_, kolor, QPalette::ButtonText);
   // Under white text the pointed-at button keeps a dark shade of the frame.
-  if (tekst == QColor(Qt::white)) p.setColor(QPalette::Button, kolor.lighter(140));
-  wyrzuc_->setPalette(p);
+  if (KolorTekstuNaRamce(kolor) == QColor(Qt::white)) {
+    QPalette p = wyrzuc_->palette();
+    p.setColor(QPalette::Button, kolor.lighter(140));
+    wyrzuc_->setPalette(p);
+  }
 }
 
 void TFormKosz::odswiezwszystkieteksty() {

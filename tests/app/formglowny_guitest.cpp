@@ -23,55 +23,18 @@
 #include "windows/formjezyk.h"
 #include "controls/velmargrid.h"
 #include "windows/formprzypomnienia.h"
+#include "support/oknoglowne.h"
 #include "support/tymczasowy.h"
 
 namespace {
 
 // Each test gets its own settings and data folders.
-class FormGlownyTest : public ::testing::Test {
+class FormGlownyTest : public ::testing::Test, protected TSrodowiskoOknaGlownego {
  protected:
-  void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", folder.Plik(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", folder.Plik(QStringLiteral("data")).toLocal8Bit());
-    zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 9, 0));
-    UstawZegar(&zegar);
-    Lokalizacje().UstawProfil(QString());
-    KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
-    Ustawienia() = TUstawieniaUzytkownika{};
-    // A first start picks Polish without showing the chooser.
-    TFormGlowny::UstawWyborJezyka([](QWidget*) {
-      KonfiguracjaGlowna().selected_language = "Polski";
-      KonfiguracjaGlowna().show_language_selection = false;
-      return true;
-    });
-  }
-  void TearDown() override {
-    UstawZegar(nullptr);
-    TFormGlowny::UstawWyborJezyka([](QWidget* rodzic) { return PokazWyborJezyka(rodzic); });
-  }
-
-  QString FolderGlowny() const {
-    return folder.Plik(QStringLiteral("config/Kestrane/Velmars Personal Organizer/"));
-  }
-  QString FolderUzytkownikow() const {
-    return folder.Plik(QStringLiteral("data/Kestrane/Velmars Personal Organizer/Users/"));
-  }
-  void OstatniProfil(const QString& nazwa) {
-    QDir().mkpath(FolderUzytkownikow() + nazwa);
-    ASSERT_TRUE(blok::ZapiszBlokDoPliku(FolderUzytkownikow() + nazwa + QStringLiteral("/user.dat"),
-                                        nazwa.toStdString()));
-    TKonfiguracjaGlowna k;
-    k.last_username = nazwa.toStdString();
-    k.show_language_selection = false;
-    folder.Zapisz(QStringLiteral("config/Kestrane/Velmars Personal Organizer/mainconfig.xml"),
-                  QByteArray::fromStdString(konfiguracja::Dokument(k)));
-  }
   bool ZaslonaWidoczna(const TFormGlowny& okno) const {
     return okno.Zaslona()->isVisibleTo(&okno) && !okno.PanelLewy()->isVisibleTo(&okno);
   }
 
-  TFolderTestowy folder;
-  TZegarUstawiany zegar;
   TPrezenterTestowy prezenter;
 };
 

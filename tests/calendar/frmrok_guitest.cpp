@@ -27,6 +27,7 @@
 #include "storage/blok.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "support/oknoglowne.h"
 #include "support/tymczasowy.h"
 #include "windows/formjezyk.h"
 
@@ -272,30 +273,9 @@ TEST_F(WidokRoku, FrameColourBehindTheTopPanel) {
 // The calendar's button shows page 7 with the calendar's year; a double
 // click on a day there shows that day's reminders.
 TEST(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
-  TFolderTestowy folder;
-  qputenv("XDG_CONFIG_HOME", folder.Plik(QStringLiteral("config")).toLocal8Bit());
-  qputenv("XDG_DATA_HOME", folder.Plik(QStringLiteral("data")).toLocal8Bit());
-  TZegarUstawiany zegar;
-  zegar.Ustaw(ZCzesci(2026, 12, 15, 9, 0));
-  UstawZegar(&zegar);
+  TSrodowiskoOknaGlownego srodowisko;
   TPrezenterTestowy prezenter;
-  Lokalizacje().UstawProfil(QString());
-  KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
-  Ustawienia() = TUstawieniaUzytkownika{};
-  TFormGlowny::UstawWyborJezyka([](QWidget*) {
-    KonfiguracjaGlowna().selected_language = "Polski";
-    KonfiguracjaGlowna().show_language_selection = false;
-    return true;
-  });
-  const QString profil =
-      folder.Plik(QStringLiteral("data/Kestrane/Velmars Personal Organizer/Users/Ewa/"));
-  QDir().mkpath(profil);
-  ASSERT_TRUE(blok::ZapiszBlokDoPliku(profil + QStringLiteral("user.dat"), "Ewa"));
-  TKonfiguracjaGlowna k;
-  k.last_username = "Ewa";
-  k.show_language_selection = false;
-  folder.Zapisz(QStringLiteral("config/Kestrane/Velmars Personal Organizer/mainconfig.xml"),
-                QByteArray::fromStdString(konfiguracja::Dokument(k)));
+  srodowisko.OstatniProfil(QStringLiteral("Ewa"));
   {
     TFormGlowny okno(true);
     okno.start();
@@ -316,11 +296,6 @@ TEST(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
     EXPECT_EQ(okno.WybranyDzien(), QDate(2027, 9, 20));
     okno.ZapiszWszystko();
   }
-  UstawZegar(nullptr);
-  TFormGlowny::UstawWyborJezyka([](QWidget* rodzic) { return PokazWyborJezyka(rodzic); });
-  Lokalizacje().UstawProfil(QString());
-  KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
-  Ustawienia() = TUstawieniaUzytkownika{};
   Frazy().Wyczysc();
 }
 

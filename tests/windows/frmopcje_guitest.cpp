@@ -26,6 +26,7 @@
 #include "storage/blok.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "support/oknoglowne.h"
 #include "support/tymczasowy.h"
 #include "windows/formadresy.h"
 #include "windows/formimieniny.h"
@@ -287,54 +288,15 @@ TEST_F(FrmOpcje, WithoutAProfileOnlyTheInstallationsSettingsChange) {
 // ---------------------------------------------------------------------------
 // The main window after the options
 
-class OpcjeGlowne : public ::testing::Test {
+class OpcjeGlowne : public ::testing::Test, protected TSrodowiskoOknaGlownego {
  protected:
-  void SetUp() override {
-    qputenv("XDG_CONFIG_HOME", folder.Plik(QStringLiteral("config")).toLocal8Bit());
-    qputenv("XDG_DATA_HOME", folder.Plik(QStringLiteral("data")).toLocal8Bit());
-    zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 9, 0));
-    UstawZegar(&zegar);
-    Lokalizacje().UstawProfil(QString());
-    KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
-    Ustawienia() = TUstawieniaUzytkownika{};
-    TFormGlowny::UstawWyborJezyka([](QWidget*) {
-      KonfiguracjaGlowna().selected_language = "Polski";
-      KonfiguracjaGlowna().show_language_selection = false;
-      return true;
-    });
-  }
-  void TearDown() override {
-    UstawZegar(nullptr);
-    TFormGlowny::UstawWyborJezyka([](QWidget* rodzic) { return PokazWyborJezyka(rodzic); });
-    KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
-    Ustawienia() = TUstawieniaUzytkownika{};
-    PrzygotujSzablon();
-  }
+  ~OpcjeGlowne() override { PrzygotujSzablon(); }
 
-  QString FolderGlowny() const {
-    return folder.Plik(QStringLiteral("config/Kestrane/Velmars Personal Organizer/"));
-  }
-  QString FolderUzytkownikow() const {
-    return folder.Plik(QStringLiteral("data/Kestrane/Velmars Personal Organizer/Users/"));
-  }
-  // The profile the next start opens.
-  void OstatniProfil(const QString& nazwa) {
-    QDir().mkpath(FolderUzytkownikow() + nazwa);
-    ASSERT_TRUE(blok::ZapiszBlokDoPliku(FolderUzytkownikow() + nazwa + QStringLiteral("/user.dat"),
-                                        nazwa.toStdString()));
-    TKonfiguracjaGlowna k;
-    k.last_username = nazwa.toStdString();
-    k.show_language_selection = false;
-    folder.Zapisz(QStringLiteral("config/Kestrane/Velmars Personal Organizer/mainconfig.xml"),
-                  QByteArray::fromStdString(konfiguracja::Dokument(k)));
-  }
   static QByteArray Tresc(const QString& plik) {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
 
-  TFolderTestowy folder;
-  TZegarUstawiany zegar;
   TPrezenterTestowy prezenter;
 };
 
