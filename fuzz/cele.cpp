@@ -17,12 +17,14 @@
 #include "model/rekordy.h"
 #include "platform/foldery.h"
 #include "platform/zegar.h"
+#include "app/sesja.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
 #include "storage/ical.h"
 #include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
 #include "storage/ksiazka.h"
+#include "storage/starydane.h"
 #include "storage/lokalizacje.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
@@ -344,6 +346,90 @@ std::string Cel_vcard(const uint8_t* dane, std::size_t ile) {
   return {};
 }
 
+namespace {
+
+// A scratch folder of the process (in memory where the system offers it)
+// with the profile the import goes into and the older folder it reads.
+class TFolderImportu {
+ public:
+  TFolderImportu()
+      : folder_(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                    ? QStringLiteral("/dev/shm/organizer-fuzz-stare-XXXXXX")
+                    : QDir::tempPath() + QStringLiteral("/organizer-fuzz-stare-XXXXXX")) {}
+  QString Plik(const char* nazwa) const { return folder_.filePath(QLatin1String(nazwa)); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+// That profile open, with the clock standing still, while one input lasts;
+// the program's locations and clock are given back afterwards.
+class TOtwartyProfil {
+ public:
+  explicit TOtwartyProfil(const TFolderImportu& folder)
+      : glowny_(Lokalizacje().FolderGlowny()),
+        uzytkownicy_(Lokalizacje().FolderUzytkownikow()),
+        profil_(Lokalizacje().Profil()) {
+    Lokalizacje().Ustaw(folder.Plik("main"), folder.Plik("users"));
+    Lokalizacje().UstawProfil(QString::fromLatin1(kKlucz));
+    QDir().mkpath(Lokalizacje().FolderUzytkownika() + QStringLiteral("notes"));
+    // Each input starts from the same collections.
+    PrzygotujKolekcje();
+  }
+  ~TOtwartyProfil() {
+    Lokalizacje().Ustaw(glowny_, uzytkownicy_);
+    Lokalizacje().UstawProfil(profil_);
+  }
+
+ private:
+  QString glowny_, uzytkownicy_, profil_;
+  TStalyZegar zegar_;
+};
+
+}  // namespace
+
+// The older binary files: the first byte picks the file, the rest is its
+// contents. Whatever the import takes over is saved, and what it saved
+// must read back whole.
+std::string Cel_stare(const uint8_t* dane, std::size_t ile) {
+  static const char* const kStarePliki[] = {"notes.dat", "passwd.dat", "adress.dat",
+                                            "alarms.dat", "names.dat"};
+  static const TFolderImportu folder;
+  if (ile == 0) return {};
+  const TOtwartyProfil profil(folder);
+  const QString stary = folder.Plik("stary/");
+  QDir(stary).removeRecursively();
+  QDir().mkpath(stary + QStringLiteral("notes"));
+  QFile plik(stary + QString::fromLatin1(kStarePliki[dane[0] % 5]));
+  if (!plik.open(QIODevice::WriteOnly) ||
+      plik.write(reinterpret_cast<const char*>(dane + 1), qint64(ile - 1)) != qint64(ile - 1))
+    std::abort();  // nothing to test without the file
+  plik.close();
+  starydane::ImportujStareDane(stary);
+
+  const QString f = Lokalizacje().FolderUzytkownika();
+  QString blad;
+  static const TListaIkon ikony;
+  TTabelaPrzypomnien przypomnienia;
+  if (!przypomnieniaxml::Wczytaj(f + QStringLiteral("reminders.xml"), przypomnienia, ikony, &blad))
+    return "the imported reminders do not read back: " + blad.toStdString();
+  TListaKontaktow kontakty;
+  TPodpowiedzi podpowiedzi;
+  if (!ksiazka::Wczytaj(f + QStringLiteral("addressbook.xml"), kontakty, kKorzen, &podpowiedzi,
+                        &blad))
+    return "the imported contacts do not read back: " + blad.toStdString();
+  TListaNotatek notatki;
+  if (!notatki::Wczytaj(f + QStringLiteral("notes.xml"), notatki, kKorzen, kTeraz, &blad))
+    return "the imported notes do not read back: " + blad.toStdString();
+  TListaHasel hasla;
+  if (!hasla::Wczytaj(f + QStringLiteral("passwords.xml"), hasla, kKorzen, kKlucz, kTeraz, &blad))
+    return "the imported passwords do not read back: " + blad.toStdString();
+  TImieniny imiona;
+  if (!imieniny::Wczytaj(f + QStringLiteral("namedays.xml"), imiona, &blad))
+    return "the imported name days do not read back: " + blad.toStdString();
+  return {};
+}
+
 namespace cele {
 
 const std::vector<TOpisCelu>& Wszystkie() {
@@ -355,6 +441,7 @@ const std::vector<TOpisCelu>& Wszystkie() {
       {"frazy", Cel_frazy},                 {"blok", Cel_blok},
       {"odszyfruj", Cel_odszyfruj},         {"wbudowane", Cel_wbudowane},
       {"ical", Cel_ical},                   {"vcard", Cel_vcard},
+      {"stare", Cel_stare},
   };
   return cele;
 }

@@ -45,3 +45,4 @@ std::string Cel_odszyfruj(const uint8_t* dane, std::size_t ile);      // stored 
 std::string Cel_wbudowane(const uint8_t* dane, std::size_t ile);      // built-in name days
 std::string Cel_ical(const uint8_t* dane, std::size_t ile);           // iCalendar import
 std::string Cel_vcard(const uint8_t* dane, std::size_t ile);          // vCard import
+std::string Cel_stare(const uint8_t* dane, std::size_t ile);          // older binary files

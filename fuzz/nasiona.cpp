@@ -27,6 +27,7 @@
 #include "storage/ksiazka.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/starepliki.h"
 #include "storage/vcard.h"
 
 namespace {
@@ -274,6 +275,30 @@ int main(int argc, char** argv) {
   Dodaj("blok", Blok("Notatka: zażółć gęślą jaźń.\r\nDruga linia."));
   Dodaj("blok", Blok(std::string(300, 'x') + "ą"));
   Dodaj("blok", Blok("Profil") + "reszta");
+
+  // The older binary files: the first byte picks the file.
+  {
+    using namespace starepliki;
+    const auto stary = [](char plik, const QByteArray& dane) {
+      Dodaj("stare", plik + dane.toStdString());
+    };
+    stary(0, PlikNotatek({{"Lista zakupow", "ABCDEFGHIJKLMNO", 45000.5, 0, 0},
+                          {"Stara", "PQRSTUVWXYZABCD", 44000.25, 1, -1}},
+                         {"Dom", "Praca"}));
+    stary(1, PlikHasel({{"Poczta", "anna", "tajne", "https://poczta.example", "uwagi", 0, -1}},
+                       {"Praca"}));
+    stary(2, PlikKontaktow({{.firstname = "Jan", .lastname = "Nowak", .city = "Krakow",
+                             .folder = 0},
+                            {.firstname = "Ewa", .folder = -1}},
+                           {"Rodzina"}));
+    TSwieta swieta{};
+    Zaznacz(swieta, 3, 5);
+    Zaznacz(swieta, 11, 11);
+    stary(3, PlikPrzypomnien({{.repeating = 4, .start = 45000.75, .name = "Urodziny mamy"},
+                              {.repeating = 0, .start = 45100.5, .name = "Dentysta"}},
+                             swieta));
+    stary(4, PlikImion({{"Anna", {36733.0}}, {"Jan", {36701.0, 36800.0}}}));
+  }
 
   for (const cele::TOpisCelu& c : cele::Wszystkie()) {
     const auto it = g_nasiona.find(c.nazwa);
