@@ -278,6 +278,7 @@ int main(int argc, char** argv) {
     }
     return Tabela(&*zwykly, duze ? &*duze : nullptr);
   }
+  pomiar::UruchomStarter();
   QCoreApplication aplikacja(argc, argv);
   benchmark::Initialize(&argc, argv);
   pomiar::RejestrujPliki();

@@ -225,8 +225,8 @@ long long TerazNs() {
 
 // Runs `argv` with `env` added to the environment. With `sonda`, the run
 // ends at the start-up probe's line on standard output.
-TPrzebieg Uruchom(const std::vector<std::string>& argv, std::vector<std::string> env,
-                  bool sonda) {
+TPrzebieg UruchomWprost(const std::vector<std::string>& argv, std::vector<std::string> env,
+                        bool sonda) {
   TPrzebieg w;
   int wyjscie[2], bledy[2];
   if (::pipe2(wyjscie, O_CLOEXEC) != 0 || ::pipe2(bledy, O_CLOEXEC) != 0) std::abort();
@@ -296,6 +296,76 @@ TPrzebieg Uruchom(const std::vector<std::string>& argv, std::vector<std::string>
   if (!sonda) w.ms = double(TerazNs() - start) / 1e6;
   w.rssMb = double(zuzycie.ru_maxrss) / 1024.0;
   w.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!sonda || sondaJest);
+  return w;
+}
+
+// The programs are started by a small process forked when the benchmark
+// begins, before it holds its profiles. A program forked from the benchmark
+// itself would report the benchmark's memory as its own peak: the kernel
+// keeps a process's highest resident size across exec.
+int g_zlecenia = -1;  // requests to the launcher
+int g_wyniki = -1;    // and its answers
+
+void Pisz(int fd, const void* dane, std::size_t ile) {
+  const char* p = static_cast<const char*>(dane);
+  while (ile > 0) {
+    const ssize_t n = ::write(fd, p, ile);
+    if (n <= 0) std::abort();
+    p += n;
+    ile -= std::size_t(n);
+  }
+}
+
+bool Czytaj(int fd, void* dane, std::size_t ile) {
+  char* p = static_cast<char*>(dane);
+  while (ile > 0) {
+    const ssize_t n = ::read(fd, p, ile);
+    if (n <= 0) return false;
+    p += n;
+    ile -= std::size_t(n);
+  }
+  return true;
+}
+
+void PiszNapisy(int fd, const std::vector<std::string>& napisy) {
+  const uint32_t ile = uint32_t(napisy.size());
+  Pisz(fd, &ile, sizeof ile);
+  for (const std::string& s : napisy) {
+    const uint32_t n = uint32_t(s.size());
+    Pisz(fd, &n, sizeof n);
+    Pisz(fd, s.data(), n);
+  }
+}
+
+bool CzytajNapisy(int fd, std::vector<std::string>& napisy) {
+  uint32_t ile = 0;
+  if (!Czytaj(fd, &ile, sizeof ile)) return false;
+  napisy.assign(ile, std::string());
+  for (std::string& s : napisy) {
+    uint32_t n = 0;
+    if (!Czytaj(fd, &n, sizeof n)) return false;
+    s.resize(n);
+    if (n > 0 && !Czytaj(fd, s.data(), n)) return false;
+  }
+  return true;
+}
+
+TPrzebieg Uruchom(const std::vector<std::string>& argv, std::vector<std::string> env,
+                  bool sonda) {
+  if (g_zlecenia < 0) return UruchomWprost(argv, std::move(env), sonda);
+  PiszNapisy(g_zlecenia, argv);
+  PiszNapisy(g_zlecenia, env);
+  const uint8_t s = sonda;
+  Pisz(g_zlecenia, &s, 1);
+  TPrzebieg w;
+  uint8_t ok = 0;
+  std::vector<std::string> bledy;
+  if (!Czytaj(g_wyniki, &w.ms, sizeof w.ms) || !Czytaj(g_wyniki, &w.rssMb, sizeof w.rssMb) ||
+      !Czytaj(g_wyniki, &w.linie, sizeof w.linie) || !Czytaj(g_wyniki, &ok, 1) ||
+      !CzytajNapisy(g_wyniki, bledy))
+    std::abort();
+  w.ok = ok != 0;
+  if (!bledy.empty()) w.bledy = bledy.front();
   return w;
 }
 
@@ -371,6 +441,34 @@ void UstawProces(benchmark::internal::Benchmark* b, int n) {
 }
 
 }  // namespace
+
+void UruchomStarter() {
+  int zlecenia[2], wyniki[2];
+  if (::pipe2(zlecenia, O_CLOEXEC) != 0 || ::pipe2(wyniki, O_CLOEXEC) != 0) std::abort();
+  const pid_t pid = ::fork();
+  if (pid < 0) std::abort();
+  if (pid == 0) {
+    ::close(zlecenia[1]);
+    ::close(wyniki[0]);
+    std::vector<std::string> argv, env;
+    uint8_t sonda = 0;
+    while (CzytajNapisy(zlecenia[0], argv) && CzytajNapisy(zlecenia[0], env) &&
+           Czytaj(zlecenia[0], &sonda, 1)) {
+      const TPrzebieg w = UruchomWprost(argv, env, sonda != 0);
+      const uint8_t ok = w.ok;
+      Pisz(wyniki[1], &w.ms, sizeof w.ms);
+      Pisz(wyniki[1], &w.rssMb, sizeof w.rssMb);
+      Pisz(wyniki[1], &w.linie, sizeof w.linie);
+      Pisz(wyniki[1], &ok, 1);
+      PiszNapisy(wyniki[1], {w.bledy});
+    }
+    ::_exit(0);  // the benchmark has ended
+  }
+  ::close(zlecenia[0]);
+  ::close(wyniki[1]);
+  g_zlecenia = zlecenia[1];
+  g_wyniki = wyniki[0];
+}
 
 void RejestrujProcesy() {
   const std::string dzien = kDzien.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
