@@ -52,7 +52,7 @@ QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, TFormEdImienin& edytor, QWidget* parent)
-    : QWidget(parent), gospodarz_(gospodarz), edytor_(edytor) {
+    : QWidget(parent), gospodarz_(gospodarz), edytor_(edytor), edytorJest_(&edytor) {
   setObjectName(QStringLiteral("TFormImieniny"));
 
   actNoweImie_ = new QAction(IkonaUi("users"), QString(), this);
@@ -144,7 +144,7 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, TFormEdImienin& edytor,
 }
 
 TFormImieniny::~TFormImieniny() {
-  edytor_.OnPokazImie = nullptr;
+  if (edytorJest_) edytor_.OnPokazImie = nullptr;
 }
 
 QAction* TFormImieniny::ActionImNoweImie() const { return actNoweImie_; }

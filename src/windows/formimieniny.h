@@ -3,6 +3,7 @@
 // names, or every name with its days, with a search and the two editing
 // commands.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -79,6 +80,8 @@ class TFormImieniny : public QWidget {
 
   IGospodarzOkien& gospodarz_;
   TFormEdImienin& edytor_;
+  // The editor may go first when the main window is taken down.
+  QPointer<TFormEdImienin> edytorJest_;
   bool profil_ = true;
   int pokazany_ = -1;  // the order the grid was last filled in
   std::vector<int32_t> szerokosci_;

@@ -34,12 +34,26 @@
 #include "storage/starepliki.h"
 
 // The largest single allocation made while `g_mierz` is on: a damaged file
-// must never make the reader ask for memory it claims to need.
+// must never make the reader ask for memory it claims to need. Under
+// AddressSanitizer its own allocator stays (and the fuzzers' memory limit
+// makes the same check).
+#if defined(__SANITIZE_ADDRESS__)
+#define MIERZ_PRZYDZIALY 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIERZ_PRZYDZIALY 0
+#endif
+#endif
+#ifndef MIERZ_PRZYDZIALY
+#define MIERZ_PRZYDZIALY 1
+#endif
+
 namespace {
 std::atomic<bool> g_mierz{false};
 std::atomic<std::size_t> g_najwiekszy{0};
 }  // namespace
 
+#if MIERZ_PRZYDZIALY
 void* operator new(std::size_t n) {
   if (g_mierz.load(std::memory_order_relaxed)) {
     std::size_t dotad = g_najwiekszy.load(std::memory_order_relaxed);
@@ -51,6 +65,7 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
