@@ -196,20 +196,8 @@ int TEdytorElementu::WysokoscGlownej(int wysokoscDodatkowej) const {
 void TEdytorElementu::DopasujWysokosc(int wysokoscGlownej) {
   const TRollButton& g = *rollbDodatkowe_;
   const int dodatkowa = g.Rolled() ? g.RCRolledSize() : g.RCUnRolledSize();
-  int klient = std::max(wysokoscGlownej, 0) + kOdstepSekcji + dodatkowa + kOdstepSekcji +
-               pnlDol_->sizeHint().height();
-  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (ekran) {
-    const QRect obszar = ekran->availableGeometry();
-    const int ramka = isVisible() ? frameGeometry().height() - geometry().height() : 0;
-    klient = std::min(klient, obszar.height() - ramka);
-  }
-  resize(width(), klient);
-  if (ekran && isVisible()) {
-    const QRect obszar = ekran->availableGeometry();
-    const QRect f = frameGeometry();
-    if (f.bottom() > obszar.bottom()) move(pos().x(), pos().y() - (f.bottom() - obszar.bottom()));
-  }
+  UstawWysokoscNaEkranie(*this, std::max(wysokoscGlownej, 0) + kOdstepSekcji + dodatkowa +
+                                     kOdstepSekcji + pnlDol_->sizeHint().height());
 }
 
 // ---------------------------------------------------------------------------

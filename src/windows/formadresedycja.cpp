@@ -1093,20 +1093,7 @@ void TFormAdresEdycja::DopasujWysokosc() {
   for (const TSekcja& s : sekcje_)
     dol += kOdstepSekcji +
            (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
-  int klient = dol + pnlDol_->sizeHint().height();
-  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!ekran) {
-    resize(width(), klient);
-    return;
-  }
-  const QRect obszar = ekran->availableGeometry();
-  const int ramka = isVisible() ? frameGeometry().height() - geometry().height() : 0;
-  klient = std::min(klient, obszar.height() - ramka);
-  resize(width(), klient);
-  if (isVisible()) {
-    const QRect f = frameGeometry();
-    if (f.bottom() > obszar.bottom()) move(pos().x(), pos().y() - (f.bottom() - obszar.bottom()));
-  }
+  UstawWysokoscNaEkranie(*this, dol + pnlDol_->sizeHint().height());
 }
 
 void TFormAdresEdycja::UstawPoczatkowyUklad() {

@@ -32,6 +32,7 @@
 #include <functional>
 #include <utility>
 
+#include "controls/wysrodkuj.h"
 #include "controls/gradientpanel.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
@@ -659,20 +660,7 @@ void TFormEdycja::DopasujWysokosc() {
   for (const TSekcja& s : sekcje_)
     dol += kOdstepSekcji +
            (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
-  int klient = dol + pnlDol_->sizeHint().height();
-  const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!ekran) {
-    resize(width(), klient);
-    return;
-  }
-  const QRect obszar = ekran->availableGeometry();
-  const int ramka = isVisible() ? frameGeometry().height() - geometry().height() : 0;
-  klient = std::min(klient, obszar.height() - ramka);
-  resize(width(), klient);
-  if (isVisible()) {
-    const QRect f = frameGeometry();
-    if (f.bottom() > obszar.bottom()) move(pos().x(), pos().y() - (f.bottom() - obszar.bottom()));
-  }
+  UstawWysokoscNaEkranie(*this, dol + pnlDol_->sizeHint().height());
 }
 
 void TFormEdycja::PrzywrocUklad() {
