@@ -387,6 +387,18 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   const auto szerokosc = [](const QFont& f, const QString& t) {
     return QFontMetrics(f).horizontalAdvance(t);
   };
+  // Every pixel size tried is a font to load, which costs far more than the
+  // drawing. Text metrics grow in proportion to the pixel size, so the
+  // search below first works on estimates scaled from one font; then only
+  // the sizes it settles on are measured with their own fonts (and stepped
+  // down while they do not fit, as hinting rounds some sizes up).
+  constexpr int kWzorzec = 100;
+  const QFont fWzorzec = CzcionkaTahoma(kWzorzec);
+  bool dokladnie = false;
+  const auto miara = [&](int rozmiar, const QString& t) {
+    if (dokladnie) return szerokosc(CzcionkaTahoma(rozmiar), t);
+    return (szerokosc(fWzorzec, t) * std::max(1, rozmiar) + kWzorzec - 1) / kWzorzec;
+  };
   const auto gornyZ = [](int d) { return d / 2 * 75 / 100; };
   const auto dolnyZ = [](int d) { return (d - d / 2) * 80 / 100; };
   const int naturalny = std::min(h - c, 85);
@@ -397,56 +409,64 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   // for the names.
   bool tydzienWidoczny = true;
   const auto szerokoscDaty = [&] {
-    const QFont g = CzcionkaTahoma(gornyZ(duzy)), l = CzcionkaTahoma(dolnyZ(duzy));
-    int w = 5 + szerokosc(CzcionkaTahoma(duzy), numer) + odstep() +
-            std::max(szerokosc(g, miesiac), szerokosc(l, rok));
-    if (tydzienWidoczny) w += odstep() + std::max(szerokosc(g, tydzien), szerokosc(l, dzienRoku));
+    const int g = gornyZ(duzy), l = dolnyZ(duzy);
+    int w = 5 + miara(duzy, numer) + odstep() + std::max(miara(g, miesiac), miara(l, rok));
+    if (tydzienWidoczny) w += odstep() + std::max(miara(g, tydzien), miara(l, dzienRoku));
     return w;
   };
   const auto liniiImion = [&](int rozmiar) {
-    const int linia = std::max(rozmiar, QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing());
-    return std::max(1, (h - c) / linia - 1);
+    const int odstepLinii =
+        dokladnie ? QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing()
+                  : (QFontMetrics(fWzorzec).lineSpacing() * rozmiar + kWzorzec - 1) / kWzorzec;
+    return std::max(1, (h - c) / std::max(rozmiar, odstepLinii) - 1);
   };
   if (imiona) {
     // A narrow panel keeps the names whole: their font gets smaller first
     // (down to 12 pixels), then the date (down to half its size).
     // Each size is measured once: the searches below try the same sizes
-    // for every size of the date, and every new size is a font to load.
-    std::map<int, int> zmierzoneImiona;
+    // for every size of the date.
+    std::map<std::pair<bool, int>, int> zmierzoneImiona;
     const auto szerokoscImion = [&](int rozmiar) {
-      if (const auto it = zmierzoneImiona.find(rozmiar); it != zmierzoneImiona.end())
+      const auto klucz = std::make_pair(dokladnie, rozmiar);
+      if (const auto it = zmierzoneImiona.find(klucz); it != zmierzoneImiona.end())
         return it->second;
-      const QFont f = CzcionkaTahoma(rozmiar);
-      int w = szerokosc(f, Fraza("Imieniny_obchodz_").simplified());
+      int w = miara(rozmiar, Fraza("Imieniny_obchodz_").simplified());
       for (const QString& wiersz :
            TekstImienin(dzisiejszeImiona, liniiImion(rozmiar)).split(QLatin1Char('\n')))
-        w = std::max(w, szerokosc(f, wiersz));
-      return zmierzoneImiona[rozmiar] = w + 20 + 5;
+        w = std::max(w, miara(rozmiar, wiersz));
+      return zmierzoneImiona[klucz] = w + 20 + 5;
     };
     const int najwiekszy = rozmiarImion;
-    const auto dobierzCzcionke = [&] {
-      const int data = szerokoscDaty();
-      for (rozmiarImion = najwiekszy; rozmiarImion >= 12; --rozmiarImion)
-        if (data + szerokoscImion(rozmiarImion) <= b.width()) return true;
+    // The sizes from (odDuzy, odImion) down, the names' first.
+    const auto dobierzRozmiary = [&](int odDuzy, int odImion) {
+      for (duzy = odDuzy; duzy >= std::max(1, naturalny / 2); --duzy) {
+        const int data = szerokoscDaty();
+        for (rozmiarImion = duzy == odDuzy ? odImion : najwiekszy; rozmiarImion >= 12;
+             --rozmiarImion)
+          if (data + szerokoscImion(rozmiarImion) <= b.width()) return true;
+      }
       return false;
     };
-    const auto dobierzRozmiary = [&] {
-      for (duzy = naturalny; duzy >= std::max(1, naturalny / 2); --duzy)
-        if (dobierzCzcionke()) return true;
-      return false;
+    const auto dobierz = [&] {
+      dokladnie = false;
+      if (!dobierzRozmiary(naturalny, najwiekszy)) return false;
+      dokladnie = true;
+      return dobierzRozmiary(duzy, rozmiarImion);
     };
-    if (!dobierzRozmiary()) {
+    if (!dobierz()) {
       tydzienWidoczny = false;
-      if (!dobierzRozmiary()) {
+      if (!dobierz()) {
         // No fit at all: the day, month and year at half size and smaller
         // names (down to 9 pixels, which gives them more lines); they wrap in
         // what is left, and a taller panel shows more of them.
+        dokladnie = true;
         duzy = std::max(1, naturalny / 2);
         for (rozmiarImion = 11; rozmiarImion > 9; --rozmiarImion)
           if (szerokoscDaty() + szerokoscImion(rozmiarImion) <= b.width()) break;
       }
     }
   }
+  dokladnie = true;
   const int pol = duzy / 2;
   const int gorny = gornyZ(duzy);
   const int dolny = dolnyZ(duzy);

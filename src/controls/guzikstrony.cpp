@@ -4,6 +4,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "controls/czcionki.h"
 #include "controls/listaobrazow.h"
 
 namespace {
@@ -59,9 +60,10 @@ void TGuzikStrony::paintEvent(QPaintEvent*) {
   int obraz = RozmiarObrazu();
   QFont f = font();
   const int szerokoscTekstu = kafelek_ ? wnetrze.width() - 2 : wnetrze.width() - obraz - 10;
-  while (f.pixelSize() > kNajmniejszaCzcionka &&
-         QFontMetrics(f).horizontalAdvance(text()) > szerokoscTekstu)
-    f.setPixelSize(f.pixelSize() - 1);
+  if (f.pixelSize() > kNajmniejszaCzcionka)
+    f.setPixelSize(NajwiekszyRozmiarCzcionki(
+        f, f.pixelSize(), kNajmniejszaCzcionka, szerokoscTekstu,
+        [this](const QFont& x) { return QFontMetrics(x).horizontalAdvance(text()); }));
   const QFontMetrics fm(f);
   const QString napis = fm.elidedText(text(), Qt::ElideRight, std::max(0, szerokoscTekstu));
 

@@ -17,6 +17,7 @@
 
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
+#include "controls/czcionki.h"
 #include "controls/ikonyprogramu.h"
 #include "model/ikony.h"
 #include "controls/obrazy.h"
@@ -395,8 +396,9 @@ void TFormPrzypomnienia::pntWybDzienPaint() {
   const QDate dzien(kalendarz_.Rok, kalendarz_.Miesiac, kalendarz_.Dzien);
   // The day number takes the box's height; with the fonts at hand its
   // baseline must stay inside the box, so the box shrinks until it does.
-  int wysokosc = h + 3;
-  while (wysokosc > 12 && QFontMetrics(CzcionkaTahoma(wysokosc)).ascent() - 3 > h - 2) --wysokosc;
+  const int wysokosc =
+      NajwiekszyRozmiarCzcionki(CzcionkaTahoma(h + 3), h + 3, 12, h - 2,
+                                [](const QFont& f) { return QFontMetrics(f).ascent() - 3; });
   RysujDzien(p, QRect(30, -3, w - 31, wysokosc), dzien, QString(), false, {});
 }
 

@@ -1,0 +1,23 @@
+#include "controls/czcionki.h"
+
+#include <algorithm>
+
+int NajwiekszyRozmiarCzcionki(const QFont& wzor, int od, int najmniejszy, int granica,
+                              const std::function<int(const QFont&)>& miara) {
+  if (od <= najmniejszy) return od;
+  QFont f = wzor;
+  const auto miesciSie = [&](int rozmiar) {
+    f.setPixelSize(rozmiar);
+    return miara(f) <= granica;
+  };
+  f.setPixelSize(od);
+  const int przyNajwiekszym = miara(f);
+  if (przyNajwiekszym <= granica) return od;
+  int rozmiar = najmniejszy;
+  if (granica > 0 && przyNajwiekszym > 0)
+    rozmiar = std::clamp(int(qint64(od) * granica / przyNajwiekszym), najmniejszy, od - 1);
+  // Down while too big, then up while the next one fits.
+  while (rozmiar > najmniejszy && !miesciSie(rozmiar)) --rozmiar;
+  while (rozmiar + 1 < od && miesciSie(rozmiar + 1)) ++rozmiar;
+  return rozmiar;
+}

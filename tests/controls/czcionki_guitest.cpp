@@ -1,0 +1,51 @@
+// Choosing a font size by measuring gives what trying every size gives.
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "calendar/rysujkalendarz.h"
+#include "controls/czcionki.h"
+
+namespace {
+
+int Szerokosc(const QFont& f, const QString& t) { return QFontMetrics(f).horizontalAdvance(t); }
+
+// Every size from `od` down, as a plain loop would.
+int KazdyRozmiar(const QFont& wzor, int od, int najmniejszy, int granica,
+                 const std::function<int(const QFont&)>& miara) {
+  QFont f = wzor;
+  int rozmiar = od;
+  for (f.setPixelSize(rozmiar); rozmiar > najmniejszy && miara(f) > granica;
+       f.setPixelSize(rozmiar))
+    --rozmiar;
+  return rozmiar;
+}
+
+TEST(NajwiekszyRozmiarCzcionki, MatchesTryingEverySize) {
+  const QString teksty[] = {QStringLiteral("Przypomnienia"), QStringLiteral("Książka adresowa"),
+                            QStringLiteral("Wąż 1234567890 ŻÓŁW"), QStringLiteral("iiii")};
+  for (const QString& t : teksty) {
+    const auto szer = [&t](const QFont& f) { return Szerokosc(f, t); };
+    for (int od : {9, 17, 40, 85}) {
+      // From roomy to far too narrow, and an impossible zero.
+      for (int granica : {400, 200, 120, 90, 60, 30, 0}) {
+        SCOPED_TRACE(t.toStdString() + " od " + std::to_string(od) + " w " +
+                     std::to_string(granica));
+        const QFont wzor = CzcionkaTahoma(od);
+        EXPECT_EQ(NajwiekszyRozmiarCzcionki(wzor, od, 9, granica, szer),
+                  KazdyRozmiar(wzor, od, 9, granica, szer));
+      }
+    }
+  }
+  // Any measure: the ascent of the day number fitting a box.
+  const auto wznios = [](const QFont& f) { return QFontMetrics(f).ascent() - 3; };
+  for (int h : {10, 30, 64}) {
+    const QFont wzor = CzcionkaTahoma(h + 3);
+    EXPECT_EQ(NajwiekszyRozmiarCzcionki(wzor, h + 3, 12, h - 2, wznios),
+              KazdyRozmiar(wzor, h + 3, 12, h - 2, wznios));
+  }
+}
+
+}  // namespace
