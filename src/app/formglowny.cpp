@@ -172,7 +172,12 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   sekundnik_->setInterval(1000);
   connect(sekundnik_, &QTimer::timeout, this, &TFormGlowny::odswiezzegar);
 
-  userzy_ = new TFormUserzy(sesja_, [this] { odswiezlisteuzytkownikow(); }, this);
+  // The dialogs are built the first time they are needed.
+  userzy_.UstawTworzenie([this] {
+    auto* okno = new TFormUserzy(sesja_, [this] { odswiezlisteuzytkownikow(); }, this);
+    okno->WypelnijListe(ListaProfili(Lokalizacje().FolderUzytkownikow()));
+    return okno;
+  });
   connect(actUzPrzegladaj_, &QAction::triggered, this, &TFormGlowny::PokazUzytkownikow);
 
   UtworzOknaPrzypomnien();
@@ -202,18 +207,21 @@ void TFormGlowny::UtworzOknaPrzypomnien() {
   formPrzypomnienia_->UstawAkcje(actPNowe_, actPEdycja_, actPUsun_, actPZduplikuj_, actPWywolaj_);
   formPrzypomnienia_->OnSprawdzKolejke = [this](TDateTime od) { harmonogram_->odswiezkolejke(od); };
   UstawOknoStrony(StronaPrzypomnien, formPrzypomnienia_);
-  formEdycja_ = new TFormEdycja(*this, this);
-  formPrzOczysc_ = new TFormPrzOczysc(*this, this);
+  formEdycja_.UstawTworzenie([this] { return new TFormEdycja(*this, this); });
+  formPrzOczysc_.UstawTworzenie([this] { return new TFormPrzOczysc(*this, this); });
 }
 
 void TFormGlowny::UtworzOknaElementow() {
   formEdImienin_ = new TFormEdImienin(this);
-  formAdresEdycja_ = new TFormAdresEdycja(*formEdImienin_, this);
-  formNotkaEdycja_ = new TFormNotkaEdycja(this);
-  formHaslaEdycja_ = new TFormHaslaEdycja(this);
-  formAdresy_ = new TFormAdresy(*this, *formAdresEdycja_, this);
-  formNotatnik_ = new TFormNotatnik(*this, *formNotkaEdycja_, this);
-  formHasla_ = new TFormHasla(*this, *formHaslaEdycja_, this);
+  formAdresEdycja_.UstawTworzenie([this] { return new TFormAdresEdycja(*formEdImienin_, this); });
+  formNotkaEdycja_.UstawTworzenie([this] { return new TFormNotkaEdycja(this); });
+  formHaslaEdycja_.UstawTworzenie([this] { return new TFormHaslaEdycja(this); });
+  formAdresy_ = new TFormAdresy(
+      *this, [this]() -> TFormAdresEdycja& { return *formAdresEdycja_; }, this);
+  formNotatnik_ = new TFormNotatnik(
+      *this, [this]() -> TFormNotkaEdycja& { return *formNotkaEdycja_; }, this);
+  formHasla_ = new TFormHasla(
+      *this, [this]() -> TFormHaslaEdycja& { return *formHaslaEdycja_; }, this);
   formImieniny_ = new TFormImieniny(*this, *formEdImienin_, this);
   formKosz_ = new TFormKosz(*this, this);
   formKosz_->OnZmiana = [this](int) { OdswiezLiczniki(); };
@@ -238,12 +246,20 @@ void TFormGlowny::OdswiezStronyElementow() {
   formNotatnik_->UstawDostepnosc(profil);
   formHasla_->UstawDostepnosc(profil);
   formImieniny_->UstawDostepnosc(profil);
-  formAdresy_->odswiez(false);
-  formNotatnik_->odswiez(false);
-  formHasla_->odswiez(false);
-  formImieniny_->odswiezimieninygrid();
+  // The pages out of sight fill their grids when they are shown.
+  formAdresy_->OdswiezGdyWidoczna();
+  formNotatnik_->OdswiezGdyWidoczna();
+  formHasla_->OdswiezGdyWidoczna();
+  formImieniny_->OdswiezGdyWidoczna();
   formKosz_->odswiezkosz();
 }
+
+TFormUserzy* TFormGlowny::FormUserzy() const { return userzy_.get(); }
+TFormEdycja* TFormGlowny::FormEdycja() const { return formEdycja_.get(); }
+TFormPrzOczysc* TFormGlowny::FormPrzOczysc() const { return formPrzOczysc_.get(); }
+TFormAdresEdycja* TFormGlowny::FormAdresEdycja() const { return formAdresEdycja_.get(); }
+TFormNotkaEdycja* TFormGlowny::FormNotkaEdycja() const { return formNotkaEdycja_.get(); }
+TFormHaslaEdycja* TFormGlowny::FormHaslaEdycja() const { return formHaslaEdycja_.get(); }
 
 TFormGlowny::~TFormGlowny() {
   // The pop-ups hold the register; they go first.
@@ -743,16 +759,16 @@ void TFormGlowny::odswiezwszystkieteksty() {
     liczniki_[std::size_t(i)]->setToolTip(Fraza(kPodpowiedziLicznikow[i]));
   }
   panelKalendarza_->OdswiezTeksty();
-  userzy_->odswiezwszystkieteksty();
+  if (auto* o = userzy_.Utworzone()) o->odswiezwszystkieteksty();
   formPrzypomnienia_->odswiezwszystkieteksty();
-  formEdycja_->odswiezwszystkieteksty();
-  formPrzOczysc_->odswiezwszystkieteksty();
+  if (auto* o = formEdycja_.Utworzone()) o->odswiezwszystkieteksty();
+  if (auto* o = formPrzOczysc_.Utworzone()) o->odswiezwszystkieteksty();
   formAdresy_->odswiezwszystkieteksty();
-  formAdresEdycja_->odswiezwszystkieteksty();
+  if (auto* o = formAdresEdycja_.Utworzone()) o->odswiezwszystkieteksty();
   formNotatnik_->odswiezwszystkieteksty();
-  formNotkaEdycja_->odswiezwszystkieteksty();
+  if (auto* o = formNotkaEdycja_.Utworzone()) o->odswiezwszystkieteksty();
   formHasla_->odswiezwszystkieteksty();
-  formHaslaEdycja_->odswiezwszystkieteksty();
+  if (auto* o = formHaslaEdycja_.Utworzone()) o->odswiezwszystkieteksty();
   formImieniny_->odswiezwszystkieteksty();
   formEdImienin_->odswiezwszystkieteksty();
   formKosz_->odswiezwszystkieteksty();
@@ -763,7 +779,7 @@ void TFormGlowny::odswiezwszystkieteksty() {
 void TFormGlowny::odswiezlisteuzytkownikow() {
   menuUzytkownikow_->clear();
   const QStringList profile = ListaProfili(Lokalizacje().FolderUzytkownikow());
-  userzy_->WypelnijListe(profile);
+  if (auto* o = userzy_.Utworzone()) o->WypelnijListe(profile);
   for (const QString& nazwa : profile) {
     const bool biezacy = sesja_.Otwarta() && nazwa == sesja_.Profil();
     QAction* a = menuUzytkownikow_->addAction(IkonaUi(biezacy ? "user-current" : "user"), nazwa);
@@ -819,10 +835,10 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPOczysc_, actDodajSwieta_,
                      actImportIcs_, actEksportIcs_, actImportVcf_, actEksportVcf_})
     a->setEnabled(true);
-  formEdycja_->UstawPoczatkowyUklad();
-  formAdresEdycja_->UstawPoczatkowyUklad();
-  formNotkaEdycja_->UstawPoczatkowyUklad();
-  formHaslaEdycja_->UstawPoczatkowyUklad();
+  if (auto* o = formEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
+  if (auto* o = formAdresEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
+  if (auto* o = formNotkaEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
+  if (auto* o = formHaslaEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
   harmonogram_->ProfilOtwarty();
   formPrzypomnienia_->odswiez();
   OdswiezStronyElementow();

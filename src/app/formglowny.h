@@ -16,6 +16,7 @@
 
 #include "app/sesja.h"
 #include "calendar/kalendarz.h"
+#include "controls/nazadanie.h"
 #include "controls/transparentpanel.h"
 #include "reminders/harmonogram.h"
 #include "windows/gospodarz.h"
@@ -127,16 +128,16 @@ class TFormGlowny : public QMainWindow,
   TPanelKalendarza* PanelKalendarza() const { return panelKalendarza_; }
   TPanelDzisiaj* TloPodImieninami() const { return tloPodImieninami_; }
   TZegar* Ozegar() const { return zegar_; }
-  TFormUserzy* FormUserzy() const { return userzy_; }
+  TFormUserzy* FormUserzy() const;  // built when first asked for
   TFormPrzypomnienia* FormPrzypomnienia() const { return formPrzypomnienia_; }
-  TFormEdycja* FormEdycja() const { return formEdycja_; }
-  TFormPrzOczysc* FormPrzOczysc() const { return formPrzOczysc_; }
+  TFormEdycja* FormEdycja() const;  // built when first asked for
+  TFormPrzOczysc* FormPrzOczysc() const;  // built when first asked for
   TFormAdresy* FormAdresy() const { return formAdresy_; }
-  TFormAdresEdycja* FormAdresEdycja() const { return formAdresEdycja_; }
+  TFormAdresEdycja* FormAdresEdycja() const;  // built when first asked for
   TFormNotatnik* FormNotatnik() const { return formNotatnik_; }
-  TFormNotkaEdycja* FormNotkaEdycja() const { return formNotkaEdycja_; }
+  TFormNotkaEdycja* FormNotkaEdycja() const;  // built when first asked for
   TFormHasla* FormHasla() const { return formHasla_; }
-  TFormHaslaEdycja* FormHaslaEdycja() const { return formHaslaEdycja_; }
+  TFormHaslaEdycja* FormHaslaEdycja() const;  // built when first asked for
   TFormImieniny* FormImieniny() const { return formImieniny_; }
   TFormEdImienin* FormEdImienin() const { return formEdImienin_; }
   TFormKosz* FormKosz() const { return formKosz_; }
@@ -404,7 +405,7 @@ class TFormGlowny : public QMainWindow,
   QLabel* lbZaslonaTekst_ = nullptr;
   QPushButton* btnZaslona_ = nullptr;
   QTimer* sekundnik_ = nullptr;
-  TFormUserzy* userzy_ = nullptr;
+  TNaZadanie<TFormUserzy> userzy_;
 
   // Reminders: the register of open pop-ups, the scheduler and its timers,
   // the reminders page and the editors.
@@ -415,14 +416,14 @@ class TFormGlowny : public QMainWindow,
   QTimer* coMinutePrzypomnienia_ = nullptr;
   QTimer* tmrPierwszeInformacje_ = nullptr;
   TFormPrzypomnienia* formPrzypomnienia_ = nullptr;
-  TFormEdycja* formEdycja_ = nullptr;
-  TFormPrzOczysc* formPrzOczysc_ = nullptr;
+  TNaZadanie<TFormEdycja> formEdycja_;
+  TNaZadanie<TFormPrzOczysc> formPrzOczysc_;
 
   // The element pages and their editors.
   TFormEdImienin* formEdImienin_ = nullptr;
-  TFormAdresEdycja* formAdresEdycja_ = nullptr;
-  TFormNotkaEdycja* formNotkaEdycja_ = nullptr;
-  TFormHaslaEdycja* formHaslaEdycja_ = nullptr;
+  TNaZadanie<TFormAdresEdycja> formAdresEdycja_;
+  TNaZadanie<TFormNotkaEdycja> formNotkaEdycja_;
+  TNaZadanie<TFormHaslaEdycja> formHaslaEdycja_;
   TFormAdresy* formAdresy_ = nullptr;
   TFormNotatnik* formNotatnik_ = nullptr;
   TFormHasla* formHasla_ = nullptr;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <future>
+
 #include "model/kolekcje.h"
 #include "lang/frazy.h"
 #include "platform/jednakopia.h"
@@ -66,9 +68,11 @@ void TSesja::userstart() {
   PrzygotujKolekcje();
 
   // A file that cannot be read is reported and the others are still read.
+  // The address book is read on the other core meanwhile.
+  auto ksiazka = std::async(std::launch::async, CzytajKsiazke);
   WczytajPrzypomnienia();
   WczytajImieniny();
-  WczytajKsiazke();
+  ZglosOdczytKsiazki(ksiazka.get());
   WczytajNotatki();
   WczytajHasla();
 

@@ -169,11 +169,17 @@ bool ZapiszKsiazke() {
   return ZapiszPlikDanych(PlikKsiazki(), ksiazka::Dokument(Kontakty()));
 }
 
-void WczytajKsiazke() {
-  if (!Lokalizacje().ProfilOtwarty()) return;
-  const QString plik = PlikKsiazki();
-  QString blad;
-  if (!ksiazka::Wczytaj(plik, Kontakty(), Fraza("contact_root").toStdString(),
-                        &PodpowiedziAdresow(), &blad))
-    ZglosBladOdczytu(plik, blad);
+TOdczytKsiazki CzytajKsiazke() {
+  TOdczytKsiazki odczyt;
+  if (!Lokalizacje().ProfilOtwarty()) return odczyt;
+  odczyt.plik = PlikKsiazki();
+  odczyt.ok = ksiazka::Wczytaj(odczyt.plik, Kontakty(), Fraza("contact_root").toStdString(),
+                               &PodpowiedziAdresow(), &odczyt.blad);
+  return odczyt;
 }
+
+void ZglosOdczytKsiazki(const TOdczytKsiazki& odczyt) {
+  if (!odczyt.ok) ZglosBladOdczytu(odczyt.plik, odczyt.blad);
+}
+
+void WczytajKsiazke() { ZglosOdczytKsiazki(CzytajKsiazke()); }

@@ -35,7 +35,11 @@ TFormFolderow::TOpis OpisAdresow() {
 }  // namespace
 
 TFormAdresy::TFormAdresy(IGospodarzOkien& gospodarz, TFormAdresEdycja& edytor, QWidget* parent)
-    : TFormFolderow(gospodarz, Kontakty(), OpisAdresow(), parent), edytor_(edytor) {}
+    : TFormAdresy(gospodarz, [&edytor]() -> TFormAdresEdycja& { return edytor; }, parent) {}
+
+TFormAdresy::TFormAdresy(IGospodarzOkien& gospodarz, std::function<TFormAdresEdycja&()> edytor,
+                         QWidget* parent)
+    : TFormFolderow(gospodarz, Kontakty(), OpisAdresow(), parent), edytor_(std::move(edytor)) {}
 
 TFormAdresy::~TFormAdresy() = default;
 
@@ -76,9 +80,9 @@ bool TFormAdresy::Filtruj(const TElementObj& element, const QString& filtr) cons
 bool TFormAdresy::ZapiszListe() { return ZapiszKsiazke(); }
 
 bool TFormAdresy::NowyWEdytorze(int indeksFolderu) {
-  return edytor_.NowyKontakt(gospodarz_.WybranyDzien(), indeksFolderu);
+  return edytor_().NowyKontakt(gospodarz_.WybranyDzien(), indeksFolderu);
 }
 
-bool TFormAdresy::EdytujWEdytorze(int pozycja) { return edytor_.EdytujKontakt(pozycja); }
+bool TFormAdresy::EdytujWEdytorze(int pozycja) { return edytor_().EdytujKontakt(pozycja); }
 
 void TFormAdresy::ElementyZmienione() { gospodarz_.KontaktyZmienione(); }

@@ -2,6 +2,8 @@
 // The address-book page of the main window: the contacts in their folders,
 // a search field, the folder commands and the contact commands.
 
+#include <functional>
+
 #include "windows/formfolderow.h"
 
 class IGospodarzOkien;
@@ -15,6 +17,8 @@ class TFormAdresy : public TFormFolderow {
  public:
   // Registers its refill as the contact list's on_change.
   TFormAdresy(IGospodarzOkien& gospodarz, TFormAdresEdycja& edytor, QWidget* parent = nullptr);
+  // The editor built when it is first needed.
+  TFormAdresy(IGospodarzOkien& gospodarz, std::function<TFormAdresEdycja&()> edytor, QWidget* parent = nullptr);
   ~TFormAdresy() override;
 
   // odswiez(bool), odswiezwszystkieteksty() and UstawDostepnosc(bool) come
@@ -49,5 +53,5 @@ class TFormAdresy : public TFormFolderow {
   void ElementyZmienione() override;
 
  private:
-  TFormAdresEdycja& edytor_;
+  std::function<TFormAdresEdycja&()> edytor_;
 };

@@ -290,7 +290,13 @@ void TFormFolderow::UstawDostepnosc(bool profil) {
 // ---------------------------------------------------------------------------
 // Filling
 
+void TFormFolderow::OdswiezGdyWidoczna() {
+  nieaktualna_ = !isVisible();
+  if (!nieaktualna_) odswiez(false);
+}
+
 void TFormFolderow::odswiez(bool zachowajPozycje) {
+  nieaktualna_ = false;
   WczytajSzerokosci();
   ileElementow_ = lista_.Count();
   const int ile = WypelnijGrid(
@@ -558,6 +564,7 @@ bool TFormFolderow::eventFilter(QObject* obiekt, QEvent* e) {
 
 void TFormFolderow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  if (nieaktualna_) odswiez(false);
   RozciagnijSiatke();
 }
 

@@ -69,6 +69,9 @@ class TFormFolderow : public QWidget {
   // Refills the grid (also the collection's on_change); with
   // `zachowajPozycje` the scroll position and the selected row stay.
   void odswiez(bool zachowajPozycje = true);
+  // odswiez(false) once the page is on screen: a hidden page fills its grid
+  // when it is next shown.
+  void OdswiezGdyWidoczna();
   virtual void odswiezwszystkieteksty();
   // The commands that need no selection are available while a profile is open.
   void UstawDostepnosc(bool profil);
@@ -181,6 +184,7 @@ class TFormFolderow : public QWidget {
   QString filtr_;
   bool profil_ = false;
   int ileElementow_ = 0;          // the list's size at the last fill
+  bool nieaktualna_ = false;      // to be filled when shown
   bool zmianaNaglowka_ = false;   // a column border is being dragged
   std::vector<int32_t> szerokosci_;  // the widths last taken from or written to the settings
 

@@ -48,7 +48,11 @@ TFormFolderow::TOpis OpisHasel() {
 }  // namespace
 
 TFormHasla::TFormHasla(IGospodarzOkien& gospodarz, TFormHaslaEdycja& edytor, QWidget* parent)
-    : TFormFolderow(gospodarz, Hasla(), OpisHasel(), parent), edytor_(edytor) {
+    : TFormHasla(gospodarz, [&edytor]() -> TFormHaslaEdycja& { return edytor; }, parent) {}
+
+TFormHasla::TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycja&()> edytor,
+                         QWidget* parent)
+    : TFormFolderow(gospodarz, Hasla(), OpisHasel(), parent), edytor_(std::move(edytor)) {
   // Copying from the selected entry: Ctrl+B the login, Ctrl+C the password.
   actKopiujLogin_ = new QAction(IkonaUi("copy"), QString(), this);
   actKopiujLogin_->setObjectName(QStringLiteral("ActionHKopiujLoginDoSchowka"));
@@ -122,6 +126,6 @@ bool TFormHasla::Filtruj(const TElementObj& element, const QString& filtr) const
 
 bool TFormHasla::ZapiszListe() { return ZapiszHasla(); }
 
-bool TFormHasla::NowyWEdytorze(int indeksFolderu) { return edytor_.NoweHaslo(indeksFolderu); }
+bool TFormHasla::NowyWEdytorze(int indeksFolderu) { return edytor_().NoweHaslo(indeksFolderu); }
 
-bool TFormHasla::EdytujWEdytorze(int pozycja) { return edytor_.EdytujHaslo(pozycja); }
+bool TFormHasla::EdytujWEdytorze(int pozycja) { return edytor_().EdytujHaslo(pozycja); }

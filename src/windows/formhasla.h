@@ -4,6 +4,8 @@
 // entry's login or password to the clipboard. The grid never shows a
 // password.
 
+#include <functional>
+
 #include "windows/formfolderow.h"
 
 class IGospodarzOkien;
@@ -17,6 +19,8 @@ class TFormHasla : public TFormFolderow {
  public:
   // Registers its refill as the password list's on_change.
   TFormHasla(IGospodarzOkien& gospodarz, TFormHaslaEdycja& edytor, QWidget* parent = nullptr);
+  // The editor built when it is first needed.
+  TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycja&()> edytor, QWidget* parent = nullptr);
   ~TFormHasla() override;
 
   // odswiez(bool) and UstawDostepnosc(bool) come from TFormFolderow.
@@ -50,7 +54,7 @@ class TFormHasla : public TFormFolderow {
   bool EdytujWEdytorze(int pozycja) override;
 
  private:
-  TFormHaslaEdycja& edytor_;
+  std::function<TFormHaslaEdycja&()> edytor_;
   QAction* actKopiujLogin_ = nullptr;
   QAction* actKopiujHaslo_ = nullptr;
 };

@@ -190,7 +190,13 @@ void TFormImieniny::odswiezwszystkieteksty() {
 // ---------------------------------------------------------------------------
 // The grid
 
+void TFormImieniny::OdswiezGdyWidoczna() {
+  nieaktualna_ = !isVisible();
+  if (!nieaktualna_) odswiezimieninygrid();
+}
+
 void TFormImieniny::odswiezimieninygrid() {
+  nieaktualna_ = false;
   const int tryb = Sortowanie();
   const bool tenSam = tryb == pokazany_;
   const int wybrany = imiegrid_->Row();
@@ -333,6 +339,7 @@ bool TFormImieniny::eventFilter(QObject* obiekt, QEvent* e) {
 
 void TFormImieniny::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  if (nieaktualna_) odswiezimieninygrid();
   RozciagnijSiatke();
 }
 

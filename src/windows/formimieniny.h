@@ -30,6 +30,9 @@ class TFormImieniny : public QWidget {
   // Rebuilds the grid from the database (after loading, after every edit, on
   // a change of the order).
   void odswiezimieninygrid();
+  // The same once the page is on screen: a hidden page fills its grid (all
+  // the days of the year) when it is next shown.
+  void OdswiezGdyWidoczna();
   void odswiezwszystkieteksty();
   // The editing commands are available while a profile is open.
   void UstawDostepnosc(bool profil);
@@ -84,6 +87,7 @@ class TFormImieniny : public QWidget {
   QPointer<TFormEdImienin> edytorJest_;
   bool profil_ = true;
   int pokazany_ = -1;  // the order the grid was last filled in
+  bool nieaktualna_ = false;  // to be filled when shown
   std::vector<int32_t> szerokosci_;
 
   QAction* actNoweImie_ = nullptr;

@@ -32,9 +32,12 @@ TFormFolderow::TOpis OpisNotatek() {
 
 }  // namespace
 
-TFormNotatnik::TFormNotatnik(IGospodarzOkien& gospodarz, TFormNotkaEdycja& edytor,
-                             QWidget* parent)
-    : TFormFolderow(gospodarz, Notatki(), OpisNotatek(), parent), edytor_(edytor) {}
+TFormNotatnik::TFormNotatnik(IGospodarzOkien& gospodarz, TFormNotkaEdycja& edytor, QWidget* parent)
+    : TFormNotatnik(gospodarz, [&edytor]() -> TFormNotkaEdycja& { return edytor; }, parent) {}
+
+TFormNotatnik::TFormNotatnik(IGospodarzOkien& gospodarz, std::function<TFormNotkaEdycja&()> edytor,
+                         QWidget* parent)
+    : TFormFolderow(gospodarz, Notatki(), OpisNotatek(), parent), edytor_(std::move(edytor)) {}
 
 TFormNotatnik::~TFormNotatnik() = default;
 
@@ -67,6 +70,6 @@ bool TFormNotatnik::Filtruj(const TElementObj& element, const QString& filtr) co
 
 bool TFormNotatnik::ZapiszListe() { return ZapiszNotatki(); }
 
-bool TFormNotatnik::NowyWEdytorze(int indeksFolderu) { return edytor_.NowaNotatka(indeksFolderu); }
+bool TFormNotatnik::NowyWEdytorze(int indeksFolderu) { return edytor_().NowaNotatka(indeksFolderu); }
 
-bool TFormNotatnik::EdytujWEdytorze(int pozycja) { return edytor_.EdytujNotatke(pozycja); }
+bool TFormNotatnik::EdytujWEdytorze(int pozycja) { return edytor_().EdytujNotatke(pozycja); }

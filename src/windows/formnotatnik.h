@@ -2,6 +2,8 @@
 // The notepad page of the main window: the notes in their folders, a search
 // field, the folder commands and the note commands.
 
+#include <functional>
+
 #include "windows/formfolderow.h"
 
 class IGospodarzOkien;
@@ -15,6 +17,8 @@ class TFormNotatnik : public TFormFolderow {
  public:
   // Registers its refill as the note list's on_change.
   TFormNotatnik(IGospodarzOkien& gospodarz, TFormNotkaEdycja& edytor, QWidget* parent = nullptr);
+  // The editor built when it is first needed.
+  TFormNotatnik(IGospodarzOkien& gospodarz, std::function<TFormNotkaEdycja&()> edytor, QWidget* parent = nullptr);
   ~TFormNotatnik() override;
 
   // odswiez(bool), odswiezwszystkieteksty() and UstawDostepnosc(bool) come
@@ -44,5 +48,5 @@ class TFormNotatnik : public TFormFolderow {
   bool EdytujWEdytorze(int pozycja) override;
 
  private:
-  TFormNotkaEdycja& edytor_;
+  std::function<TFormNotkaEdycja&()> edytor_;
 };

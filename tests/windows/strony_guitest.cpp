@@ -292,6 +292,24 @@ TEST_F(StronyTest, FiltersSearchOnlyTheirFields) {
   }
 }
 
+// A page out of sight fills its grid only when it is shown again.
+TEST_F(StronyTest, HiddenPageFillsItsGridWhenShown) {
+  TFormFolderow& s = *adresy;
+  ASSERT_GT(s.Grid()->RowCount(), 1);
+  s.hide();
+  s.Grid()->SetRowCount(1);
+  s.OdswiezGdyWidoczna();
+  EXPECT_EQ(s.Grid()->RowCount(), 1);
+  s.show();
+  EXPECT_EQ(Kolumna(*s.Grid(), 0),
+            (std::vector<std::string>{"Kontakty", "Rodzina", "Anna Nowak", "(Bolek)", "Praca",
+                                      "Zenit", "Jan K."}));
+  // On screen it fills at once.
+  s.Grid()->SetRowCount(1);
+  s.OdswiezGdyWidoczna();
+  EXPECT_EQ(s.Grid()->RowCount(), 8);
+}
+
 TEST_F(StronyTest, EnterFiltersTrimmedTextAndClearingShowsEverything) {
   TFormFolderow& s = *hasla;
   const std::vector<std::string> wszystko = Kolumna(*s.Grid());
