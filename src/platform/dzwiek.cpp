@@ -1,10 +1,33 @@
 #include "platform/dzwiek.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QtGlobal>
 
 namespace platform {
+
+namespace {
+
+// The module beside the program (the build tree), else where it is installed.
+// Loaded once and never unloaded: its players live until the program ends.
+TTworcaOdtwarzacza Tworca() {
+  static const TTworcaOdtwarzacza tworca = []() -> TTworcaOdtwarzacza {
+    for (const QString& folder : {QCoreApplication::applicationDirPath(),
+                                  QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR)}) {
+      QLibrary modul(folder + QStringLiteral("/organizer-dzwiek"));
+      if (auto f = reinterpret_cast<TTworcaOdtwarzacza>(modul.resolve(kTworcaOdtwarzacza)))
+        return f;
+    }
+    qWarning("organizer: the sound module (organizer-dzwiek) is missing; reminders play no sound");
+    return nullptr;
+  }();
+  return tworca;
+}
+
+}  // namespace
+
+bool ModulDzwiekuJest() { return Tworca() != nullptr; }
 
 TOdtwarzaczQt::TOdtwarzaczQt(QObject* parent) : QObject(parent) {}
 
@@ -14,18 +37,14 @@ void TOdtwarzaczQt::Odtworz(const QString& plikWav) {
   Zatrzymaj();
   const QFileInfo info(plikWav);
   if (plikWav.isEmpty() || !info.isFile() || !info.isReadable()) return;
-
-  // The audio device is opened only when a sound is first played, so a
-  // machine without one costs nothing until then.
-  if (!efekt_) efekt_ = new QSoundEffect(this);
-  // Loading is asynchronous: play() before the file is ready starts it as
-  // soon as it is. A file QSoundEffect cannot decode just stays silent.
-  efekt_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
-  efekt_->play();
+  if (!odtwarzacz_) {
+    if (const TTworcaOdtwarzacza tworca = Tworca()) odtwarzacz_ = tworca(this);
+  }
+  if (odtwarzacz_) odtwarzacz_->Odtworz(info.absoluteFilePath());
 }
 
 void TOdtwarzaczQt::Zatrzymaj() {
-  if (efekt_) efekt_->stop();
+  if (odtwarzacz_) odtwarzacz_->Zatrzymaj();
 }
 
 }  // namespace platform

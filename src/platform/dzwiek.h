@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
-
 namespace platform {
 
 class IOdtwarzaczDzwieku {
@@ -18,6 +16,9 @@ class IOdtwarzaczDzwieku {
 };
 
 // Qt Multimedia's QSoundEffect. A new Odtworz stops the sound still playing.
+// The player lives in a module beside the program ("organizer-dzwiek"), so
+// that Qt Multimedia and the sound server's libraries are loaded with the
+// first sound rather than at every start. Without the module, nothing plays.
 class TOdtwarzaczQt : public QObject, public IOdtwarzaczDzwieku {
   Q_OBJECT
  public:
@@ -28,7 +29,14 @@ class TOdtwarzaczQt : public QObject, public IOdtwarzaczDzwieku {
   void Zatrzymaj() override;
 
  private:
-  QSoundEffect* efekt_ = nullptr;  // made on the first sound; a child of this object
+  IOdtwarzaczDzwieku* odtwarzacz_ = nullptr;  // the module's, a child of this object
 };
+
+// Whether the module is there to play sounds (loads it on the first call).
+bool ModulDzwiekuJest();
+
+// What the module exports: a player whose QObject is a child of `rodzic`.
+using TTworcaOdtwarzacza = IOdtwarzaczDzwieku* (*)(QObject* rodzic);
+inline constexpr char kTworcaOdtwarzacza[] = "organizer_utworz_odtwarzacz";
 
 }  // namespace platform

@@ -34,6 +34,9 @@ bool ZapiszWav(const QString& sciezka) {
   return s.status() == QDataStream::Ok;
 }
 
+// The player is a module beside the program; without it reminders are silent.
+TEST(OdtwarzaczQt, ModuleIsBesideTheProgram) { EXPECT_TRUE(platform::ModulDzwiekuJest()); }
+
 TEST(OdtwarzaczQt, PlaysOrSkipsWithoutBlocking) {
   QTemporaryDir katalog;
   ASSERT_TRUE(katalog.isValid());
