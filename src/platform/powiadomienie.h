@@ -3,14 +3,17 @@
 // window. Needed only when the desktop has no notification area, where the
 // running copy could otherwise stay invisible.
 //
-// A local socket per user. The message is one line, "show"; the running copy
-// answers nothing, so asking never waits for the running copy's event loop.
+// A Unix domain socket per user. The message is one line, "show"; the running
+// copy answers nothing, so asking never waits for the running copy's event
+// loop.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <map>
+
+class QSocketNotifier;
 
 namespace platform {
 
@@ -37,11 +40,19 @@ class TKanalPokazania : public QObject {
   void pokazOkno();
 
  private:
+  struct TKlient {
+    QSocketNotifier* powiadamiacz = nullptr;
+    QByteArray bufor;
+  };
+
   void NowePolaczenie();
-  void Czytaj(QLocalSocket* gniazdo);
+  void Czytaj(int gniazdo);
+  void Rozlacz(int gniazdo);
 
   QString nazwa_;
-  QLocalServer* serwer_ = nullptr;
+  int serwer_ = -1;
+  QSocketNotifier* nasluch_ = nullptr;
+  std::map<int, TKlient> klienci_;
 };
 
 }  // namespace platform
