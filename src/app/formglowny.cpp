@@ -212,7 +212,11 @@ void TFormGlowny::UtworzOknaPrzypomnien() {
 }
 
 void TFormGlowny::UtworzOknaElementow() {
-  formEdImienin_ = new TFormEdImienin(this);
+  formEdImienin_.UstawTworzenie([this] {
+    auto* okno = new TFormEdImienin(this);
+    if (formImieniny_) formImieniny_->PodlaczEdytor(*okno);
+    return okno;
+  });
   formAdresEdycja_.UstawTworzenie([this] { return new TFormAdresEdycja(*formEdImienin_, this); });
   formNotkaEdycja_.UstawTworzenie([this] { return new TFormNotkaEdycja(this); });
   formHaslaEdycja_.UstawTworzenie([this] { return new TFormHaslaEdycja(this); });
@@ -222,7 +226,8 @@ void TFormGlowny::UtworzOknaElementow() {
       *this, [this]() -> TFormNotkaEdycja& { return *formNotkaEdycja_; }, this);
   formHasla_ = new TFormHasla(
       *this, [this]() -> TFormHaslaEdycja& { return *formHaslaEdycja_; }, this);
-  formImieniny_ = new TFormImieniny(*this, *formEdImienin_, this);
+  formImieniny_ = new TFormImieniny(
+      *this, [this]() -> TFormEdImienin& { return *formEdImienin_; }, this);
   formKosz_ = new TFormKosz(*this, this);
   formKosz_->OnZmiana = [this](int) { OdswiezLiczniki(); };
   // The pages' commands that the menus and the notification area offer.
@@ -260,6 +265,7 @@ TFormPrzOczysc* TFormGlowny::FormPrzOczysc() const { return formPrzOczysc_.get()
 TFormAdresEdycja* TFormGlowny::FormAdresEdycja() const { return formAdresEdycja_.get(); }
 TFormNotkaEdycja* TFormGlowny::FormNotkaEdycja() const { return formNotkaEdycja_.get(); }
 TFormHaslaEdycja* TFormGlowny::FormHaslaEdycja() const { return formHaslaEdycja_.get(); }
+TFormEdImienin* TFormGlowny::FormEdImienin() const { return formEdImienin_.get(); }
 
 TFormGlowny::~TFormGlowny() {
   // The pop-ups hold the register; they go first.
@@ -770,7 +776,7 @@ void TFormGlowny::odswiezwszystkieteksty() {
   formHasla_->odswiezwszystkieteksty();
   if (auto* o = formHaslaEdycja_.Utworzone()) o->odswiezwszystkieteksty();
   formImieniny_->odswiezwszystkieteksty();
-  formEdImienin_->odswiezwszystkieteksty();
+  if (auto* o = formEdImienin_.Utworzone()) o->odswiezwszystkieteksty();
   formKosz_->odswiezwszystkieteksty();
   frmRok_->odswiezwszystkieteksty();
   if (zasobnik_) zasobnik_->setToolTip(windowTitle());

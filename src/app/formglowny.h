@@ -139,7 +139,7 @@ class TFormGlowny : public QMainWindow,
   TFormHasla* FormHasla() const { return formHasla_; }
   TFormHaslaEdycja* FormHaslaEdycja() const;  // built when first asked for
   TFormImieniny* FormImieniny() const { return formImieniny_; }
-  TFormEdImienin* FormEdImienin() const { return formEdImienin_; }
+  TFormEdImienin* FormEdImienin() const;  // built when first asked for
   TFormKosz* FormKosz() const { return formKosz_; }
   THarmonogram& Harmonogram() { return *harmonogram_; }
   TListaPrzypomnien& ListaOkienek() { return listaOkienek_; }
@@ -420,7 +420,7 @@ class TFormGlowny : public QMainWindow,
   TNaZadanie<TFormPrzOczysc> formPrzOczysc_;
 
   // The element pages and their editors.
-  TFormEdImienin* formEdImienin_ = nullptr;
+  TNaZadanie<TFormEdImienin> formEdImienin_;
   TNaZadanie<TFormAdresEdycja> formAdresEdycja_;
   TNaZadanie<TFormNotkaEdycja> formNotkaEdycja_;
   TNaZadanie<TFormHaslaEdycja> formHaslaEdycja_;

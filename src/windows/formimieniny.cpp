@@ -52,7 +52,13 @@ QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, TFormEdImienin& edytor, QWidget* parent)
-    : QWidget(parent), gospodarz_(gospodarz), edytor_(edytor), edytorJest_(&edytor) {
+    : TFormImieniny(gospodarz, [&edytor]() -> TFormEdImienin& { return edytor; }, parent) {
+  PodlaczEdytor(edytor);
+}
+
+TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdImienin&()> edytor,
+                             QWidget* parent)
+    : QWidget(parent), gospodarz_(gospodarz), edytor_(std::move(edytor)) {
   setObjectName(QStringLiteral("TFormImieniny"));
 
   actNoweImie_ = new QAction(IkonaUi("users"), QString(), this);
@@ -135,16 +141,18 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, TFormEdImienin& edytor,
   uklad->addWidget(imiegrid_, 1);
   setFocusProxy(imiegrid_);
 
-  // The editor's previous/next buttons walk the rows of the name order.
-  edytor_.OnPokazImie = [this](int indeks) {
-    if (Sortowanie() == 1) PokazWiersz(indeks + 1);
-  };
-
   odswiezwszystkieteksty();
 }
 
 TFormImieniny::~TFormImieniny() {
-  if (edytorJest_) edytor_.OnPokazImie = nullptr;
+  if (edytorJest_) edytorJest_->OnPokazImie = nullptr;
+}
+
+void TFormImieniny::PodlaczEdytor(TFormEdImienin& edytor) {
+  edytorJest_ = &edytor;
+  edytor.OnPokazImie = [this](int indeks) {
+    if (Sortowanie() == 1) PokazWiersz(indeks + 1);
+  };
 }
 
 QAction* TFormImieniny::ActionImNoweImie() const { return actNoweImie_; }
@@ -276,13 +284,13 @@ void TFormImieniny::PokazWiersz(int row) {
 void TFormImieniny::EdytujImiona() {
   const int row = imiegrid_->Row();
   if (!profil_ || Sortowanie() != 0 || row < 1 || row > kDniRoku) return;
-  if (edytor_.EdytujImiona(QDate(2004, 1, 1).addDays(row - 1))) ImieninyZmienione();
+  if (edytor_().EdytujImiona(QDate(2004, 1, 1).addDays(row - 1))) ImieninyZmienione();
 }
 
 void TFormImieniny::EdytujDaty() {
   const int row = imiegrid_->Row();
   if (!profil_ || Sortowanie() != 1 || !Imieniny().Poprawny(row - 1)) return;
-  if (edytor_.EdytujDaty(row - 1)) ImieninyZmienione();
+  if (edytor_().EdytujDaty(row - 1)) ImieninyZmienione();
 }
 
 void TFormImieniny::ImieninyZmienione() {

@@ -3,6 +3,8 @@
 // names, or every name with its days, with a search and the two editing
 // commands.
 
+#include <functional>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -25,6 +27,11 @@ class TFormImieniny : public QWidget {
 
  public:
   TFormImieniny(IGospodarzOkien& gospodarz, TFormEdImienin& edytor, QWidget* parent = nullptr);
+  // The editor built when it is first needed; PodlaczEdytor when it is.
+  TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdImienin&()> edytor,
+                QWidget* parent = nullptr);
+  // The editor's previous/next buttons walk the rows of the name order.
+  void PodlaczEdytor(TFormEdImienin& edytor);
   ~TFormImieniny() override;
 
   // Rebuilds the grid from the database (after loading, after every edit, on
@@ -82,7 +89,7 @@ class TFormImieniny : public QWidget {
   void RozciagnijSiatke();
 
   IGospodarzOkien& gospodarz_;
-  TFormEdImienin& edytor_;
+  std::function<TFormEdImienin&()> edytor_;
   // The editor may go first when the main window is taken down.
   QPointer<TFormEdImienin> edytorJest_;
   bool profil_ = true;
