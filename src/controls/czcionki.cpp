@@ -16,8 +16,6 @@ int NajwiekszyRozmiarCzcionki(const QFont& wzor, int od, int najmniejszy, int gr
   int rozmiar = najmniejszy;
   if (granica > 0 && przyNajwiekszym > 0)
     rozmiar = std::clamp(int(qint64(od) * granica / przyNajwiekszym), najmniejszy, od - 1);
-  // Down while too big, then up while the next one fits.
   while (rozmiar > najmniejszy && !miesciSie(rozmiar)) --rozmiar;
-  while (rozmiar + 1 < od && miesciSie(rozmiar + 1)) ++rozmiar;
   return rozmiar;
 }

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-// The largest pixel size from `od` down to `najmniejszy` at which
-// `miara(font at that size)` is at most `granica`; `najmniejszy` when none
-// is. Every size tried is a font to load, which costs far more than a
-// measurement: the size is estimated from the measure at `od` (text metrics
-// grow in proportion to the pixel size) and then checked with the fonts of
-// that size and its neighbours, so that the answer is the one a search
-// through every size would give.
+// A pixel size from `od` down to `najmniejszy` at which `miara(font at that
+// size)` is at most `granica`: the largest one, or one pixel below it;
+// `najmniejszy` when none fits. Every size tried is a font to load, which
+// costs far more than a measurement: the size is estimated from the measure
+// at `od` (text metrics grow in proportion to the pixel size) and checked
+// with its own font, stepping down while it does not fit. Usually two fonts
+// are loaded, the one at `od` and the one returned.
 int NajwiekszyRozmiarCzcionki(const QFont& wzor, int od, int najmniejszy, int granica,
                               const std::function<int(const QFont&)>& miara);
