@@ -89,27 +89,47 @@ bool TObrazyIkonQt::ZrobMiniature(const QString& obraz, const QString& miniatura
   return MiniaturaPliku(obraz, miniatura, 20, 20);
 }
 
+namespace {
+// The list's icon at double scale comes from the full picture.
+QImage DoListyPodwojnie(const QImage& obraz) {
+  const QSize podwojny = RozmiarMiniatury(obraz.size(), 40, 40);
+  return SkalujObraz(obraz, podwojny.width(), podwojny.height());
+}
+}  // namespace
+
 void TObrazyIkonQt::CzytajWTle(const QString& folder) {
   if (wTle_.valid()) return;
   wTle_ = std::async(std::launch::async, [folder] {
-    QHash<QString, QImage> obrazy;
+    TPrzygotowane p;
     const QDir d(folder);
     for (const QString& plik : d.entryList({QStringLiteral("*.png")}, QDir::Files)) {
       const QString sciezka = d.filePath(plik);
-      obrazy.insert(sciezka, QImage(sciezka));
+      const QImage obraz(sciezka);
+      p.obrazy.insert(sciezka, obraz);
+      if (!obraz.isNull()) p.podwojne.insert(sciezka, DoListyPodwojnie(obraz));
     }
-    return obrazy;
+    return p;
   });
 }
 
 QImage TObrazyIkonQt::Obraz(const QString& plik) {
   if (wTle_.valid()) przeczytane_ = wTle_.get();
-  if (const auto it = przeczytane_.constFind(plik); it != przeczytane_.constEnd()) {
+  if (const auto it = przeczytane_.obrazy.constFind(plik); it != przeczytane_.obrazy.constEnd()) {
     QImage obraz = it.value();
-    przeczytane_.erase(it);
+    przeczytane_.obrazy.erase(it);
     return obraz;
   }
   return QImage(plik);
+}
+
+QImage TObrazyIkonQt::Podwojny(const QString& plik, const QImage& obraz) {
+  if (const auto it = przeczytane_.podwojne.constFind(plik);
+      it != przeczytane_.podwojne.constEnd()) {
+    QImage gotowy = it.value();
+    przeczytane_.podwojne.erase(it);
+    return gotowy;
+  }
+  return DoListyPodwojnie(obraz);
 }
 
 bool TObrazyIkonQt::DodajObraz(const QString& obraz, const QString& miniatura) {
@@ -120,8 +140,7 @@ bool TObrazyIkonQt::DodajObraz(const QString& obraz, const QString& miniatura) {
   duze_.append(ikona);
   // At higher screen scales the list icon comes from the full picture.
   QIcon ikonaMala(QPixmap::fromImage(maly));
-  const QSize podwojny = RozmiarMiniatury(duzy.size(), 40, 40);
-  ikonaMala.addPixmap(QPixmap::fromImage(SkalujObraz(duzy, podwojny.width(), podwojny.height())));
+  ikonaMala.addPixmap(QPixmap::fromImage(Podwojny(obraz, duzy)));
   male_.append(ikonaMala);
   return true;
 }

@@ -46,18 +46,25 @@ class TObrazyIkonQt : public IObrazyIkon {
   const QList<QIcon>& IkonyPrzypgridMale() const { return male_; }
 
   // Starts reading every PNG picture of the folder on another thread while
-  // the program starts; DodajObraz then takes the pictures read there
-  // instead of reading them itself (the same images).
+  // the program starts, where they are also scaled for the list at double
+  // scale; DodajObraz then takes what was prepared there instead of doing it
+  // itself (the same images).
   void CzytajWTle(const QString& folder);
 
  private:
+  struct TPrzygotowane {
+    QHash<QString, QImage> obrazy;     // by path
+    QHash<QString, QImage> podwojne;   // by path: scaled for the list at 2x
+  };
   // The picture of the file: read in the background, else now.
   QImage Obraz(const QString& plik);
+  // The picture scaled for the list at double scale.
+  QImage Podwojny(const QString& plik, const QImage& obraz);
 
   QList<QIcon> duze_;
   QList<QIcon> male_;
-  std::future<QHash<QString, QImage>> wTle_;
-  QHash<QString, QImage> przeczytane_;
+  std::future<TPrzygotowane> wTle_;
+  TPrzygotowane przeczytane_;
 };
 
 // The program-wide reminder pictures, in step with ListaIkon().
