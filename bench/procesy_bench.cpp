@@ -263,7 +263,9 @@ TPrzebieg UruchomWprost(const std::vector<std::string>& argv, std::vector<std::s
   pollfd p[2] = {{wyjscie[0], POLLIN, 0}, {bledy[0], POLLIN, 0}};
   int otwarte = 2;
   while (otwarte > 0) {
-    if (::poll(p, 2, 60000) <= 0) break;
+    // calcurse needs minutes for the largest profile: ten of them before a
+    // silent program counts as hung.
+    if (::poll(p, 2, 600000) <= 0) break;
     for (auto& f : p) {
       if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP))) continue;
       const ssize_t n = ::read(f.fd, bufor, sizeof bufor);
