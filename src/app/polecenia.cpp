@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -339,10 +340,17 @@ bool TPolecenie::WczytajDoAgendy(const QDate& od, int dni, std::vector<int>& ind
     return !k.deleted && ((k.birthday_enabled && wDniach(k.birthday)) ||
                           (k.nameday_enabled && wDniach(k.nameday)));
   };
-  return przypomnieniaxml::WczytajWybrane(folder + QStringLiteral("reminders.xml"), ListaIkon(),
-                                          przypomnienie, Przypomnienia(), indeksy) &&
-         ksiazka::WczytajWybrane(folder + QStringLiteral("addressbook.xml"), Kontakty(),
-                                 Fraza("contact_root").toStdString(), kontakt, pozycje);
+  // The address book is read on the other core meanwhile: the two readers
+  // share nothing.
+  auto ksiazka = std::async(
+      std::launch::async, [&, korzen = Fraza("contact_root").toStdString()] {
+        return ksiazka::WczytajWybrane(folder + QStringLiteral("addressbook.xml"), Kontakty(),
+                                       korzen, kontakt, pozycje);
+      });
+  const bool przypomnienia = przypomnieniaxml::WczytajWybrane(
+      folder + QStringLiteral("reminders.xml"), ListaIkon(), przypomnienie, Przypomnienia(),
+      indeksy);
+  return ksiazka.get() && przypomnienia;
 }
 
 int TPolecenie::Wykonaj(const QStringList& argumenty) {
@@ -450,9 +458,10 @@ int TPolecenie::Agenda(const TArgumenty& a) {
     for (const TWierszDnia& w : widok.wiersze) {
       if (w.rodzaj == WierszGodziny) continue;
       if (!json) {
+        // One write at the end, not one per line.
         wyjscie_ << DataTekst(dzien) << ' '
                  << (w.calodzienny ? QStringLiteral(" *   ") : CzasTekst(w.godzina, w.minuta))
-                 << "  " << w.nazwa << Qt::endl;
+                 << "  " << w.nazwa << '\n';
         continue;
       }
       QJsonObject o;
@@ -469,6 +478,7 @@ int TPolecenie::Agenda(const TArgumenty& a) {
     }
   }
   if (json) PiszJson(wyjscie_, wiersze);
+  wyjscie_.flush();
   return Sukces;
 }
 
