@@ -292,7 +292,15 @@ void TFormFolderow::UstawDostepnosc(bool profil) {
 
 void TFormFolderow::OdswiezGdyWidoczna() {
   nieaktualna_ = !isVisible();
-  if (!nieaktualna_) odswiez(false);
+  if (!nieaktualna_) {
+    odswiez(false);
+    return;
+  }
+  // Nothing of the previous contents stays for a command to act on (the
+  // list may be another profile's by now): no rows until the page is filled.
+  lista_.rows.clear();
+  grid_->SetRowCount(1);
+  UstawAkcjeWiersza(grid_->Row());
 }
 
 void TFormFolderow::odswiez(bool zachowajPozycje) {

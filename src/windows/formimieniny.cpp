@@ -200,7 +200,10 @@ void TFormImieniny::odswiezwszystkieteksty() {
 
 void TFormImieniny::OdswiezGdyWidoczna() {
   nieaktualna_ = !isVisible();
-  if (!nieaktualna_) odswiezimieninygrid();
+  if (nieaktualna_)
+    imiegrid_->SetRowCount(1);  // nothing of the previous contents to act on
+  else
+    odswiezimieninygrid();
 }
 
 void TFormImieniny::odswiezimieninygrid() {

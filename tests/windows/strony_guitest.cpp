@@ -292,14 +292,15 @@ TEST_F(StronyTest, FiltersSearchOnlyTheirFields) {
   }
 }
 
-// A page out of sight fills its grid only when it is shown again.
+// A page out of sight fills its grid only when it is shown again; until
+// then it keeps no rows of what it showed before for a command to act on.
 TEST_F(StronyTest, HiddenPageFillsItsGridWhenShown) {
   TFormFolderow& s = *adresy;
   ASSERT_GT(s.Grid()->RowCount(), 1);
   s.hide();
-  s.Grid()->SetRowCount(1);
   s.OdswiezGdyWidoczna();
   EXPECT_EQ(s.Grid()->RowCount(), 1);
+  EXPECT_TRUE(Kontakty().rows.empty());
   s.show();
   EXPECT_EQ(Kolumna(*s.Grid(), 0),
             (std::vector<std::string>{"Kontakty", "Rodzina", "Anna Nowak", "(Bolek)", "Praca",
