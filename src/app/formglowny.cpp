@@ -214,48 +214,70 @@ void TFormGlowny::UtworzOknaPrzypomnien() {
 void TFormGlowny::UtworzOknaElementow() {
   formEdImienin_.UstawTworzenie([this] {
     auto* okno = new TFormEdImienin(this);
-    if (formImieniny_) formImieniny_->PodlaczEdytor(*okno);
+    if (auto* strona = formImieniny_.Utworzone()) strona->PodlaczEdytor(*okno);
     return okno;
   });
   formAdresEdycja_.UstawTworzenie([this] { return new TFormAdresEdycja(*formEdImienin_, this); });
   formNotkaEdycja_.UstawTworzenie([this] { return new TFormNotkaEdycja(this); });
   formHaslaEdycja_.UstawTworzenie([this] { return new TFormHaslaEdycja(this); });
-  formAdresy_ = new TFormAdresy(
-      *this, [this]() -> TFormAdresEdycja& { return *formAdresEdycja_; }, this);
-  formNotatnik_ = new TFormNotatnik(
-      *this, [this]() -> TFormNotkaEdycja& { return *formNotkaEdycja_; }, this);
-  formHasla_ = new TFormHasla(
-      *this, [this]() -> TFormHaslaEdycja& { return *formHaslaEdycja_; }, this);
-  formImieniny_ = new TFormImieniny(
-      *this, [this]() -> TFormEdImienin& { return *formEdImienin_; }, this);
+  formAdresy_.UstawTworzenie([this] {
+    auto* okno = new TFormAdresy(
+        *this, [this]() -> TFormAdresEdycja& { return *formAdresEdycja_; }, this);
+    UtworzStroneFolderow(StronaAdresow, *okno);
+    return okno;
+  });
+  formNotatnik_.UstawTworzenie([this] {
+    auto* okno = new TFormNotatnik(
+        *this, [this]() -> TFormNotkaEdycja& { return *formNotkaEdycja_; }, this);
+    UtworzStroneFolderow(StronaNotatek, *okno);
+    return okno;
+  });
+  formHasla_.UstawTworzenie([this] {
+    auto* okno = new TFormHasla(
+        *this, [this]() -> TFormHaslaEdycja& { return *formHaslaEdycja_; }, this);
+    UtworzStroneFolderow(StronaHasel, *okno);
+    return okno;
+  });
+  formImieniny_.UstawTworzenie([this] {
+    auto* okno = new TFormImieniny(
+        *this, [this]() -> TFormEdImienin& { return *formEdImienin_; }, this);
+    if (auto* edytor = formEdImienin_.Utworzone()) okno->PodlaczEdytor(*edytor);
+    UstawOknoStrony(StronaImion, okno);
+    okno->UstawDostepnosc(sesja_.Otwarta());
+    okno->UstawKolorRamki(KolorRamek());
+    okno->OdswiezGdyWidoczna();
+    return okno;
+  });
   formKosz_ = new TFormKosz(*this, this);
   formKosz_->OnZmiana = [this](int) { OdswiezLiczniki(); };
-  // The pages' commands that the menus and the notification area offer.
-  actNDodajNotatke_ = formNotatnik_->ActionNDodajNotatke();
-  actHDodaj_ = formHasla_->ActionHDodaj();
+  // The pages' commands that the menus and the notification area offer;
+  // those of the notepad and password pages build their page when used.
+  actNDodajNotatke_ = new QAction(IkonaUi("new"), QString(), this);
+  connect(actNDodajNotatke_, &QAction::triggered, this,
+          [this] { formNotatnik_->ActionNDodajNotatke()->trigger(); });
+  actHDodaj_ = new QAction(IkonaUi("new"), QString(), this);
+  connect(actHDodaj_, &QAction::triggered, this, [this] { formHasla_->ActionHDodaj()->trigger(); });
   actWyrzucSmieci_ = formKosz_->ActionWyrzucSmieci();
 }
 
 void TFormGlowny::UmiescOknaElementow() {
-  UstawOknoStrony(StronaAdresow, formAdresy_);
-  UstawOknoStrony(StronaNotatek, formNotatnik_);
-  UstawOknoStrony(StronaHasel, formHasla_);
-  UstawOknoStrony(StronaImion, formImieniny_);
+  for (int strona : {StronaAdresow, StronaNotatek, StronaHasel, StronaImion}) {
+    stronaNaZadanie_[std::size_t(strona)] = true;
+    guziki_[std::size_t(strona - 1)]->setEnabled(true);
+  }
   UstawOknoStrony(StronaKosza, formKosz_);
   UtworzRok();
 }
 
 void TFormGlowny::OdswiezStronyElementow() {
   const bool profil = sesja_.Otwarta();
-  formAdresy_->UstawDostepnosc(profil);
-  formNotatnik_->UstawDostepnosc(profil);
-  formHasla_->UstawDostepnosc(profil);
-  formImieniny_->UstawDostepnosc(profil);
+  actNDodajNotatke_->setEnabled(profil);
+  actHDodaj_->setEnabled(profil);
+  for (TFormFolderow* strona : StronyFolderow()) strona->UstawDostepnosc(profil);
+  if (auto* strona = formImieniny_.Utworzone()) strona->UstawDostepnosc(profil);
   // The pages out of sight fill their grids when they are shown.
-  formAdresy_->OdswiezGdyWidoczna();
-  formNotatnik_->OdswiezGdyWidoczna();
-  formHasla_->OdswiezGdyWidoczna();
-  formImieniny_->OdswiezGdyWidoczna();
+  for (TFormFolderow* strona : StronyFolderow()) strona->OdswiezGdyWidoczna();
+  if (auto* strona = formImieniny_.Utworzone()) strona->OdswiezGdyWidoczna();
   formKosz_->odswiezkosz();
 }
 
@@ -266,6 +288,10 @@ TFormAdresEdycja* TFormGlowny::FormAdresEdycja() const { return formAdresEdycja_
 TFormNotkaEdycja* TFormGlowny::FormNotkaEdycja() const { return formNotkaEdycja_.get(); }
 TFormHaslaEdycja* TFormGlowny::FormHaslaEdycja() const { return formHaslaEdycja_.get(); }
 TFormEdImienin* TFormGlowny::FormEdImienin() const { return formEdImienin_.get(); }
+TFormAdresy* TFormGlowny::FormAdresy() const { return formAdresy_.get(); }
+TFormNotatnik* TFormGlowny::FormNotatnik() const { return formNotatnik_.get(); }
+TFormHasla* TFormGlowny::FormHasla() const { return formHasla_.get(); }
+TFormImieniny* TFormGlowny::FormImieniny() const { return formImieniny_.get(); }
 
 TFormGlowny::~TFormGlowny() {
   // The pop-ups hold the register; they go first.
@@ -769,13 +795,15 @@ void TFormGlowny::odswiezwszystkieteksty() {
   formPrzypomnienia_->odswiezwszystkieteksty();
   if (auto* o = formEdycja_.Utworzone()) o->odswiezwszystkieteksty();
   if (auto* o = formPrzOczysc_.Utworzone()) o->odswiezwszystkieteksty();
-  formAdresy_->odswiezwszystkieteksty();
+  if (auto* o = formAdresy_.Utworzone()) o->odswiezwszystkieteksty();
   if (auto* o = formAdresEdycja_.Utworzone()) o->odswiezwszystkieteksty();
-  formNotatnik_->odswiezwszystkieteksty();
+  if (auto* o = formNotatnik_.Utworzone()) o->odswiezwszystkieteksty();
+  actNDodajNotatke_->setText(Fraza("Dodaj_notatk"));
   if (auto* o = formNotkaEdycja_.Utworzone()) o->odswiezwszystkieteksty();
-  formHasla_->odswiezwszystkieteksty();
+  if (auto* o = formHasla_.Utworzone()) o->odswiezwszystkieteksty();
+  actHDodaj_->setText(Fraza("Dodaj_haso"));
   if (auto* o = formHaslaEdycja_.Utworzone()) o->odswiezwszystkieteksty();
-  formImieniny_->odswiezwszystkieteksty();
+  if (auto* o = formImieniny_.Utworzone()) o->odswiezwszystkieteksty();
   if (auto* o = formEdImienin_.Utworzone()) o->odswiezwszystkieteksty();
   formKosz_->odswiezwszystkieteksty();
   frmRok_->odswiezwszystkieteksty();
@@ -897,10 +925,8 @@ void TFormGlowny::ZastosujKolorRamek() {
   tloPodImieninami_->UstawKolorRamki(kolor);
   zegar_->UstawKolory(palette().color(QPalette::Window), kolor);
   // The pages' tool bars lie on the frame: their texts follow its colour.
-  formAdresy_->UstawKolorRamki(kolor);
-  formNotatnik_->UstawKolorRamki(kolor);
-  formHasla_->UstawKolorRamki(kolor);
-  formImieniny_->UstawKolorRamki(kolor);
+  for (TFormFolderow* strona : StronyFolderow()) strona->UstawKolorRamki(kolor);
+  if (auto* strona = formImieniny_.Utworzone()) strona->UstawKolorRamki(kolor);
   formKosz_->UstawKolorRamki(kolor);
   if (frmRok_) frmRok_->UstawKolorRamki(kolor);
   update();
@@ -920,13 +946,41 @@ void TFormGlowny::UstawOknoStrony(int strona, QWidget* okno) {
 }
 
 QWidget* TFormGlowny::OknoStrony(int strona) const {
-  return strona >= 1 && strona <= 7 ? oknaStron_[std::size_t(strona)].data() : nullptr;
+  if (strona < 1 || strona > 7) return nullptr;
+  if (!oknaStron_[std::size_t(strona)] && stronaNaZadanie_[std::size_t(strona)]) {
+    switch (strona) {
+      case StronaAdresow: return formAdresy_.get();
+      case StronaNotatek: return formNotatnik_.get();
+      case StronaHasel: return formHasla_.get();
+      case StronaImion: return formImieniny_.get();
+      default: break;
+    }
+  }
+  return oknaStron_[std::size_t(strona)].data();
+}
+
+void TFormGlowny::UtworzStroneFolderow(int strona, TFormFolderow& okno) {
+  UstawOknoStrony(strona, &okno);
+  okno.UstawDostepnosc(sesja_.Otwarta());
+  okno.UstawKolorRamki(KolorRamek());
+  okno.OdswiezGdyWidoczna();
+}
+
+std::vector<TFormFolderow*> TFormGlowny::StronyFolderow() const {
+  std::vector<TFormFolderow*> strony;
+  if (auto* s = formAdresy_.Utworzone()) strony.push_back(s);
+  if (auto* s = formNotatnik_.Utworzone()) strony.push_back(s);
+  if (auto* s = formHasla_.Utworzone()) strony.push_back(s);
+  return strony;
 }
 
 void TFormGlowny::pokazramke(int strona) {
   for (TGuzikStrony* g : guziki_) g->UstawKolorTekstu(Qt::black);
-  for (int i = 1; i <= 6; ++i) guziki_[std::size_t(i - 1)]->setEnabled(OknoStrony(i) != nullptr);
-  panelKalendarza_->btnCalyRok()->setEnabled(OknoStrony(StronaRoku) != nullptr);
+  const auto jest = [this](int i) {
+    return oknaStron_[std::size_t(i)] != nullptr || stronaNaZadanie_[std::size_t(i)];
+  };
+  for (int i = 1; i <= 6; ++i) guziki_[std::size_t(i - 1)]->setEnabled(jest(i));
+  panelKalendarza_->btnCalyRok()->setEnabled(jest(StronaRoku));
   if (strona >= 1 && strona <= 7) {
     biezacaStrona_ = strona;
     if (strona <= 6) guziki_[std::size_t(strona - 1)]->UstawKolorTekstu(KolorZWindows(kKolorBiezacejStrony));
@@ -947,7 +1001,7 @@ void TFormGlowny::odswiezkalendarz() { panelKalendarza_->odswiezkalendarz(); }
 
 void TFormGlowny::PoKliknieciuDnia() {
   // Shows the day's reminders: the list when it is on screen, else its page.
-  if (OknoStrony(StronaPrzypomnien) && biezacaStrona_ != StronaPrzypomnien)
+  if (oknaStron_[StronaPrzypomnien] && biezacaStrona_ != StronaPrzypomnien)
     pokazramke(StronaPrzypomnien);
 }
 
@@ -1175,7 +1229,7 @@ void TFormGlowny::ImportVcfExecute() {
   }
   if (podsumowanie.zaimportowane > 0) {
     ZapiszKsiazke();
-    formAdresy_->odswiez(true);
+    if (auto* strona = formAdresy_.Utworzone()) strona->odswiez(true);
     KontaktyZmienione();
     OdswiezLiczniki();
   }
@@ -1397,7 +1451,7 @@ void TFormGlowny::PoZmianieOpcji() {
   odswiezkalendarz();
   formPrzypomnienia_->odswiez();
   ZastosujStartZSystemem();
-  formAdresy_->odswiez(true);
+  if (auto* strona = formAdresy_.Utworzone()) strona->odswiez(true);
   formKosz_->odswiezkosz();
   OdswiezRok();
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/sesja.h"
 #include "calendar/kalendarz.h"
@@ -30,6 +31,7 @@ class QSystemTrayIcon;
 class QTimer;
 class TFormAdresEdycja;
 class TFormAdresy;
+class TFormFolderow;
 class TFormEdImienin;
 class TFormEdycja;
 class TFormHasla;
@@ -132,13 +134,13 @@ class TFormGlowny : public QMainWindow,
   TFormPrzypomnienia* FormPrzypomnienia() const { return formPrzypomnienia_; }
   TFormEdycja* FormEdycja() const;  // built when first asked for
   TFormPrzOczysc* FormPrzOczysc() const;  // built when first asked for
-  TFormAdresy* FormAdresy() const { return formAdresy_; }
+  TFormAdresy* FormAdresy() const;  // built when first asked for
   TFormAdresEdycja* FormAdresEdycja() const;  // built when first asked for
-  TFormNotatnik* FormNotatnik() const { return formNotatnik_; }
+  TFormNotatnik* FormNotatnik() const;  // built when first asked for
   TFormNotkaEdycja* FormNotkaEdycja() const;  // built when first asked for
-  TFormHasla* FormHasla() const { return formHasla_; }
+  TFormHasla* FormHasla() const;  // built when first asked for
   TFormHaslaEdycja* FormHaslaEdycja() const;  // built when first asked for
-  TFormImieniny* FormImieniny() const { return formImieniny_; }
+  TFormImieniny* FormImieniny() const;  // built when first asked for
   TFormEdImienin* FormEdImienin() const;  // built when first asked for
   TFormKosz* FormKosz() const { return formKosz_; }
   THarmonogram& Harmonogram() { return *harmonogram_; }
@@ -240,6 +242,7 @@ class TFormGlowny : public QMainWindow,
   void UstawStanKosza(int stan);
   // The window of a page, placed in the content area (the list windows).
   void UstawOknoStrony(int strona, QWidget* okno);
+  // The page's window; a page built on demand is built now.
   QWidget* OknoStrony(int strona) const;
 
   void odswiezzegar();
@@ -400,6 +403,11 @@ class TFormGlowny : public QMainWindow,
   TTransparentPanel* tlo_ = nullptr;
   QStackedWidget* strony_ = nullptr;
   std::array<QPointer<QWidget>, 8> oknaStron_{};
+  // The address book, notepad, password and name-day pages are built when
+  // first shown or used: until then only their buttons exist.
+  void UtworzStroneFolderow(int strona, TFormFolderow& okno);
+  std::vector<TFormFolderow*> StronyFolderow() const;  // those built
+  std::array<bool, 8> stronaNaZadanie_{};
   TTransparentPanel* zaslona_ = nullptr;
   QWidget* pnlZaslonaGuzik_ = nullptr;
   QLabel* lbZaslonaTekst_ = nullptr;
@@ -424,9 +432,9 @@ class TFormGlowny : public QMainWindow,
   TNaZadanie<TFormAdresEdycja> formAdresEdycja_;
   TNaZadanie<TFormNotkaEdycja> formNotkaEdycja_;
   TNaZadanie<TFormHaslaEdycja> formHaslaEdycja_;
-  TFormAdresy* formAdresy_ = nullptr;
-  TFormNotatnik* formNotatnik_ = nullptr;
-  TFormHasla* formHasla_ = nullptr;
-  TFormImieniny* formImieniny_ = nullptr;
+  TNaZadanie<TFormAdresy> formAdresy_;
+  TNaZadanie<TFormNotatnik> formNotatnik_;
+  TNaZadanie<TFormHasla> formHasla_;
+  TNaZadanie<TFormImieniny> formImieniny_;
   TFormKosz* formKosz_ = nullptr;
 };
