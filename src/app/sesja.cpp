@@ -5,10 +5,12 @@
 #include <QThread>
 
 #include <future>
+#include <utility>
 
 #include "model/kolekcje.h"
 #include "lang/frazy.h"
 #include "platform/jednakopia.h"
+#include "platform/zegar.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
 #include "storage/imieniny.h"
@@ -68,13 +70,21 @@ void TSesja::userstart() {
   PrzygotujKolekcje();
 
   // A file that cannot be read is reported and the others are still read.
-  // The address book is read on the other core meanwhile.
-  auto ksiazka = std::async(std::launch::async, CzytajKsiazke);
+  // The address book and the passwords are read on the other core meanwhile
+  // (an unsafe profile name is for WczytajHasla to report).
+  const bool hasla = BezpiecznaNazwaProfilu(Lokalizacje().Profil());
+  auto wTle = std::async(std::launch::async, [hasla, teraz = Zegar().Teraz()] {
+    return std::make_pair(CzytajKsiazke(), hasla ? CzytajHasla(teraz) : TOdczytPliku{});
+  });
   WczytajPrzypomnienia();
   WczytajImieniny();
-  ZglosOdczytKsiazki(ksiazka.get());
+  const auto [ksiazka, odczytHasel] = wTle.get();
+  ZglosOdczyt(ksiazka);
   WczytajNotatki();
-  WczytajHasla();
+  if (hasla)
+    ZglosOdczyt(odczytHasel);
+  else
+    WczytajHasla();
 
   widok_.PokazProfil(nazwa);
   widok_.ZastosujKolorRamek();

@@ -341,6 +341,16 @@ void WczytajHasla(const QString& profil, const QString& klucz) {
     ZglosBladOdczytu(plik, blad);
 }
 
+TOdczytPliku CzytajHasla(TDateTime teraz) {
+  TOdczytPliku odczyt;
+  const QString nazwa = Lokalizacje().Profil();
+  if (nazwa.isEmpty() || !BezpiecznaNazwaProfilu(nazwa)) return odczyt;
+  odczyt.plik = PlikHasel(nazwa);
+  odczyt.ok = hasla::Wczytaj(odczyt.plik, Hasla(), Fraza("passwd_root").toStdString(), Utf8(nazwa),
+                             teraz, &odczyt.blad);
+  return odczyt;
+}
+
 bool ZmienKluczHasel(const QString& stary, const QString& nowy) {
   // The renamed profile's entries go through a collection of their own, so
   // the open profile's passwords stay in memory as they are, and a file that

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "storage/konfiguracja.h"
 #include "model/dataczas.h"
 #include "model/rekordy.h"
 
@@ -58,6 +59,10 @@ std::string Odszyfruj(const std::string& tekst, const std::string& klucz);
 // the file-error boxes.
 bool ZapiszHasla(const QString& profil = QString(), const QString& klucz = QString());
 void WczytajHasla(const QString& profil = QString(), const QString& klucz = QString());
+// The reading of WczytajHasla() alone, for any thread, for the open profile
+// once its name is known to be safe: it touches only the passwords
+// (ZglosOdczyt reports).
+TOdczytPliku CzytajHasla(TDateTime teraz);
 
 // After the profile `stary` (not the open one) was renamed to `nowy`: its
 // passwords file is scrambled again with the new name. The open profile's

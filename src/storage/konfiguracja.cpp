@@ -267,6 +267,10 @@ bool CzytajPlikImportu(const QString& plik, std::string& tresc) {
   return true;
 }
 
+void ZglosOdczyt(const TOdczytPliku& odczyt) {
+  if (!odczyt.ok) ZglosBladOdczytu(odczyt.plik, odczyt.blad);
+}
+
 void ZglosBladOdczytu(const QString& plik, const QString& blad) {
   const QFileInfo info(plik);
   const QString folder = info.absolutePath() + QStringLiteral("/Backup/");

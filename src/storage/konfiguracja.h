@@ -102,6 +102,16 @@ bool CzytajPlikImportu(const QString& plik, std::string& tresc);
 // read-error box names the copy.
 void ZglosBladOdczytu(const QString& plik, const QString& blad);
 
+// A data file read apart from its report, so that the reading can run on
+// another thread: the report (a message) comes after, on the thread of the
+// windows.
+struct TOdczytPliku {
+  QString plik;
+  QString blad;
+  bool ok = true;
+};
+void ZglosOdczyt(const TOdczytPliku& odczyt);
+
 // Read and written with the program's locations, clock and messages.
 void WczytajKonfiguracje();
 bool ZapiszKonfiguracje();

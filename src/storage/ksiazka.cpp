@@ -169,8 +169,8 @@ bool ZapiszKsiazke() {
   return ZapiszPlikDanych(PlikKsiazki(), ksiazka::Dokument(Kontakty()));
 }
 
-TOdczytKsiazki CzytajKsiazke() {
-  TOdczytKsiazki odczyt;
+TOdczytPliku CzytajKsiazke() {
+  TOdczytPliku odczyt;
   if (!Lokalizacje().ProfilOtwarty()) return odczyt;
   odczyt.plik = PlikKsiazki();
   odczyt.ok = ksiazka::Wczytaj(odczyt.plik, Kontakty(), Fraza("contact_root").toStdString(),
@@ -178,8 +178,4 @@ TOdczytKsiazki CzytajKsiazke() {
   return odczyt;
 }
 
-void ZglosOdczytKsiazki(const TOdczytKsiazki& odczyt) {
-  if (!odczyt.ok) ZglosBladOdczytu(odczyt.plik, odczyt.blad);
-}
-
-void WczytajKsiazke() { ZglosOdczytKsiazki(CzytajKsiazke()); }
+void WczytajKsiazke() { ZglosOdczyt(CzytajKsiazke()); }

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "storage/konfiguracja.h"
 #include "model/rekordy.h"
 
 // What the contact editor offers in its city and country lists: the texts
@@ -66,13 +67,6 @@ TPodpowiedzi& PodpowiedziAdresow();
 // without an open profile. Failures are shown in the file-error boxes.
 bool ZapiszKsiazke();
 void WczytajKsiazke();
-// The same in two steps, so that the reading can run on another thread: it
-// touches only the contacts and their hints, and reports nothing; the
-// report (a message) comes after, on the thread of the windows.
-struct TOdczytKsiazki {
-  QString plik;
-  QString blad;
-  bool ok = true;
-};
-TOdczytKsiazki CzytajKsiazke();
-void ZglosOdczytKsiazki(const TOdczytKsiazki& odczyt);
+// The reading of WczytajKsiazke alone, for any thread: it touches only the
+// contacts and their hints (ZglosOdczyt reports).
+TOdczytPliku CzytajKsiazke();

@@ -162,6 +162,15 @@ void TFormKosz::odswiezkosz() {
   g.SetRowHeight(0, kWysokoscNaglowka);
   wpisy_ = TKosz().Wpisy();
   const int ile = int(wpisy_.size());
+  // Out of sight only the commands and the count follow; the rows are
+  // written when the page is shown.
+  nieaktualny_ = !isVisible();
+  if (nieaktualny_) {
+    actWyrzucSmieci_->setEnabled(ile > 0);
+    actKPrzywroc_->setEnabled(false);  // no row to restore yet
+    if (OnZmiana) OnZmiana(ile);
+    return;
+  }
   g.SetRowCount(1 + ile);
   for (int i = 0; i < ile; ++i) {
     g.SetCell(0, i + 1, TekstRodzaju(wpisy_[std::size_t(i)].rodzaj));
@@ -291,6 +300,7 @@ void TFormKosz::resizeEvent(QResizeEvent* e) {
 
 void TFormKosz::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  if (nieaktualny_) odswiezkosz();
   RozciagnijSiatke();
 }
 

@@ -67,6 +67,7 @@ class TFormKosz : public QWidget {
 
   IGospodarzOkien& gospodarz_;
   std::vector<TWpisKosza> wpisy_;
+  bool nieaktualny_ = false;  // the rows to be written when shown
   std::vector<int32_t> szerokosci_;  // the widths last taken from or written to the settings
 
   QAction* actKPrzywroc_ = nullptr;
