@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -58,9 +61,18 @@ TEST(OdtwarzaczQt, PlaysOrSkipsWithoutBlocking) {
   }
   dzwiek.Zatrzymaj();
   dzwiek.Odtworz(wav);
+  // Destroyed while the sound plays. Qt Multimedia's cache leaks a sample
+  // whose player goes while the sample is still being read on its loading
+  // thread: the test gives the reading time to end first.
+  QElapsedTimer zegar;
+  zegar.start();
+  while (zegar.elapsed() < 300) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  odtwarzacz.reset();
   QCoreApplication::processEvents();
-  odtwarzacz.reset();  // destroyed while a sound may still be loading or playing
-  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
