@@ -76,7 +76,12 @@ bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QS
   d.panelLeft_width = u.panelLeft_width;
   d.calendar_height = u.calendar_height;
   d.paneltop_height = u.paneltop_height;
+  // A grid with design widths starts from them, not from another
+  // profile's; one without keeps what the caller gave it.
   d.column_widths = u.column_widths;
+  for (int g = 0; g < LiczbaSiatek; ++g)
+    if (const auto& projekt = SzerokosciProjektu(TSiatka(g)); !projekt.empty())
+      d.column_widths[std::size_t(g)] = projekt;
   d.closedTime = teraz;
   d.last_datetime = teraz;
   u = std::move(d);
@@ -307,4 +312,20 @@ bool ZapiszUstawienia() {
   if (!Lokalizacje().ProfilOtwarty()) return true;
   Ustawienia().closedTime = Zegar().Teraz();
   return ZapiszPlikDanych(PlikUstawien(), konfiguracja::Dokument(Ustawienia()));
+}
+
+namespace {
+std::array<std::vector<int32_t>, LiczbaSiatek>& Projekty() {
+  static std::array<std::vector<int32_t>, LiczbaSiatek> projekty;
+  return projekty;
+}
+}  // namespace
+
+void UstawSzerokosciProjektu(TSiatka siatka, std::vector<int32_t> szerokosci) {
+  if (siatka >= 0 && siatka < LiczbaSiatek) Projekty()[std::size_t(siatka)] = std::move(szerokosci);
+}
+
+const std::vector<int32_t>& SzerokosciProjektu(TSiatka siatka) {
+  static const std::vector<int32_t> brak;
+  return siatka >= 0 && siatka < LiczbaSiatek ? Projekty()[std::size_t(siatka)] : brak;
 }

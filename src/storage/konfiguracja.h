@@ -41,8 +41,9 @@ struct TUstawieniaUzytkownika {
   int32_t bak_files_count = 30;
   bool shrink_empty_rows = true;
   bool hide_daily_reminders = true;
-  // Widths by grid; each window puts its design widths here before reading,
-  // and only columns that exist are read.
+  // Widths by grid. Reading starts each grid from its design widths (see
+  // UstawSzerokosciProjektu; a grid without them keeps what it held), and
+  // only columns that exist are read.
   std::array<std::vector<int32_t>, LiczbaSiatek> column_widths;
   // default_values / reminders: the default pop-up look.
   std::string sound;
@@ -117,3 +118,9 @@ void WczytajKonfiguracje();
 bool ZapiszKonfiguracje();
 void WczytajUstawienia();
 bool ZapiszUstawienia();  // sets closedTime to now first; nothing without a profile
+
+// The design widths of a grid's columns (its column count with them): the
+// window program gives them once at start, before any profile opens, so
+// that every grid's widths are read whether or not its page exists yet.
+void UstawSzerokosciProjektu(TSiatka siatka, std::vector<int32_t> szerokosci);
+const std::vector<int32_t>& SzerokosciProjektu(TSiatka siatka);

@@ -86,3 +86,5 @@ bool TFormAdresy::NowyWEdytorze(int indeksFolderu) {
 bool TFormAdresy::EdytujWEdytorze(int pozycja) { return edytor_().EdytujKontakt(pozycja); }
 
 void TFormAdresy::ElementyZmienione() { gospodarz_.KontaktyZmienione(); }
+
+std::vector<int32_t> TFormAdresy::SzerokosciProjektu() { return OpisAdresow().szerokosci; }

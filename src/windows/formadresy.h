@@ -17,6 +17,8 @@ class TFormAdresy : public TFormFolderow {
  public:
   // Registers its refill as the contact list's on_change.
   TFormAdresy(IGospodarzOkien& gospodarz, TFormAdresEdycja& edytor, QWidget* parent = nullptr);
+  // The grid's design column widths.
+  static std::vector<int32_t> SzerokosciProjektu();
   // The editor built when it is first needed.
   TFormAdresy(IGospodarzOkien& gospodarz, std::function<TFormAdresEdycja&()> edytor, QWidget* parent = nullptr);
   ~TFormAdresy() override;

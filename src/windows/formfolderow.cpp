@@ -22,6 +22,7 @@
 #include "lang/komunikat.h"
 #include "windows/frmpodajnazwe.h"
 #include "windows/gospodarz.h"
+#include "windows/szerokoscikolumn.h"
 
 namespace {
 
@@ -168,9 +169,7 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   grid_->installEventFilter(this);
   grid_->horizontalHeader()->viewport()->installEventFilter(this);
 
-  auto& szerokosci = Ustawienia().column_widths[opis_.siatka];
-  if (szerokosci.size() != std::size_t(kolumn)) szerokosci = opis_.szerokosci;
-  WczytajSzerokosci();
+  szerokosci_ = std::make_unique<TSzerokosciKolumn>(*grid_, opis_.siatka, opis_.szerokosci, 0);
 
   grid_->OnGetCellColor = [this](int row, int, TGridDrawState, QBrush& pedzel,
                                  TGridFont& czcionka) {
@@ -190,7 +189,7 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   grid_->OnDblClick = [this](int, int row) { gridDblClick(row); };
   grid_->OnRightClickCell = [this](int, int row) { gridRightClickCell(row); };
   grid_->OnResize = [this] { RozciagnijSiatke(); };
-  grid_->OnHeaderSized = [this](int) { ZapiszSzerokosci(); };
+  grid_->OnHeaderSized = [this](int) { szerokosci_->Zapamietaj(); };
   PodlaczPrzeciaganie(lista_, *grid_, stan_);
 
   // The popup menu: the element commands, the folder commands, moving and
@@ -305,7 +304,7 @@ void TFormFolderow::OdswiezGdyWidoczna() {
 
 void TFormFolderow::odswiez(bool zachowajPozycje) {
   nieaktualna_ = false;
-  WczytajSzerokosci();
+  szerokosci_->Zastosuj();
   ileElementow_ = lista_.Count();
   const int ile = WypelnijGrid(
       lista_, *grid_,
@@ -564,7 +563,7 @@ bool TFormFolderow::eventFilter(QObject* obiekt, QEvent* e) {
       zmianaNaglowka_ = true;
     } else if (e->type() == QEvent::MouseButtonRelease && zmianaNaglowka_) {
       zmianaNaglowka_ = false;
-      ZapiszSzerokosci();
+      szerokosci_->Zapamietaj();
     }
   }
   return QWidget::eventFilter(obiekt, e);
@@ -576,28 +575,7 @@ void TFormFolderow::showEvent(QShowEvent* e) {
   RozciagnijSiatke();
 }
 
-void TFormFolderow::WczytajSzerokosci() {
-  const auto& zapisane = Ustawienia().column_widths[opis_.siatka];
-  if (zapisane.size() != opis_.szerokosci.size() || zapisane == szerokosci_) return;
-  szerokosci_ = zapisane;
-  for (int k = 0; k < grid_->ColCount(); ++k) grid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
-  RozciagnijSiatke();
-}
-
-void TFormFolderow::ZapiszSzerokosci() {
-  DopasujKolumny(*grid_);
-  auto& zapisane = Ustawienia().column_widths[opis_.siatka];
-  zapisane.resize(std::size_t(grid_->ColCount()));
-  for (int k = 0; k < grid_->ColCount(); ++k) zapisane[std::size_t(k)] = grid_->ColWidth(k);
-  szerokosci_ = zapisane;
-}
-
 void TFormFolderow::RozciagnijSiatke() {
-  // Only a laid-out grid, and not while the user drags a column border.
-  if (!grid_->isVisible() || zmianaNaglowka_) return;
-  // From the remembered widths each time: a moment of a narrow window must
-  // not leave the other columns squeezed once it is wide again.
-  if (szerokosci_.size() == std::size_t(grid_->ColCount()))
-    for (int k = 1; k < grid_->ColCount(); ++k) grid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
-  RozciagnijKolumne(*grid_, 0);
+  // Not while the user drags a column border: the widths are the user's.
+  if (!zmianaNaglowka_) szerokosci_->Rozciagnij();
 }

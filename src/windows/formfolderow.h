@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "controls/folderygrid.h"
@@ -29,6 +30,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class TListaObrazow;
+class TSzerokosciKolumn;
 class TVelmarGrid;
 
 class TFormFolderow : public QWidget {
@@ -174,8 +176,6 @@ class TFormFolderow : public QWidget {
   // The folder-name dialog for a new folder (indeks -1) or a renamed one.
   bool PodajNazweFolderu(const QString& poczatkowa, const char* napisOk, int indeks,
                          int32_t rodzic);
-  void WczytajSzerokosci();
-  void ZapiszSzerokosci();
   void RozciagnijSiatke();
 
   TOpis opis_;
@@ -186,7 +186,7 @@ class TFormFolderow : public QWidget {
   int ileElementow_ = 0;          // the list's size at the last fill
   bool nieaktualna_ = false;      // to be filled when shown
   bool zmianaNaglowka_ = false;   // a column border is being dragged
-  std::vector<int32_t> szerokosci_;  // the widths last taken from or written to the settings
+  std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 
   QAction* akcje_[LiczbaAkcji] = {};
   std::vector<QAction*> akcjeElementu_;  // further commands for element rows

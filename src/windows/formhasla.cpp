@@ -129,3 +129,5 @@ bool TFormHasla::ZapiszListe() { return ZapiszHasla(); }
 bool TFormHasla::NowyWEdytorze(int indeksFolderu) { return edytor_().NoweHaslo(indeksFolderu); }
 
 bool TFormHasla::EdytujWEdytorze(int pozycja) { return edytor_().EdytujHaslo(pozycja); }
+
+std::vector<int32_t> TFormHasla::SzerokosciProjektu() { return OpisHasel().szerokosci; }

@@ -19,6 +19,8 @@ class TFormHasla : public TFormFolderow {
  public:
   // Registers its refill as the password list's on_change.
   TFormHasla(IGospodarzOkien& gospodarz, TFormHaslaEdycja& edytor, QWidget* parent = nullptr);
+  // The grid's design column widths.
+  static std::vector<int32_t> SzerokosciProjektu();
   // The editor built when it is first needed.
   TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycja&()> edytor, QWidget* parent = nullptr);
   ~TFormHasla() override;

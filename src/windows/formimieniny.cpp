@@ -25,6 +25,7 @@
 #include "storage/konfiguracja.h"
 #include "windows/formedimienin.h"
 #include "windows/gospodarz.h"
+#include "windows/szerokoscikolumn.h"
 
 namespace {
 
@@ -118,13 +119,10 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   imiegrid_->installEventFilter(this);
   imiegrid_->OnDblClick = [this](int, int row) { imiegridDblClick(row); };
   imiegrid_->OnRightClickCell = [this](int, int row) { imiegridRightClickCell(row); };
-  imiegrid_->OnResize = [this] { RozciagnijSiatke(); };
-  imiegrid_->OnHeaderSized = [this](int) { ZapiszSzerokosci(); };
-
-  auto& szerokosci = Ustawienia().column_widths[SiatkaImion];
-  if (szerokosci.size() != std::size_t(kKolumny))
-    szerokosci.assign(std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu));
-  WczytajSzerokosci();
+  imiegrid_->OnResize = [this] { szerokosci_->Rozciagnij(); };
+  imiegrid_->OnHeaderSized = [this](int) { szerokosci_->Zapamietaj(); };
+  szerokosci_ = std::make_unique<TSzerokosciKolumn>(*imiegrid_, SiatkaImion, SzerokosciProjektu(),
+                                                    kKolumnaImion);
 
   popup_ = new QMenu(this);
   popup_->setObjectName(QStringLiteral("PopupImieniny"));
@@ -212,7 +210,7 @@ void TFormImieniny::odswiezimieninygrid() {
   const bool tenSam = tryb == pokazany_;
   const int wybrany = imiegrid_->Row();
   const int gora = imiegrid_->TopRow();
-  WczytajSzerokosci();
+  szerokosci_->Zastosuj();
 
   // Filled out of sight, in one go.
   imiegrid_->setUpdatesEnabled(false);
@@ -351,31 +349,9 @@ bool TFormImieniny::eventFilter(QObject* obiekt, QEvent* e) {
 void TFormImieniny::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (nieaktualna_) odswiezimieninygrid();
-  RozciagnijSiatke();
+  szerokosci_->Rozciagnij();
 }
 
-// ---------------------------------------------------------------------------
-// Column widths
-
-void TFormImieniny::WczytajSzerokosci() {
-  const auto& zapisane = Ustawienia().column_widths[SiatkaImion];
-  if (zapisane.size() != std::size_t(kKolumny) || zapisane == szerokosci_) return;
-  szerokosci_ = zapisane;
-  for (int k = 0; k < kKolumny; ++k) imiegrid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
-  RozciagnijSiatke();
-}
-
-void TFormImieniny::ZapiszSzerokosci() {
-  DopasujKolumny(*imiegrid_);
-  auto& zapisane = Ustawienia().column_widths[SiatkaImion];
-  zapisane.resize(std::size_t(kKolumny));
-  for (int k = 0; k < kKolumny; ++k) zapisane[std::size_t(k)] = imiegrid_->ColWidth(k);
-  szerokosci_ = zapisane;
-}
-
-void TFormImieniny::RozciagnijSiatke() {
-  if (!imiegrid_->isVisible()) return;
-  if (szerokosci_.size() == std::size_t(kKolumny))
-    imiegrid_->SetColWidth(0, szerokosci_[0]);
-  RozciagnijKolumne(*imiegrid_, kKolumnaImion);
+std::vector<int32_t> TFormImieniny::SzerokosciProjektu() {
+  return {std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu)};
 }

@@ -3,12 +3,12 @@
 // names, or every name with its days, with a search and the two editing
 // commands.
 
-#include <functional>
-
 #include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 class IGospodarzOkien;
@@ -20,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class TFormEdImienin;
+class TSzerokosciKolumn;
 class TVelmarGrid;
 
 class TFormImieniny : public QWidget {
@@ -33,6 +34,9 @@ class TFormImieniny : public QWidget {
   // The editor's previous/next buttons walk the rows of the name order.
   void PodlaczEdytor(TFormEdImienin& edytor);
   ~TFormImieniny() override;
+
+  // The grid's design column widths.
+  static std::vector<int32_t> SzerokosciProjektu();
 
   // Rebuilds the grid from the database (after loading, after every edit, on
   // a change of the order).
@@ -84,9 +88,6 @@ class TFormImieniny : public QWidget {
   void UstawAkcje();
   // After an accepted edit: grid, main window, file.
   void ImieninyZmienione();
-  void WczytajSzerokosci();
-  void ZapiszSzerokosci();
-  void RozciagnijSiatke();
 
   IGospodarzOkien& gospodarz_;
   std::function<TFormEdImienin&()> edytor_;
@@ -95,7 +96,7 @@ class TFormImieniny : public QWidget {
   bool profil_ = true;
   int pokazany_ = -1;  // the order the grid was last filled in
   bool nieaktualna_ = false;  // to be filled when shown
-  std::vector<int32_t> szerokosci_;
+  std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 
   QAction* actNoweImie_ = nullptr;
   QAction* actNowaData_ = nullptr;

@@ -23,6 +23,7 @@
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
 #include "windows/gospodarz.h"
+#include "windows/szerokoscikolumn.h"
 
 namespace {
 
@@ -84,17 +85,13 @@ TFormKosz::TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent)
   koszgrid_->setContextMenuPolicy(Qt::CustomContextMenu);
   koszgrid_->installEventFilter(this);
 
-  auto& szerokosci = Ustawienia().column_widths[SiatkaKosza];
-  if (szerokosci.size() != std::size_t(kKolumny))
-    szerokosci.assign(std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu));
-  WczytajSzerokosci();
+  szerokosci_ = std::make_unique<TSzerokosciKolumn>(*koszgrid_, SiatkaKosza, SzerokosciProjektu(),
+                                                    kKolumnaNazwy);
 
-  // Assigned on purpose: a selected row keeps the grid's normal text colour.
-  koszgrid_->OnGetCellColor = [](int, int, TGridDrawState, QBrush&, TGridFont&) {};
   koszgrid_->OnMouseDown = [this](Qt::MouseButton guzik, Qt::KeyboardModifiers klawisze, int x,
                                   int y) { koszgridMouseDown(guzik, klawisze, x, y); };
-  koszgrid_->OnResize = [this] { RozciagnijSiatke(); };
-  koszgrid_->OnHeaderSized = [this](int) { ZapiszSzerokosci(); };
+  koszgrid_->OnResize = [this] { szerokosci_->Rozciagnij(); };
+  koszgrid_->OnHeaderSized = [this](int) { szerokosci_->Zapamietaj(); };
 
   // Przywr2 (restore), N1, Przywr1 (empty the trash).
   popup_ = new QMenu(this);
@@ -155,7 +152,7 @@ QString TFormKosz::TekstWpisu(const TWpisKosza& wpis) const {
 void TFormKosz::odswiezkosz() {
   TVelmarGrid& g = *koszgrid_;
   const int pamietany = g.Row();
-  WczytajSzerokosci();
+  szerokosci_->Zastosuj();
 
   g.SetRowCount(1);
   wpisy_.clear();
@@ -301,34 +298,9 @@ void TFormKosz::resizeEvent(QResizeEvent* e) {
 void TFormKosz::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (nieaktualny_) odswiezkosz();
-  RozciagnijSiatke();
+  szerokosci_->Rozciagnij();
 }
 
-// ---------------------------------------------------------------------------
-// Column widths
-
-void TFormKosz::WczytajSzerokosci() {
-  const auto& zapisane = Ustawienia().column_widths[SiatkaKosza];
-  if (zapisane.size() != std::size_t(kKolumny) || zapisane == szerokosci_) return;
-  szerokosci_ = zapisane;
-  for (int k = 0; k < kKolumny; ++k) koszgrid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
-  RozciagnijSiatke();
-}
-
-void TFormKosz::ZapiszSzerokosci() {
-  DopasujKolumny(*koszgrid_);
-  auto& zapisane = Ustawienia().column_widths[SiatkaKosza];
-  zapisane.resize(std::size_t(kKolumny));
-  for (int k = 0; k < kKolumny; ++k) zapisane[std::size_t(k)] = koszgrid_->ColWidth(k);
-  szerokosci_ = zapisane;
-}
-
-void TFormKosz::RozciagnijSiatke() {
-  // Only a laid-out grid: a hidden one has no width of its own yet.
-  if (!koszgrid_->isVisible()) return;
-  // The kind column from the remembered width each time, so that a moment
-  // of a narrow window does not leave it squeezed.
-  if (szerokosci_.size() == std::size_t(kKolumny))
-    koszgrid_->SetColWidth(0, szerokosci_[0]);
-  RozciagnijKolumne(*koszgrid_, kKolumnaNazwy);
+std::vector<int32_t> TFormKosz::SzerokosciProjektu() {
+  return {std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu)};
 }

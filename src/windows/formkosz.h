@@ -5,7 +5,9 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "model/kosz.h"
@@ -15,6 +17,7 @@ class QAction;
 class QColor;
 class QMenu;
 class QToolButton;
+class TSzerokosciKolumn;
 class TVelmarGrid;
 
 class TFormKosz : public QWidget {
@@ -23,6 +26,9 @@ class TFormKosz : public QWidget {
  public:
   explicit TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent = nullptr);
   ~TFormKosz() override;
+
+  // The grid's design column widths.
+  static std::vector<int32_t> SzerokosciProjektu();
 
   // Rebuilds the page from the collections; the counts and the trash
   // indicator follow.
@@ -61,14 +67,11 @@ class TFormKosz : public QWidget {
   QString TekstRodzaju(uint8_t rodzaj) const;
   QString TekstWpisu(const TWpisKosza& wpis) const;
   // Column widths from the user settings, when they changed there.
-  void WczytajSzerokosci();
-  void ZapiszSzerokosci();
-  void RozciagnijSiatke();
 
   IGospodarzOkien& gospodarz_;
   std::vector<TWpisKosza> wpisy_;
   bool nieaktualny_ = false;  // the rows to be written when shown
-  std::vector<int32_t> szerokosci_;  // the widths last taken from or written to the settings
+  std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 
   QAction* actKPrzywroc_ = nullptr;
   QAction* actWyrzucSmieci_ = nullptr;

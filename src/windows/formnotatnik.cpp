@@ -73,3 +73,5 @@ bool TFormNotatnik::ZapiszListe() { return ZapiszNotatki(); }
 bool TFormNotatnik::NowyWEdytorze(int indeksFolderu) { return edytor_().NowaNotatka(indeksFolderu); }
 
 bool TFormNotatnik::EdytujWEdytorze(int pozycja) { return edytor_().EdytujNotatke(pozycja); }
+
+std::vector<int32_t> TFormNotatnik::SzerokosciProjektu() { return OpisNotatek().szerokosci; }

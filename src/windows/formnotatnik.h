@@ -17,6 +17,8 @@ class TFormNotatnik : public TFormFolderow {
  public:
   // Registers its refill as the note list's on_change.
   TFormNotatnik(IGospodarzOkien& gospodarz, TFormNotkaEdycja& edytor, QWidget* parent = nullptr);
+  // The grid's design column widths.
+  static std::vector<int32_t> SzerokosciProjektu();
   // The editor built when it is first needed.
   TFormNotatnik(IGospodarzOkien& gospodarz, std::function<TFormNotkaEdycja&()> edytor, QWidget* parent = nullptr);
   ~TFormNotatnik() override;
