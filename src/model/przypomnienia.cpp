@@ -1,6 +1,6 @@
 #include "model/przypomnienia.h"
 
-#include <cmath>
+#include <atomic>
 
 void TPrzypomnienie::Wyczysc() {
   const int32_t kolor = background_color;
@@ -16,10 +16,31 @@ void TPrzypomnienie::Wyczysc() {
   auto_background_color = autoKolor;
 }
 
+TTozsamosc TTabelaPrzypomnien::NowaTozsamosc() {
+  // Unique across every table of the run (readers fill tables on other
+  // threads too).
+  static std::atomic<TTozsamosc> ostatnia{0};
+  return ++ostatnia;
+}
+
 int TTabelaPrzypomnien::NowyWpis() {
   wpisy_.emplace_back();  // starts with every field zero or empty
   wpisy_.back().Wyczysc();
+  tozsamosci_.push_back(NowaTozsamosc());
   return LiczbaWpisow() - 1;
+}
+
+void TTabelaPrzypomnien::Dodaj(TPrzypomnienie p) {
+  wpisy_.push_back(std::move(p));
+  tozsamosci_.push_back(NowaTozsamosc());
+}
+
+int TTabelaPrzypomnien::Znajdz(TTozsamosc tozsamosc, int podpowiedz) const {
+  if (tozsamosc == 0) return -1;
+  if (Poprawny(podpowiedz) && tozsamosci_[std::size_t(podpowiedz)] == tozsamosc) return podpowiedz;
+  for (std::size_t i = 0; i < tozsamosci_.size(); ++i)
+    if (tozsamosci_[i] == tozsamosc) return int(i);
+  return -1;
 }
 
 void TTabelaPrzypomnien::WyczyscWpis(int i) {
@@ -28,21 +49,27 @@ void TTabelaPrzypomnien::WyczyscWpis(int i) {
 
 void TTabelaPrzypomnien::UsunWpis(int i) {
   if (!Poprawny(i)) return;
-  if (i != LiczbaWpisow() - 1) wpisy_[std::size_t(i)] = std::move(wpisy_.back());
+  if (i != LiczbaWpisow() - 1) {
+    wpisy_[std::size_t(i)] = std::move(wpisy_.back());
+    tozsamosci_[std::size_t(i)] = tozsamosci_.back();
+  }
   wpisy_.pop_back();
+  tozsamosci_.pop_back();
 }
 
 void TTabelaPrzypomnien::Zduplikuj(int i) {
   if (!Poprawny(i)) return;
   TPrzypomnienie kopia = wpisy_[std::size_t(i)];
   kopia.uid.clear();
-  wpisy_.push_back(std::move(kopia));
+  Dodaj(std::move(kopia));
 }
 
 int NumerRocznicy(int32_t rokBazowy, TDateTime fromdate, TDateTime odniesienie) {
-  const double teraz = dt::Rok(odniesienie) + dt::Miesiac(odniesienie) / 12.0;
-  const double od = rokBazowy + dt::Miesiac(fromdate) / 12.0;
-  return static_cast<int>(std::trunc(teraz - od));
+  // In whole months, so that no twelfth is lost to rounding; the division
+  // truncates toward zero as the rule does.
+  const int64_t miesiecy = (int64_t(dt::Rok(odniesienie)) - rokBazowy) * 12 +
+                           (dt::Miesiac(odniesienie) - dt::Miesiac(fromdate));
+  return static_cast<int>(miesiecy / 12);
 }
 
 std::string WstawNumerRocznicy(const std::string& nazwa, int numer) {

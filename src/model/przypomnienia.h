@@ -50,6 +50,11 @@ struct TPrzypomnienie {
   void Wyczysc();
 };
 
+// A reminder's identity for the run: given when the record enters a table
+// and carried with it when removals move records to other indexes. Never
+// stored; 0 names no reminder.
+using TTozsamosc = uint64_t;
+
 class TTabelaPrzypomnien {
  public:
   int LiczbaWpisow() const { return static_cast<int>(wpisy_.size()); }
@@ -64,20 +69,39 @@ class TTabelaPrzypomnien {
   // The name with every "%1" replaced by the anniversary number counted at
   // the given reference date (year and month are used).
   std::string NazwaZRocznica(int i, TDateTime odniesienie) const;
-  void Wyczysc() { wpisy_.clear(); }
-  void Rezerwuj(int ile) { wpisy_.reserve(std::size_t(ile)); }
+  void Wyczysc() {
+    wpisy_.clear();
+    tozsamosci_.clear();
+  }
+  void Rezerwuj(int ile) {
+    wpisy_.reserve(std::size_t(ile));
+    tozsamosci_.reserve(std::size_t(ile));
+  }
 
   bool Poprawny(int i) const { return i >= 0 && i < LiczbaWpisow(); }
   TPrzypomnienie& operator[](int i) { return wpisy_[std::size_t(i)]; }
   const TPrzypomnienie& operator[](int i) const { return wpisy_[std::size_t(i)]; }
   // Appends a record as it stands (readers fill it first).
-  void Dodaj(TPrzypomnienie p) { wpisy_.push_back(std::move(p)); }
+  void Dodaj(TPrzypomnienie p);
+
+  // Holders of a reminder that outlive a change of the table (an open
+  // editor, a pop-up, the list's selection) keep its identity and look its
+  // index up again: removals move records to other indexes.
+  TTozsamosc Tozsamosc(int i) const { return Poprawny(i) ? tozsamosci_[std::size_t(i)] : 0; }
+  // The index of the reminder with that identity, or -1 when it is gone.
+  // `podpowiedz`: the index it had, tried first.
+  int Znajdz(TTozsamosc tozsamosc, int podpowiedz = -1) const;
 
  private:
+  static TTozsamosc NowaTozsamosc();
+
   std::vector<TPrzypomnienie> wpisy_;
+  std::vector<TTozsamosc> tozsamosci_;  // beside each record, moved with it
 };
 
-// The anniversary number of a name: trunc((year(R) + month(R)/12) -
-// (base year + month(fromdate)/12)), computed in floating point.
+// The anniversary number of a name: the whole years from the base year's
+// month of `fromdate` to the reference month R, truncated toward zero
+// (trunc((year(R) + month(R)/12) - (base year + month(fromdate)/12)) with
+// exact twelfths).
 int NumerRocznicy(int32_t rokBazowy, TDateTime fromdate, TDateTime odniesienie);
 std::string WstawNumerRocznicy(const std::string& nazwa, int numer);

@@ -372,6 +372,7 @@ void TFormPrzypomnienie::Ustaw(uint8_t rodzaj, int indeks, TDateTime moment, boo
   rodzaj_ = rodzaj;
   indeks_ = rodzaj == OkienkoPrzypomnienia ? indeks : -1;
   if (Przypomnienia().Poprawny(indeks_)) wpis_ = Przypomnienia()[indeks_];
+  tozsamosc_ = Przypomnienia().Tozsamosc(indeks_);
   maMoment_ = moment != 0;
   moment_ = moment;
   testowy_ = testowy;
@@ -390,6 +391,18 @@ void TFormPrzypomnienie::ZamknijWszystkie(TListaPrzypomnien& lista) {
   for (int i = 0; i < lista.Ile(); ++i)
     if (auto* o = dynamic_cast<TFormPrzypomnienie*>(lista[i].okno)) okna.emplace_back(o);
   for (const auto& o : okna) delete o.data();
+}
+
+void TFormPrzypomnienie::OdszukajWszystkie(TListaPrzypomnien& lista) {
+  std::vector<TFormPrzypomnienie*> okna;
+  for (int i = 0; i < lista.Ile(); ++i)
+    if (auto* o = dynamic_cast<TFormPrzypomnienie*>(lista[i].okno);
+        o && o->rodzaj_ == OkienkoPrzypomnienia)
+      okna.push_back(o);
+  for (TFormPrzypomnienie* o : okna) {
+    o->indeks_ = o->BiezacyIndeks();
+    lista.UstawIndeks(o, o->indeks_);
+  }
 }
 
 TDateTime TFormPrzypomnienie::Teraz() const { return Zegar().Teraz(); }
@@ -758,15 +771,7 @@ void TFormPrzypomnienie::ZakonczZamykanie() {
 }
 
 int TFormPrzypomnienie::BiezacyIndeks() const {
-  const TTabelaPrzypomnien& t = Przypomnienia();
-  const auto ten = [this](const TPrzypomnienie& p) {
-    return p.name == wpis_.name && p.content == wpis_.content && p.fromdate == wpis_.fromdate &&
-           p.type == wpis_.type && p.repeating == wpis_.repeating && p.uid == wpis_.uid;
-  };
-  if (t.Poprawny(indeks_) && ten(t[indeks_])) return indeks_;
-  for (int i = 0; i < t.LiczbaWpisow(); ++i)
-    if (ten(t[i])) return i;
-  return -1;
+  return Przypomnienia().Znajdz(tozsamosc_, indeks_);
 }
 
 void TFormPrzypomnienie::FormClose() {
@@ -788,8 +793,13 @@ void TFormPrzypomnienie::FormClose() {
     if (rodzaj_ == OkienkoPrzypomnienia) {
       if (t.Poprawny(indeks_)) {
         t.Zduplikuj(indeks_);
-        nowy = t.LiczbaWpisow() - 1;
+      } else {
+        // The reminder went while its pop-up was open: the snooze is made
+        // from what the pop-up shows, never lost.
+        t.Dodaj(wpis_);
+        t[t.LiczbaWpisow() - 1].uid.clear();
       }
+      nowy = t.LiczbaWpisow() - 1;
     } else {
       const bool urodziny = rodzaj_ == OkienkoUrodzin;
       nowy = t.NowyWpis();
@@ -804,11 +814,15 @@ void TFormPrzypomnienie::FormClose() {
     }
     if (nowy >= 0) {
       TPrzypomnienie& p = t[nowy];
+      // An ordinary one-time alarm: an occasion's copy would only be
+      // announced with the day's occasions, never at its own time.
       p.type = 1;
       p.deleteaftershow = true;
       p.deleted = false;
       p.repeating = PowtJednorazowo;
       p.todate_enabled = false;
+      p.special_occasion = false;
+      p.holiday = false;
       TDateTime kiedy = dt::DodajMinuty(Teraz(), spZaMinut->value());
       kiedy = dt::DodajGodziny(kiedy, spZaGodzin->value());
       kiedy = dt::DodajDni(kiedy, spZaDni->value());

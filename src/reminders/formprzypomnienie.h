@@ -73,6 +73,10 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   // Closes every registered pop-up at once, without the closing animation
   // and without writing anything back (a profile is being closed).
   static void ZamknijWszystkie(TListaPrzypomnien& lista);
+  // After a change of the reminder table: every registered pop-up finds its
+  // reminder again, so that the register never names another one by a
+  // stale index.
+  static void OdszukajWszystkie(TListaPrzypomnien& lista);
 
   // --- The arithmetic of look, placement and animation -------------------
 
@@ -148,7 +152,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   TDateTime Teraz() const;
   // The shown reminder's index now: entries removed while the pop-up was
   // open (a clean-up) move others into their places, so it is found again
-  // by its fields; -1 when it is gone or was changed meanwhile.
+  // by its identity; -1 when it is gone.
   int BiezacyIndeks() const;
 
   TListaPrzypomnien& lista_;
@@ -158,6 +162,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   uint8_t rodzaj_ = OkienkoPrzypomnienia;
   int indeks_ = -1;
   TPrzypomnienie wpis_;  // the reminder as it was when the pop-up opened
+  uint64_t tozsamosc_ = 0;  // the reminder's identity in the table
   bool maMoment_ = false;
   TDateTime moment_ = 0;
   bool testowy_ = false;

@@ -31,6 +31,11 @@ void TListaPrzypomnien::Usun(const IOknoPrzypomnienia* okno) {
   if (i >= 0) wpisy_.erase(wpisy_.begin() + i);
 }
 
+void TListaPrzypomnien::UstawIndeks(const IOknoPrzypomnienia* okno, int32_t indeks) {
+  const int i = IndeksOkna(okno);
+  if (i >= 0) wpisy_[std::size_t(i)].indeks = indeks;
+}
+
 int TListaPrzypomnien::Znajdz(uint8_t rodzaj, int32_t indeks, bool naWierzch) const {
   for (int i = 0; i < Ile(); ++i) {
     const auto& w = wpisy_[std::size_t(i)];
@@ -103,10 +108,16 @@ int NastepnyAlarm(const TTabelaPrzypomnien& tabela, TDateTime od, TDateTime& mom
 bool THarmonogram::Kwalifikuje(int i) const { return AlarmNaCzas(Przypomnienia()[i]); }
 
 void THarmonogram::ProfilOtwarty() {
+  otwarty_ = true;
+  // The missed-alarm span starts where the profile was last closed, as read
+  // now: any save of the settings before the first checks moves closedTime.
+  zamknietyOd_ = Ustawienia().closedTime;
   sprawdzonoDo_ = Zegar().Teraz();
   ostatniaMinuta_ = 0;
   odswiezkolejke();
 }
+
+void THarmonogram::ProfilZamkniety() { otwarty_ = false; }
 
 void THarmonogram::odswiezkolejke(TDateTime start) {
   TDateTime od = Zegar().Teraz();
@@ -115,6 +126,13 @@ void THarmonogram::odswiezkolejke(TDateTime start) {
   } else if (sprawdzonoDo_ != 0 && Wczesniej(sprawdzonoDo_, od)) {
     // The present minute has not been looked at yet (the timer is late or
     // not aligned): keep its alarms in the queue.
+    od = sprawdzonoDo_;
+  } else if (sprawdzonoDo_ != 0 && Wczesniej(od, sprawdzonoDo_) &&
+             !Wczesniej(dt::DodajMinuty(od, 1), sprawdzonoDo_)) {
+    // The present minute has been looked at: its alarms were shown. A tick
+    // that reads the clock at the minute's very first millisecond must not
+    // queue them again, or the queue would stay on them and every later
+    // alarm wait for the next refresh.
     od = sprawdzonoDo_;
   }
   nastepnyIndeks_ = NastepnyAlarm(Przypomnienia(), od, nastepnyMoment_);
@@ -149,7 +167,7 @@ void THarmonogram::OtworzKontaktowe(uint8_t rodzaj) {
 }
 
 void THarmonogram::CoMinutePrzypomnieniaTimer() {
-  if (!Lokalizacje().ProfilOtwarty()) return;
+  if (!otwarty_ || !Lokalizacje().ProfilOtwarty()) return;
   const TDateTime teraz = Zegar().Teraz();
   if (!wyrownany_ && dt::Sekunda(teraz) == 0) {
     wyrownany_ = true;
@@ -223,7 +241,7 @@ void THarmonogram::PokazPrzypomnieniaNa(TDateTime moment, bool zUsunietymi) {
 
 void THarmonogram::pokazcominelo() {
   const TDateTime teraz = Zegar().Teraz();
-  TDateTime od = Ustawienia().closedTime;
+  TDateTime od = zamknietyOd_;
   if (teraz - od > kNajdluzejZamkniety) od = dt::DodajDni(teraz, -kNajdluzejZamkniety);
   // A closing moment after now (the clock was put back) misses nothing;
   // the span must never reach into the future.

@@ -48,6 +48,8 @@ class TListaPrzypomnien {
   void Dodaj(IOknoPrzypomnienia* okno, uint8_t rodzaj, int32_t indeks);
   int IndeksOkna(const IOknoPrzypomnienia* okno) const;  // -1 when absent
   void Usun(const IOknoPrzypomnienia* okno);
+  // The window's reminder has another index now (or -1: it is gone).
+  void UstawIndeks(const IOknoPrzypomnienia* okno, int32_t indeks);
   // Position of the first entry of that kind and index, or -1; with
   // `naWierzch` its window comes to the front.
   int Znajdz(uint8_t rodzaj, int32_t indeks, bool naWierzch) const;
@@ -122,8 +124,11 @@ class THarmonogram {
   THarmonogram(TListaPrzypomnien& lista, IOtwieraczOkienek& otwieracz, IWidokHarmonogramu& widok)
       : lista_(lista), otwieracz_(otwieracz), widok_(widok) {}
 
-  // A profile was opened: the queue starts from now.
+  // A profile was opened (its settings read): the queue starts from now,
+  // and the missed alarms will be those since its closedTime.
   void ProfilOtwarty();
+  // The profile was closed: the minute timer does nothing until the next.
+  void ProfilZamkniety();
   // The start routine has finished: activation now refreshes.
   void UstawUruchomiony() { uruchomiony_ = true; }
 
@@ -176,6 +181,8 @@ class THarmonogram {
   bool pokazanoOstatnie_ = false;
   TDateTime ostatniMoment_ = 0;
   bool uruchomiony_ = false;
+  bool otwarty_ = false;
+  TDateTime zamknietyOd_ = 0;  // closedTime as the profile was opened
   // Alarms before this moment have been dealt with; the queue never starts
   // earlier. 0 until a profile opens.
   TDateTime sprawdzonoDo_ = 0;

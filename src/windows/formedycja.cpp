@@ -698,6 +698,7 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
 
   // A new entry, started at a given time.
   edytowany_ = -1;
+  edytowanaTozsamosc_ = 0;
   for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) s->setValue(0);
   rbOCzasie_->setChecked(true);
   if (zapamietany_) PrzywrocUklad();
@@ -772,6 +773,8 @@ bool TFormEdycja::WypelnijEdycje(int indeks) {
   ikonyDuze_ = ListaIkonPrzypomnienia();
 
   edytowany_ = indeks;
+  edytowanaTozsamosc_ = tabela.Tozsamosc(indeks);
+  bylWKoszu_ = p.deleted;
   if (zapamietany_) {
     PrzywrocUklad();
     zapamietany_ = false;
@@ -1052,9 +1055,24 @@ void TFormEdycja::okClick() {
     Komunikat(komunikat::Blad, blad);
     return;
   }
+  // The reminder may have gone while the editor was open (the clean-up
+  // removed it, its pop-up put it into the trash): the edit is then kept as
+  // a new reminder, and the user hears of it.
+  const bool utracony = edytowany_ >= 0 && EdytowanyIndeks() < 0;
   wstawdanedotablicy();
   accept();
   gospodarz_.PrzypomnieniaZmienione(true);
+  if (utracony) Komunikat(komunikat::Informacja, Fraza("Edytowane_przypomnienie_zniknelo"));
+}
+
+int TFormEdycja::EdytowanyIndeks() const {
+  if (edytowany_ < 0) return -1;
+  const TTabelaPrzypomnien& tabela = Przypomnienia();
+  const int i = tabela.Znajdz(edytowanaTozsamosc_, edytowany_);
+  // Into the trash meanwhile counts as gone: an edit written there would
+  // not be seen.
+  if (i < 0 || (tabela[i].deleted && !bylWKoszu_)) return -1;
+  return i;
 }
 
 void TFormEdycja::anulClick() { reject(); }
@@ -1066,8 +1084,8 @@ void TFormEdycja::reject() {
 
 void TFormEdycja::wstawdanedotablicy() {
   TTabelaPrzypomnien& tabela = Przypomnienia();
-  const int i = edytowany_ < 0 ? tabela.NowyWpis() : edytowany_;
-  if (!tabela.Poprawny(i)) return;
+  int i = EdytowanyIndeks();
+  if (i < 0) i = tabela.NowyWpis();
   if (rbZaIleCzasu_->isChecked()) ZaIleCzasu();
 
   TPrzypomnienie& p = tabela[i];

@@ -53,8 +53,10 @@ class TFormEdycja : public QDialog {
   bool WypelnijNowe(int minuty, bool szybkie);
   bool WypelnijEdycje(int indeks);
 
-  // The index being edited; -1 while a new reminder is made.
-  int EdytowanyIndeks() const { return edytowany_; }
+  // The index the edited reminder has now (found again by its identity,
+  // since the table may have changed while the editor was open); -1 while
+  // a new reminder is made or when the edited one is gone.
+  int EdytowanyIndeks() const;
   // Where the sound is played; null restores the window's own player.
   void UstawOdtwarzacz(platform::IOdtwarzaczDzwieku* odtwarzacz) { odtwarzacz_ = odtwarzacz; }
 
@@ -181,7 +183,10 @@ class TFormEdycja : public QDialog {
   void dataChange();
 
   IGospodarzOkien& gospodarz_;
-  int edytowany_ = -1;
+  int edytowany_ = -1;  // the index at opening; -1 for a new reminder
+  // The edited reminder itself, whatever index it has by OK.
+  uint64_t edytowanaTozsamosc_ = 0;
+  bool bylWKoszu_ = false;
   int ikona_ = -1;
   int kolorOkna_ = 0xFFFFFF;
   bool wypelnianie_ = false;  // the routines fill the controls: no handlers

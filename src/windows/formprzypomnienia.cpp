@@ -20,10 +20,12 @@
 #include "controls/czcionki.h"
 #include "controls/ikonyprogramu.h"
 #include "model/ikony.h"
+#include "model/kolekcje.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
+#include "windows/szerokoscikolumn.h"
 
 namespace {
 
@@ -98,10 +100,8 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   obrazy_ = ListaIkonPrzypgridMale();
   przypgrid_->GridImages = &obrazy_;
 
-  auto& szerokosci = Ustawienia().column_widths[SiatkaPrzypomnien];
-  if (szerokosci.size() != std::size_t(kKolumny))
-    szerokosci.assign(std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu));
-  WczytajSzerokosci();
+  szerokosci_ = std::make_unique<TSzerokosciKolumn>(*przypgrid_, SiatkaPrzypomnien,
+                                                    SzerokosciProjektu(), kKolumnaNazwy);
 
   przypgrid_->OnGetCellColor = [this](int row, int col, TGridDrawState, QBrush& pedzel,
                                       TGridFont& czcionka) {
@@ -144,8 +144,8 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   przypgrid_->OnSelectCell = [this](int, int row) { przypgridSelectCell(row); };
   przypgrid_->OnDblClick = [this](int, int row) { przypgridDblClick(row); };
   przypgrid_->OnRightClickCell = [this](int, int row) { przypgridRightClickCell(row); };
-  przypgrid_->OnResize = [this] { RozciagnijSiatke(); };
-  przypgrid_->OnHeaderSized = [this](int) { ZapiszSzerokosci(); };
+  przypgrid_->OnResize = [this] { szerokosci_->Rozciagnij(); };
+  przypgrid_->OnHeaderSized = [this](int) { szerokosci_->Zapamietaj(); };
 
   // The context menu; the reminder actions come with UstawAkcje.
   popup_ = new QMenu(this);
@@ -215,7 +215,7 @@ void TFormPrzypomnienia::odswiez() {
 
   const int pamietany = przypgrid_->Row();
   const int gora = przypgrid_->TopRow();
-  WczytajSzerokosci();
+  szerokosci_->Zastosuj();
   // The pictures again only when the icon list changed (it is built once a
   // run, after this page).
   if (obrazy_.Ile() != kPierwszaMalaIkona + ListaIkon().Ile()) obrazy_ = ListaIkonPrzypgridMale();
@@ -232,11 +232,13 @@ void TFormPrzypomnienia::odswiez() {
   pntWybDzien_->update();
   if (OnLiczniki) OnLiczniki(widok_.ileZwyklych, widok_.ileOkazji);
 
-  // The selection comes back to the same row; when the grid already stands
-  // on it, a neighbour first, so that the selection handler runs.
+  // The selection comes back to the selected reminder, wherever its row is
+  // now, else to the same row; when the grid already stands on it, a
+  // neighbour first, so that the selection handler runs.
   const int wierszy = przypgrid_->RowCount();
   przypgrid_->SetTopRow(gora);
-  const int wybrany = pamietany >= wierszy ? 0 : pamietany;
+  int wybrany = pamietany >= wierszy ? 0 : pamietany;
+  if (const int r = WierszZTozsamoscia(wybranaTozsamosc_); r > 0) wybrany = r;
   if (przypgrid_->Row() == wybrany) {
     const int sasiad = wybrany <= 1 && wybrany + 1 < wierszy ? wybrany + 1 : wybrany - 1;
     przypgrid_->SetRow(sasiad);
@@ -285,6 +287,15 @@ void TFormPrzypomnienia::ZnajdzBiezacyWiersz(bool odswiez) {
   if (odswiez) przypgrid_->viewport()->update();
 }
 
+int TFormPrzypomnienia::WierszZTozsamoscia(uint64_t tozsamosc) const {
+  if (tozsamosc == 0) return -1;
+  const int indeks = Przypomnienia().Znajdz(tozsamosc);
+  for (std::size_t r = 0; indeks >= 0 && r < widok_.wiersze.size(); ++r)
+    if (widok_.wiersze[r].rodzaj == WierszPrzypomnienia && widok_.wiersze[r].indeks == indeks)
+      return int(r) + 1;
+  return -1;
+}
+
 const TWierszDnia* TFormPrzypomnienia::WybranyWiersz() const {
   const int row = przypgrid_->Row();
   if (row < 1 || row > int(widok_.wiersze.size())) return nullptr;
@@ -319,6 +330,9 @@ void TFormPrzypomnienia::UstawAkcjeWiersza(int row) {
   const TWierszDnia* w = dane ? &widok_.wiersze[std::size_t(row - 1)] : nullptr;
   const bool przypomnienie = w && w->rodzaj == WierszPrzypomnienia;
   const bool kontakt = w && w->rodzaj == WierszKontaktu;
+  // The selected reminder itself, to be selected again after the table
+  // changed (its index may then be another).
+  wybranaTozsamosc_ = przypomnienie ? Przypomnienia().Tozsamosc(w->indeks) : 0;
   if (edycja_) edycja_->setEnabled(przypomnienie || kontakt);
   for (QAction* a : {usun_, wywolaj_, duplikuj_})
     if (a) a->setEnabled(przypomnienie);
@@ -376,7 +390,7 @@ void TFormPrzypomnienia::resizeEvent(QResizeEvent* e) {
 
 void TFormPrzypomnienia::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  RozciagnijSiatke();
+  szerokosci_->Rozciagnij();
 }
 
 // The selected day over the list: a tab with rounded top corners, shaded at
@@ -402,32 +416,6 @@ void TFormPrzypomnienia::pntWybDzienPaint() {
   RysujDzien(p, QRect(30, -3, w - 31, wysokosc), dzien, QString(), false, {});
 }
 
-// ---------------------------------------------------------------------------
-// Column widths
-
-void TFormPrzypomnienia::WczytajSzerokosci() {
-  const auto& zapisane = Ustawienia().column_widths[SiatkaPrzypomnien];
-  if (zapisane.size() != std::size_t(kKolumny) || zapisane == szerokosci_) return;
-  szerokosci_ = zapisane;
-  for (int k = 0; k < kKolumny; ++k) przypgrid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
-  RozciagnijSiatke();
-}
-
-void TFormPrzypomnienia::ZapiszSzerokosci() {
-  DopasujKolumny(*przypgrid_);
-  auto& zapisane = Ustawienia().column_widths[SiatkaPrzypomnien];
-  zapisane.resize(std::size_t(kKolumny));
-  for (int k = 0; k < kKolumny; ++k) zapisane[std::size_t(k)] = przypgrid_->ColWidth(k);
-  szerokosci_ = zapisane;
-}
-
-void TFormPrzypomnienia::RozciagnijSiatke() {
-  // Only a laid-out grid: a hidden one has no width of its own yet.
-  if (!przypgrid_->isVisible()) return;
-  // From the remembered widths each time: a moment of a narrow window must
-  // not leave the other columns squeezed once it is wide again.
-  if (szerokosci_.size() == std::size_t(kKolumny))
-    for (int k = 0; k < kKolumny; ++k)
-      if (k != kKolumnaNazwy) przypgrid_->SetColWidth(k, szerokosci_[std::size_t(k)]);
-  RozciagnijKolumne(*przypgrid_, kKolumnaNazwy);
+std::vector<int32_t> TFormPrzypomnienia::SzerokosciProjektu() {
+  return {std::begin(kSzerokosciProjektu), std::end(kSzerokosciProjektu)};
 }

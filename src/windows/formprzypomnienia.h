@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "controls/listaobrazow.h"
@@ -17,6 +18,7 @@ class QLabel;
 class QMenu;
 class QToolButton;
 class TKalendarz;
+class TSzerokosciKolumn;
 class TVelmarGrid;
 
 class TFormPrzypomnienia : public QWidget {
@@ -43,6 +45,8 @@ class TFormPrzypomnienia : public QWidget {
   void UstawTekstKolejki(const QString& tekst);
   void odswiezwszystkieteksty();
   TVelmarGrid* przypgrid() const;
+  // The grid's design column widths.
+  static std::vector<int32_t> SzerokosciProjektu();
 
   // After every rebuild: the counts for the main window's counter label
   // "(%d/%d)".
@@ -77,18 +81,17 @@ class TFormPrzypomnienia : public QWidget {
   void WypelnijSiatke();
   void PokazWiersz(int row, const TWierszDnia& w);
   void pntWybDzienPaint();
-  // Column widths from the user settings, when they changed there.
-  void WczytajSzerokosci();
-  void ZapiszSzerokosci();
-  void RozciagnijSiatke();
   void UstawAkcjeWiersza(int row);
+  // The grid row of the reminder with that identity on the shown day, or -1.
+  int WierszZTozsamoscia(uint64_t tozsamosc) const;
 
   TKalendarz& kalendarz_;
   TWidokDnia widok_;
   bool zbudowany_ = false;
   int biezacy_ = -1;
+  uint64_t wybranaTozsamosc_ = 0;  // the reminder of the selected row, 0: none
   TListaObrazow obrazy_;
-  std::vector<int32_t> szerokosci_;  // the widths last taken from or written to the settings
+  std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 
   QAction* nowe_ = nullptr;
   QAction* edycja_ = nullptr;

@@ -60,6 +60,24 @@ TEST(Przypomnienia, RemovingMovesTheLastRecordIntoTheGap) {
   EXPECT_EQ(u.LiczbaWpisow(), 4);
 }
 
+// Whoever holds a reminder across a removal finds it again by its identity.
+TEST(Przypomnienia, IdentityFollowsTheRecordAcrossRemovals) {
+  TTabelaPrzypomnien t = Piec();
+  const TTozsamosc czwarty = t.Tozsamosc(4), drugi = t.Tozsamosc(2);
+  t.Zduplikuj(0);
+  EXPECT_NE(t.Tozsamosc(5), t.Tozsamosc(0));  // a copy is another reminder
+  t.UsunWpis(5);
+  t.UsunWpis(2);
+  EXPECT_EQ(t.Znajdz(czwarty), 2);
+  EXPECT_EQ(t[t.Znajdz(czwarty, 4)].name, "4");
+  EXPECT_EQ(t.Znajdz(drugi), -1);
+  EXPECT_EQ(t.Znajdz(0), -1);
+  EXPECT_EQ(t.Tozsamosc(99), 0u);
+  // Another table never hands out the same identity.
+  TTabelaPrzypomnien u = Piec();
+  EXPECT_EQ(u.Znajdz(t.Tozsamosc(0)), -1);
+}
+
 TEST(Przypomnienia, DuplicateCopiesEveryFieldWithTheDeletedFlag) {
   TTabelaPrzypomnien t = Piec();
   t[1].deleted = true;
@@ -88,6 +106,22 @@ TEST(Przypomnienia, AnniversaryNumberCountsFromTheBaseYearsMonth) {
   for (const auto& p : przypadki) EXPECT_EQ(t.NazwaZRocznica(i, p.kiedy), p.nazwa);
   t[i].name = "bez numeru";
   EXPECT_EQ(t.NazwaZRocznica(i, dt::ZCzesci(2026, 3, 1)), "bez numeru");
+}
+
+// Twelfths are not exact in floating point: on the anniversary's own month
+// the number must be the whole difference of the years, never one less.
+TEST(Przypomnienia, AnniversaryNumberIsExactOnItsMonth) {
+  EXPECT_EQ(NumerRocznicy(1990, dt::ZCzesci(1990, 5, 10), dt::ZCzesci(2048, 5, 10)), 58);
+  for (int baza : {-9999, -1, 0, 1000, 1011, 1023, 1990, 2000, 9999})
+    for (int miesiac = 1; miesiac <= 12; ++miesiac)
+      for (int rok : {1, 1024, 2026, 2048, 9999}) {
+        const TDateTime od = dt::ZCzesci(2000, miesiac, 1);
+        EXPECT_EQ(NumerRocznicy(baza, od, dt::ZCzesci(rok, miesiac, 1)), rok - baza)
+            << baza << " " << miesiac << " " << rok;
+        // A month earlier the year is not yet complete.
+        if (miesiac > 1 && rok - baza > 0)
+          EXPECT_EQ(NumerRocznicy(baza, od, dt::ZCzesci(rok, miesiac - 1, 1)), rok - baza - 1);
+      }
 }
 
 }  // namespace

@@ -163,11 +163,11 @@ TEST_F(Harmonogram, AnAlarmAlreadyOpenIsBroughtForwardNotOpenedAgain) {
   TOknoTestowe otwarte;
   lista.Dodaj(&otwarte, OkienkoPrzypomnienia, 0);
   Teraz(M(2026, 3, 14, 7, 29, 30));
+  Ustawienia().closedTime = M(2026, 3, 14, 7);
   h.ProfilOtwarty();
   Tik(M(2026, 3, 14, 7, 30));
   EXPECT_EQ(Indeksy(), (V{1}));
   EXPECT_EQ(otwarte.naWierzch, 1);
-  Ustawienia().closedTime = M(2026, 3, 14, 7);
   h.pokazcominelo();
   EXPECT_EQ(Indeksy(), (V{1}));  // both are open now
 }
@@ -218,8 +218,25 @@ TEST_F(Harmonogram, MissedAlarmsGoBackAtMostFourteenDaysEachOnce) {
   otwieracz.otwarte.clear();
   lista = TListaPrzypomnien();
   Ustawienia().closedTime = M(2026, 3, 20);
+  h.ProfilOtwarty();
   h.pokazcominelo();
   EXPECT_TRUE(otwieracz.otwarte.empty());
+}
+
+// Any save of the settings between the opening and the first checks (an
+// alarm, the full hour, the options) sets closedTime to now: the span of
+// missed alarms is the one read at the opening all the same.
+TEST_F(Harmonogram, MissedAlarmsSpanStartsAtTheClosingReadWhenTheProfileOpened) {
+  Alarm(M(2026, 3, 13, 22));
+  Ustawienia().closedTime = M(2026, 3, 13, 20);
+  Teraz(M(2026, 3, 14, 7, 59, 50));
+  h.ProfilOtwarty();
+  Teraz(M(2026, 3, 14, 8));
+  ZapiszUstawienia();
+  Teraz(M(2026, 3, 14, 8, 0, 20));
+  h.tmrPierwszeInformacjeTimer();
+  ASSERT_EQ(Indeksy(), (V{0}));
+  EXPECT_EQ(otwieracz.otwarte[0].moment, M(2026, 3, 13, 22));
 }
 
 TEST_F(Harmonogram, SpecialOccasionsAreAnnouncedAtTheFirstChecksAndAtMidnight) {
@@ -321,6 +338,21 @@ TEST_F(Harmonogram, MinutesNoTickSawAreCaughtUpAfterSleep) {
   EXPECT_EQ(h.NastepnyIndeks(), 2);
   Tik(M(2026, 3, 15, 8, 11, 30));
   EXPECT_EQ(otwieracz.otwarte.size(), 3u);
+}
+
+// A tick that reads the clock at the very start of its minute shows that
+// minute's alarm; the queue then moves on to the next one.
+TEST_F(Harmonogram, AnAlarmShownAtTheMinutesFirstMillisecondDoesNotHoldTheQueue) {
+  Alarm(M(2026, 3, 14, 7, 30));
+  Alarm(M(2026, 3, 14, 7, 40));
+  Teraz(M(2026, 3, 14, 7, 29, 30));
+  h.ProfilOtwarty();
+  Tik(M(2026, 3, 14, 7, 29));
+  Tik(M(2026, 3, 14, 7, 30));
+  EXPECT_EQ(Indeksy(), (V{0}));
+  EXPECT_EQ(h.NastepnyIndeks(), 1);
+  for (int minuta = 31; minuta <= 40; ++minuta) Tik(M(2026, 3, 14, 7, minuta));
+  EXPECT_EQ(Indeksy(), (V{0, 1}));
 }
 
 TEST_F(Harmonogram, NoTicksWithoutAProfile) {

@@ -321,12 +321,15 @@ TEST_F(FormPrzypomnieniaTest, ColumnWidthsComeFromAndGoToTheSettings) {
   EXPECT_EQ(widoczne[0], 40);
   EXPECT_EQ(Ustawienia().column_widths[SiatkaPrzypomnien], widoczne);
 
-  // A window made without saved widths puts its design widths there.
+  // A window made without saved widths shows its design widths, and the
+  // settings keep what they held until the user sizes a column.
+  const std::vector<int32_t> projekt{38, 26, 26, 26, 253, 26, 157};
+  EXPECT_EQ(TFormPrzypomnienia::SzerokosciProjektu(), projekt);
   okno.reset();
   Ustawienia().column_widths[SiatkaPrzypomnien].clear();
   okno = std::make_unique<TFormPrzypomnienia>(kalendarz);
-  EXPECT_EQ(Ustawienia().column_widths[SiatkaPrzypomnien],
-            (std::vector<int32_t>{38, 26, 26, 26, 253, 26, 157}));
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(G().ColWidth(k), projekt[std::size_t(k)]) << k;
+  EXPECT_TRUE(Ustawienia().column_widths[SiatkaPrzypomnien].empty());
 }
 
 // ---------------------------------------------------------------------------
