@@ -39,6 +39,7 @@
 #include "controls/zegar.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "lang/tlumaczeniaqt.h"
 #include "model/ikony.h"
 #include "model/kolekcje.h"
 #include "platform/adresy.h"
@@ -126,6 +127,11 @@ TFormGlowny::TWyborPliku& WyborPliku() {
   return wybor;
 }
 
+QString& FolderDanych() {
+  static QString folder;
+  return folder;
+}
+
 TFormGlowny::TWyborJezyka& WyborJezyka() {
   static TFormGlowny::TWyborJezyka wybor = [](QWidget* rodzic) { return PokazWyborJezyka(rodzic); };
   return wybor;
@@ -148,6 +154,7 @@ void UstawAkcje(QAction* a, const char* klucz, const char* kluczPodpowiedzi = nu
 }  // namespace
 
 void TFormGlowny::UstawWyborJezyka(TWyborJezyka wybor) { WyborJezyka() = std::move(wybor); }
+void TFormGlowny::UstawFolderDanych(const QString& folder) { FolderDanych() = folder; }
 void TFormGlowny::UstawWyborPliku(TWyborPliku wybor) {
   WyborPliku() = wybor ? std::move(wybor) : TWyborPliku(DomyslnyWyborPliku);
 }
@@ -161,6 +168,15 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
   QFont f(QStringLiteral("Tahoma"));
   f.setPointSizeF(QApplication::font().pointSizeF());
   setFont(f);
+
+  // Every grid's design widths, before any profile's settings are read:
+  // the settings then hold the widths of pages not built yet too.
+  UstawSzerokosciProjektu(SiatkaPrzypomnien, TFormPrzypomnienia::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaAdresow, TFormAdresy::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaNotatek, TFormNotatnik::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaHasel, TFormHasla::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaImion, TFormImieniny::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaKosza, TFormKosz::SzerokosciProjektu());
 
   UtworzAkcje();
   UtworzOknaElementow();
@@ -253,9 +269,11 @@ void TFormGlowny::UtworzOknaElementow() {
   // The pages' commands that the menus and the notification area offer;
   // those of the notepad and password pages build their page when used.
   actNDodajNotatke_ = new QAction(IkonaUi("new"), QString(), this);
+  actNDodajNotatke_->setEnabled(false);
   connect(actNDodajNotatke_, &QAction::triggered, this,
           [this] { formNotatnik_->ActionNDodajNotatke()->trigger(); });
   actHDodaj_ = new QAction(IkonaUi("new"), QString(), this);
+  actHDodaj_->setEnabled(false);
   connect(actHDodaj_, &QAction::triggered, this, [this] { formHasla_->ActionHDodaj()->trigger(); });
   actWyrzucSmieci_ = formKosz_->ActionWyrzucSmieci();
 }
@@ -271,8 +289,6 @@ void TFormGlowny::UmiescOknaElementow() {
 
 void TFormGlowny::OdswiezStronyElementow() {
   const bool profil = sesja_.Otwarta();
-  actNDodajNotatke_->setEnabled(profil);
-  actHDodaj_->setEnabled(profil);
   for (TFormFolderow* strona : StronyFolderow()) strona->UstawDostepnosc(profil);
   if (auto* strona = formImieniny_.Utworzone()) strona->UstawDostepnosc(profil);
   // The pages out of sight fill their grids when they are shown.
@@ -362,13 +378,16 @@ void TFormGlowny::UtworzAkcje() {
   actPmcInfo_ = akcja("info");
   connect(actPmcInfo_, &QAction::triggered, this, &TFormGlowny::ActionPmcInfoExecute);
 
-  actPokDzis_ = akcja("calendar-today");
+  actPokDzis_ = akcja("calendar-today", false);
   actPokDzis_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   connect(actPokDzis_, &QAction::triggered, this, &TFormGlowny::ActionPokDzisExecute);
   actZmienJezyk_ = akcja("language");
   connect(actZmienJezyk_, &QAction::triggered, this, &TFormGlowny::ZmienJezykExecute);
   actPmcOdwiedzStrone_ = akcja("web");
   connect(actPmcOdwiedzStrone_, &QAction::triggered, this, &TFormGlowny::OdwiedzStroneExecute);
+  // Commands whose address the build does not give are not offered.
+  actPmcOdwiedzStrone_->setVisible(!oprogramie::StronaProgramu().isEmpty());
+  actPmcDonate_->setVisible(!oprogramie::EmailWsparcia().isEmpty());
 
   actUzZmien_ = akcja("users");
   actUzPrzegladaj_ = akcja("users");
@@ -674,13 +693,22 @@ void TFormGlowny::UstawStanKosza(int stan) {
   guziki_[5]->UstawObraz(guziki_[5]->Lista(), 5 + stanKosza_);
 }
 
+bool TFormGlowny::TloPrzesuwaOkno(const QWidget* panel, QPoint punkt) const {
+  return (panel == tloLewe_ || panel == panelLewy_) && panel->rect().contains(punkt) &&
+         panel->childAt(punkt) == nullptr;
+}
+
 bool TFormGlowny::eventFilter(QObject* obiekt, QEvent* e) {
   if (obiekt == tloLewe_ && e->type() == QEvent::Resize) UlozGuziki();
   if (obiekt == panelGorny_ && e->type() == QEvent::Resize) odswiezgornypanel();
-  // A press on the left panel's background moves the window.
+  // A press on the left panel's own background moves the window. A press
+  // that a control let pass (the calendar, a label) reaches the panel too:
+  // that one never starts a move.
   if ((obiekt == tloLewe_ || obiekt == panelLewy_) && e->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(e);
-    if (m->button() == Qt::LeftButton && windowHandle() && windowHandle()->startSystemMove())
+    if (m->button() == Qt::LeftButton &&
+        TloPrzesuwaOkno(static_cast<QWidget*>(obiekt), m->position().toPoint()) && windowHandle() &&
+        windowHandle()->startSystemMove())
       return true;
   }
   return QMainWindow::eventFilter(obiekt, e);
@@ -691,7 +719,8 @@ bool TFormGlowny::eventFilter(QObject* obiekt, QEvent* e) {
 
 bool TFormGlowny::start() {
   const QString folderProgramu = platform::FolderProgramu();
-  const QString folderDanych = platform::FolderDanychProgramu();
+  const QString folderDanych =
+      FolderDanych().isEmpty() ? platform::FolderDanychProgramu() : FolderDanych();
 
   // Locations and the installation's settings come before any language.
   Lokalizacje().WczytajLokalizacje(platform::TFolderyXdg(), folderProgramu);
@@ -701,14 +730,16 @@ bool TFormGlowny::start() {
   if (KonfiguracjaGlowna().show_language_selection) {
     const bool widoczne = isVisible();
     if (widoczne) hide();
-    if (!WyborJezyka()(this)) return false;
+    // The chooser also ends when the program is asked to end meanwhile.
+    if (!WyborJezyka()(this) || zakonczony_) return false;
     if (widoczne) show();
   }
 
-  // The chosen language, else Polish.
-  QString jezyk = QString::fromStdString(KonfiguracjaGlowna().selected_language);
-  if (jezyk.isEmpty()) jezyk = QStringLiteral("Polski");
-  if (!WczytajJezyk(jezyk) && jezyk != QStringLiteral("Polski")) WczytajJezyk(QStringLiteral("Polski"));
+  // The chosen language, else another; without any there is nothing to show.
+  if (!WczytajJezykPrzyStarcie(QString::fromStdString(KonfiguracjaGlowna().selected_language)))
+    return false;
+  // Qt's own dialogs and buttons speak the same language.
+  ZaladujTlumaczeniaQt(ZaladowanyJezyk());
   odswiezwszystkieteksty();
 
   ZastosujStartZSystemem();
@@ -832,19 +863,28 @@ void TFormGlowny::UstawTytul(const QString& tytul) {
 
 void TFormGlowny::PokazBezProfilu() {
   tmrPierwszeInformacje_->stop();
+  harmonogram_->ProfilZamkniety();
   ZamknijOkienka();
-  for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPEdycja_, actPUsun_,
-                     actPZduplikuj_, actPWywolaj_, actPPokazOstatnie_, actDodajSwieta_,
-                     actImportIcs_, actEksportIcs_, actImportVcf_, actEksportVcf_})
+  UstawAkcjeProfilu(false);
+  // Those that follow a selection or the trash come back with their pages.
+  for (QAction* a : {actPEdycja_, actPUsun_, actPZduplikuj_, actPWywolaj_, actPPokazOstatnie_})
     a->setEnabled(false);
   pokazramke(BrakStrony);
   prawa_->setCurrentWidget(zaslona_);
   panelLewy_->hide();
   UstawTytul(QString::fromLatin1(kTytulAplikacji) + Fraza("_brak_uytkownika"));
-  actPOczysc_->setEnabled(false);
   OdswiezStronyElementow();
   actWyrzucSmieci_->setEnabled(false);
   formKosz_->ActionKPrzywroc()->setEnabled(false);
+}
+
+// The commands that need a profile and nothing else: one switch for the
+// menus, the notification area and their shortcuts.
+void TFormGlowny::UstawAkcjeProfilu(bool profil) {
+  for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPOczysc_, actDodajSwieta_,
+                     actImportIcs_, actEksportIcs_, actImportVcf_, actEksportVcf_, actPokDzis_,
+                     actNDodajNotatke_, actHDodaj_})
+    a->setEnabled(profil);
 }
 
 void TFormGlowny::PokazProfil(const QString& nazwa) {
@@ -854,6 +894,7 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   // the day's occasion and names follow.
   kalendarz_.Dzisiaj();
   kalendarz_.Przelicz();
+  dzienKalendarza_ = Zegar().Dzis();
   OdswiezOkazje();
   odswiezdzisdatalabel();
   OdswiezLiczniki();
@@ -866,15 +907,14 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   // Reminders: the editor's layout of a session start, the day's list, the
   // queue from now, and the first checks after the user's delay.
   ZamknijOkienka();
-  for (QAction* a : {actPNowe_, actPNoweTray_, actPNoweSzybkie_, actPOczysc_, actDodajSwieta_,
-                     actImportIcs_, actEksportIcs_, actImportVcf_, actEksportVcf_})
-    a->setEnabled(true);
+  UstawAkcjeProfilu(true);
   if (auto* o = formEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
   if (auto* o = formAdresEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
   if (auto* o = formNotkaEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
   if (auto* o = formHaslaEdycja_.Utworzone()) o->UstawPoczatkowyUklad();
   harmonogram_->ProfilOtwarty();
-  formPrzypomnienia_->odswiez();
+  // The list page rebuilt its rows as it was shown.
+  if (biezacaStrona_ != StronaPrzypomnien) formPrzypomnienia_->odswiez();
   OdswiezStronyElementow();
   tmrPierwszeInformacje_->start(
       std::clamp(KonfiguracjaGlowna().first_reminders_delay, 1, 120) * 1000);
@@ -987,6 +1027,8 @@ void TFormGlowny::pokazramke(int strona) {
   }
   QWidget* okno = strona > 0 ? OknoStrony(strona) : nullptr;
   if (okno && strona == StronaRoku) PokazRokKalendarza();
+  // The list may have been left on another day (or before a change).
+  if (okno && strona == StronaPrzypomnien) formPrzypomnienia_->odswiez();
   if (okno) strony_->setCurrentWidget(okno);
   strony_->setVisible(okno != nullptr);
   // The keys of the page work at once.
@@ -1000,11 +1042,15 @@ void TFormGlowny::pokazramke(int strona) {
 void TFormGlowny::odswiezkalendarz() { panelKalendarza_->odswiezkalendarz(); }
 
 void TFormGlowny::PoKliknieciuDnia() {
-  // Shows the day's reminders: the list when it is on screen, else its page.
+  // Shows the day's reminders: the list when it is on screen, else its page
+  // (which rebuilds the list as it comes).
   if (oknaStron_[StronaPrzypomnien] && biezacaStrona_ != StronaPrzypomnien)
     pokazramke(StronaPrzypomnien);
+  else
+    PoZmianieDnia();
 }
 
+// The list always shows the calendar's selected day, however it changed.
 void TFormGlowny::PoZmianieDnia() { formPrzypomnienia_->odswiez(); }
 
 void TFormGlowny::ActionPokDzisExecute() {
@@ -1247,9 +1293,16 @@ void TFormGlowny::TekstKolejki(const QString& tekst) { formPrzypomnienia_->Ustaw
 void TFormGlowny::PokazOstatnieDostepne() { actPPokazOstatnie_->setEnabled(true); }
 
 void TFormGlowny::Polnoc() {
+  // A calendar that stood on the day that has just ended moves on with it
+  // (also after a sleep over several midnights); another chosen day stays.
+  const QDate dzis = Zegar().Dzis();
+  if (dzienKalendarza_.isValid() && WybranyDzien() == dzienKalendarza_ && dzis != dzienKalendarza_)
+    kalendarz_.UstawDzisiaj();
+  dzienKalendarza_ = dzis;
   OdswiezOkazje();
   odswiezdzisdatalabel();
   odswiezkalendarz();
+  PoZmianieDnia();
   if (biezacaStrona_ == StronaRoku) OdswiezRok();
 }
 
@@ -1278,6 +1331,8 @@ QDate TFormGlowny::WybranyDzien() const {
 }
 
 void TFormGlowny::PrzypomnieniaZmienione(bool zapisz) {
+  // Removals move records to other indexes: the pop-ups' register first.
+  TFormPrzypomnienie::OdszukajWszystkie(listaOkienek_);
   kalendarz_.Przelicz();
   odswiezkalendarz();
   harmonogram_->odswiezkolejke();
@@ -1339,7 +1394,7 @@ void TFormGlowny::ZmienJezykExecute() {
 
 void TFormGlowny::OdwiedzStroneExecute() {
   platform::TOtwieraczSystemowy otwieracz;
-  otwieracz.Otworz(QString::fromLatin1(oprogramie::kStronaProgramu));
+  otwieracz.Otworz(oprogramie::StronaProgramu());
 }
 
 void TFormGlowny::ActionPokazExecute() {

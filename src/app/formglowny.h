@@ -109,6 +109,9 @@ class TFormGlowny : public QMainWindow,
   // answers false when the program must end. Tests replace it.
   using TWyborJezyka = std::function<bool(QWidget*)>;
   static void UstawWyborJezyka(TWyborJezyka wybor);
+  // Where the language files and pictures are ("Lng/", "Icons/", with a
+  // trailing "/"); tests point it elsewhere, empty restores the program's.
+  static void UstawFolderDanych(const QString& folder);
 
   // One-time preparation after the window exists: locations, settings,
   // language, start with the system, pictures and the last profile. False
@@ -259,6 +262,11 @@ class TFormGlowny : public QMainWindow,
   // The counts beside the page buttons.
   void OdswiezLiczniki();
 
+  // Whether a left press at that point of the left panel (or of its button
+  // area) moves the window: only on the panel's own background, never on a
+  // control or a label.
+  bool TloPrzesuwaOkno(const QWidget* panel, QPoint punkt) const;
+
   // Splitter rules: whole calendar columns and rows.
   static int SzerokoscLewegoPanelu(int proponowana);
   static int WysokoscKalendarza(int proponowana);
@@ -308,6 +316,7 @@ class TFormGlowny : public QMainWindow,
   void UtworzUklad();
   void UtworzZasobnik(bool zasobnik);
   void UstawTytul(const QString& tytul);
+  void UstawAkcjeProfilu(bool profil);
   void ZastosujStartZSystemem();
   void RysujTlo(QPainter& p, const QWidget& panel, int przesuniecie) const;
   void PoKliknieciuDnia();
@@ -346,6 +355,7 @@ class TFormGlowny : public QMainWindow,
   int stanKosza_ = 0;
   int ostatniaWysokoscGuzika_ = -1;
   QStringList dzisiejszeImiona_;
+  QDate dzienKalendarza_;  // today as the calendar last knew it (for midnight)
   QString tekstOkazji_;
 
   QAction* actPokaz_ = nullptr;

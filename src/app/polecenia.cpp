@@ -801,10 +801,10 @@ int TPolecenie::Profile(const TArgumenty& a) {
 bool ToPolecenie(const QStringList& argumenty) {
   if (argumenty.size() < 2) return false;
   const QString& s = argumenty.at(1);
-  if (kOpcjeOgolne.contains(s)) return true;
-  // Other options belong to the toolkit ("-platform", "-style"); "t" starts
-  // the window hidden.
-  return !s.startsWith(QLatin1Char('-')) && s.compare(QStringLiteral("t"), Qt::CaseInsensitive) != 0;
+  // Only the command line's own words: anything else (a file or an address
+  // a launcher passes, "t" for the hidden start, the toolkit's "-platform")
+  // starts the window.
+  return kOpcjeOgolne.contains(s) || kPolecenia.contains(s);
 }
 
 int Wykonaj(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy,

@@ -28,8 +28,8 @@ struct TSrodowisko {
 };
 
 // Whether the arguments (the program's name first) ask for a command rather
-// than the window: a first argument that is a word other than the hidden
-// start "t", or one of the command line's own options.
+// than the window: a first argument that names a command or is one of the
+// command line's own options. Any other argument starts the window.
 bool ToPolecenie(const QStringList& argumenty);
 
 // Runs a command; its results go to `wyjscie`, messages to `bledy`.

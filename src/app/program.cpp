@@ -42,6 +42,10 @@ namespace {
 // A termination request (logout, shutdown, kill) ends the program the same
 // way as the exit command, without the question: every file is written.
 int g_potokSygnalow[2] = {-1, -1};
+// Set once a termination request was handled: a request that comes before
+// the event loop runs (during the first-start language chooser) must still
+// end the program, and quitting does nothing before the loop runs.
+bool g_zakonczono = false;
 
 void PrzyjmijSygnal(int) {
   const char c = 1;
@@ -54,8 +58,11 @@ void ObsluzSygnalyZakonczenia(TFormGlowny& okno) {
   QObject::connect(powiadamiacz, &QSocketNotifier::activated, &okno, [&okno] {
     char c;
     [[maybe_unused]] const auto n = ::read(g_potokSygnalow[0], &c, 1);
+    g_zakonczono = true;
     okno.ZapiszWszystko();
-    QApplication::quit();
+    // exit, not quit: quit does nothing before the main loop runs, and a
+    // dialog's own loop (the first-start chooser) must end too.
+    QApplication::exit(0);
   });
   struct sigaction sa {};
   sa.sa_handler = PrzyjmijSygnal;
@@ -120,7 +127,11 @@ int UruchomProgram(int argc, char** argv) {
   // has said so already.
   if (!okno.start()) {
     komunikat::UstawPrezenter(nullptr);
-    return 1;
+    return g_zakonczono ? 0 : 1;
+  }
+  if (g_zakonczono) {
+    komunikat::UstawPrezenter(nullptr);
+    return 0;
   }
 
   PokazPoStarcie(okno, QApplication::arguments());

@@ -42,14 +42,15 @@ void TSesja::ZajmijProfil() {
 
 QString TSesja::Profil() const { return Lokalizacje().Profil(); }
 
-bool TSesja::Otwarta() const { return Lokalizacje().ProfilOtwarty(); }
-
 void TSesja::UstawProfil(const QString& nazwa) {
   Lokalizacje().UstawProfil(nazwa.left(kNajdluzszaNazwa));
   KonfiguracjaGlowna().last_username = Lokalizacje().Profil().toStdString();
 }
 
-void TSesja::bezusera() { widok_.PokazBezProfilu(); }
+void TSesja::bezusera() {
+  otwarta_ = false;
+  widok_.PokazBezProfilu();
+}
 
 void TSesja::userstart() {
   const QString nazwa = Profil();
@@ -86,6 +87,7 @@ void TSesja::userstart() {
   else
     WczytajHasla();
 
+  otwarta_ = true;
   widok_.PokazProfil(nazwa);
   widok_.ZastosujKolorRamek();
 }
@@ -102,6 +104,7 @@ void TSesja::userkoniec() {
     widok_.ZapamietajOkno();
     ZapiszUstawienia();
   }
+  otwarta_ = false;
   blokada_.reset();
   // The profile stays named until the next one opens: closing does not
   // forget which profile was last.

@@ -49,9 +49,14 @@ class TSesja {
   void bezusera();
   void PrzelaczUzytkownika(const QString& nazwa);
 
+  // The profile named: the open one, or the one the next userstart opens.
   QString Profil() const;
   void UstawProfil(const QString& nazwa);
-  bool Otwarta() const;
+  // Whether a profile is open: from the end of a userstart that read its
+  // files until userkoniec or bezusera. Every command that needs a profile
+  // asks this, never whether a name is set (a name stays set while the
+  // window shows no profile, for instance during the sign-off).
+  bool Otwarta() const { return otwarta_; }
 
  private:
   // Held while a profile is open, so that the command line does not change
@@ -59,6 +64,7 @@ class TSesja {
   void ZajmijProfil();
 
   IWidokSesji& widok_;
+  bool otwarta_ = false;
   std::unique_ptr<platform::TBlokadaJednejKopii> blokada_;
 };
 

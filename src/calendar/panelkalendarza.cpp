@@ -84,6 +84,12 @@ void TPoleKalendarza::resizeEvent(QResizeEvent*) {
   if (zmianaRozmiaru) zmianaRozmiaru(size());
 }
 
+void TPoleKalendarza::mousePressEvent(QMouseEvent* e) {
+  // The grid takes its presses: one passed on would reach the panel behind,
+  // which moves the window.
+  e->accept();
+}
+
 void TPoleKalendarza::mouseReleaseEvent(QMouseEvent* e) {
   if (puszczony) puszczony(e->button(), e->position().toPoint());
 }

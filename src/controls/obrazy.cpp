@@ -154,6 +154,20 @@ QColor KolorTekstuNaRamce(const QColor& ramka) {
   return ramka.red() + ramka.green() + ramka.blue() >= 300 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+double Kontrast(const QColor& a, const QColor& b) {
+  // Relative luminance of sRGB colours, as the readability guidelines
+  // define it.
+  const auto skladowa = [](double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const auto jasnosc = [&skladowa](const QColor& k) {
+    return 0.2126 * skladowa(k.redF()) + 0.7152 * skladowa(k.greenF()) +
+           0.0722 * skladowa(k.blueF());
+  };
+  const double ja = jasnosc(a), jb = jasnosc(b);
+  return (std::max(ja, jb) + 0.05) / (std::min(ja, jb) + 0.05);
+}
+
 void UstawTekstNaRamce(QWidget& w, const QColor& ramka, QPalette::ColorRole rola) {
   const QColor tekst = KolorTekstuNaRamce(ramka);
   QColor wylaczony = tekst;

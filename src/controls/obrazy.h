@@ -77,6 +77,9 @@ QColor KolorZWindows(int32_t kolor);
 // The text colour on a tool bar of the frame colour: black when red + green
 // + blue is at least 300, else white.
 QColor KolorTekstuNaRamce(const QColor& ramka);
+// The contrast ratio of two colours (1 … 21, as for readable text: 4.5 and
+// more reads well at normal sizes).
+double Kontrast(const QColor& a, const QColor& b);
 // Gives `w` that text colour in colour role `rola` (half transparent while
 // disabled).
 void UstawTekstNaRamce(QWidget& w, const QColor& ramka,

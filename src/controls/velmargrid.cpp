@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "controls/listaobrazow.h"
+#include "controls/obrazy.h"
 
 namespace {
 
@@ -509,9 +510,10 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
                              : ostatnia           ? QStyleOptionViewItem::End
                                                   : QStyleOptionViewItem::Middle;
       style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &pas, &p, this);
-      if (!OnGetCellColor || czcionka.color == zwykly)
-        czcionka.color = pas.palette.color(
-            isActiveWindow() ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText);
+      const QPalette::ColorGroup grupa = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
+      czcionka.color = KolorTekstuNaZaznaczeniu(czcionka.color, zwykly,
+                                                pas.palette.color(grupa, QPalette::Highlight),
+                                                pas.palette.color(grupa, QPalette::HighlightedText));
     }
   }
   if (naglowek && OnBeforeDrawCell) OnBeforeDrawCell(p, col, row, rect, stan);
@@ -757,4 +759,12 @@ QColor MieszajKolory(const QColor& a, const QColor& b, int procent) {
   const double p = procent / 100.0;
   auto kanal = [p](int x, int y) { return int(std::lround((1 - p) * x + p * y)); };
   return QColor(kanal(a.red(), b.red()), kanal(a.green(), b.green()), kanal(a.blue(), b.blue()));
+}
+
+QColor KolorTekstuNaZaznaczeniu(const QColor& wlasny, const QColor& zwykly, const QColor& pasek,
+                                const QColor& tekstPaska) {
+  // A cell's own colour stays on the band only where it reads well there;
+  // otherwise the selection's text colour, as for plain cells.
+  if (wlasny == zwykly || Kontrast(wlasny, pasek) < 4.5) return tekstPaska;
+  return wlasny;
 }

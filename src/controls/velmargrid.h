@@ -260,3 +260,9 @@ void DopasujKolumny(TVelmarGrid& grid);
 
 // `a` blended `procent` percent towards `b` (0 or less: a, 100 or more: b).
 QColor MieszajKolory(const QColor& a, const QColor& b, int procent);
+
+// The text colour of a selected cell: the cell's own colour (`wlasny`, when
+// OnGetCellColor gave it one other than the grid's `zwykly`) where it reads
+// well on the selection band, else the band's text colour.
+QColor KolorTekstuNaZaznaczeniu(const QColor& wlasny, const QColor& zwykly, const QColor& pasek,
+                                const QColor& tekstPaska);

@@ -106,6 +106,15 @@ QString FrazaNr(std::string_view prefiks, int nr) {
   return n > 0 && n < int(sizeof klucz) ? Fraza(std::string_view(klucz, std::size_t(n))) : QString();
 }
 
+namespace {
+QString& ZaladowanyJezykRef() {
+  static QString nazwa;
+  return nazwa;
+}
+}  // namespace
+
+QString ZaladowanyJezyk() { return ZaladowanyJezykRef(); }
+
 bool WczytajJezyk(const QString& nazwa) {
   // The chooser lists "Name.LNG" as "Name" too: find the file in any letter
   // case of its ending when the lower-case one is not there.
@@ -121,6 +130,7 @@ bool WczytajJezyk(const QString& nazwa) {
   }
   try {
     Frazy().WczytajPlikJezyka(plik);
+    ZaladowanyJezykRef() = nazwa;
     return true;
   } catch (...) {
     return false;

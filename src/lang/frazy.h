@@ -40,3 +40,5 @@ QString FolderJezykow();
 // Loads "Lng/<name>.lng" into the program-wide list. True on success; any
 // failure gives false (the table is then empty or holds what was read).
 bool WczytajJezyk(const QString& nazwa);
+// The name of the language last loaded by WczytajJezyk; empty before.
+QString ZaladowanyJezyk();

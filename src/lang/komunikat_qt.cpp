@@ -4,6 +4,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+QWidget* TPrezenterQt::Rodzic() const {
+  if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) return w;
+  if (QWidget* w = QApplication::activeWindow();
+      w && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+    return w;
+  return rodzic_;
+}
+
 int TPrezenterQt::Pokaz(const komunikat::TOpisOkna& okno) {
   QMessageBox::Icon ikona = QMessageBox::Information;
   switch (okno.rodzaj) {
@@ -16,7 +24,7 @@ int TPrezenterQt::Pokaz(const komunikat::TOpisOkna& okno) {
   tresc.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
   QMessageBox box(ikona, okno.tytul.isEmpty() ? QApplication::applicationDisplayName() : okno.tytul,
-                  tresc, QMessageBox::NoButton, rodzic_);
+                  tresc, QMessageBox::NoButton, Rodzic());
   box.setTextFormat(Qt::PlainText);
   std::vector<std::pair<QAbstractButton*, int>> przyciski;
   for (const auto& p : okno.przyciski) {

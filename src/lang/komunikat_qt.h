@@ -9,7 +9,12 @@ class TPrezenterQt : public komunikat::IPrezenter {
  public:
   explicit TPrezenterQt(QWidget* rodzic = nullptr) : rodzic_(rodzic) {}
   int Pokaz(const komunikat::TOpisOkna& okno) override;
+  // The window a message belongs to when no other asked (the main window).
   void UstawRodzica(QWidget* rodzic) { rodzic_ = rodzic; }
+  // The window that asked: the dialog being answered (a message must never
+  // open under the dialog that caused it), else the program's active window
+  // (a pop-up), else the main window.
+  QWidget* Rodzic() const;
 
  private:
   QWidget* rodzic_;

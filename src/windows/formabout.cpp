@@ -104,6 +104,12 @@ QString WersjaZCzterechLiczb(const QString& wersja) {
   return liczby.join(QLatin1Char('.'));
 }
 
+namespace oprogramie {
+QString StronaProgramu() { return QStringLiteral(ORGANIZER_WEB_PAGE).trimmed(); }
+QString EmailAutora() { return QStringLiteral(ORGANIZER_EMAIL).trimmed(); }
+QString EmailWsparcia() { return QStringLiteral(ORGANIZER_SUPPORT_EMAIL).trimmed(); }
+}  // namespace oprogramie
+
 QString WersjaProgramu() { return WersjaZCzterechLiczb(QStringLiteral(ORGANIZER_VERSION)); }
 
 QString FolderLicencji() {
@@ -170,6 +176,10 @@ TFormAbout::TFormAbout(QAction* odwiedzStrone, QAction* wsparcie, QWidget* paren
     btnOtworzStrone_->setText(odwiedzStrone_->text());
     btnOtworzStrone_->setToolTip(odwiedzStrone_->toolTip());
   }
+  // A command hidden for want of its address hides its button too.
+  btnOtworzStrone_->setVisible(odwiedzStrone_ && odwiedzStrone_->isVisible());
+  btnWsparcie_->setVisible(wsparcie_ && wsparcie_->isVisible());
+  if (btnOtworzStrone_->isHidden()) btnZamknij_->setDefault(true);
   connect(btnOtworzStrone_, &QPushButton::clicked, this, [this] {
     if (odwiedzStrone_) odwiedzStrone_->trigger();
   });
@@ -206,11 +216,12 @@ TFormAbout::TFormAbout(QAction* odwiedzStrone, QAction* wsparcie, QWidget* paren
   lbTitle_->setText(TekstTytulu());
   // The web page and the e-mail address as links.
   QStringList linie;
+  const QString strona = oprogramie::StronaProgramu(), email = oprogramie::EmailAutora();
   for (const QString& linia : TekstOProgramie().split(QLatin1Char('\n'))) {
     const QString html = linia.toHtmlEscaped();
-    if (linia == QLatin1String(oprogramie::kStronaProgramu))
+    if (!strona.isEmpty() && linia == strona)
       linie << QStringLiteral("<a href=\"%1\">%1</a>").arg(html);
-    else if (linia == QLatin1String(oprogramie::kEmailAutora))
+    else if (!email.isEmpty() && linia == email)
       linie << QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(html);
     else
       linie << html;
@@ -238,10 +249,11 @@ QString TFormAbout::TekstOProgramie() {
       TekstFrazy("abo_t5"),
       QString(),
       QStringLiteral("\u00A9 %1 %2").arg(oprogramie::kRokPowstania).arg(autor),
-      QString::fromLatin1(oprogramie::kStronaProgramu),
-      QString::fromLatin1(oprogramie::kEmailAutora),
   };
-  return linie.join(QLatin1Char('\n'));
+  QStringList wszystkie = linie;
+  for (const QString& adres : {oprogramie::StronaProgramu(), oprogramie::EmailAutora()})
+    if (!adres.isEmpty()) wszystkie << adres;
+  return wszystkie.join(QLatin1Char('\n'));
 }
 
 QString TFormAbout::TekstLicencji() {
@@ -281,7 +293,7 @@ void TFormAbout::showEvent(QShowEvent* e) {
   DopasujRozmiar();
   QDialog::showEvent(e);
   WysrodkujNaEkranie(*this);
-  btnOtworzStrone_->setFocus();
+  (btnOtworzStrone_->isHidden() ? btnZamknij_ : btnOtworzStrone_)->setFocus();
 }
 
 // ---------------------------------------------------------------------------
@@ -350,16 +362,17 @@ TfrmDonate::TfrmDonate(QWidget* parent) : QDialog(parent) {
   uklad->addWidget(memInfo_, 1);
   uklad->addWidget(dol);
 
+  const QString email = oprogramie::EmailAutora();
   lbAutorInfo_->setText(QString::fromLatin1(oprogramie::kTytulProgramu) + QLatin1Char('\n') +
-                        QString::fromLatin1(oprogramie::kAutor) + QStringLiteral(" <") +
-                        QString::fromLatin1(oprogramie::kEmailAutora) + QLatin1Char('>'));
-  lbEmailPayPal_->setText(QString::fromLatin1(oprogramie::kEmailWsparcia));
+                        QString::fromLatin1(oprogramie::kAutor) +
+                        (email.isEmpty() ? QString() : QStringLiteral(" <") + email + QLatin1Char('>')));
+  lbEmailPayPal_->setText(oprogramie::EmailWsparcia());
   memInfo_->setPlainText(Tekst());
   resize(560, 270);
 }
 
 QString TfrmDonate::Tekst() {
-  return TekstFrazy("Don_t1") + QLatin1Char(' ') + QString::fromLatin1(oprogramie::kEmailWsparcia) +
+  return TekstFrazy("Don_t1") + QLatin1Char(' ') + oprogramie::EmailWsparcia() +
          QLatin1Char(' ') + TekstFrazy("Don_t2");
 }
 

@@ -15,14 +15,16 @@ class QPushButton;
 class QTextBrowser;
 
 // Who makes the program and where to reach them; every window that names
-// them takes them from here.
+// them takes them from here. The addresses are settings of the build
+// (ORGANIZER_WEB_PAGE, ORGANIZER_EMAIL, ORGANIZER_SUPPORT_EMAIL); an empty
+// one is left out everywhere and its command hidden.
 namespace oprogramie {
 inline constexpr char kTytulProgramu[] = "Velmar's Personal Organizer";
 inline constexpr char kAutor[] = "Velmar's Personal Organizer developers";
-inline constexpr char kStronaProgramu[] = "https://velmar-organizer.example.org/";
-inline constexpr char kEmailAutora[] = "organizer@velmar-organizer.example.org";
-inline constexpr char kEmailWsparcia[] = "donate@velmar-organizer.example.org";
 inline constexpr int kRokPowstania = 2014;
+QString StronaProgramu();
+QString EmailAutora();
+QString EmailWsparcia();
 }  // namespace oprogramie
 
 // A version as four numbers joined by dots: missing parts are 0, parts past

@@ -154,6 +154,18 @@ bool PokazWyborJezyka(QWidget* rodzic) {
   return !okno.Zakonczyc();
 }
 
+bool WczytajJezykPrzyStarcie(const QString& wybrany) {
+  if (!wybrany.isEmpty() && WczytajJezyk(wybrany)) return true;
+  if (WczytajJezyk(QStringLiteral("Polski"))) return true;
+  const QStringList nazwy = TFormJezyk::NazwyJezykow();
+  for (const QString& nazwa : nazwy)
+    if (WczytajJezyk(nazwa)) return true;
+  // Fixed English, as in the chooser: no language is loaded.
+  Komunikat(komunikat::Blad, nazwy.isEmpty() ? QStringLiteral("No language files found!")
+                                             : QStringLiteral("Correct language file not found!"));
+  return false;
+}
+
 bool ZmienJezyk(QWidget* rodzic) {
   const std::string przed = KonfiguracjaGlowna().selected_language;
   if (!PokazWyborJezyka(rodzic)) return false;

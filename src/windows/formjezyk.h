@@ -48,6 +48,11 @@ class TFormJezyk : public QDialog {
 // Shows the chooser modally; false when the program must end at once.
 bool PokazWyborJezyka(QWidget* rodzic);
 
+// The language of a start without the chooser: the chosen one, else Polish,
+// else the first language file that loads. Without any, the fixed English
+// error is shown and false returned: the program must end.
+bool WczytajJezykPrzyStarcie(const QString& wybrany);
+
 // The change-language command: the chooser, then, when another language was
 // chosen, the message asking for a restart. False when the program must end
 // at once.

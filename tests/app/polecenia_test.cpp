@@ -157,7 +157,11 @@ TEST(PoleceniaWybor, CommandsAreTellFromTheWindowsOwnArguments) {
       {{"organizer", "T"}, false},
       {{"organizer", "-platform", "offscreen"}, false},
       {{"organizer", "agenda"}, true},
-      {{"organizer", "frob"}, true},
+      // A launcher may pass a file or an address: the window starts.
+      {{"organizer", "frob"}, false},
+      {{"organizer", "/home/ewa/plan.ics"}, false},
+      {{"organizer", "https://example.org/"}, false},
+      {{"organizer", "import-ics", "plan.ics"}, true},
       {{"organizer", "--profile", "Ola", "next"}, true},
       {{"organizer", "--help"}, true},
       {{"organizer", "--version"}, true},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/ikonyprogramu.h"
+#include "controls/obrazy.h"
 
 namespace {
 
@@ -339,3 +340,26 @@ TEST(VelmarGridKolory, MieszajKoloryBlendsEachChannel) {
 }
 
 }  // namespace
+
+// Kept text colours (hour times, priorities) on the selection band: only
+// where they read well there.
+TEST(VelmarGridKolory, SelectedTextReadsOnTheBand) {
+  const QColor czarny(Qt::black), bialy(Qt::white);
+  const QColor niebieski(0x30, 0x8c, 0xc6), granatowy(0x10, 0x20, 0x60);
+  const QColor jasny(0xFF, 0xFF, 0xE0);
+  const struct {
+    QColor wlasny, pasek, oczekiwany;
+  } przypadki[] = {
+      {czarny, niebieski, bialy},                    // the grid's own colour
+      {QColor(0x60, 0x60, 0x90), niebieski, bialy},  // the hour times' 0x906060
+      {QColor(0x70, 0x00, 0x00), niebieski, bialy},  // dark blue times
+      {QColor(0xFF, 0x00, 0x00), niebieski, bialy},  // the top priority's red
+      {QColor(0x70, 0x00, 0x00), granatowy, bialy},
+      {jasny, granatowy, jasny},                     // reads well: kept
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(KolorTekstuNaZaznaczeniu(p.wlasny, czarny, p.pasek, bialy), p.oczekiwany)
+        << p.wlasny.name().toStdString() << " on " << p.pasek.name().toStdString();
+  EXPECT_GE(Kontrast(czarny, bialy), 20.9);
+  EXPECT_DOUBLE_EQ(Kontrast(niebieski, niebieski), 1.0);
+}

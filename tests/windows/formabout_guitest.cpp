@@ -67,16 +67,27 @@ TEST_F(OknaPomocy, AboutTextsInOrder) {
       QStringLiteral("At your own risk."),
       QString(),
       QStringLiteral("\u00A9 2014 ") + autor,
-      QString::fromLatin1(oprogramie::kStronaProgramu),
-      QString::fromLatin1(oprogramie::kEmailAutora),
   };
-  EXPECT_EQ(TFormAbout::TekstOProgramie().split(QLatin1Char('\n')), linie);
+  // The addresses only where the build gives them.
+  QStringList zAdresami = linie;
+  for (const QString& adres : {oprogramie::StronaProgramu(), oprogramie::EmailAutora()})
+    if (!adres.isEmpty()) zAdresami << adres;
+  EXPECT_EQ(TFormAbout::TekstOProgramie().split(QLatin1Char('\n')), zAdresami);
+  for (const QString& adres : zAdresami) EXPECT_FALSE(adres.contains(QLatin1String("example.")));
 
-  TFormAbout okno(nullptr, nullptr);
+  QAction strona;
+  TFormAbout okno(&strona, nullptr);
   EXPECT_EQ(okno.windowTitle(), QStringLiteral("About"));
   EXPECT_EQ(okno.lbTitle()->text(), tytul);
   EXPECT_TRUE(okno.lbAbout()->text().contains(QStringLiteral("What it is.")));
   EXPECT_TRUE(okno.btnOtworzStrone()->isDefault());
+  EXPECT_TRUE(okno.btnWsparcie()->isHidden());
+  // A hidden command (no address in this build) takes its button along;
+  // Close is then the default.
+  strona.setVisible(false);
+  TFormAbout bezStrony(&strona, nullptr);
+  EXPECT_TRUE(bezStrony.btnOtworzStrone()->isHidden());
+  EXPECT_TRUE(bezStrony.btnZamknij()->isDefault());
   // The licences name the three picture sets and where their texts are.
   const QString licencje = okno.memLicencje()->toPlainText();
   for (const char* zbior : {"Noto Emoji", "Tabler Icons", "Lucide", "Name days: public lists."})
@@ -113,13 +124,13 @@ TEST_F(OknaPomocy, InformationListsTheThreeFolders) {
 TEST_F(OknaPomocy, SupportText) {
   TfrmDonate okno;
   EXPECT_EQ(okno.windowTitle(), QStringLiteral("Support"));
-  const QString email = QString::fromLatin1(oprogramie::kEmailWsparcia);
+  const QString email = oprogramie::EmailWsparcia();
   EXPECT_EQ(okno.memInfo()->toPlainText(), QStringLiteral("Send to ") + email +
                                                QStringLiteral(" \n\nThanks!"));
   EXPECT_EQ(okno.lbEmailPayPal()->text(), email);
   const QString autor = okno.lbAutorInfo()->text();
   EXPECT_TRUE(autor.startsWith(QStringLiteral("Velmar's Personal Organizer\n")));
-  EXPECT_TRUE(autor.contains(QString::fromLatin1(oprogramie::kEmailAutora)));
+  EXPECT_EQ(autor.contains(QLatin1Char('<')), !oprogramie::EmailAutora().isEmpty());
 }
 
 // Escape and Enter both close the two small windows, which then free
