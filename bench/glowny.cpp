@@ -1,5 +1,6 @@
 // The organizer's performance suite: every measurement of pliki_bench.cpp
-// (data files), silnik_bench.cpp (reminder engine) and procesy_bench.cpp
+// (data files), sejf_bench.cpp (unlocking the encrypted passwords),
+// silnik_bench.cpp (reminder engine) and procesy_bench.cpp
 // (whole programs), then one table of the results against their references
 // and targets.
 //
@@ -207,6 +208,16 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
              std::string("save ") + kPliki[r] + ".xml (backup, flush) vs bare pugixml write", n,
              p + "save", p + "write", SzczytSterty(zwykly, p + "save", true), brak, tak, nie);
     }
+  for (int n : {1000, 100000}) {
+    const std::string p = "passwords/" + std::to_string(n) + "/unlock";
+    const TWynik* w = Wynik(zwykly, p);
+    const std::string pamiec =
+        w ? "RSS +" + Liczba(w->rssMb, 0) + " MB (Argon2id " + Liczba(w->Licznik("argon2_passes"), 0) +
+                " passes, " + Liczba(w->Licznik("argon2_mib"), 0) + " MiB)"
+          : "–";
+    Wiersz(zwykly, duze, "unlock passwords-encrypted.dat (derive, unseal, read)", n, p, "", pamiec,
+           {"0.5–1 s", [](const TPrzebieg*) { return 1000.0; }}, tak, nie);
+  }
   const struct {
     const char* klucz;
     const char* opis;
@@ -282,6 +293,7 @@ int main(int argc, char** argv) {
   QCoreApplication aplikacja(argc, argv);
   benchmark::Initialize(&argc, argv);
   pomiar::RejestrujPliki();
+  pomiar::RejestrujSejf();
   pomiar::RejestrujSilnik();
   pomiar::RejestrujProcesy();
   TRaport raport;

@@ -71,6 +71,7 @@ void Ustaw(benchmark::internal::Benchmark* b);
 void RejestrujPliki();
 void RejestrujSilnik();
 void RejestrujProcesy();
+void RejestrujSejf();
 // Forks the small process that starts the measured programs (their peak
 // memory is then their own); call it first, while the benchmark is small.
 void UruchomStarter();

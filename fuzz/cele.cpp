@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -28,6 +29,8 @@
 #include "storage/lokalizacje.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/pamiecchroniona.h"
+#include "storage/sejf.h"
 #include "storage/vcard.h"
 #include "storage/xmlkonw.h"
 
@@ -430,6 +433,65 @@ std::string Cel_stare(const uint8_t* dane, std::size_t ile) {
   return {};
 }
 
+namespace {
+
+// A passwords document read from secret memory, as an unlock reads it.
+bool CzytajJawny(std::string_view dokument, TListaHasel& hasla, QString* blad) {
+  chroniona::TBufor bufor(dokument.size());
+  std::copy(dokument.begin(), dokument.end(), bufor.Znaki());
+  return hasla::WczytajJawny(bufor.Znaki(), bufor.size(), hasla, kKorzen, kTeraz, blad);
+}
+
+std::string Tekst(const TTekstChroniony& t) { return std::string(t.data(), t.size()); }
+
+}  // namespace
+
+// The encrypted passwords file, opened with the seeds' password under
+// limits that keep every derivation small (a header may ask for no more).
+// A header refused must be refused before any key is derived; a file that
+// opens must hold a passwords document that is stable when sealed again.
+// The same bytes are also read as the decrypted document itself, which a
+// fuzzer could otherwise never reach through the seal.
+std::string Cel_sejf(const uint8_t* dane, std::size_t ile) {
+  const std::string_view plik(reinterpret_cast<const char*>(dane), ile);
+  sejf::TGranice granice;
+  granice.najwiecejPrzebiegow = 2;
+  granice.najwiecejPamieciKiB = 256;
+  granice.najwiecejPracyKiB = 256;
+  std::optional<sejf::TKlucz> klucz;
+  chroniona::TBufor dokument;
+  const sejf::TBlad b = sejf::Otworz(plik, kKlucz, granice, klucz, dokument);
+  const bool wyprowadzony = b == sejf::TBlad::Brak || b == sejf::TBlad::ZleHaslo ||
+                            b == sejf::TBlad::Uszkodzony || b == sejf::TBlad::BrakPamieci;
+  if (klucz && !wyprowadzony)
+    return std::string("a key was derived for a file refused as: ") + sejf::Opis(b);
+  if (b == sejf::TBlad::Brak) {
+    TListaHasel hasla;
+    QString blad;
+    if (!CzytajJawny(dokument.Widok(), hasla, &blad))
+      return "an authentic document does not read: " + blad.toStdString();
+    const std::string pierwszy = Tekst(hasla::DokumentJawny(hasla));
+    chroniona::TBufor znowu;
+    const std::string zapieczetowany = sejf::Zapieczetuj(pierwszy, *klucz);
+    if (sejf::Otworz(zapieczetowany, *klucz, granice, znowu) != sejf::TBlad::Brak ||
+        znowu.Widok() != pierwszy)
+      return "a document sealed again does not open to itself";
+  }
+
+  // The decrypted document: what was read is written, read and written again alike.
+  TListaHasel pierwsze;
+  QString blad;
+  CzytajJawny(plik, pierwsze, &blad);
+  const std::string dokumentJawny = Tekst(hasla::DokumentJawny(pierwsze));
+  TListaHasel drugie;
+  if (!CzytajJawny(dokumentJawny, drugie, &blad))
+    return "the written document does not read back: " + blad.toStdString();
+  const std::string ponownie = Tekst(hasla::DokumentJawny(drugie));
+  if (ponownie != dokumentJawny)
+    return "the written document changes when read back: " + Roznica(dokumentJawny, ponownie);
+  return {};
+}
+
 namespace cele {
 
 const std::vector<TOpisCelu>& Wszystkie() {
@@ -441,7 +503,7 @@ const std::vector<TOpisCelu>& Wszystkie() {
       {"frazy", Cel_frazy},                 {"blok", Cel_blok},
       {"odszyfruj", Cel_odszyfruj},         {"wbudowane", Cel_wbudowane},
       {"ical", Cel_ical},                   {"vcard", Cel_vcard},
-      {"stare", Cel_stare},
+      {"stare", Cel_stare},                 {"sejf", Cel_sejf},
   };
   return cele;
 }

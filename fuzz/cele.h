@@ -1,7 +1,7 @@
 #pragma once
 // Entry points that feed arbitrary bytes to every reader of outside input:
-// the data and settings files, the language files, the scrambled blocks and
-// passwords, the built-in name-day records and the calendar and card
+// the data and settings files, the encrypted passwords file, the language
+// files, the scrambled blocks and passwords, the built-in name-day records and the calendar and card
 // imports. The fuzzers and the regression test call the same functions.
 //
 // Each returns the empty text when the input was handled soundly, otherwise
@@ -46,3 +46,4 @@ std::string Cel_wbudowane(const uint8_t* dane, std::size_t ile);      // built-i
 std::string Cel_ical(const uint8_t* dane, std::size_t ile);           // iCalendar import
 std::string Cel_vcard(const uint8_t* dane, std::size_t ile);          // vCard import
 std::string Cel_stare(const uint8_t* dane, std::size_t ile);          // older binary files
+std::string Cel_sejf(const uint8_t* dane, std::size_t ile);           // passwords-encrypted.dat

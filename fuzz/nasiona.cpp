@@ -27,6 +27,7 @@
 #include "storage/ksiazka.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/sejf.h"
 #include "storage/starepliki.h"
 #include "storage/vcard.h"
 
@@ -187,6 +188,17 @@ int main(int argc, char** argv) {
       Dodaj("ksiazka", ksiazka::Dokument(p.kontakty));
       Dodaj("notatki", notatki::Dokument(p.notatki));
       Dodaj("hasla", hasla::Dokument(p.hasla, "Profil"));
+      // The encrypted file as the program seals it (with the fuzzer's small
+      // costs and the password "Profil"), and its decrypted document.
+      const TTekstChroniony jawny = hasla::DokumentJawny(p.hasla);
+      const auto klucz = sejf::TKlucz::Nowy("Profil", {1, 64});
+      if (!klucz) {
+        std::fprintf(stderr, "cannot derive a key\n");
+        std::exit(1);
+      }
+      Dodaj("sejf", sejf::Zapieczetuj(jawny, *klucz));
+      Dodaj("sejf", std::string(jawny.data(), jawny.size()));
+      Dodaj("sejf", sejf::Zapieczetuj(hasla::DokumentJawny(TListaHasel()), *klucz));
       ical::TOpcjeEksportu opcje;
       opcje.zUrodzinami = true;
       Dodaj("ical", ical::Eksportuj(krotka, &p.kontakty, opcje));

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Crash and disk-full torture of the saves: a child process saves a profile
-# of 20,000 reminders (with contacts, notes and passwords) round after round
-# and is killed KILLS times (default 300) at random moments; every file must
-# then load whole and hold the contents from before or after the cut-off
-# save, with no more backups than the profile keeps. Then two saves meet a
+# of 20,000 reminders (with contacts, notes and passwords, the passwords also
+# as the encrypted file of a master password) round after round and is
+# killed KILLS times (default 300) at random moments; every file must then
+# load whole and hold the contents from before or after the cut-off save
+# (the encrypted file must open to one of the two), with no more backups
+# than the profile keeps. Then two saves meet a
 # full disk and must change nothing. Prints a summary; exit code 0 when all held.
 #
 #   scripts/torture.sh [KILLS]

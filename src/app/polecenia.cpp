@@ -36,6 +36,7 @@
 #include "storage/ksiazka.h"
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/skarbiec.h"
 #include "storage/vcard.h"
 
 namespace polecenia {
@@ -787,6 +788,10 @@ int TPolecenie::Profile(const TArgumenty& a) {
       QJsonObject o;
       o[QStringLiteral("name")] = nazwa;
       o[QStringLiteral("last")] = nazwa == ostatni;
+      // Whether a master password protects the profile's passwords; no
+      // command ever prints a password.
+      o[QStringLiteral("passwords_encrypted")] =
+          HaslaZaszyfrowane(Lokalizacje().FolderProfilu(nazwa));
       wynik.append(o);
     } else {
       wyjscie_ << (nazwa == ostatni ? "* " : "  ") << nazwa << Qt::endl;

@@ -19,6 +19,7 @@
 #include "storage/lokalizacje.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/skarbiec.h"
 
 TSesja::TSesja(IWidokSesji& widok) : widok_(widok) {}
 
@@ -100,6 +101,7 @@ void TSesja::userkoniec() {
     ZapiszKsiazke();
     ZapiszNotatki();
     ZapiszHasla();
+    Skarbiec().Zablokuj(false);  // just saved
     ZapiszImieniny();
     widok_.ZapamietajOkno();
     ZapiszUstawienia();
@@ -120,6 +122,8 @@ void TSesja::PrzelaczUzytkownika(const QString& nazwa) {
 }
 
 void PrzygotujKolekcje() {
+  // Whatever was unlocked belonged to the entries that go now.
+  Skarbiec().Zablokuj(false);
   Przypomnienia().Wyczysc();
   Imieniny().Wyczysc();
   PodpowiedziAdresow().Wyczysc();  // one profile's cities are not offered in another

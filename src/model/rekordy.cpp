@@ -76,3 +76,9 @@ std::string NazwaKontaktu(const TAdresObj& kontakt, const std::vector<TGrupaSzab
 void PrzygotujSzablon() { Szablon() = PrzetworzSzablon(KonfiguracjaGlowna().user_full_name); }
 
 std::string NazwaKontaktu(const TAdresObj& kontakt) { return NazwaKontaktu(kontakt, Szablon()); }
+
+THasloObj::~THasloObj() {
+  sekret::Wymaz(name);
+  sekret::Wymaz(url);
+  sekret::Wymaz(info);
+}

@@ -14,6 +14,7 @@
 
 #include "model/dataczas.h"
 #include "model/foldery.h"
+#include "model/sekret.h"
 
 class TAdresObj : public TElementObj {
  public:
@@ -49,11 +50,19 @@ class TNotkaObj : public TElementObj {
   TDateTime date = 0;    // last change
 };
 
+// The login and the password are in clear in memory, in the secret memory
+// of model/sekret.h; the other texts are wiped when the entry goes, since
+// with an encrypted store they too come from the decrypted file.
 class THasloObj : public TElementObj {
  public:
+  THasloObj() = default;
+  THasloObj(const THasloObj&) = default;
+  THasloObj& operator=(const THasloObj&) = default;
+  ~THasloObj() override;
+
   std::string name;
-  std::string login;  // in clear in memory; scrambled only in the file
-  std::string pass;
+  TSekret login;
+  TSekret pass;
   std::string url;
   std::string info;
   TDateTime date = 0;  // last change

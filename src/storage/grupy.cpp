@@ -69,7 +69,8 @@ class TElementyFolderow {
   std::vector<int> pozycje_;
 };
 
-void OtworzGrupe(TPisarzXml& pisarz, const TFolderObj& folder) {
+template <typename TPisarz>
+void OtworzGrupe(TPisarz& pisarz, const TFolderObj& folder) {
   pisarz.Otworz(kGrupa);
   pisarz.Atrybut("id", int64_t(folder.id));
   pisarz.Atrybut("name", folder.name);
@@ -215,7 +216,11 @@ bool SprobujStrumieniem(const QString& plik, TElementObjLista& lista, const char
 
 }  // namespace
 
-void PiszGrupy(TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRekord& pisz) {
+namespace {
+
+template <typename TPisarz>
+void PiszGrupyDo(TPisarz& pisarz, const TElementObjLista& lista,
+                 const std::function<void(TPisarz&, const TElementObj&, int)>& pisz) {
   const TElementyFolderow elementy(lista);
   // Pre-order with an explicit stack; folder indexes follow the same order
   // as in TElementyFolderow.
@@ -242,6 +247,37 @@ void PiszGrupy(TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRek
       pisarz.Zamknij();
       stos.pop_back();
     }
+  }
+}
+
+}  // namespace
+
+void PiszGrupy(TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRekord& pisz) {
+  PiszGrupyDo(pisarz, lista, pisz);
+}
+
+void PiszGrupy(TPisarzXmlChroniony& pisarz, const TElementObjLista& lista,
+               const TPiszRekordChroniony& pisz) {
+  PiszGrupyDo(pisarz, lista, pisz);
+}
+
+bool WczytajZPamieci(char* tekst, std::size_t dlugosc, TElementObjLista& lista,
+                     const char* nazwaRekordu, const std::string& nazwaKorzenia,
+                     const TCzytajRekord& czytaj, QString* blad) {
+  try {
+    pugi::xml_document dokument;
+    const pugi::xml_parse_result wynik = dokument.load_buffer_inplace(
+        tekst, dlugosc, pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
+    if (!wynik)
+      throw BladOdczytu(std::string(wynik.description()) + " (offset " +
+                        std::to_string(wynik.offset) + ")");
+    lista.folders.Wyczysc();
+    lista.UsunElementy();
+    CzytajDrzewo(dokument.document_element(), lista, nazwaRekordu, nazwaKorzenia, czytaj);
+    return true;
+  } catch (const std::exception& e) {
+    if (blad) *blad = QString::fromUtf8(e.what());
+    return false;
   }
 }
 

@@ -30,17 +30,22 @@ namespace grupy {
 // Writes the record element of the element at `pozycja`.
 using TPiszRekord =
     std::function<void(xmlkonw::TPisarzXml& pisarz, const TElementObj& element, int pozycja)>;
+using TPiszRekordChroniony = std::function<void(xmlkonw::TPisarzXmlChroniony& pisarz,
+                                                const TElementObj& element, int pozycja)>;
 
 // Every top-level folder in tree order with its subtree, under the element
 // the writer has open. Elements whose folder_id names no folder are left out.
 void PiszGrupy(xmlkonw::TPisarzXml& pisarz, const TElementObjLista& lista, const TPiszRekord& pisz);
+void PiszGrupy(xmlkonw::TPisarzXmlChroniony& pisarz, const TElementObjLista& lista,
+               const TPiszRekordChroniony& pisz);
 
-template <typename T, typename F>
-void PiszGrupy(xmlkonw::TPisarzXml& pisarz, const TListaElementow<T>& lista, F&& pisz) {
+template <typename TPisarz, typename T, typename F>
+void PiszGrupy(TPisarz& pisarz, const TListaElementow<T>& lista, F&& pisz) {
   PiszGrupy(pisarz, static_cast<const TElementObjLista&>(lista),
-            [&pisz](xmlkonw::TPisarzXml& p, const TElementObj& e, int pozycja) {
-              pisz(p, static_cast<const T&>(e), pozycja);
-            });
+            std::function<void(TPisarz&, const TElementObj&, int)>(
+                [&pisz](TPisarz& p, const TElementObj& e, int pozycja) {
+                  pisz(p, static_cast<const T&>(e), pozycja);
+                }));
 }
 
 // Reads one record element of the folder `folderId` and appends it to the
@@ -65,6 +70,14 @@ using TCzytajRekordPlaski = std::function<void(xmlkonw::TWezelRekordu rekord, in
 bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj,
              const TCzytajRekordPlaski& czytajPlaski, QString* blad);
+
+// A document held in memory (the decrypted contents of the encrypted
+// passwords file), parsed in place: its text is changed, and the names and
+// texts the records see point into it. The same reading as the whole-file
+// reader otherwise; `blad` names the failure.
+bool WczytajZPamieci(char* tekst, std::size_t dlugosc, TElementObjLista& lista,
+                     const char* nazwaRekordu, const std::string& nazwaKorzenia,
+                     const TCzytajRekord& czytaj, QString* blad);
 
 // Only the one-pass reading, into a list whatever it holds (it is emptied
 // first), for a reader that keeps just some of the records: `czytaj` adds

@@ -1,11 +1,13 @@
 #include "storage/hasla.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "lang/frazy.h"
@@ -15,6 +17,7 @@
 #include "storage/grupy.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
+#include "storage/skarbiec.h"
 #include "storage/xmlkonw.h"
 
 using namespace xmlkonw;
@@ -223,10 +226,46 @@ bool Deszyfruj(std::string_view zapisany, uint16_t k, std::string& wynik) {
 enum PoleHasla { kName, kLogin, kPass, kUrl, kInfo, kDate, kDeleted, kPolHasla };
 const TIndeksPol kPolaHasla{"name", "login", "pass", "url", "info", "date", "deleted"};
 
-void OdszyfrujPole(pugi::xml_node pole, uint16_t k, std::string& cel) {
+void OdszyfrujPole(pugi::xml_node pole, uint16_t k, TSekret& cel) {
   if (!pole) return;
-  if (!Deszyfruj(pole.child_value(), k, cel))
-    throw BladOdczytu(std::string("Malformed Base64 text in <") + pole.name() + ">");
+  std::string jawny;
+  const bool ok = Deszyfruj(pole.child_value(), k, jawny);
+  cel = jawny;
+  sekret::Wymaz(jawny);
+  if (!ok) throw BladOdczytu(std::string("Malformed Base64 text in <") + pole.name() + ">");
+}
+
+void JawnePole(pugi::xml_node pole, TSekret& cel) {
+  if (pole) cel = std::string_view(pole.child_value());
+}
+
+// One entry; `zapisany(tekst)` gives the stored form of a login or password.
+template <typename TPisarz, typename F>
+void PiszHaslo(TPisarz& w, const THasloObj& h, int pozycja, F&& zapisany) {
+  w.Otworz("password");
+  w.Atrybut("id", int64_t(pozycja));
+  w.Tekst("name", h.name);
+  w.Tekst("login", zapisany(h.login));
+  w.Tekst("pass", zapisany(h.pass));
+  w.Tekst("url", h.url);
+  w.Tekst("info", h.info);
+  w.Data("date", h.date);
+  w.Logiczna("deleted", h.deleted);
+  w.Zamknij();
+}
+
+// One entry of either form; `czytajTajne(pole, cel)` reads a login or password.
+template <typename F>
+void CzytajHaslo(pugi::xml_node e, THasloObj& h, TDateTime teraz, F&& czytajTajne) {
+  pugi::xml_node pola[kPolHasla];
+  ZnajdzPola(e, kPolaHasla, pola);
+  TekstPola(pola[kName], h.name);
+  czytajTajne(pola[kLogin], h.login);
+  czytajTajne(pola[kPass], h.pass);
+  TekstPola(pola[kUrl], h.url);
+  TekstPola(pola[kInfo], h.info);
+  if (!DataPola(pola[kDate], h.date)) h.date = teraz;
+  LogicznaPola(pola[kDeleted], h.deleted);
 }
 
 }  // namespace
@@ -255,19 +294,46 @@ std::string Dokument(const TListaHasel& hasla, const std::string& klucz) {
   TPisarzXml p(tekst);
   p.Otworz("passwords");
   grupy::PiszGrupy(p, hasla, [k](TPisarzXml& w, const THasloObj& h, int pozycja) {
-    w.Otworz("password");
-    w.Atrybut("id", int64_t(pozycja));
-    w.Tekst("name", h.name);
-    w.Tekst("login", Szyfruj(h.login, k));
-    w.Tekst("pass", Szyfruj(h.pass, k));
-    w.Tekst("url", h.url);
-    w.Tekst("info", h.info);
-    w.Data("date", h.date);
-    w.Logiczna("deleted", h.deleted);
-    w.Zamknij();
+    PiszHaslo(w, h, pozycja, [k](const TSekret& t) { return Szyfruj(t.Widok(), k); });
   });
   p.Zamknij();
   return tekst;
+}
+
+TTekstChroniony DokumentJawny(const TListaHasel& hasla) {
+  TTekstChroniony tekst;
+  tekst.reserve(std::size_t(hasla.Count()) * 300 + 256);
+  TPisarzXmlChroniony p(tekst);
+  p.Otworz("passwords");
+  grupy::PiszGrupy(p, hasla, [](TPisarzXmlChroniony& w, const THasloObj& h, int pozycja) {
+    PiszHaslo(w, h, pozycja, [](const TSekret& t) { return t.Widok(); });
+  });
+  p.Zamknij();
+  return tekst;
+}
+
+int LiczbaZapisywanych(const TListaHasel& hasla) {
+  std::unordered_set<int32_t> foldery;
+  hasla.folders.PoKolei([&foldery](TWezelFolderu* w) {
+    foldery.insert(w->folder.id);
+    return true;
+  });
+  int ile = 0;
+  for (int i = 0; i < hasla.Count(); ++i) ile += foldery.count(hasla[i].folder_id) ? 1 : 0;
+  return ile;
+}
+
+bool WczytajJawny(char* tekst, std::size_t dlugosc, TListaHasel& hasla,
+                  const std::string& nazwaKorzenia, TDateTime teraz, QString* blad) {
+  return grupy::WczytajZPamieci(
+      tekst, dlugosc, hasla, "password", nazwaKorzenia,
+      [&hasla, teraz](pugi::xml_node e, int32_t folderId) {
+        auto h = std::make_unique<THasloObj>();
+        h->folder_id = folderId;
+        CzytajHaslo(e, *h, teraz, [](pugi::xml_node pole, TSekret& cel) { JawnePole(pole, cel); });
+        hasla.Dodaj(std::move(h));
+      },
+      blad);
 }
 
 bool Wczytaj(const QString& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
@@ -276,15 +342,8 @@ bool Wczytaj(const QString& plik, TListaHasel& hasla, const std::string& nazwaKo
   return grupy::Wczytaj(
       plik, hasla, "password", nazwaKorzenia,
       [k, teraz](pugi::xml_node e, THasloObj& h) {
-        pugi::xml_node pola[kPolHasla];
-        ZnajdzPola(e, kPolaHasla, pola);
-        TekstPola(pola[kName], h.name);
-        OdszyfrujPole(pola[kLogin], k, h.login);
-        OdszyfrujPole(pola[kPass], k, h.pass);
-        TekstPola(pola[kUrl], h.url);
-        TekstPola(pola[kInfo], h.info);
-        if (!DataPola(pola[kDate], h.date)) h.date = teraz;
-        LogicznaPola(pola[kDeleted], h.deleted);
+        CzytajHaslo(e, h, teraz,
+                    [k](pugi::xml_node pole, TSekret& cel) { OdszyfrujPole(pole, k, cel); });
       },
       blad);
 }
@@ -314,6 +373,18 @@ QString OpisProfilu(const QString& nazwa) {
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 
+// Whether the passwords of `nazwa` are encrypted; for the open profile with
+// its settings in memory.
+bool Zaszyfrowane(const QString& nazwa) {
+  return nazwa == Lokalizacje().Profil() ? HaslaOtwartegoZaszyfrowane()
+                                         : HaslaZaszyfrowane(Lokalizacje().FolderProfilu(nazwa));
+}
+
+QString Zablokowane(const QString& nazwa) {
+  return QDir::toNativeSeparators(sejf::Plik(Lokalizacje().FolderProfilu(nazwa))) +
+         QStringLiteral("\r\n") + Fraza("passwd_vault_locked");
+}
+
 }  // namespace
 
 bool ZapiszHasla(const QString& profil, const QString& klucz) {
@@ -321,6 +392,21 @@ bool ZapiszHasla(const QString& profil, const QString& klucz) {
   if (nazwa.isEmpty()) return true;
   if (!BezpiecznaNazwaProfilu(nazwa)) {
     BladZapisuPliku(OpisProfilu(nazwa));
+    return false;
+  }
+  if (nazwa == Lokalizacje().Profil()) {
+    switch (Skarbiec().Stan()) {
+      case TStanHasel::Odblokowane: return Skarbiec().Zapisz();
+      case TStanHasel::Zablokowane:
+        // Locked, the collection holds nothing of the file; anything put
+        // into it meanwhile cannot be saved.
+        if (Hasla().Count() == 0) return true;
+        BladZapisuPliku(Zablokowane(nazwa));
+        return false;
+      case TStanHasel::Jawne: break;
+    }
+  } else if (Zaszyfrowane(nazwa)) {
+    BladZapisuPliku(Zablokowane(nazwa));
     return false;
   }
   return ZapiszPlikDanych(PlikHasel(nazwa),
@@ -334,6 +420,14 @@ void WczytajHasla(const QString& profil, const QString& klucz) {
     BladOdczytuPliku(OpisProfilu(nazwa));
     return;
   }
+  if (Zaszyfrowane(nazwa)) {
+    // Read by unlocking, never by a plain load.
+    if (nazwa == Lokalizacje().Profil())
+      Skarbiec().Zablokuj(false);
+    else
+      BladOdczytuPliku(Zablokowane(nazwa));
+    return;
+  }
   const QString plik = PlikHasel(nazwa);
   QString blad;
   if (!hasla::Wczytaj(plik, Hasla(), Fraza("passwd_root").toStdString(),
@@ -345,6 +439,8 @@ TOdczytPliku CzytajHasla(TDateTime teraz) {
   TOdczytPliku odczyt;
   const QString nazwa = Lokalizacje().Profil();
   if (nazwa.isEmpty() || !BezpiecznaNazwaProfilu(nazwa)) return odczyt;
+  // Encrypted passwords stay locked until the user unlocks them.
+  if (HaslaOtwartegoZaszyfrowane()) return odczyt;
   odczyt.plik = PlikHasel(nazwa);
   odczyt.ok = hasla::Wczytaj(odczyt.plik, Hasla(), Fraza("passwd_root").toStdString(), Utf8(nazwa),
                              teraz, &odczyt.blad);
@@ -361,6 +457,8 @@ bool ZmienKluczHasel(const QString& stary, const QString& nowy) {
       return false;
     }
   }
+  // An encrypted file does not depend on the profile's name.
+  if (HaslaZaszyfrowane(Lokalizacje().FolderProfilu(nowy))) return true;
   const QString plik = PlikHasel(nowy);
   if (!QFileInfo::exists(plik)) return true;
   TListaHasel wpisy;

@@ -28,6 +28,16 @@ uint16_t Klucz(const std::string& tekstKlucza);
 // text `klucz`.
 std::string Dokument(const TListaHasel& hasla, const std::string& klucz);
 
+// The contents of the encrypted passwords file (storage/sejf.h): the same
+// document with logins and passwords in clear, built in secret memory.
+TTekstChroniony DokumentJawny(const TListaHasel& hasla);
+// Reads such a document, parsed in place (the text is changed). The same
+// rules as Wczytaj otherwise.
+bool WczytajJawny(char* tekst, std::size_t dlugosc, TListaHasel& hasla,
+                  const std::string& nazwaKorzenia, TDateTime teraz, QString* blad);
+// The entries a document holds: those whose folder exists.
+int LiczbaZapisywanych(const TListaHasel& hasla);
+
 // True when the file is missing (`hasla` untouched) or read completely;
 // false with the failure's text in `blad`, keeping what was read before it.
 // An entry without a date gets `teraz`. A scrambled text that is not
@@ -57,6 +67,12 @@ std::string Odszyfruj(const std::string& tekst, const std::string& klucz);
 // program-wide passwords. Nothing happens without a profile; a profile
 // name that is not a plain folder name is refused. Failures are shown in
 // the file-error boxes.
+// A profile with a master password (storage/skarbiec.h) has no such file:
+// saving the open profile's passwords writes its encrypted file while they
+// are unlocked and nothing while they are locked (an entry added meanwhile
+// is refused with the write-error box, not lost silently); reading leaves
+// them locked. Another profile's encrypted passwords cannot be written or
+// read here.
 bool ZapiszHasla(const QString& profil = QString(), const QString& klucz = QString());
 void WczytajHasla(const QString& profil = QString(), const QString& klucz = QString());
 // The reading of WczytajHasla() alone, for any thread, for the open profile
@@ -65,7 +81,8 @@ void WczytajHasla(const QString& profil = QString(), const QString& klucz = QStr
 TOdczytPliku CzytajHasla(TDateTime teraz);
 
 // After the profile `stary` (not the open one) was renamed to `nowy`: its
-// passwords file is scrambled again with the new name. The open profile's
+// passwords file is scrambled again with the new name (an encrypted one
+// does not depend on the name and is left alone). The open profile's
 // passwords are not touched. False (with the box) when the file could not
 // be read or written; the file is then left as it was.
 bool ZmienKluczHasel(const QString& stary, const QString& nowy);

@@ -147,6 +147,14 @@ bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QS
       const int32_t dotychczasowy = u.frames;
       CzytajKolorZDomyslnym(s, "frames", u.frames, dotychczasowy);
     }
+    if (auto s = Znajdz(korzen, "password_store")) {
+      CzytajLogiczna(s, "encrypted", u.password_store_encrypted);
+      // A count the options would not offer is the default.
+      if (CzytajLiczbe(s, "lock_minutes", u.password_lock_minutes) &&
+          (u.password_lock_minutes < 0 ||
+           u.password_lock_minutes > TUstawieniaUzytkownika::kNajdluzszaBlokada))
+        u.password_lock_minutes = TUstawieniaUzytkownika{}.password_lock_minutes;
+    }
   });
 }
 
@@ -217,6 +225,9 @@ std::string Dokument(const TUstawieniaUzytkownika& u) {
   DodajLiczbe(s, "zoom", u.zoom);
   s = DodajElement(korzen, "colors");
   DodajLiczbe(s, "frames", u.frames);
+  s = DodajElement(korzen, "password_store");
+  DodajLogiczna(s, "encrypted", u.password_store_encrypted);
+  DodajLiczbe(s, "lock_minutes", u.password_lock_minutes);
   return DoTekstu(dok, true);
 }
 

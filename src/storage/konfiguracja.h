@@ -62,6 +62,12 @@ struct TUstawieniaUzytkownika {
   int32_t zoom = 100;
   // colors
   int32_t frames = 13420484;
+  // password_store (absent from older files): whether the passwords are
+  // kept in the encrypted file, and after how many idle minutes they lock
+  // again (0: never).
+  bool password_store_encrypted = false;
+  int32_t password_lock_minutes = 10;
+  static constexpr int32_t kNajdluzszaBlokada = 1440;
 };
 
 namespace konfiguracja {

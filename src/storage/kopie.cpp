@@ -204,6 +204,57 @@ void ZapiszBezpiecznie(const QString& plik, const std::function<void(TZapis&)>& 
   SynchronizujFolder(folder);
 }
 
+QStringList KopieDanych(const QString& plik) {
+  const QFileInfo info(plik);
+  QStringList wynik;
+  const QString baza = info.completeBaseName() + QStringLiteral("_");
+  const QString uszkodzona = info.fileName() + QStringLiteral(".damaged-");
+  const QDir kopie(info.absolutePath() + QStringLiteral("/Backup"));
+  for (const QString& n : kopie.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+    const bool kopia = n.startsWith(baza) && (n.endsWith(QStringLiteral(".bak")) ||
+                                              n.endsWith(QStringLiteral(".bak.new")));
+    if (kopia || n.startsWith(uszkodzona)) wynik.append(kopie.filePath(n));
+  }
+  const QString przedrostek = PrzedrostekTymczasowego(info);
+  const QDir folder = info.absoluteDir();
+  for (const QString& n : folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+    if (n.startsWith(przedrostek) && n.size() == przedrostek.size() + 6)
+      wynik.append(folder.filePath(n));
+  return wynik;
+}
+
+void UsunBezpiecznie(const QString& plik) {
+  const QByteArray sciezka = Lokalnie(plik);
+  const int fd = ::open(sciezka.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return;
+    // A symbolic link (ELOOP) is only removed; anything else that cannot
+    // be opened for writing cannot be overwritten either.
+    if (errno != ELOOP) Rzuc("Cannot overwrite file", plik);
+  } else {
+    struct stat stan {};
+    try {
+      if (::fstat(fd, &stan) != 0) Rzuc("Cannot overwrite file", plik);
+      if (S_ISREG(stan.st_mode)) {
+        static const char kZera[1 << 16] = {};
+        TZapisDoDeskryptora zapis(fd, plik);
+        for (off_t zostalo = stan.st_size; zostalo > 0;) {
+          const std::size_t n = std::size_t(std::min<off_t>(zostalo, off_t(sizeof kZera)));
+          zapis.Pisz(kZera, n);
+          zostalo -= off_t(n);
+        }
+        if (::fsync(fd) != 0) Rzuc("Cannot overwrite file", plik);
+      }
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    ::close(fd);
+  }
+  if (::unlink(sciezka.constData()) != 0 && errno != ENOENT) Rzuc("Cannot delete file", plik);
+  SynchronizujFolder(QFileInfo(plik).absolutePath());
+}
+
 void ZapiszBezpiecznie(const QString& plik, const QByteArray& dane, const TPolitykaKopii* polityka) {
   ZapiszBezpiecznie(
       plik, [&dane](TZapis& z) { z.Pisz(dane.constData(), std::size_t(dane.size())); }, polityka);

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -51,5 +52,20 @@ void ZapiszBezpiecznie(const QString& plik, const QByteArray& dane,
 
 // Name of today's backup of `plik`.
 QString NazwaKopii(const QString& plik, const QDate& dzien);
+
+// Every other copy of a data file the saves leave behind: its backups
+// ("Backup/<name>_*.bak", also half-made ones ending ".bak.new"), the copies
+// of it kept when it was found damaged ("Backup/<file>.damaged-*") and the
+// temporary files of saves that were cut off. Full paths, sorted.
+QStringList KopieDanych(const QString& plik);
+
+// Removes a file whose contents must not stay on the disk: its bytes are
+// overwritten with zeros and flushed before its name goes (and the
+// folder's entry is flushed too). A symbolic link is removed, never
+// followed. A missing file is no error. Throws BladZapisu.
+// The overwriting reaches the blocks the file occupies now; a file system
+// that writes elsewhere (copy-on-write, journals of data, SSD wear
+// levelling) may still keep older blocks.
+void UsunBezpiecznie(const QString& plik);
 
 }  // namespace kopie

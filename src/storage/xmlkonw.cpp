@@ -777,7 +777,8 @@ namespace {
 // A carriage return, and in attributes tabs and line feeds, are written as
 // character references so that a reader gets them back unchanged; other
 // control characters likewise.
-void DopiszEscapowane(std::string& cel, std::string_view t, bool wAtrybucie) {
+template <typename TCel>
+void DopiszEscapowane(TCel& cel, std::string_view t, bool wAtrybucie) {
   size_t od = 0;
   for (size_t i = 0; i < t.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(t[i]);
@@ -806,18 +807,21 @@ void DopiszEscapowane(std::string& cel, std::string_view t, bool wAtrybucie) {
 
 }  // namespace
 
-TPisarzXml::TPisarzXml(std::string& cel) : cel_(cel) {
+template <typename TCel>
+TPisarzXmlDo<TCel>::TPisarzXmlDo(TCel& cel) : cel_(cel) {
   cel_ += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 }
 
-void TPisarzXml::DomknijZnacznik() {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::DomknijZnacznik() {
   if (znacznikOtwarty_) {
     cel_ += '>';
     znacznikOtwarty_ = false;
   }
 }
 
-void TPisarzXml::Otworz(std::string_view nazwa) {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Otworz(std::string_view nazwa) {
   DomknijZnacznik();
   cel_ += '<';
   cel_ += nazwa;
@@ -825,7 +829,8 @@ void TPisarzXml::Otworz(std::string_view nazwa) {
   znacznikOtwarty_ = true;
 }
 
-void TPisarzXml::Atrybut(std::string_view nazwa, std::string_view wartosc) {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Atrybut(std::string_view nazwa, std::string_view wartosc) {
   cel_ += ' ';
   cel_ += nazwa;
   cel_ += "=\"";
@@ -833,13 +838,15 @@ void TPisarzXml::Atrybut(std::string_view nazwa, std::string_view wartosc) {
   cel_ += '"';
 }
 
-void TPisarzXml::Atrybut(std::string_view nazwa, int64_t wartosc) {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Atrybut(std::string_view nazwa, int64_t wartosc) {
   char b[24];
   const auto w = std::to_chars(b, b + sizeof b, wartosc);
   Atrybut(nazwa, std::string_view(b, size_t(w.ptr - b)));
 }
 
-void TPisarzXml::Zamknij() {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Zamknij() {
   const std::string_view nazwa = otwarte_.back();
   otwarte_.pop_back();
   if (znacznikOtwarty_) {
@@ -852,7 +859,8 @@ void TPisarzXml::Zamknij() {
   cel_ += '>';
 }
 
-void TPisarzXml::Tekst(std::string_view nazwa, std::string_view tekst) {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Tekst(std::string_view nazwa, std::string_view tekst) {
   DomknijZnacznik();
   cel_ += '<';
   cel_ += nazwa;
@@ -875,18 +883,24 @@ void TPisarzXml::Tekst(std::string_view nazwa, std::string_view tekst) {
   cel_ += '>';
 }
 
-void TPisarzXml::Liczba(std::string_view nazwa, int64_t wartosc) {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Liczba(std::string_view nazwa, int64_t wartosc) {
   char b[24];
   const auto w = std::to_chars(b, b + sizeof b, wartosc);
   Tekst(nazwa, std::string_view(b, size_t(w.ptr - b)));
 }
 
-void TPisarzXml::Logiczna(std::string_view nazwa, bool wartosc) {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Logiczna(std::string_view nazwa, bool wartosc) {
   Tekst(nazwa, wartosc ? "true" : "false");
 }
 
-void TPisarzXml::Data(std::string_view nazwa, TDateTime wartosc) {
+template <typename TCel>
+void TPisarzXmlDo<TCel>::Data(std::string_view nazwa, TDateTime wartosc) {
   Tekst(nazwa, TekstDaty(wartosc));
 }
+
+template class TPisarzXmlDo<std::string>;
+template class TPisarzXmlDo<TTekstChroniony>;
 
 }  // namespace xmlkonw

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "model/dataczas.h"
+#include "model/sekret.h"
 
 namespace xmlkonw {
 
@@ -161,10 +162,13 @@ std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia);
 // Writes a document straight into a text, without building it in memory
 // first: the data files can hold hundreds of thousands of records. Elements
 // are opened and closed in order; attributes go right after Otworz. The
-// result is UTF-8 with an XML declaration and no indentation.
-class TPisarzXml {
+// result is UTF-8 with an XML declaration and no indentation. The text is a
+// std::string, or a TTekstChroniony for a document whose every byte is
+// secret (the contents of the encrypted passwords file).
+template <typename TCel>
+class TPisarzXmlDo {
  public:
-  explicit TPisarzXml(std::string& cel);
+  explicit TPisarzXmlDo(TCel& cel);
   void Otworz(std::string_view nazwa);
   void Atrybut(std::string_view nazwa, std::string_view wartosc);
   void Atrybut(std::string_view nazwa, int64_t wartosc);
@@ -177,9 +181,14 @@ class TPisarzXml {
 
  private:
   void DomknijZnacznik();
-  std::string& cel_;
+  TCel& cel_;
   std::vector<std::string_view> otwarte_;  // names must outlive the writer
   bool znacznikOtwarty_ = false;
 };
+
+using TPisarzXml = TPisarzXmlDo<std::string>;
+using TPisarzXmlChroniony = TPisarzXmlDo<TTekstChroniony>;
+extern template class TPisarzXmlDo<std::string>;
+extern template class TPisarzXmlDo<TTekstChroniony>;
 
 }  // namespace xmlkonw

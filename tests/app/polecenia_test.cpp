@@ -433,6 +433,21 @@ TEST_F(Polecenia, ProfilesMarkTheLastOpened) {
   EXPECT_EQ(j[1].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Ola"));
   EXPECT_TRUE(j[1].toObject()[QStringLiteral("last")].toBool());
   EXPECT_FALSE(j[0].toObject()[QStringLiteral("last")].toBool());
+  EXPECT_FALSE(j[0].toObject()[QStringLiteral("passwords_encrypted")].toBool(true));
+  EXPECT_FALSE(j[1].toObject()[QStringLiteral("passwords_encrypted")].toBool(true));
+
+  // A master password on Jan's passwords: the encrypted file, or only the
+  // setting (a file gone missing is still an encrypted store).
+  folder.Zapisz(QStringLiteral("users/Jan/passwords-encrypted.dat"), QByteArray("VPOSEJF\x1A"));
+  TUstawieniaUzytkownika u;
+  u.password_store_encrypted = true;
+  folder.Zapisz(QStringLiteral("users/Ola/userconfig.xml"),
+                QByteArray::fromStdString(konfiguracja::Dokument(u)));
+  const QJsonArray z = Uruchom({QStringLiteral("profiles"), QStringLiteral("--json")}).Json().array();
+  ASSERT_EQ(z.size(), 2);
+  EXPECT_TRUE(z[0].toObject()[QStringLiteral("passwords_encrypted")].toBool());
+  EXPECT_TRUE(z[1].toObject()[QStringLiteral("passwords_encrypted")].toBool());
+  EXPECT_EQ(Uruchom({QStringLiteral("profiles")}).wyjscie, w.wyjscie);
 }
 
 TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {

@@ -201,7 +201,7 @@ class HaslaProfilu : public ::testing::Test {
     TListaHasel l;
     QString blad;
     EXPECT_TRUE(Wczytaj(Plik(profil), l, "x", klucz, 0, &blad)) << blad.toStdString();
-    return l.Count() ? l[0].login : std::string("(none)");
+    return l.Count() ? std::string(l[0].login) : std::string("(none)");
   }
   TProfilTestowy profil_{QStringLiteral("Zoja"), kTeraz, {{"passwd_root", "Hasła"}}};
   TFolderTestowy& folder_ = profil_.folder;

@@ -155,7 +155,7 @@ TEST(KonfiguracjaDokument, UserSectionsInOrderAndIndented) {
   const std::vector<std::string> oczekiwane{"mainwindow",   "namedays",      "global",
                                             "files",        "reminders",     "column_widths",
                                             "default_values", "auto_clean_reminders",
-                                            "year_calendar", "colors"};
+                                            "year_calendar", "colors", "password_store"};
   EXPECT_EQ(sekcje, oczekiwane);
   EXPECT_GT(std::count(tekst.begin(), tekst.end(), '\n'), 10);
   const std::string glowny = Dokument(TKonfiguracjaGlowna{});

@@ -318,7 +318,8 @@ TEST_F(Import, WithoutNotesDatTheNotesKeepTheirFileNames) {
 
   ASSERT_EQ(Hasla().Count(), 2);
   const THasloObj& h = Hasla()[0];
-  EXPECT_EQ(h.name + "|" + h.login + "|" + h.pass + "|" + h.url + "|" + h.info,
+  EXPECT_EQ(h.name + "|" + std::string(h.login) + "|" + std::string(h.pass) + "|" + h.url + "|" +
+                h.info,
             "Poczta|anna|tażne|https://poczta.example|PIN 1234");
   EXPECT_TRUE(h.deleted);
   EXPECT_EQ(h.folder_id, 2);

@@ -4,14 +4,16 @@
 //
 // A child process (this program again, in its child mode) saves a large
 // synthetic profile round after round through the program's own save path
-// (ZapiszPlikDanych: temporary file, flush, day's backup, replacement). Each
+// (ZapiszPlikDanych: temporary file, flush, day's backup, replacement),
+// the passwords both plain and as the encrypted file of a master password. Each
 // round changes every data file and moves the clock on by a day, so every
 // save also makes a backup and thins the older ones. Before a round the
 // child writes "S <round>" on its standard output, after it "D <round>".
 // The parent kills the child with SIGKILL at random moments, then checks:
 //   - every data file loads completely with the program's own loaders and
 //     its bytes equal the file as it was before or after the interrupted
-//     save (the parent repeats the same changes to know both);
+//     save (the parent repeats the same changes to know both); the
+//     encrypted file must open, and its document equal one of the two;
 //   - at most bak_files_count backups of each file exist, each of which
 //     loads completely; at most one temporary file of each is left behind
 //     (the next save removes it).
@@ -63,14 +65,22 @@
 #include "storage/lokalizacje.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/sejf.h"
 
 namespace {
 
 constexpr const char* kProfil = "Tortura";
 constexpr int kKopii = 3;  // bak_files_count of the profile
-constexpr int kPlikow = 4;
+constexpr int kPlikow = 5;
+// The last is the encrypted passwords file of a profile with a master
+// password: its saves seal a document that the checks compare unsealed
+// (every save has a nonce of its own, so the bytes never repeat).
+constexpr int kSejf = 4;
 const char* const kPliki[kPlikow] = {"reminders.xml", "addressbook.xml", "notes.xml",
-                                     "passwords.xml"};
+                                     "passwords.xml", "passwords-encrypted.dat"};
+constexpr const char* kHasloGlowne = "Hasło główne tortury";
+// Small costs: each kill starts a process that derives the key again.
+constexpr sejf::TKoszt kKoszt{1, 64};
 const TDateTime kDzien0 = dt::ZCzesci(2026, 1, 1, 12, 0);
 
 using TDokumenty = std::array<std::string, kPlikow>;
@@ -128,12 +138,46 @@ std::string Dokument(const TProfilSyntetyczny& p, int plik) {
     case 0: return przypomnieniaxml::Dokument(p.przypomnienia);
     case 1: return ksiazka::Dokument(p.kontakty);
     case 2: return notatki::Dokument(p.notatki);
-    default: return hasla::Dokument(p.hasla, kProfil);
+    case 3: return hasla::Dokument(p.hasla, kProfil);
+    default: {
+      const TTekstChroniony jawny = hasla::DokumentJawny(p.hasla);
+      return std::string(jawny.data(), jawny.size());
+    }
   }
 }
 
+// The key of this process's saves of the encrypted file.
+const sejf::TKlucz& KluczSejfu() {
+  static const std::optional<sejf::TKlucz> klucz = sejf::TKlucz::Nowy(kHasloGlowne, kKoszt);
+  if (!klucz) std::abort();
+  return *klucz;
+}
+
+// The bytes a save writes: the document itself, or sealed.
+std::string Zapisywane(const TProfilSyntetyczny& p, int plik) {
+  const std::string d = Dokument(p, plik);
+  return plik == kSejf ? sejf::Zapieczetuj(d, KluczSejfu()) : d;
+}
+
+// What a file holds, to compare with the documents: its bytes, or for the
+// encrypted file the unsealed document (nothing when it does not open).
+std::optional<std::string> Tresc(int plik, const std::string& bajty, QString* blad = nullptr) {
+  if (plik != kSejf) return bajty;
+  sejf::TGranice granice;
+  granice.najwiecejPamieciKiB = kKoszt.pamiecKiB;
+  std::optional<sejf::TKlucz> klucz;
+  chroniona::TBufor dokument;
+  const sejf::TBlad b = sejf::Otworz(bajty, kHasloGlowne, granice, klucz, dokument);
+  if (b != sejf::TBlad::Brak) {
+    if (blad) *blad = QString::fromLatin1(sejf::Opis(b));
+    return std::nullopt;
+  }
+  return std::string(dokument.Widok());
+}
+
 TLiczby Liczby(const TProfilSyntetyczny& p) {
-  return {p.przypomnienia.LiczbaWpisow(), p.kontakty.Count(), p.notatki.Count(), p.hasla.Count()};
+  return {p.przypomnienia.LiczbaWpisow(), p.kontakty.Count(), p.notatki.Count(), p.hasla.Count(),
+          p.hasla.Count()};
 }
 
 // Saves round `r` as the program does: each file through ZapiszPlikDanych on
@@ -141,7 +185,7 @@ TLiczby Liczby(const TProfilSyntetyczny& p) {
 bool ZapiszRunde(const TProfilSyntetyczny& p, int r) {
   ZegarTortury().Ustaw(kDzien0 + r);
   bool ok = true;
-  for (int f = 0; f < kPlikow; ++f) ok = ZapiszPlikDanych(Sciezka(f), Dokument(p, f)) && ok;
+  for (int f = 0; f < kPlikow; ++f) ok = ZapiszPlikDanych(Sciezka(f), Zapisywane(p, f)) && ok;
   return ok;
 }
 
@@ -164,9 +208,19 @@ std::optional<int> Wczytaj(const QString& plik, int rodzaj, QString& blad) {
       if (!notatki::Wczytaj(plik, l, "Notatki", 0, &blad)) return std::nullopt;
       return l.Count();
     }
-    default: {
+    case 3: {
       TListaHasel l;
       if (!hasla::Wczytaj(plik, l, "Hasła", kProfil, 0, &blad)) return std::nullopt;
+      return l.Count();
+    }
+    default: {
+      std::string bajty;
+      if (sejf::CzytajPlik(plik, {}, bajty, &blad) != sejf::TBlad::Brak) return std::nullopt;
+      std::optional<std::string> dokument = Tresc(kSejf, bajty, &blad);
+      if (!dokument) return std::nullopt;
+      TListaHasel l;
+      if (!hasla::WczytajJawny(dokument->data(), dokument->size(), l, "Hasła", 0, &blad))
+        return std::nullopt;
       return l.Count();
     }
   }
@@ -398,18 +452,24 @@ void Sprawdz(TWersje& wersje, const std::array<std::vector<int>, kPlikow>& dozwo
   };
   for (int f = 0; f < kPlikow; ++f) {
     const QString plik = Sciezka(f);
-    std::string tresc;
-    if (!CzytajPlik(plik, tresc)) {
+    std::string bajty;
+    if (!CzytajPlik(plik, bajty)) {
       blad(std::string(kPliki[f]) + " is missing");
+      continue;
+    }
+    QString nieOtwarty;
+    const std::optional<std::string> tresc = Tresc(f, bajty, &nieOtwarty);
+    if (!tresc) {
+      blad(std::string(kPliki[f]) + " does not open: " + nieOtwarty.toStdString());
       continue;
     }
     int znaleziona = -1;
     for (int w : dozwolone[std::size_t(f)])
-      if (wersje.Dokumenty(w)[std::size_t(f)] == tresc) znaleziona = w;
+      if (wersje.Dokumenty(w)[std::size_t(f)] == *tresc) znaleziona = w;
     if (znaleziona < 0) {
       std::string ktore;
       for (int w : dozwolone[std::size_t(f)]) ktore += " " + std::to_string(w);
-      blad(std::string(kPliki[f]) + " (" + std::to_string(tresc.size()) +
+      blad(std::string(kPliki[f]) + " (" + std::to_string(bajty.size()) +
            " bytes) equals none of the versions" + ktore);
       continue;
     }
