@@ -101,11 +101,13 @@ void TSesja::userkoniec() {
     ZapiszKsiazke();
     ZapiszNotatki();
     ZapiszHasla();
-    Skarbiec().Zablokuj(false);  // just saved
     ZapiszImieniny();
     widok_.ZapamietajOkno();
     ZapiszUstawienia();
   }
+  // Closed, the passwords are locked (and wiped from memory) whatever state
+  // the session was in; an open profile's were just saved.
+  Skarbiec().Zablokuj(false);
   otwarta_ = false;
   blokada_.reset();
   // The profile stays named until the next one opens: closing does not
