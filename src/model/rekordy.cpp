@@ -1,5 +1,7 @@
 #include "model/rekordy.h"
 
+#include <QUuid>
+
 #include "storage/konfiguracja.h"
 
 std::vector<TGrupaSzablonu> PrzetworzSzablon(const std::string& szablon) {
@@ -76,3 +78,7 @@ std::string NazwaKontaktu(const TAdresObj& kontakt, const std::vector<TGrupaSzab
 void PrzygotujSzablon() { Szablon() = PrzetworzSzablon(KonfiguracjaGlowna().user_full_name); }
 
 std::string NazwaKontaktu(const TAdresObj& kontakt) { return NazwaKontaktu(kontakt, Szablon()); }
+
+std::string NowyUidKontaktu() {
+  return "urn:uuid:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}

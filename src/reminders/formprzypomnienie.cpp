@@ -209,14 +209,21 @@ TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& 
         urodziny ? SprawdzUrodziny(k, dzis) : SprawdzImieniny(k, dzis);
     if (stan.powod == TPowodPrzypomnienia::Brak) continue;
     const QString kto = QString::fromStdString(NazwaKontaktu(k));
-    // The age reached on the day itself, also across the turn of the year.
-    const QString lata = QString::number(stan.lata) + QLatin1Char('.');
+    // The age reached on the day itself, also across the turn of the year;
+    // none when the birth year is not known.
+    const QString lata =
+        k.birthday_no_year ? QString() : QString::number(stan.lata) + QLatin1Char('.');
     if (stan.powod == TPowodPrzypomnienia::Dzis) {
-      wynik.nazwa += urodziny ? kto + Fraza("_ma_dzi_") + lata + Fraza("_urodzinyn")
+      const QString dzis = Fraza("_ma_dzi_");
+      wynik.nazwa += urodziny ? kto + dzis + lata +
+                                    (lata.isEmpty() && dzis.endsWith(QLatin1Char(' '))
+                                         ? Fraza("_urodzinyn").trimmed() + QLatin1Char('\n')
+                                         : Fraza("_urodzinyn"))
                               : kto + Fraza("_ma_dzi_imieninyn");
     } else {
       const QString kiedy = kto + Fraza("_ma_") + Kiedy(stan.dniDo);
-      wynik.tresc += urodziny ? kiedy + QLatin1Char(' ') + lata + Fraza("_urodzinyn")
+      wynik.tresc += urodziny ? kiedy + (lata.isEmpty() ? QString() : QLatin1Char(' ') + lata) +
+                                    Fraza("_urodzinyn")
                               : kiedy + Fraza("_imieninyn");
     }
   }

@@ -270,7 +270,7 @@ std::string Dokument(const TListaHasel& hasla, const std::string& klucz) {
   return tekst;
 }
 
-bool Wczytaj(const QString& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
              const std::string& klucz, TDateTime teraz, QString* blad) {
   const uint16_t k = Klucz(klucz);
   return grupy::Wczytaj(

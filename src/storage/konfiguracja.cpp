@@ -42,7 +42,7 @@ std::string PrzytnijUtf8(std::string tekst, std::size_t bajty) {
   return tekst;
 }
 
-bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TKonfiguracjaGlowna& k, QString* blad) {
   k = TKonfiguracjaGlowna{};
   return CzytajPlik(plik, blad, [&k](pugi::xml_node korzen) {
     if (auto s = Znajdz(korzen, "users")) {
@@ -65,7 +65,7 @@ bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
   });
 }
 
-bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad) {
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad) {
   // The window bounds, panel sizes and column widths keep what the caller
   // computed; everything else starts from its default.
   TUstawieniaUzytkownika d;
@@ -258,12 +258,28 @@ bool ZapiszPlikEksportu(const QString& plik, const std::string& tresc) {
 }
 
 bool CzytajPlikImportu(const QString& plik, std::string& tresc) {
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) {
-    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + f.errorString());
+  const auto blad = [&plik](const QString& tekst) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + tekst);
     return false;
+  };
+  const QFileInfo info(plik);
+  if (info.exists() && !info.isFile()) return blad(Fraza("import_nie_plik"));
+  if (info.size() > kNajwiekszyImport) return blad(Fraza("import_za_duzy").arg(kNajwiekszyImport >> 20));
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly)) return blad(f.errorString());
+  // Read in pieces up to the limit: the file may grow while it is read.
+  std::string dane;
+  dane.reserve(std::size_t(std::max<qint64>(0, info.size())));
+  char kawalek[1 << 16];
+  for (;;) {
+    const qint64 n = f.read(kawalek, sizeof kawalek);
+    if (n < 0) return blad(f.errorString());
+    if (n == 0) break;
+    dane.append(kawalek, std::size_t(n));
+    if (qint64(dane.size()) > kNajwiekszyImport)
+      return blad(Fraza("import_za_duzy").arg(kNajwiekszyImport >> 20));
   }
-  tresc = f.readAll().toStdString();
+  tresc = std::move(dane);
   return true;
 }
 
