@@ -420,10 +420,22 @@ std::string Cel_stare(const uint8_t* dane, std::size_t ile) {
   plik.close();
   starydane::PrzejmijStareDane(stary);
 
+  // The name days are the built-in ones unless "names.dat" was read whole:
+  // that document (1,416 names, the bulk of the work) is checked once.
+  static const std::vector<TImie> wbudowane = [] {
+    TImieniny imiona;
+    QFile zasob(QStringLiteral(":/core/IMIONA"));
+    if (zasob.open(QIODevice::ReadOnly)) imieniny::WczytajWbudowane(zasob.readAll(), imiona);
+    return imiona.Wpisy();
+  }();
+  static bool wbudowaneSprawdzone = false;
+  const bool sameWbudowane = Imieniny().Wpisy() == wbudowane;
+  const bool zImionami = !sameWbudowane || !wbudowaneSprawdzone;
+  wbudowaneSprawdzone = wbudowaneSprawdzone || sameWbudowane;
   const std::string dokumenty[] = {
       przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
       notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), kKlucz),
-      imieniny::Dokument(Imieniny())};
+      zImionami ? imieniny::Dokument(Imieniny()) : std::string()};
   for (const std::string& d : dokumenty)
     if (!xmlkonw::TekstXmlCzysty(d)) return "an imported document holds what XML forbids";
   const auto zrodlo = [&dokumenty](int i) { return xmlkonw::TZrodlo::Tekst(dokumenty[i]); };
@@ -443,7 +455,7 @@ std::string Cel_stare(const uint8_t* dane, std::size_t ile) {
   if (!hasla::Wczytaj(zrodlo(3), hasla, kKorzen, kKlucz, kTeraz, &blad))
     return "the imported passwords do not read back: " + blad.toStdString();
   TImieniny imiona;
-  if (!imieniny::Wczytaj(zrodlo(4), imiona, &blad))
+  if (zImionami && !imieniny::Wczytaj(zrodlo(4), imiona, &blad))
     return "the imported name days do not read back: " + blad.toStdString();
   return {};
 }

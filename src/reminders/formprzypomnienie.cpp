@@ -214,11 +214,12 @@ TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& 
     const QString lata =
         k.birthday_no_year ? QString() : QString::number(stan.lata) + QLatin1Char('.');
     if (stan.powod == TPowodPrzypomnienia::Dzis) {
-      const QString dzis = Fraza("_ma_dzi_");
-      wynik.nazwa += urodziny ? kto + dzis + lata +
-                                    (lata.isEmpty() && dzis.endsWith(QLatin1Char(' '))
-                                         ? Fraza("_urodzinyn").trimmed() + QLatin1Char('\n')
-                                         : Fraza("_urodzinyn"))
+      const QString maDzis = Fraza("_ma_dzi_");
+      QString koniec = Fraza("_urodzinyn");
+      // Without the age the two phrases meet: one space between them.
+      if (lata.isEmpty() && maDzis.endsWith(QLatin1Char(' ')))
+        while (koniec.startsWith(QLatin1Char(' '))) koniec.remove(0, 1);
+      wynik.nazwa += urodziny ? kto + maDzis + lata + koniec
                               : kto + Fraza("_ma_dzi_imieninyn");
     } else {
       const QString kiedy = kto + Fraza("_ma_") + Kiedy(stan.dniDo);

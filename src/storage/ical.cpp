@@ -392,7 +392,11 @@ void DodajMilisekundy(icalcomponent* k, const char* nazwa, TDateTime t) {
 // back the same to recognise its entry (and never as another entry's), and
 // a content that would not is exported in full beside the standard property.
 // `nazwaX` names the property of an X-VELMAR-* value.
-std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* tekst, const char* nazwaX) {
+std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* surowy, const char* nazwaX) {
+  // libical's unescaping can split a character after a backslash: what is
+  // no UTF-8 becomes U+FFFD before and after, so that the text is stable.
+  const std::string poprawny = QString::fromUtf8(surowy).toStdString();
+  const char* tekst = poprawny.c_str();
   icalproperty* wl = nazwaX ? icalproperty_new_x(tekst) : icalproperty_new(rodzaj);
   if (nazwaX)
     icalproperty_set_x_name(wl, nazwaX);
@@ -407,14 +411,10 @@ std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* tekst, const ch
   icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
   const TKomponent k(icalparser_parse_string(wydarzenie.c_str()));
   icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
-  std::string w;
-  icalproperty* p = k ? icalcomponent_get_first_property(k.get(), rodzaj) : nullptr;
-  if (p && nazwaX) {
-    if (const char* t = icalproperty_get_x(p)) w = t;
-  } else if (p) {
-    if (const char* t = icalvalue_get_text(icalproperty_get_value(p))) w = t;
-  }
-  return w;
+  const char* t = nullptr;
+  if (icalproperty* p = k ? icalcomponent_get_first_property(k.get(), rodzaj) : nullptr)
+    t = nazwaX ? icalproperty_get_x(p) : icalvalue_get_text(icalproperty_get_value(p));
+  return t ? QString::fromUtf8(t).toStdString() : std::string();
 }
 
 std::string TekstBezCR(const std::string& s) {

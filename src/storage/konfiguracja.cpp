@@ -34,6 +34,8 @@ void CzytajKolorZDomyslnym(pugi::xml_node sekcja, const char* klucz, int32_t& ce
 }  // namespace
 
 std::string PrzytnijUtf8(std::string tekst, std::size_t bajty) {
+  // Cut what the file will hold: the cleaning may make a text longer.
+  if (!xmlkonw::TekstXmlCzysty(tekst)) tekst = xmlkonw::TekstXml(tekst);
   if (tekst.size() <= bajty) return tekst;
   std::size_t n = bajty;
   // Step back over continuation bytes so that no character is split.

@@ -76,7 +76,8 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime 
 std::string Dokument(const TKonfiguracjaGlowna& k);
 std::string Dokument(const TUstawieniaUzytkownika& u);
 
-// Cuts a UTF-8 text to at most `bajty` bytes without splitting a character.
+// Cuts a text to at most `bajty` bytes without splitting a character, after
+// making it what a data file holds (xmlkonw::TekstXml).
 std::string PrzytnijUtf8(std::string tekst, std::size_t bajty);
 
 }  // namespace konfiguracja

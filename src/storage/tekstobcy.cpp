@@ -11,10 +11,12 @@ QString TekstObcy(QByteArrayView bajty, QStringView zestaw) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   QString w = utf8.decode(bajty);
   if (!utf8.hasError()) return w;
-  // The usual single-byte set of the programs that do not write UTF-8.
-  QStringDecoder windows("windows-1252");
-  if (windows.isValid()) return windows.decode(bajty);
-  return QString::fromLatin1(bajty);
+  // The usual single-byte set of the programs that do not write UTF-8. Its
+  // decoder is made once per thread: making one costs more than decoding.
+  thread_local QStringDecoder windows("windows-1252");
+  if (!windows.isValid()) return QString::fromLatin1(bajty);
+  windows.resetState();
+  return windows.decode(bajty);
 }
 
 std::string TekstObcyUtf8(std::string_view bajty, std::string_view zestaw) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <ctime>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -533,6 +535,89 @@ TEST_F(Ical, MonthEndRulesGiveTheOrganizersDates) {
   EXPECT_EQ(python, nasze);
 }
 
+
+// calcurse and khal read the exported yearly 29 February and monthly 31st
+// and give the organizer's dates (calcurse ignores BYSETPOS, which these
+// rules no longer use). Each program is asked in a data folder of its own.
+TEST_F(Ical, CalendarProgramsGiveTheOrganizersDatesOfMonthEnds) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(Nowy());
+  t[0].name = "Leap";
+  t[0].repeating = PowtCoRok;
+  t[0].fromdate = dt::ZCzesci(2024, 2, 29, 9, 0);
+  t.Dodaj(Nowy());
+  t[1].name = "MonthEnd";
+  t[1].repeating = PowtCoMiesiac;
+  t[1].fromdate = dt::ZCzesci(2024, 1, 31, 10, 0);
+  folder_.Zapisz(QStringLiteral("k.ics"), QByteArray::fromStdString(Eksportuj(t, nullptr, {})));
+  const QString ics = folder_.Plik(QStringLiteral("k.ics"));
+  std::set<std::string> nasze;
+  for (QDate d(2024, 1, 1); d < QDate(2034, 1, 1); d = d.addDays(1))
+    for (int i = 0; i < t.LiczbaWpisow(); ++i)
+      if (CzyPrzypomnienieWDniu(t[i], dt::ZDaty(d)))
+        nasze.insert(t[i].name + ' ' + d.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + ' ' +
+                     dt::Czas(t[i].fromdate).toString(QStringLiteral("HH:mm")).toStdString());
+  ASSERT_EQ(nasze.size(), 130u);
+
+  const auto uruchom = [](const QString& program, const QStringList& argumenty) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, argumenty);
+    EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
+    return QString::fromUtf8(p.readAll());
+  };
+  // The lines a program lists, each starting with "@".
+  const auto wiersze = [](const QString& lista) {
+    std::set<std::string> w;
+    for (const QString& l : lista.split(QLatin1Char('\n')))
+      if (l.startsWith(QLatin1Char('@'))) w.insert(l.mid(1).trimmed().toStdString());
+    return w;
+  };
+  int sprawdzone = 0;
+  if (const QString calcurse = QStandardPaths::findExecutable(QStringLiteral("calcurse"));
+      !calcurse.isEmpty()) {
+    SCOPED_TRACE("calcurse");
+    const QString dane = folder_.Plik(QStringLiteral("calcurse"));
+    QDir().mkpath(dane);
+    const QString raport = uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-i"), ics});
+    EXPECT_TRUE(raport.contains(QStringLiteral("0 skipped"))) << raport.toStdString();
+    EXPECT_EQ(wiersze(uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-Q"),
+                                         QStringLiteral("--from"), QStringLiteral("01/01/2024"),
+                                         QStringLiteral("--days"), QStringLiteral("3653"),
+                                         QStringLiteral("--format-recur-apt"),
+                                         QStringLiteral("@%m %(start:%Y-%m-%d %H:%M)\\n")})),
+              nasze);
+    ++sprawdzone;
+  } else {
+    std::cout << "calcurse is not installed (Debian package calcurse): not asked\n";
+  }
+  if (const QString khal = QStandardPaths::findExecutable(QStringLiteral("khal")); !khal.isEmpty()) {
+    SCOPED_TRACE("khal");
+    const QString konf = folder_.Plik(QStringLiteral("khal.conf"));
+    QDir().mkpath(folder_.Plik(QStringLiteral("khal")));
+    folder_.Zapisz(QStringLiteral("khal.conf"),
+                   ("[calendars]\n[[k]]\npath = " + folder_.Plik(QStringLiteral("khal")) +
+                    "\ntype = calendar\n[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
+                    "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
+                    "longdatetimeformat = %Y-%m-%d %H:%M\ndefault_timezone = Europe/Warsaw\n"
+                    "local_timezone = Europe/Warsaw\n[sqlite]\npath = " +
+                    folder_.Plik(QStringLiteral("khal.db")) + "\n")
+                       .toUtf8());
+    const QString raport = uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("import"),
+                                          QStringLiteral("--batch"), QStringLiteral("-a"),
+                                          QStringLiteral("k"), ics});
+    EXPECT_TRUE(raport.trimmed().isEmpty()) << raport.toStdString();
+    EXPECT_EQ(wiersze(uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("list"),
+                                     QStringLiteral("--format"), QStringLiteral("@{title} {start}"),
+                                     QStringLiteral("--day-format"), QString(),
+                                     QStringLiteral("2024-01-01"), QStringLiteral("3653d")})),
+              nasze);
+    ++sprawdzone;
+  } else {
+    std::cout << "khal is not installed (Debian package khal): not asked\n";
+  }
+  if (sprawdzone == 0) GTEST_SKIP() << "neither calcurse nor khal is installed";
+}
 
 // --- files of other programs, each imported into one table ----------------
 
