@@ -39,8 +39,9 @@ constexpr TDateTime kTeraz = 46095.3125;
 constexpr const char* kKorzen = "Root";
 constexpr const char* kKlucz = "Profil";
 
-// The readers that take a file name get the bytes through one scratch file
-// of the process, in memory when the system offers a memory-backed folder.
+// The readers that take only a file name (the location file, the language
+// files, a note's body file) get the bytes through one scratch file of the
+// process, in memory when the system offers a memory-backed folder.
 QString PlikWejscia(const char* dane, std::size_t ile) {
   static const std::unique_ptr<QTemporaryDir> folder = [] {
     const QString shm = QStringLiteral("/dev/shm");
@@ -59,8 +60,6 @@ QString PlikWejscia(const char* dane, std::size_t ile) {
 QString PlikWejscia(const uint8_t* dane, std::size_t ile) {
   return PlikWejscia(reinterpret_cast<const char*>(dane), ile);
 }
-
-QString PlikWejscia(const std::string& tekst) { return PlikWejscia(tekst.data(), tekst.size()); }
 
 // Where two texts part, with a little of each side.
 std::string Roznica(const std::string& a, const std::string& b) {

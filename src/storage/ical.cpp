@@ -932,9 +932,11 @@ bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowani
         if (rodzaj != ICAL_VEVENT_COMPONENT && rodzaj != ICAL_VTODO_COMPONENT) {
           if (const char* powod = PowodInnego(rodzaj)) {
             ++podsumowanie.pominiete;
+            // The title, else the component's name (none for one libical
+            // does not know).
             const char* tytul = icalcomponent_get_summary(k);
-            Powod(podsumowanie, powod,
-                  tytul && *tytul ? std::string(tytul) : icalcomponent_kind_to_string(rodzaj));
+            if (!tytul || !*tytul) tytul = icalcomponent_kind_to_string(rodzaj);
+            Powod(podsumowanie, powod, tytul ? QString::fromUtf8(tytul).toStdString() : "");
           }
           continue;
         }
