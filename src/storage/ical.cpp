@@ -546,10 +546,13 @@ QString Moment(TDateTime t) {
 }
 
 // A repeating entry with a zone (or in UTC) keeps its hour there; the
-// organizer repeats local times. Up to this many occurrences are compared,
-// and a series of at most kRozwijane occurrences that does not keep its
-// local hour is added occurrence by occurrence.
+// organizer repeats local times. Up to this many occurrences within this
+// many years of the start are compared (the zones' rules further ahead are
+// guesses, and expanding them costs seconds), and a series of at most
+// kRozwijane occurrences that does not keep its local hour is added
+// occurrence by occurrence.
 constexpr int kPorownywane = 500;
+constexpr int kLatPorownywanych = 10;
 constexpr int kRozwijane = 100;
 
 struct TPrzesuniecie {
@@ -573,7 +576,7 @@ TPrzesuniecie Przesuniecie(const icalrecurrencetype& r, const icaltimetype& star
       w.caleZnane = true;
       break;
     }
-    if (++n > kPorownywane) break;
+    if (++n > kPorownywane || o.year > start.year + kLatPorownywanych) break;
     if (start.zone) o = icaltime_set_timezone(&o, start.zone);
     TDateTime t = 0;
     if (!NaLokalny(o, t)) continue;
