@@ -14,6 +14,7 @@
 
 #include "lang/frazy.h"
 #include "model/ikony.h"
+#include "model/kolekcje.h"
 #include "model/przypomnienia.h"
 #include "model/rekordy.h"
 #include "platform/foldery.h"
@@ -41,8 +42,9 @@ constexpr TDateTime kTeraz = 46095.3125;
 constexpr const char* kKorzen = "Root";
 constexpr const char* kKlucz = "Profil";
 
-// The readers that take a file name get the bytes through one scratch file
-// of the process, in memory when the system offers a memory-backed folder.
+// The readers that take only a file name (the location file, the language
+// files, a note's body file) get the bytes through one scratch file of the
+// process, in memory when the system offers a memory-backed folder.
 QString PlikWejscia(const char* dane, std::size_t ile) {
   static const std::unique_ptr<QTemporaryDir> folder = [] {
     const QString shm = QStringLiteral("/dev/shm");
@@ -62,8 +64,6 @@ QString PlikWejscia(const uint8_t* dane, std::size_t ile) {
   return PlikWejscia(reinterpret_cast<const char*>(dane), ile);
 }
 
-QString PlikWejscia(const std::string& tekst) { return PlikWejscia(tekst.data(), tekst.size()); }
-
 // Where two texts part, with a little of each side.
 std::string Roznica(const std::string& a, const std::string& b) {
   std::size_t i = 0;
@@ -75,23 +75,31 @@ std::string Roznica(const std::string& a, const std::string& b) {
 
 // What was read (completely or up to a damaged record) is what the next
 // save writes; reading that back and writing it again must give the same
-// bytes, and the written document must read without a failure.
+// bytes, and the written document must read without a failure. Both
+// readings take the text from memory (the readers' file path differs only
+// in where the bytes come from): a trip through the disk would cost more
+// than the reading itself.
 template <typename T, typename FPrzygotuj, typename FCzytaj, typename FPisz>
-std::string Stabilny(const QString& plik, FPrzygotuj przygotuj, FCzytaj czytaj, FPisz pisz) {
+std::string Stabilny(std::string_view wejscie, FPrzygotuj przygotuj, FCzytaj czytaj, FPisz pisz) {
   T pierwsze;
   przygotuj(pierwsze);
   QString blad;
-  czytaj(plik, pierwsze, &blad);
+  czytaj(xmlkonw::TZrodlo::Tekst(wejscie), pierwsze, &blad);
   const std::string dokument = pisz(pierwsze);
+  if (!xmlkonw::TekstXmlCzysty(dokument)) return "the written document holds what XML forbids";
 
   T drugie;
   przygotuj(drugie);
-  if (!czytaj(PlikWejscia(dokument), drugie, &blad))
+  if (!czytaj(xmlkonw::TZrodlo::Tekst(dokument), drugie, &blad))
     return "the written document does not read back: " + blad.toStdString();
   const std::string ponownie = pisz(drugie);
   if (ponownie != dokument) return "the written document changes when read back: " +
                                    Roznica(dokument, ponownie);
   return {};
+}
+
+std::string_view Bajty(const uint8_t* dane, std::size_t ile) {
+  return std::string_view(reinterpret_cast<const char*>(dane), ile);
 }
 
 constexpr auto BezPrzygotowania = [](auto&) {};
@@ -155,8 +163,8 @@ TOdczytBloku CzytajBlok(QIODevice& urzadzenie) {
 std::string Cel_przypomnienia(const uint8_t* dane, std::size_t ile) {
   static const TListaIkon ikony;
   return Stabilny<TTabelaPrzypomnien>(
-      PlikWejscia(dane, ile), BezPrzygotowania,
-      [](const QString& plik, TTabelaPrzypomnien& t, QString* blad) {
+      Bajty(dane, ile), BezPrzygotowania,
+      [](const xmlkonw::TZrodlo& plik, TTabelaPrzypomnien& t, QString* blad) {
         return przypomnieniaxml::Wczytaj(plik, t, ikony, blad);
       },
       [](const TTabelaPrzypomnien& t) { return przypomnieniaxml::Dokument(t); });
@@ -164,8 +172,8 @@ std::string Cel_przypomnienia(const uint8_t* dane, std::size_t ile) {
 
 std::string Cel_ksiazka(const uint8_t* dane, std::size_t ile) {
   return Stabilny<TListaKontaktow>(
-      PlikWejscia(dane, ile), BezPrzygotowania,
-      [](const QString& plik, TListaKontaktow& k, QString* blad) {
+      Bajty(dane, ile), BezPrzygotowania,
+      [](const xmlkonw::TZrodlo& plik, TListaKontaktow& k, QString* blad) {
         TPodpowiedzi podpowiedzi;
         return ksiazka::Wczytaj(plik, k, kKorzen, &podpowiedzi, blad);
       },
@@ -174,8 +182,8 @@ std::string Cel_ksiazka(const uint8_t* dane, std::size_t ile) {
 
 std::string Cel_notatki(const uint8_t* dane, std::size_t ile) {
   return Stabilny<TListaNotatek>(
-      PlikWejscia(dane, ile), BezPrzygotowania,
-      [](const QString& plik, TListaNotatek& n, QString* blad) {
+      Bajty(dane, ile), BezPrzygotowania,
+      [](const xmlkonw::TZrodlo& plik, TListaNotatek& n, QString* blad) {
         return notatki::Wczytaj(plik, n, kKorzen, kTeraz, blad);
       },
       [](const TListaNotatek& n) { return notatki::Dokument(n); });
@@ -183,8 +191,8 @@ std::string Cel_notatki(const uint8_t* dane, std::size_t ile) {
 
 std::string Cel_hasla(const uint8_t* dane, std::size_t ile) {
   return Stabilny<TListaHasel>(
-      PlikWejscia(dane, ile), BezPrzygotowania,
-      [](const QString& plik, TListaHasel& h, QString* blad) {
+      Bajty(dane, ile), BezPrzygotowania,
+      [](const xmlkonw::TZrodlo& plik, TListaHasel& h, QString* blad) {
         return hasla::Wczytaj(plik, h, kKorzen, kKlucz, kTeraz, blad);
       },
       [](const TListaHasel& h) { return hasla::Dokument(h, kKlucz); });
@@ -192,8 +200,8 @@ std::string Cel_hasla(const uint8_t* dane, std::size_t ile) {
 
 std::string Cel_imieniny(const uint8_t* dane, std::size_t ile) {
   return Stabilny<TImieniny>(
-      PlikWejscia(dane, ile), BezPrzygotowania,
-      [](const QString& plik, TImieniny& i, QString* blad) {
+      Bajty(dane, ile), BezPrzygotowania,
+      [](const xmlkonw::TZrodlo& plik, TImieniny& i, QString* blad) {
         return imieniny::Wczytaj(plik, i, blad);
       },
       [](const TImieniny& i) { return imieniny::Dokument(i); });
@@ -201,8 +209,8 @@ std::string Cel_imieniny(const uint8_t* dane, std::size_t ile) {
 
 std::string Cel_glowna(const uint8_t* dane, std::size_t ile) {
   return Stabilny<TKonfiguracjaGlowna>(
-      PlikWejscia(dane, ile), BezPrzygotowania,
-      [](const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
+      Bajty(dane, ile), BezPrzygotowania,
+      [](const xmlkonw::TZrodlo& plik, TKonfiguracjaGlowna& k, QString* blad) {
         return konfiguracja::Wczytaj(plik, k, blad);
       },
       [](const TKonfiguracjaGlowna& k) { return konfiguracja::Dokument(k); });
@@ -210,12 +218,12 @@ std::string Cel_glowna(const uint8_t* dane, std::size_t ile) {
 
 std::string Cel_ustawienia(const uint8_t* dane, std::size_t ile) {
   return Stabilny<TUstawieniaUzytkownika>(
-      PlikWejscia(dane, ile),
+      Bajty(dane, ile),
       [](TUstawieniaUzytkownika& u) {
         // The windows put their design widths in before the file is read.
         for (int g = 0; g < LiczbaSiatek; ++g) u.column_widths[std::size_t(g)].assign(4 + g, 60);
       },
-      [](const QString& plik, TUstawieniaUzytkownika& u, QString* blad) {
+      [](const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, QString* blad) {
         return konfiguracja::Wczytaj(plik, u, kTeraz, blad);
       },
       [](const TUstawieniaUzytkownika& u) { return konfiguracja::Dokument(u); });
@@ -392,43 +400,64 @@ class TOtwartyProfil {
 }  // namespace
 
 // The older binary files: the first byte picks the file, the rest is its
-// contents. Whatever the import takes over is saved, and what it saved
-// must read back whole.
+// contents. Whatever the import takes over makes the documents a save
+// writes; they must hold only what XML allows and read back whole (read in
+// memory: the saving itself adds nothing but the disk).
 std::string Cel_stare(const uint8_t* dane, std::size_t ile) {
   static const char* const kStarePliki[] = {"notes.dat", "passwd.dat", "adress.dat",
                                             "alarms.dat", "names.dat"};
   static const TFolderImportu folder;
+  static const QString stary = [] {
+    const QString f = folder.Plik("stary/");
+    QDir().mkpath(f + QStringLiteral("notes"));
+    return f;
+  }();
   if (ile == 0) return {};
   const TOtwartyProfil profil(folder);
-  const QString stary = folder.Plik("stary/");
-  QDir(stary).removeRecursively();
-  QDir().mkpath(stary + QStringLiteral("notes"));
+  for (const char* nazwa : kStarePliki) QFile::remove(stary + QLatin1String(nazwa));
   QFile plik(stary + QString::fromLatin1(kStarePliki[dane[0] % 5]));
   if (!plik.open(QIODevice::WriteOnly) ||
       plik.write(reinterpret_cast<const char*>(dane + 1), qint64(ile - 1)) != qint64(ile - 1))
     std::abort();  // nothing to test without the file
   plik.close();
-  starydane::ImportujStareDane(stary);
+  starydane::PrzejmijStareDane(stary);
 
-  const QString f = Lokalizacje().FolderUzytkownika();
+  // The name days are the built-in ones unless "names.dat" was read whole:
+  // that document (1,416 names, the bulk of the work) is checked once.
+  static const std::vector<TImie> wbudowane = [] {
+    TImieniny imiona;
+    QFile zasob(QStringLiteral(":/core/IMIONA"));
+    if (zasob.open(QIODevice::ReadOnly)) imieniny::WczytajWbudowane(zasob.readAll(), imiona);
+    return imiona.Wpisy();
+  }();
+  static bool wbudowaneSprawdzone = false;
+  const bool sameWbudowane = Imieniny().Wpisy() == wbudowane;
+  const bool zImionami = !sameWbudowane || !wbudowaneSprawdzone;
+  wbudowaneSprawdzone = wbudowaneSprawdzone || sameWbudowane;
+  const std::string dokumenty[] = {
+      przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
+      notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), kKlucz),
+      zImionami ? imieniny::Dokument(Imieniny()) : std::string()};
+  for (const std::string& d : dokumenty)
+    if (!xmlkonw::TekstXmlCzysty(d)) return "an imported document holds what XML forbids";
+  const auto zrodlo = [&dokumenty](int i) { return xmlkonw::TZrodlo::Tekst(dokumenty[i]); };
   QString blad;
   static const TListaIkon ikony;
   TTabelaPrzypomnien przypomnienia;
-  if (!przypomnieniaxml::Wczytaj(f + QStringLiteral("reminders.xml"), przypomnienia, ikony, &blad))
+  if (!przypomnieniaxml::Wczytaj(zrodlo(0), przypomnienia, ikony, &blad))
     return "the imported reminders do not read back: " + blad.toStdString();
   TListaKontaktow kontakty;
   TPodpowiedzi podpowiedzi;
-  if (!ksiazka::Wczytaj(f + QStringLiteral("addressbook.xml"), kontakty, kKorzen, &podpowiedzi,
-                        &blad))
+  if (!ksiazka::Wczytaj(zrodlo(1), kontakty, kKorzen, &podpowiedzi, &blad))
     return "the imported contacts do not read back: " + blad.toStdString();
   TListaNotatek notatki;
-  if (!notatki::Wczytaj(f + QStringLiteral("notes.xml"), notatki, kKorzen, kTeraz, &blad))
+  if (!notatki::Wczytaj(zrodlo(2), notatki, kKorzen, kTeraz, &blad))
     return "the imported notes do not read back: " + blad.toStdString();
   TListaHasel hasla;
-  if (!hasla::Wczytaj(f + QStringLiteral("passwords.xml"), hasla, kKorzen, kKlucz, kTeraz, &blad))
+  if (!hasla::Wczytaj(zrodlo(3), hasla, kKorzen, kKlucz, kTeraz, &blad))
     return "the imported passwords do not read back: " + blad.toStdString();
   TImieniny imiona;
-  if (!imieniny::Wczytaj(f + QStringLiteral("namedays.xml"), imiona, &blad))
+  if (zImionami && !imieniny::Wczytaj(zrodlo(4), imiona, &blad))
     return "the imported name days do not read back: " + blad.toStdString();
   return {};
 }

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev
   libpugixml-dev libgtest-dev libbenchmark-dev libical-dev libsodium-dev
-  python3-icalendar python3-vobject
+  python3-icalendar python3-vobject calcurse khal  # peers of the calendar and card tests
   qt6-translations-l10n  # Qt's own dialogs in the chosen language
   clang libclang-rt-14-dev llvm  # the fuzzers of the test run (libFuzzer, symbolizer)
   "$@"

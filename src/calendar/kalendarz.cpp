@@ -225,7 +225,7 @@ void TKalendarz::PrzeliczUrodziny() {
     if (k.deleted) continue;
     int r = 0, m = 0, d = 0;
     // A birthday counts from its own year on.
-    if (k.birthday_enabled && CzesciDaty(k.birthday, r, m, d) && Rok >= r) {
+    if (k.birthday_enabled && CzesciDaty(k.birthday, r, m, d) && (Rok >= r || k.birthday_no_year)) {
       if (const int dzien = dzienWMiesiacu(m, d)) Urodziny[std::size_t(dzien - 1)] = true;
     }
     if (k.nameday_enabled && CzesciDaty(k.nameday, r, m, d)) {

@@ -1,5 +1,7 @@
 #include "model/rekordy.h"
 
+#include <QUuid>
+
 #include "storage/konfiguracja.h"
 
 std::vector<TGrupaSzablonu> PrzetworzSzablon(const std::string& szablon) {
@@ -81,4 +83,8 @@ THasloObj::~THasloObj() {
   sekret::Wymaz(name);
   sekret::Wymaz(url);
   sekret::Wymaz(info);
+}
+
+std::string NowyUidKontaktu() {
+  return "urn:uuid:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
 }

@@ -41,7 +41,20 @@ class TAdresObj : public TElementObj {
   bool nameday_early_daily_reminder = false;
   std::string info;          // several lines
   uint8_t contact_type = 0;  // 0 … 5: phrases contact_type_01 … contact_type_06
+  // Later additions, optional in the file (older files lack them):
+  std::string uid;  // the contact's identity in other programs (vCard UID); made when missing
+  std::string organization;
+  std::string job_title;
+  std::string postal_code;
+  std::string region;  // state, province or voivodeship
+  // The year of `birthday` is not known: the date lies in 2004 (a leap
+  // year, so that 29 February stands), no age is shown and the day counts
+  // in every year.
+  bool birthday_no_year = false;
 };
+
+// A new identity for a contact: "urn:uuid:" and a random UUID.
+std::string NowyUidKontaktu();
 
 class TNotkaObj : public TElementObj {
  public:

@@ -209,14 +209,22 @@ TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& 
         urodziny ? SprawdzUrodziny(k, dzis) : SprawdzImieniny(k, dzis);
     if (stan.powod == TPowodPrzypomnienia::Brak) continue;
     const QString kto = QString::fromStdString(NazwaKontaktu(k));
-    // The age reached on the day itself, also across the turn of the year.
-    const QString lata = QString::number(stan.lata) + QLatin1Char('.');
+    // The age reached on the day itself, also across the turn of the year;
+    // none when the birth year is not known.
+    const QString lata =
+        k.birthday_no_year ? QString() : QString::number(stan.lata) + QLatin1Char('.');
     if (stan.powod == TPowodPrzypomnienia::Dzis) {
-      wynik.nazwa += urodziny ? kto + Fraza("_ma_dzi_") + lata + Fraza("_urodzinyn")
+      const QString maDzis = Fraza("_ma_dzi_");
+      QString koniec = Fraza("_urodzinyn");
+      // Without the age the two phrases meet: one space between them.
+      if (lata.isEmpty() && maDzis.endsWith(QLatin1Char(' ')))
+        while (koniec.startsWith(QLatin1Char(' '))) koniec.remove(0, 1);
+      wynik.nazwa += urodziny ? kto + maDzis + lata + koniec
                               : kto + Fraza("_ma_dzi_imieninyn");
     } else {
       const QString kiedy = kto + Fraza("_ma_") + Kiedy(stan.dniDo);
-      wynik.tresc += urodziny ? kiedy + QLatin1Char(' ') + lata + Fraza("_urodzinyn")
+      wynik.tresc += urodziny ? kiedy + (lata.isEmpty() ? QString() : QLatin1Char(' ') + lata) +
+                                    Fraza("_urodzinyn")
                               : kiedy + Fraza("_imieninyn");
     }
   }

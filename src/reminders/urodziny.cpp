@@ -55,7 +55,7 @@ bool WDniu(const TAdresObj& kontakt, bool wlaczone, TDateTime data, bool zRokiem
 TStanPrzypomnieniaKontaktu SprawdzUrodziny(const TAdresObj& k, const QDate& dzis) {
   return Sprawdz(k,
                  {k.birthday_enabled, k.birthday_reminder, k.birthday, k.birthday_early_reminder,
-                  k.birthday_early_daily_reminder, true},
+                  k.birthday_early_daily_reminder, !k.birthday_no_year},
                  dzis);
 }
 
@@ -67,7 +67,7 @@ TStanPrzypomnieniaKontaktu SprawdzImieniny(const TAdresObj& k, const QDate& dzis
 }
 
 bool UrodzinyWDniu(const TAdresObj& k, const QDate& dzien) {
-  return WDniu(k, k.birthday_enabled, k.birthday, true, dzien);
+  return WDniu(k, k.birthday_enabled, k.birthday, !k.birthday_no_year, dzien);
 }
 
 bool ImieninyWDniu(const TAdresObj& k, const QDate& dzien) {

@@ -28,12 +28,14 @@ struct TStanPrzypomnieniaKontaktu {
   TPowodPrzypomnienia powod = TPowodPrzypomnienia::Brak;
   QDate nastepny;  // the next birthday or name day, today or later
   int dniDo = 0;   // days from today to `nastepny`
-  int lata = 0;    // birthdays: the age reached on `nastepny` (its year − birth year)
+  int lata = 0;    // birthdays: the age reached on `nastepny` (its year − birth year);
+                   // 0 when the birth year is not known
 };
 
 // The birthday rules: the contact must not be in the trash and must have
 // `birthday_enabled` and `birthday_reminder`; the day itself and the early
-// reminder k days before count only from the birth year on.
+// reminder k days before count only from the birth year on (every year when
+// the year is not known: `birthday_no_year`).
 TStanPrzypomnieniaKontaktu SprawdzUrodziny(const TAdresObj& kontakt, const QDate& dzis);
 // The same with the name-day fields, without the year condition.
 TStanPrzypomnieniaKontaktu SprawdzImieniny(const TAdresObj& kontakt, const QDate& dzis);

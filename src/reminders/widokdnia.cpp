@@ -164,7 +164,8 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
       if (!UrodzinyWDniu(k, data)) continue;
       const QString imie = QString::fromStdString(NazwaKontaktu(k));
       const int lata = kalendarz.Rok - dt::Rok(k.birthday);
-      const QString tekst = lata == 0 ? Fraza("Narodziny_") + imie
+      const QString tekst = k.birthday_no_year ? Fraza("urodzinyB") + QLatin1Char(' ') + imie
+                            : lata == 0        ? Fraza("Narodziny_") + imie
                                       : QString::number(lata) + QLatin1Char('.') +
                                             Fraza("_urodziny_") + imie;
       uklad.Calodzienny(WierszKontaktowy(i, TTypWiersza::Urodziny, kObrazUrodzin,

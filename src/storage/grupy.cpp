@@ -136,7 +136,7 @@ void CzytajDrzewo(pugi::xml_node korzen, TElementObjLista& lista, const char* na
 // each record. Throws TNieProsty for a file of another form, and whatever
 // the records throw; the list is then partly filled.
 template <typename F>
-void CzytajStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+void CzytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
                        const std::string& nazwaKorzenia, F&& rekord) {
   TStrumienXml s(plik);
   const TStrumienXml::TZnacznik korzen = s.Nastepny();
@@ -186,7 +186,7 @@ void CzytajStrumieniem(const QString& plik, TElementObjLista& lista, const char*
 // put back exactly should the file turn out to need the whole-document
 // reader. False when that reader has to read it.
 template <typename F>
-bool SprobujStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+bool SprobujStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
                         const std::string& nazwaKorzenia, F&& rekord) {
   const TListaFolderow& drzewo = lista.folders;
   if (lista.Count() != 0 || drzewo.Count() > 1 ||
@@ -281,9 +281,9 @@ bool WczytajZPamieci(char* tekst, std::size_t dlugosc, TElementObjLista& lista,
   }
 }
 
-bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad) {
-  if (!QFileInfo::exists(plik)) return true;
+  if (!plik.Istnieje()) return true;
   pugi::xml_document dokument;
   if (SprobujStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
                          [&](TStrumienXml& s, int32_t folder) { czytaj(s.Element(dokument), folder); }))
@@ -295,10 +295,10 @@ bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaReko
   });
 }
 
-bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj,
              const TCzytajRekordPlaski& czytajPlaski, QString* blad) {
-  if (!QFileInfo::exists(plik)) return true;
+  if (!plik.Istnieje()) return true;
   TRekordPlaski rekord;
   if (SprobujStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
                          [&](TStrumienXml& s, int32_t folder) { czytajPlaski(s.Rekord(rekord), folder); }))
@@ -310,9 +310,9 @@ bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaReko
   });
 }
 
-void WczytajStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
                         const std::string& nazwaKorzenia, const TCzytajRekordPlaski& czytaj) {
-  if (!QFileInfo::exists(plik)) return;
+  if (!plik.Istnieje()) return;
   TRekordPlaski rekord;
   CzytajStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
                     [&](TStrumienXml& s, int32_t folder) { czytaj(s.Rekord(rekord), folder); });

@@ -59,7 +59,7 @@ using TCzytajRekord = std::function<void(pugi::xml_node rekord, int32_t folderId
 // The tree (whose last_id stays) and the list are emptied only once the
 // document has loaded; after a failure the folders and records read before
 // it stay.
-bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad);
 
 // The same, with `czytajPlaski` reading the records of a file in the plain
@@ -67,7 +67,7 @@ bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaReko
 // storage/strumien.h); `czytaj` reads any other file. Both must read a
 // record alike.
 using TCzytajRekordPlaski = std::function<void(xmlkonw::TWezelRekordu rekord, int32_t folderId)>;
-bool Wczytaj(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj,
              const TCzytajRekordPlaski& czytajPlaski, QString* blad);
 
@@ -84,13 +84,13 @@ bool WczytajZPamieci(char* tekst, std::size_t dlugosc, TElementObjLista& lista,
 // what it keeps. Nothing happens when the file is missing. Throws
 // xmlkonw::TNieProsty for a file of another form, and whatever `czytaj`
 // throws; the list is then partly filled.
-void WczytajStrumieniem(const QString& plik, TElementObjLista& lista, const char* nazwaRekordu,
+void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
                         const std::string& nazwaKorzenia, const TCzytajRekordPlaski& czytaj);
 
 // Typed form: `wypelnij(element, rekord)` fills a record that starts at its
 // defaults with folder_id already set.
 template <typename T, typename F>
-bool Wczytaj(const QString& plik, TListaElementow<T>& lista, const char* nazwaRekordu,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaElementow<T>& lista, const char* nazwaRekordu,
              const std::string& nazwaKorzenia, F&& wypelnij, QString* blad) {
   return Wczytaj(
       plik, static_cast<TElementObjLista&>(lista), nazwaRekordu, nazwaKorzenia,
@@ -106,7 +106,7 @@ bool Wczytaj(const QString& plik, TListaElementow<T>& lista, const char* nazwaRe
 // Typed form for both readers: `wypelnij(element, rekord)` takes either kind
 // of element (a generic lambda or a function template).
 template <typename T, typename F>
-bool WczytajObiema(const QString& plik, TListaElementow<T>& lista, const char* nazwaRekordu,
+bool WczytajObiema(const xmlkonw::TZrodlo& plik, TListaElementow<T>& lista, const char* nazwaRekordu,
                    const std::string& nazwaKorzenia, F&& wypelnij, QString* blad) {
   const auto dodaj = [&lista, &wypelnij](auto e, int32_t folderId) {
     auto rekord = std::make_unique<T>();

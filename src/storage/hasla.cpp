@@ -336,7 +336,7 @@ bool WczytajJawny(char* tekst, std::size_t dlugosc, TListaHasel& hasla,
       blad);
 }
 
-bool Wczytaj(const QString& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
              const std::string& klucz, TDateTime teraz, QString* blad) {
   const uint16_t k = Klucz(klucz);
   return grupy::Wczytaj(

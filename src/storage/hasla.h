@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "storage/xmlkonw.h"
 #include "storage/konfiguracja.h"
 #include "model/dataczas.h"
 #include "model/rekordy.h"
@@ -42,7 +43,7 @@ int LiczbaZapisywanych(const TListaHasel& hasla);
 // false with the failure's text in `blad`, keeping what was read before it.
 // An entry without a date gets `teraz`. A scrambled text that is not
 // well-formed Base64 fails the read at that entry.
-bool Wczytaj(const QString& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
              const std::string& klucz, TDateTime teraz, QString* blad);
 
 // Windows-1250 conversions: every byte to its character (the five bytes the

@@ -15,6 +15,9 @@
 
 #include "lang/frazy.h"
 #include "platform/zegar.h"
+#include "reminders/wystapienia.h"
+#include "storage/icalrozbior.h"
+#include "storage/podsumowanie.h"
 
 namespace ical {
 namespace {
@@ -143,6 +146,9 @@ void DodajKategorie(icalcomponent* k, const char* kategoria) {
   icalcomponent_add_property(k, icalproperty_new_categories(kategoria));
 }
 
+std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* tekst,
+                           const char* nazwaX = nullptr);
+
 // Our properties of one component, by name.
 class TWlasciwosciX {
  public:
@@ -160,9 +166,11 @@ class TWlasciwosciX {
       if (qstricmp(n.c_str(), nazwa) == 0) return &w;
     return nullptr;
   }
+  // As an export of it would come back (an unknown escape reads as a
+  // space, which the next reading trims).
   bool Tekst(const char* nazwa, std::string& cel) const {
     const std::string* w = Wartosc(nazwa);
-    if (w) cel = *w;
+    if (w) cel = TekstPoZapisie(ICAL_X_PROPERTY, w->c_str(), nazwa);
     return w;
   }
   template <typename T>
@@ -226,9 +234,26 @@ std::vector<int> Tablica(const short (&tablica)[N]) {
 
 // A monthly or yearly occurrence on a day past the 28th falls on the last
 // day of a shorter month: "that day or the last one, whichever comes first".
+// The 31st and 29 February are the last day of their month wherever they
+// fall short, which every reader of rules knows as BYMONTHDAY=-1; only the
+// 29th and 30th of every month need BYSETPOS, which some programs (calcurse)
+// refuse.
 void UstawKoniecMiesiaca(icalrecurrencetype& r, int dzien) {
+  if (dzien == 31 || r.freq == ICAL_YEARLY_RECURRENCE) {
+    UstawTablice(r.by_month_day, ICAL_BY_MONTHDAY_SIZE, {-1});
+    return;
+  }
   UstawTablice(r.by_month_day, ICAL_BY_MONTHDAY_SIZE, {dzien, -1});
   UstawTablice(r.by_set_pos, ICAL_BY_SETPOS_SIZE, {1});
+}
+
+// The rule of a yearly date: only 29 February falls short in some years.
+void UstawCoRok(icalrecurrencetype& r, int miesiac, int dzien) {
+  r.freq = ICAL_YEARLY_RECURRENCE;
+  if (miesiac == 2 && dzien == 29) {
+    UstawTablice(r.by_month, ICAL_BY_MONTH_SIZE, {2});
+    UstawKoniecMiesiaca(r, dzien);
+  }
 }
 
 icalrecurrencetype Regula(int32_t powtarzanie, TDateTime od) {
@@ -247,11 +272,7 @@ icalrecurrencetype Regula(int32_t powtarzanie, TDateTime od) {
       if (dzien > 28) UstawKoniecMiesiaca(r, dzien);
       break;
     default:
-      r.freq = ICAL_YEARLY_RECURRENCE;
-      if (dzien > 28) {
-        UstawTablice(r.by_month, ICAL_BY_MONTH_SIZE, {dt::Miesiac(od)});
-        UstawKoniecMiesiaca(r, dzien);
-      }
+      UstawCoRok(r, dt::Miesiac(od), dzien);
       break;
   }
   return r;
@@ -277,13 +298,18 @@ TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& s
   const std::vector<int> pozycje = Tablica(r.by_set_pos);
   const int dzien = start.day;
 
-  // BYMONTHDAY naming the start's day alone, or our "that day or the last".
+  // BYMONTHDAY naming the start's day alone, or our "that day or the last":
+  // BYMONTHDAY=-1 from a start on the 31st or on 29 February, or the start's
+  // day with -1 and BYSETPOS=1.
   enum { Brak, Zwykly, Skracany, Inny } dzienMiesiaca = Inny;
+  const bool ostatniDzien = dzien == 31 || (start.month == 2 && dzien == 29);
   if (dniMiesiaca.empty() && pozycje.empty())
     dzienMiesiaca = Brak;
   else if (dniMiesiaca == std::vector<int>{dzien} && pozycje.empty())
     dzienMiesiaca = Zwykly;
   else if (dniMiesiaca == std::vector<int>{dzien, -1} && pozycje == std::vector<int>{1})
+    dzienMiesiaca = Skracany;
+  else if (dniMiesiaca == std::vector<int>{-1} && pozycje.empty() && ostatniDzien)
     dzienMiesiaca = Skracany;
 
   switch (r.freq) {
@@ -304,6 +330,9 @@ TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& s
     }
     case ICAL_MONTHLY_RECURRENCE:
       if (!dni.empty() || !miesiace.empty() || dzienMiesiaca == Inny) return w;
+      // The last day of every month from 29 February is another series.
+      if (dzienMiesiaca == Skracany && dzien == 29 && start.month == 2 && dniMiesiaca.size() == 1)
+        return w;
       w.powtarzanie = PowtCoMiesiac;
       w.skrocenieInne = dzien > 28 && dzienMiesiaca != Skracany;
       break;
@@ -362,9 +391,17 @@ void DodajMilisekundy(icalcomponent* k, const char* nazwa, TDateTime t) {
 // its reader trims spaces and tabs at both ends of a value. A UID must come
 // back the same to recognise its entry (and never as another entry's), and
 // a content that would not is exported in full beside the standard property.
-std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* tekst) {
-  icalproperty* wl = icalproperty_new(rodzaj);
-  icalproperty_set_value(wl, icalvalue_new_text(tekst));
+// `nazwaX` names the property of an X-VELMAR-* value.
+std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* surowy, const char* nazwaX) {
+  // libical's unescaping can split a character after a backslash: what is
+  // no UTF-8 becomes U+FFFD before and after, so that the text is stable.
+  const std::string poprawny = QString::fromUtf8(surowy).toStdString();
+  const char* tekst = poprawny.c_str();
+  icalproperty* wl = nazwaX ? icalproperty_new_x(tekst) : icalproperty_new(rodzaj);
+  if (nazwaX)
+    icalproperty_set_x_name(wl, nazwaX);
+  else
+    icalproperty_set_value(wl, icalvalue_new_text(tekst));
   char* linia = icalproperty_as_ical_string_r(wl);
   icalproperty_free(wl);
   const std::string wydarzenie =
@@ -374,10 +411,10 @@ std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* tekst) {
   icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
   const TKomponent k(icalparser_parse_string(wydarzenie.c_str()));
   icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
-  std::string w;
+  const char* t = nullptr;
   if (icalproperty* p = k ? icalcomponent_get_first_property(k.get(), rodzaj) : nullptr)
-    if (const char* t = icalvalue_get_text(icalproperty_get_value(p))) w = t;
-  return w;
+    t = nazwaX ? icalproperty_get_x(p) : icalvalue_get_text(icalproperty_get_value(p));
+  return t ? QString::fromUtf8(t).toStdString() : std::string();
 }
 
 std::string TekstBezCR(const std::string& s) {
@@ -470,11 +507,7 @@ icalcomponent* WydarzenieKontaktu(const char* rodzaj, const TAdresObj& k, int ro
   icalcomponent_add_property(e, start);
   icalrecurrencetype r;
   icalrecurrencetype_clear(&r);
-  r.freq = ICAL_YEARLY_RECURRENCE;
-  if (dzien > 28) {
-    UstawTablice(r.by_month, ICAL_BY_MONTH_SIZE, {miesiac});
-    UstawKoniecMiesiaca(r, dzien);
-  }
+  UstawCoRok(r, miesiac, dzien);
   icalcomponent_add_property(e, icalproperty_new_rrule(r));
   const std::string tekst = (tytul + QString::fromStdString(nazwa)).toStdString();
   icalcomponent_add_property(e, icalproperty_new_summary(tekst.c_str()));
@@ -490,10 +523,13 @@ QString Tytul(const std::string& nazwa) {
   return nazwa.empty() ? Fraza("ics_untitled") : QString::fromStdString(nazwa);
 }
 
-void Powod(TPodsumowanie& s, const char* klucz, const std::string& nazwa) {
+// One line of the summary: the phrase with the entry's title for %1 and
+// `dalej` for %2, %3, ….
+void Powod(TPodsumowanie& s, const char* klucz, const std::string& nazwa,
+           const QStringList& dalej = {}) {
   QString tekst = Fraza(klucz);
   if (!tekst.contains(QLatin1String("%1"))) tekst = QStringLiteral("%1: ") + tekst;
-  s.powody << tekst.arg(Tytul(nazwa));
+  s.powody << Wstaw(tekst, QStringList{Tytul(nazwa)} + dalej);
 }
 
 std::string TekstWlasciwosci(icalcomponent* k, icalproperty_kind rodzaj) {
@@ -505,15 +541,92 @@ std::string TekstWlasciwosci(icalcomponent* k, icalproperty_kind rodzaj) {
   return v ? TekstPoZapisie(rodzaj, v) : "";
 }
 
+QString Moment(TDateTime t) {
+  return dt::DoQDateTime(t).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+// A repeating entry with a zone (or in UTC) keeps its hour there; the
+// organizer repeats local times. Up to this many occurrences within this
+// many years of the start are compared (the zones' rules further ahead are
+// guesses, and expanding them costs seconds), and a series of at most
+// kRozwijane occurrences that does not keep its local hour is added
+// occurrence by occurrence.
+constexpr int kPorownywane = 500;
+constexpr int kLatPorownywanych = 10;
+constexpr int kRozwijane = 100;
+
+struct TPrzesuniecie {
+  int ile = 0;                // occurrences at another local moment than the rule gives
+  TDateTime pierwsze = 0;     // the first of them, local
+  bool caleZnane = false;     // the series ended within the occurrences compared
+  std::vector<std::pair<icaltimetype, TDateTime>> wystapienia;  // while at most kRozwijane
+};
+
+TPrzesuniecie Przesuniecie(const icalrecurrencetype& r, const icaltimetype& start,
+                           const TPrzypomnienie& p) {
+  TPrzesuniecie w;
+  if (start.is_date || (!start.zone && !icaltime_is_utc(start))) return w;
+  icalrecur_iterator* it = icalrecur_iterator_new(r, start);
+  if (!it) return w;
+  const QTime czas = dt::Czas(p.fromdate);
+  int n = 0;
+  for (;;) {
+    icaltimetype o = icalrecur_iterator_next(it);
+    if (icaltime_is_null_time(o)) {
+      w.caleZnane = true;
+      break;
+    }
+    if (++n > kPorownywane || o.year > start.year + kLatPorownywanych) break;
+    if (start.zone) o = icaltime_set_timezone(&o, start.zone);
+    TDateTime t = 0;
+    if (!NaLokalny(o, t)) continue;
+    if (n <= kRozwijane) w.wystapienia.emplace_back(o, t);
+    if (!CzyPrzypomnienieWDniu(p, t) || dt::Czas(t) != czas) {
+      if (w.ile++ == 0) w.pierwsze = t;
+    }
+  }
+  icalrecur_iterator_free(it);
+  return w;
+}
+
+bool Wyjatek(icalcomponent* k, const icaltimetype& o) {
+  for (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY); wl;
+       wl = icalcomponent_get_next_property(k, ICAL_EXDATE_PROPERTY)) {
+    const icaltimetype e = icalproperty_get_exdate(wl);
+    if (e.is_date ? icaltime_compare_date_only(e, o) == 0
+                  : e.year == o.year && e.month == o.month && e.day == o.day &&
+                        e.hour == o.hour && e.minute == o.minute && e.second == o.second)
+      return true;
+  }
+  return false;
+}
+
+// An all-day entry that ends after its first day.
+bool WieleDni(icalcomponent* k, const icaltimetype& start) {
+  if (!start.is_date) return false;
+  if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_DTEND_PROPERTY)) {
+    const icaltimetype koniec = icalproperty_get_dtend(wl);
+    return !icaltime_is_null_time(koniec) &&
+           icaltime_compare_date_only(koniec, icaltime_add(start, icaldurationtype_from_int(86400))) > 0;
+  }
+  if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_DURATION_PROPERTY))
+    return icaldurationtype_as_int(icalproperty_get_duration(wl)) > 86400;
+  return false;
+}
+
 // One entry of the file read into `p` (which holds a new record's defaults).
-// False when it is skipped; the summary is updated either way.
+// False when it is skipped; the summary is updated either way. A series
+// that is better added occurrence by occurrence comes back in `pojedyncze`
+// (then `p` is not added).
 bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::string>& uidy,
-                TPrzypomnienie& p, TPodsumowanie& s) {
+                TPrzypomnienie& p, std::vector<TPrzypomnienie>& pojedyncze, TPodsumowanie& s) {
   p.name = TekstWlasciwosci(k, ICAL_SUMMARY_PROPERTY);
   p.content = TekstWlasciwosci(k, ICAL_DESCRIPTION_PROPERTY);
-  // Without a title the first line of the text names the entry.
-  if (!icalcomponent_get_first_property(k, ICAL_SUMMARY_PROPERTY))
-    p.name = p.content.substr(0, p.content.find('\n'));
+  // Without a title the first line of the text names the entry, else the
+  // words for "no title": the editor takes no entry without one.
+  if (p.name.empty())
+    p.name = TekstPoZapisie(ICAL_SUMMARY_PROPERTY, p.content.substr(0, p.content.find('\n')).c_str());
+  if (p.name.empty()) p.name = Fraza("ics_untitled").toStdString();
   const TWlasciwosciX x(k);
   auto pomin = [&](const char* klucz) {
     ++s.pominiete;
@@ -545,12 +658,23 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   if (uidy.count(p.uid)) return pomin("ics_reason_duplicate");
 
   bool uproszczony = false;
-  auto uprosc = [&](const char* klucz) {
+  auto uprosc = [&](const char* klucz, const QStringList& dalej = {}) {
     if (!uproszczony) ++s.uproszczone;
     uproszczony = true;
-    Powod(s, klucz, p.name);
+    Powod(s, klucz, p.name, dalej);
   };
 
+  // What libical could not read is gone from the entry: say what it was.
+  for (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_XLICERROR_PROPERTY); wl;
+       wl = icalcomponent_get_next_property(k, ICAL_XLICERROR_PROPERTY)) {
+    const QString opis = QString::fromUtf8(icalproperty_get_xlicerror(wl)).simplified();
+    // A property without a value held nothing to lose.
+    if (opis.startsWith(QLatin1String("No value for"))) continue;
+    uprosc("ics_reason_unreadable", {opis.left(80)});
+  }
+  if (WieleDni(k, start)) uprosc("ics_reason_multi_day");
+
+  TPrzesuniecie przesuniecie;
   if (icalproperty* wlRegula = icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY)) {
     const icalrecurrencetype r = icalproperty_get_rrule(wlRegula);
     const TOdczytanaRegula regula = CzytajRegule(r, start);
@@ -584,11 +708,14 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
         if (!ostatni.is_date && start.zone) ostatni = icaltime_set_timezone(&ostatni, start.zone);
         p.todate_enabled = NaLokalny(ostatni, p.todate);
       }
+      przesuniecie = Przesuniecie(r, start, p);
       if (regula.skrocenieInne) uprosc("ics_reason_month_end");
       if (icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY) ||
           icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY))
-        uprosc("ics_reason_exceptions");
+        if (przesuniecie.ile == 0 || !przesuniecie.caleZnane) uprosc("ics_reason_exceptions");
     }
+  } else if (icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY)) {
+    uprosc("ics_reason_rdate");
   }
 
   if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_PRIORITY_PROPERTY)) {
@@ -639,7 +766,78 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   x.Tekst(kXDzwiek, p.soundfile);
   x.Liczba(kXKolor, p.background_color);
   x.Logiczna(kXAutoKolor, p.auto_background_color);
+
+  if (przesuniecie.ile > 0) {
+    if (przesuniecie.caleZnane && przesuniecie.wystapienia.size() <= std::size_t(kRozwijane)) {
+      // A short series: each occurrence at its own local moment.
+      for (const auto& [o, t] : przesuniecie.wystapienia) {
+        if (Wyjatek(k, o)) continue;
+        TPrzypomnienie j = p;
+        j.fromdate = dt::ZamienMilisekundy(t, dt::Milisekunda(p.fromdate));
+        j.repeating = PowtJednorazowo;
+        j.todate_enabled = false;
+        j.todate = 0;
+        char* kiedy = icaltime_as_ical_string_r(o);
+        j.uid = p.uid + '#' + (kiedy ? kiedy : "");
+        icalmemory_free_buffer(kiedy);
+        if (!uidy.count(j.uid)) pojedyncze.push_back(std::move(j));
+      }
+      if (pojedyncze.empty()) {
+        // Every occurrence came before. What was said of the entry stays
+        // said: it counts as skipped instead.
+        if (uproszczony) {
+          --s.uproszczone;
+          ++s.pominiete;
+          return false;
+        }
+        return pomin("ics_reason_duplicate");
+      }
+      uprosc("ics_reason_expanded", {QString::number(pojedyncze.size())});
+    } else {
+      uprosc("ics_reason_zone_shift",
+             {QString::number(przesuniecie.ile) + (przesuniecie.caleZnane ? "" : "+"),
+              Moment(przesuniecie.pierwsze),
+              dt::Czas(p.fromdate).toString(QStringLiteral("HH:mm"))});
+    }
+  }
   return true;
+}
+
+// A component of the file that is no entry of the organizer: the phrase
+// that says why it is skipped, or nullptr for one that needs no word.
+const char* PowodInnego(icalcomponent_kind rodzaj) {
+  switch (rodzaj) {
+    case ICAL_VTIMEZONE_COMPONENT: return nullptr;
+    case ICAL_VJOURNAL_COMPONENT: return "ics_reason_journal";
+    case ICAL_VFREEBUSY_COMPONENT: return "ics_reason_freebusy";
+    default: return "ics_reason_component";
+  }
+}
+
+// A title as the file writes it, for the summary of a piece left out.
+std::string TytulSurowy(const std::string& t) {
+  QString w = QString::fromStdString(t);
+  w.replace(QLatin1String("\\n"), QLatin1String(" ")).replace(QLatin1String("\\N"), QLatin1String(" "));
+  w.remove(QLatin1Char('\\'));
+  return w.simplified().left(80).toStdString();
+}
+
+void PowodPominietego(TPodsumowanie& s, const TPominiety& p) {
+  ++s.pominiete;
+  switch (p.rodzaj) {
+    case TPominiety::Urwany:
+      Powod(s, "ics_reason_cut_off", TytulSurowy(p.tytul), {QString::number(p.linia)});
+      break;
+    case TPominiety::Niedomkniety:
+      Powod(s, "ics_reason_unclosed", TytulSurowy(p.tytul), {QString::number(p.linia)});
+      break;
+    case TPominiety::Smieci:
+      s.powody << (p.linia == p.doLinii
+                       ? Wstaw(Fraza("ics_reason_junk_line"), {QString::number(p.linia)})
+                       : Wstaw(Fraza("ics_reason_junk"),
+                               {QString::number(p.linia), QString::number(p.doLinii)}));
+      break;
+  }
 }
 
 // The calendars of a parsed text: one VCALENDAR, or several under a root.
@@ -706,15 +904,8 @@ std::string Eksportuj(const TTabelaPrzypomnien& tabela, const TListaKontaktow* k
 
 bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowanie& podsumowanie,
               QString* blad) {
-  // libical reports parse problems through a global error state; a text
-  // that yields no calendar is what counts here.
-  const icalerrorstate stan = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
-  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
-  const bool wyglada = QByteArray::fromStdString(tekst).toUpper().contains("BEGIN:VCALENDAR");
-  TKomponent korzen(wyglada ? icalparser_parse_string(tekst.c_str()) : nullptr);
-  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
-  const std::vector<icalcomponent*> kalendarze = Kalendarze(korzen.get());
-  if (kalendarze.empty()) {
+  const TRozbior rozbior = Rozbierz(tekst);
+  if (rozbior.kalendarze.empty()) {
     if (blad) *blad = Fraza("ics_not_icalendar");
     return false;
   }
@@ -725,28 +916,54 @@ bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowani
 
   TTabelaPrzypomnien szablon;
   const TPrzypomnienie nowy = szablon[szablon.NowyWpis()];
-  for (icalcomponent* kal : kalendarze) {
-    for (icalcomponent* k = icalcomponent_get_first_component(kal, ICAL_ANY_COMPONENT); k;
-         k = icalcomponent_get_next_component(kal, ICAL_ANY_COMPONENT)) {
-      const icalcomponent_kind rodzaj = icalcomponent_isa(k);
-      if (rodzaj != ICAL_VEVENT_COMPONENT && rodzaj != ICAL_VTODO_COMPONENT) continue;
-      TPrzypomnienie p = nowy;
-      if (!CzytajWpis(k, kal, uidy, p, podsumowanie)) continue;
-      uidy.insert(p.uid);
-      tabela.Dodaj(std::move(p));
-      ++podsumowanie.zaimportowane;
+  const auto dodaj = [&](TPrzypomnienie&& p) {
+    uidy.insert(p.uid);
+    tabela.Dodaj(std::move(p));
+    ++podsumowanie.zaimportowane;
+  };
+  for (const std::string& tekstKalendarza : rozbior.kalendarze) {
+    // libical reports parse problems through a global error state; what it
+    // could not read shows as X-LIC-ERROR properties.
+    const icalerrorstate stan = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
+    const TKomponent korzen(icalparser_parse_string(tekstKalendarza.c_str()));
+    icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
+    for (icalcomponent* kal : Kalendarze(korzen.get())) {
+      for (icalcomponent* k = icalcomponent_get_first_component(kal, ICAL_ANY_COMPONENT); k;
+           k = icalcomponent_get_next_component(kal, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind rodzaj = icalcomponent_isa(k);
+        if (rodzaj != ICAL_VEVENT_COMPONENT && rodzaj != ICAL_VTODO_COMPONENT) {
+          if (const char* powod = PowodInnego(rodzaj)) {
+            ++podsumowanie.pominiete;
+            // The title, else the component's name (none for one libical
+            // does not know).
+            const char* tytul = icalcomponent_get_summary(k);
+            if (!tytul || !*tytul) tytul = icalcomponent_kind_to_string(rodzaj);
+            Powod(podsumowanie, powod, tytul ? QString::fromUtf8(tytul).toStdString() : "");
+          }
+          continue;
+        }
+        TPrzypomnienie p = nowy;
+        std::vector<TPrzypomnienie> pojedyncze;
+        if (!CzytajWpis(k, kal, uidy, p, pojedyncze, podsumowanie)) continue;
+        if (pojedyncze.empty()) {
+          dodaj(std::move(p));
+          continue;
+        }
+        for (TPrzypomnienie& j : pojedyncze) dodaj(std::move(j));
+      }
     }
   }
+  for (const TPominiety& p : rozbior.pominiete) PowodPominietego(podsumowanie, p);
   return true;
 }
 
 QString TekstPodsumowania(const TPodsumowanie& podsumowanie) {
-  QString tekst = Fraza("ics_imported")
-                      .arg(podsumowanie.zaimportowane)
-                      .arg(podsumowanie.uproszczone)
-                      .arg(podsumowanie.pominiete);
-  for (const QString& powod : podsumowanie.powody) tekst += QLatin1Char('\n') + powod;
-  return tekst;
+  return Fraza("ics_imported")
+             .arg(podsumowanie.zaimportowane)
+             .arg(podsumowanie.uproszczone)
+             .arg(podsumowanie.pominiete) +
+         PowodyPodsumowania(podsumowanie.powody, QStringLiteral("\n"));
 }
 
 }  // namespace ical

@@ -178,7 +178,7 @@ std::string Dokument(const TImieniny& imiona) {
   return wynik;
 }
 
-bool Wczytaj(const QString& plik, TImieniny& imiona, QString* blad) {
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TImieniny& imiona, QString* blad) {
   return CzytajPlik(plik, blad, [&imiona](pugi::xml_node korzen) {
     imiona.Wyczysc();
     int ile = 0;

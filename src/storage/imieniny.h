@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "storage/xmlkonw.h"
+
 // A day of the year without the year: a name day recurs every year.
 struct TDzienImienin {
   uint8_t dzien = 0;    // 1 … 31
@@ -79,7 +81,7 @@ std::string Dokument(const TImieniny& imiona);
 // (one without `m` or `d` is skipped). Day and month keep their low 8 bits;
 // a value that is not a number is a failure: false, its text in `blad`, the
 // entries read completely before it stay.
-bool Wczytaj(const QString& plik, TImieniny& imiona, QString* blad);
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TImieniny& imiona, QString* blad);
 
 }  // namespace imieniny
 

@@ -34,6 +34,8 @@ void CzytajKolorZDomyslnym(pugi::xml_node sekcja, const char* klucz, int32_t& ce
 }  // namespace
 
 std::string PrzytnijUtf8(std::string tekst, std::size_t bajty) {
+  // Cut what the file will hold: the cleaning may make a text longer.
+  if (!xmlkonw::TekstXmlCzysty(tekst)) tekst = xmlkonw::TekstXml(tekst);
   if (tekst.size() <= bajty) return tekst;
   std::size_t n = bajty;
   // Step back over continuation bytes so that no character is split.
@@ -42,7 +44,7 @@ std::string PrzytnijUtf8(std::string tekst, std::size_t bajty) {
   return tekst;
 }
 
-bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TKonfiguracjaGlowna& k, QString* blad) {
   k = TKonfiguracjaGlowna{};
   return CzytajPlik(plik, blad, [&k](pugi::xml_node korzen) {
     if (auto s = Znajdz(korzen, "users")) {
@@ -65,7 +67,7 @@ bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad) {
   });
 }
 
-bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad) {
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad) {
   // The window bounds, panel sizes and column widths keep what the caller
   // computed; everything else starts from its default.
   TUstawieniaUzytkownika d;
@@ -274,12 +276,28 @@ bool ZapiszPlikEksportu(const QString& plik, const std::string& tresc) {
 }
 
 bool CzytajPlikImportu(const QString& plik, std::string& tresc) {
-  QFile f(plik);
-  if (!f.open(QIODevice::ReadOnly)) {
-    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + f.errorString());
+  const auto blad = [&plik](const QString& tekst) {
+    BladOdczytuPliku(QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + tekst);
     return false;
+  };
+  const QFileInfo info(plik);
+  if (info.exists() && !info.isFile()) return blad(Fraza("import_nie_plik"));
+  if (info.size() > kNajwiekszyImport) return blad(Fraza("import_za_duzy").arg(kNajwiekszyImport >> 20));
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly)) return blad(f.errorString());
+  // Read in pieces up to the limit: the file may grow while it is read.
+  std::string dane;
+  dane.reserve(std::size_t(std::max<qint64>(0, info.size())));
+  char kawalek[1 << 16];
+  for (;;) {
+    const qint64 n = f.read(kawalek, sizeof kawalek);
+    if (n < 0) return blad(f.errorString());
+    if (n == 0) break;
+    dane.append(kawalek, std::size_t(n));
+    if (qint64(dane.size()) > kNajwiekszyImport)
+      return blad(Fraza("import_za_duzy").arg(kNajwiekszyImport >> 20));
   }
-  tresc = f.readAll().toStdString();
+  tresc = std::move(dane);
   return true;
 }
 

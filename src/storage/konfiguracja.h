@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/xmlkonw.h"
 #include "model/dataczas.h"
 
 struct TKonfiguracjaGlowna {
@@ -74,15 +75,16 @@ namespace konfiguracja {
 
 // Defaults first, then the file when it exists. False on a read failure
 // (`blad` gets its text); what was read before the failure stays.
-bool Wczytaj(const QString& plik, TKonfiguracjaGlowna& k, QString* blad);
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TKonfiguracjaGlowna& k, QString* blad);
 // `teraz` is the default of closedTime and last_datetime.
-bool Wczytaj(const QString& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad);
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad);
 
 // The documents as written (indented).
 std::string Dokument(const TKonfiguracjaGlowna& k);
 std::string Dokument(const TUstawieniaUzytkownika& u);
 
-// Cuts a UTF-8 text to at most `bajty` bytes without splitting a character.
+// Cuts a text to at most `bajty` bytes without splitting a character, after
+// making it what a data file holds (xmlkonw::TekstXml).
 std::string PrzytnijUtf8(std::string tekst, std::size_t bajty);
 
 }  // namespace konfiguracja
@@ -97,8 +99,12 @@ TUstawieniaUzytkownika& Ustawienia();
 bool ZapiszPlikDanych(const QString& plik, const std::string& tresc);
 
 // Exported files (iCalendar, vCard): written safely, readable by their
-// owner only, without a backup; imported files read whole. A failure shows
-// the write- or read-error box with the file's name and returns false.
+// owner only, without a backup; imported files read whole, but only
+// regular files of at most kNajwiekszyImport bytes (a device such as
+// /dev/zero, a pipe or a folder is refused before anything is read). A
+// failure shows the write- or read-error box with the file's name and
+// returns false.
+constexpr qint64 kNajwiekszyImport = qint64(256) << 20;
 bool ZapiszPlikEksportu(const QString& plik, const std::string& tresc);
 bool CzytajPlikImportu(const QString& plik, std::string& tresc);
 

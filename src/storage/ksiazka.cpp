@@ -1,5 +1,7 @@
 #include "storage/ksiazka.h"
 
+#include <QUuid>
+
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "model/kolekcje.h"
@@ -20,7 +22,8 @@ enum PoleKontaktu {
   kFirstname, kLastname, kNickname, kTitles, kDisplayName, kContactType, kAddresses,
   kPhonenumbers, kEmails, kWebsites, kInfo, kBirthday, kBirthdayEnabled, kBirthdayReminder,
   kBirthdayEarlyReminder, kBirthdayEarlyDailyReminder, kNameday, kNamedayEnabled,
-  kNamedayReminder, kNamedayEarlyReminder, kNamedayEarlyDailyReminder, kDeleted, kPolKontaktu
+  kNamedayReminder, kNamedayEarlyReminder, kNamedayEarlyDailyReminder, kDeleted, kUid,
+  kOrganization, kJobTitle, kBirthdayNoYear, kPolKontaktu
 };
 
 const TIndeksPol kPolaKontaktu{
@@ -28,10 +31,17 @@ const TIndeksPol kPolaKontaktu{
     "phonenumbers", "emails", "websites", "info", "birthday", "birthday_enabled",
     "birthday_reminder", "birthday_early_reminder", "birthday_early_daily_reminder", "nameday",
     "nameday_enabled", "nameday_reminder", "nameday_early_reminder",
-    "nameday_early_daily_reminder", "deleted"};
+    "nameday_early_daily_reminder", "deleted", "uid", "organization", "job_title",
+    "birthday_no_year"};
 
-enum PoleAdresu { kStreet, kCity, kCountry, kPolAdresu };
-const TIndeksPol kPolaAdresu{"street", "city", "country"};
+enum PoleAdresu { kStreet, kCity, kCountry, kPostalCode, kRegion, kPolAdresu };
+const TIndeksPol kPolaAdresu{"street", "city", "country", "postal_code", "region"};
+
+// The later fields are written only when they hold something, so that a
+// file of contacts without them stays as older programs wrote it.
+void TekstNiepusty(TPisarzXml& p, std::string_view nazwa, const std::string& tekst) {
+  if (!tekst.empty()) p.Tekst(nazwa, tekst);
+}
 
 void PiszKontakt(TPisarzXml& p, const TAdresObj& k, int pozycja) {
   p.Otworz("contact");
@@ -48,6 +58,8 @@ void PiszKontakt(TPisarzXml& p, const TAdresObj& k, int pozycja) {
   p.Tekst("street", k.street);
   p.Tekst("city", k.city);
   p.Tekst("country", k.country);
+  TekstNiepusty(p, "postal_code", k.postal_code);
+  TekstNiepusty(p, "region", k.region);
   p.Zamknij();
   p.Zamknij();
   p.Tekst("phonenumbers", k.phonenumbers);
@@ -65,12 +77,32 @@ void PiszKontakt(TPisarzXml& p, const TAdresObj& k, int pozycja) {
   p.Liczba("nameday_early_reminder", k.nameday_early_reminder);
   p.Logiczna("nameday_early_daily_reminder", k.nameday_early_daily_reminder);
   p.Logiczna("deleted", k.deleted);
+  TekstNiepusty(p, "uid", k.uid);
+  TekstNiepusty(p, "organization", k.organization);
+  TekstNiepusty(p, "job_title", k.job_title);
+  if (k.birthday_no_year) p.Logiczna("birthday_no_year", true);
   p.Zamknij();
 }
 
-// From an element of the whole document or of a record read in one pass.
+// The identity of a contact of an older file, which has none: made from its
+// place in the file and its names, so that every reading of the same file
+// gives the same one (an export read from the file and an import read from
+// it again must agree) until a save writes it down.
+std::string UidZPozycji(const TAdresObj& k, int pozycja) {
+  static const QUuid przestrzen(QStringLiteral("{3d6f0a8e-5b1c-4e27-9f43-8a2c1d7e6b95}"));
+  const QByteArray klucz = QByteArray::number(pozycja) + '|' +
+                           QByteArray::fromStdString(k.firstname) + '|' +
+                           QByteArray::fromStdString(k.lastname) + '|' +
+                           QByteArray::fromStdString(k.display_name) + '|' +
+                           QByteArray::number(k.birthday, 'g', 17);
+  return "urn:uuid:" +
+         QUuid::createUuidV5(przestrzen, klucz).toString(QUuid::WithoutBraces).toStdString();
+}
+
+// From an element of the whole document or of a record read in one pass;
+// `pozycja` is the contact's place among the file's contacts.
 template <typename W>
-void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi) {
+void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi, int pozycja) {
   W pola[kPolKontaktu];
   ZnajdzPola(e, kPolaKontaktu, pola);
   TekstPola(pola[kFirstname], k.firstname);
@@ -85,6 +117,8 @@ void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi) {
     TekstPola(p[kStreet], k.street);
     TekstPola(p[kCity], k.city);
     TekstPola(p[kCountry], k.country);
+    TekstPola(p[kPostalCode], k.postal_code);
+    TekstPola(p[kRegion], k.region);
     if (podpowiedzi) {
       podpowiedzi->DodajMiasto(k.city);
       podpowiedzi->DodajKraj(k.country);
@@ -105,6 +139,12 @@ void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi) {
   LiczbaPola(pola[kNamedayEarlyReminder], k.nameday_early_reminder);
   LogicznaPola(pola[kNamedayEarlyDailyReminder], k.nameday_early_daily_reminder);
   LogicznaPola(pola[kDeleted], k.deleted);
+  TekstPola(pola[kOrganization], k.organization);
+  TekstPola(pola[kJobTitle], k.job_title);
+  LogicznaPola(pola[kBirthdayNoYear], k.birthday_no_year);
+  TekstPola(pola[kUid], k.uid);
+  // A contact of an older file gets its identity now; the next save keeps it.
+  if (k.uid.empty()) k.uid = UidZPozycji(k, pozycja);
 }
 
 }  // namespace
@@ -119,14 +159,18 @@ std::string Dokument(const TListaKontaktow& kontakty) {
   return tekst;
 }
 
-bool Wczytaj(const QString& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
              TPodpowiedzi* podpowiedzi, QString* blad) {
+  // Each contact is added once read: the count is its place in the file.
   return grupy::WczytajObiema(
       plik, kontakty, "contact", nazwaKorzenia,
-      [podpowiedzi](auto e, TAdresObj& k) { CzytajKontakt(e, k, podpowiedzi); }, blad);
+      [podpowiedzi, &kontakty](auto e, TAdresObj& k) {
+        CzytajKontakt(e, k, podpowiedzi, kontakty.Count());
+      },
+      blad);
 }
 
-bool WczytajWybrane(const QString& plik, TListaKontaktow& kontakty,
+bool WczytajWybrane(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty,
                     const std::string& nazwaKorzenia,
                     const std::function<bool(const TAdresObj&)>& wybierz,
                     std::vector<int>& pozycje) {
@@ -137,7 +181,7 @@ bool WczytajWybrane(const QString& plik, TListaKontaktow& kontakty,
                               [&](TWezelRekordu e, int32_t folder) {
                                 auto k = std::make_unique<TAdresObj>();
                                 k->folder_id = folder;
-                                CzytajKontakt(e, *k, nullptr);
+                                CzytajKontakt(e, *k, nullptr, numer);
                                 if (wybierz(*k)) {
                                   kontakty.Dodaj(std::move(k));
                                   pozycje.push_back(numer);

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "storage/xmlkonw.h"
 #include "storage/konfiguracja.h"
 #include "model/rekordy.h"
 
@@ -43,7 +44,7 @@ std::string Dokument(const TListaKontaktow& kontakty);
 // The first top-level folder is named `nazwaKorzenia`. The city and country
 // of every contact that has an address are offered to `podpowiedzi` (when
 // given).
-bool Wczytaj(const QString& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
              TPodpowiedzi* podpowiedzi, QString* blad);
 
 // For a reader that needs only some contacts (the command line's agenda):
@@ -53,7 +54,7 @@ bool Wczytaj(const QString& plik, TListaKontaktow& kontakty, const std::string& 
 // `pozycje`. A missing file adds nothing. False when the file is not in
 // that form or any value cannot be read: Wczytaj must read it then (and
 // report what is wrong); `kontakty` is left partly filled.
-bool WczytajWybrane(const QString& plik, TListaKontaktow& kontakty,
+bool WczytajWybrane(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty,
                     const std::string& nazwaKorzenia,
                     const std::function<bool(const TAdresObj&)>& wybierz,
                     std::vector<int>& pozycje);

@@ -47,7 +47,7 @@ std::string Dokument(const TListaNotatek& notatki) {
   return tekst;
 }
 
-bool Wczytaj(const QString& plik, TListaNotatek& notatki, const std::string& nazwaKorzenia,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaNotatek& notatki, const std::string& nazwaKorzenia,
              TDateTime teraz, QString* blad) {
   return grupy::Wczytaj(
       plik, notatki, "note", nazwaKorzenia,

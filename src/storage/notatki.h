@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "storage/xmlkonw.h"
 #include "model/dataczas.h"
 #include "model/rekordy.h"
 
@@ -20,7 +21,7 @@ std::string Dokument(const TListaNotatek& notatki);
 // True when the file is missing (`notatki` untouched) or read completely;
 // false with the failure's text in `blad`, keeping what was read before it.
 // A note without a date gets `teraz`.
-bool Wczytaj(const QString& plik, TListaNotatek& notatki, const std::string& nazwaKorzenia,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaNotatek& notatki, const std::string& nazwaKorzenia,
              TDateTime teraz, QString* blad);
 
 // 15 random letters, each upper or lower case, and ".dat"; drawn again

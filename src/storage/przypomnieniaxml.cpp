@@ -133,7 +133,7 @@ namespace {
 // storage/strumien.h), into `tabela`. Throws TNieProsty for a file of
 // another form, and whatever a record's values throw: the whole-document
 // reader then decides (and reports) as always.
-void WczytajStrumieniem(const QString& plik, qint64 rozmiar, TTabelaPrzypomnien& tabela,
+void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, qint64 rozmiar, TTabelaPrzypomnien& tabela,
                         const TListaIkon& ikony) {
   TStrumienXml s(plik);
   const TStrumienXml::TZnacznik korzen = s.Nastepny();
@@ -159,11 +159,11 @@ void WczytajStrumieniem(const QString& plik, qint64 rozmiar, TTabelaPrzypomnien&
 
 }  // namespace
 
-bool WczytajWybrane(const QString& plik, const TListaIkon& ikony,
+bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
                     const std::function<bool(const TPrzypomnienie&)>& wybierz,
                     TTabelaPrzypomnien& tabela, std::vector<int>& indeksy) {
   indeksy.clear();
-  if (!QFileInfo::exists(plik)) return true;
+  if (!plik.Istnieje()) return true;
   try {
     TStrumienXml s(plik);
     TTabelaPrzypomnien wybrane;
@@ -200,13 +200,12 @@ bool WczytajWybrane(const QString& plik, const TListaIkon& ikony,
   return false;
 }
 
-bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
              QString* blad) {
-  const QFileInfo info(plik);
-  if (!info.exists()) return true;
+  if (!plik.Istnieje()) return true;
   try {
     TTabelaPrzypomnien nowa;
-    WczytajStrumieniem(plik, info.size(), nowa, ikony);
+    WczytajStrumieniem(plik, plik.Rozmiar(), nowa, ikony);
     tabela = std::move(nowa);
     return true;
   } catch (const TNieProsty&) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/xmlkonw.h"
 #include "model/ikony.h"
 #include "model/przypomnienia.h"
 
@@ -30,7 +31,7 @@ std::string Dokument(const TTabelaPrzypomnien& tabela);
 // that `ikony` does not know becomes "*reminder*" (alarms) or "*note*".
 // False on a failure, with its text in `blad`: the records read completely
 // before the damaged one stay, the damaged one is dropped.
-bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
              QString* blad);
 
 // For a reader that needs only some reminders (the command line's agenda):
@@ -40,7 +41,7 @@ bool Wczytaj(const QString& plik, TTabelaPrzypomnien& tabela, const TListaIkon& 
 // file leaves `tabela` untouched. False (and `tabela` untouched) when the
 // file is not in that form or any value cannot be read: Wczytaj must read
 // it then, and report what is wrong.
-bool WczytajWybrane(const QString& plik, const TListaIkon& ikony,
+bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
                     const std::function<bool(const TPrzypomnienie&)>& wybierz,
                     TTabelaPrzypomnien& tabela, std::vector<int>& indeksy);
 

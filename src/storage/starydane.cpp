@@ -333,6 +333,7 @@ void ImportujKontakty(const TWpisyFolderu& pliki) {
                   k.deleted = c.Logiczna();
                   k.folder_id = c.Folder();
                   k.contact_type = static_cast<uint8_t>(uint32_t(c.Int32()) & 0xFF);
+                  k.uid = NowyUidKontaktu();
                 });
 }
 
@@ -491,7 +492,7 @@ QString NazwaStaregoProfilu(const QString& folder, QString* blad) {
   return {};
 }
 
-void ImportujStareDane(const QString& folder) {
+void PrzejmijStareDane(const QString& folder) {
   if (!Lokalizacje().ProfilOtwarty()) return;
   const QString sciezka = Sciezka(folder);
   const TWpisyFolderu pliki(sciezka, QDir::Files);
@@ -503,18 +504,19 @@ void ImportujStareDane(const QString& folder) {
     for (int i = 0; i < notatki.Count(); ++i) notatki[i].filename += kRozszerzenieNotatki;
     KopiujTekstyNotatek(sciezka);
   }
-  ZapiszNotatki();
-
   ImportujHasla(pliki);
-  ZapiszHasla();
-
   ImportujKontakty(pliki);
-  ZapiszKsiazke();
-
   ImportujPrzypomnienia(pliki);
-  ZapiszPrzypomnienia();
-
   ImportujImieniny(pliki);
+}
+
+void ImportujStareDane(const QString& folder) {
+  if (!Lokalizacje().ProfilOtwarty()) return;
+  PrzejmijStareDane(folder);
+  ZapiszNotatki();
+  ZapiszHasla();
+  ZapiszKsiazke();
+  ZapiszPrzypomnienia();
   ZapiszImieniny();
 }
 

@@ -40,6 +40,10 @@ QString NazwaStaregoProfilu(const QString& folder, QString* blad = nullptr);
 // the root folder. The files' names are matched in any letter case. Nothing
 // happens without an open profile.
 void ImportujStareDane(const QString& folder);
+// The same without the saving: afterwards the program's collections hold
+// what was taken over (note texts are copied all the same), for a check of
+// the documents they make without a trip through the disk.
+void PrzejmijStareDane(const QString& folder);
 
 // What a folder holds of the older files.
 struct TStaryProfil {

@@ -160,8 +160,19 @@ char* DekodujWMiejscu(char* a, char* b) {
 
 }  // namespace
 
-TStrumienXml::TStrumienXml(const QString& plik) {
-  fd_ = ::open(QFile::encodeName(plik).constData(), O_RDONLY | O_CLOEXEC);
+TStrumienXml::TStrumienXml(const TZrodlo& zrodlo) {
+  if (zrodlo.WPamieci()) {
+    // The whole text is there at once: the buffer holds it and the end of
+    // the file is reached.
+    const std::string_view t = zrodlo.Dane();
+    if (!t.empty() && std::memchr(t.data(), 0, t.size())) NieProsty();
+    bufor_.assign(t.begin(), t.end());
+    koniec_ = t.size();
+    eof_ = true;
+    Prolog();
+    return;
+  }
+  fd_ = ::open(QFile::encodeName(zrodlo.Plik()).constData(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) NieProsty();
   bufor_.resize(kPoczatkowyBufor);
   Prolog();

@@ -17,6 +17,8 @@
 
 #include <pugixml.hpp>
 
+#include "storage/xmlkonw.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -73,8 +75,9 @@ class TStrumienXml {
     std::string nazwa;
   };
 
-  // Opens the file and reads past the declaration. Throws TNieProsty.
-  explicit TStrumienXml(const QString& plik);
+  // Opens the file (or takes the text) and reads past the declaration.
+  // Throws TNieProsty.
+  explicit TStrumienXml(const TZrodlo& zrodlo);
   ~TStrumienXml();
   TStrumienXml(const TStrumienXml&) = delete;
   TStrumienXml& operator=(const TStrumienXml&) = delete;

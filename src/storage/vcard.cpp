@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <unordered_set>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "lang/frazy.h"
 #include "model/dataczas.h"
 #include "storage/ksiazka.h"
+#include "storage/podsumowanie.h"
+#include "storage/tekstobcy.h"
 
 namespace vcard {
 
@@ -153,21 +156,26 @@ void PiszKontakt(std::string& out, const TAdresObj& k, const std::string& folder
   Pisz(out, "BEGIN:VCARD");
   Pisz(out, "VERSION:4.0");
   Pisz(out, "PRODID:-//Velmar//Personal Organizer//EN");
+  if (!k.uid.empty()) Pisz(out, "UID", Escapuj(k.uid));
   Pisz(out, k.contact_type == kTypFirma ? "KIND:org" : "KIND:individual");
   Pisz(out, "FN", Escapuj(k.display_name.empty() ? NazwaKontaktu(k) : k.display_name));
   Pisz(out, "N",
        Escapuj(k.lastname, true) + ';' + Escapuj(k.firstname, true) + ";;" +
            Escapuj(k.titles, true) + ';');
   if (!k.nickname.empty()) Pisz(out, "NICKNAME", Escapuj(k.nickname));
-  if (!k.street.empty() || !k.city.empty() || !k.country.empty())
+  if (!k.organization.empty()) Pisz(out, "ORG", Escapuj(k.organization, true));
+  if (!k.job_title.empty()) Pisz(out, "TITLE", Escapuj(k.job_title));
+  if (!k.street.empty() || !k.city.empty() || !k.country.empty() || !k.postal_code.empty() ||
+      !k.region.empty())
     Pisz(out, "ADR",
-         ";;" + Escapuj(k.street, true) + ';' + Escapuj(k.city, true) + ";;;" +
+         ";;" + Escapuj(k.street, true) + ';' + Escapuj(k.city, true) + ';' +
+             Escapuj(k.region, true) + ';' + Escapuj(k.postal_code, true) + ';' +
              Escapuj(k.country, true));
   for (const std::string& t : Linie(k.phonenumbers)) Pisz(out, "TEL", EscapujProsto(t));
   for (const std::string& e : Linie(k.emails)) Pisz(out, "EMAIL", EscapujProsto(e));
   for (const std::string& u : Linie(k.websites)) Pisz(out, "URL", EscapujProsto(u));
   if (!k.info.empty()) Pisz(out, "NOTE", Escapuj(k.info));
-  if (k.birthday != 0 || k.birthday_enabled) Pisz(out, "BDAY", Data(k.birthday, false));
+  if (k.birthday != 0 || k.birthday_enabled) Pisz(out, "BDAY", Data(k.birthday, k.birthday_no_year));
   if (!folder.empty()) Pisz(out, "CATEGORIES", Escapuj(folder));
   if (k.nameday != 0 || k.nameday_enabled)
     Pisz(out, kNameday, Data(k.nameday, dt::Rok(k.nameday) == kRokBezRoku));
@@ -324,19 +332,7 @@ bool Przetworz(const QByteArray& linia, TWlasciwosc& p) {
   else if (kodowanie == QLatin1String("B") || kodowanie == QLatin1String("BASE64"))
     surowa = QByteArray::fromBase64(surowa);
 
-  const QString zestaw = p.Parametr("CHARSET");
-  if (!zestaw.isEmpty() && zestaw.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0) {
-    QStringDecoder dekoder(zestaw.toLatin1().constData());
-    if (dekoder.isValid()) {
-      p.wartosc = dekoder.decode(surowa);
-      return true;
-    }
-  }
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  p.wartosc = utf8.decode(surowa);
-  // Text that is not UTF-8 and names no character set: take its bytes as
-  // Latin-1 rather than lose them.
-  if (utf8.hasError()) p.wartosc = QString::fromLatin1(surowa);
+  p.wartosc = TekstObcy(surowa, p.Parametr("CHARSET"));
   return true;
 }
 
@@ -441,11 +437,13 @@ bool CzytajDate(const QString& tekst, const QString& pominietyRok, int& rok, int
   return ok1 && ok2 && QDate(rok ? rok : kRokBezRoku, miesiac, dzien).isValid();
 }
 
-bool CzytajDate(const TWlasciwosc& p, TDateTime& data) {
+// `bezRoku` (when given) tells whether the date came without its year.
+bool CzytajDate(const TWlasciwosc& p, TDateTime& data, bool* bezRoku = nullptr) {
   if (p.Parametr("VALUE").compare(QLatin1String("text"), Qt::CaseInsensitive) == 0) return false;
   int r = 0, m = 0, d = 0;
   if (!CzytajDate(p.wartosc, p.Parametr("X-APPLE-OMIT-YEAR"), r, m, d)) return false;
   data = dt::ZCzesci(r ? r : kRokBezRoku, m, d);
+  if (bezRoku) *bezRoku = r == 0;
   return true;
 }
 
@@ -472,16 +470,30 @@ void DodajLinie(std::string& pole, const QString& linia) {
   pole += linia.toStdString();
 }
 
-// Fills a contact from the properties of one card. False when the card has
-// no name at all.
-bool Kontakt(const std::vector<TWlasciwosc>& karta, TAdresObj& k) {
+// Properties that carry a person's data the address book has no place for:
+// each one met is named in the summary.
+constexpr const char* kBezMiejsca[] = {
+    "PHOTO", "LOGO", "SOUND", "KEY", "GEO", "TZ", "ANNIVERSARY", "GENDER", "IMPP", "RELATED",
+    "MEMBER", "LANG", "ROLE", "LABEL", "AGENT", "X-ANNIVERSARY", "X-ABDATE", "X-ABRELATEDNAMES",
+    "X-SOCIALPROFILE", "X-AIM", "X-ICQ", "X-JABBER", "X-MSN", "X-YAHOO", "X-SKYPE", "X-GOOGLE-TALK",
+    "X-SPOUSE", "X-GENDER"};
+
+void DodajBrak(QStringList& braki, const QString& co) {
+  if (!braki.contains(co)) braki << co;
+}
+
+// Fills a contact from the properties of one card; what has no place in it
+// is named in `braki`. False when the card has no name at all.
+bool Kontakt(const std::vector<TWlasciwosc>& karta, TAdresObj& k, QStringList& braki) {
   QString fn, org;
   bool nasza = false, wlasnaNazwa = false, maTyp = false, maUrodziny = false, maImieniny = false;
-  bool urodzinyWl = false, imieninyWl = false, adres = false;
+  bool urodzinyWl = false, imieninyWl = false, adres = false, maOrg = false, maTytul = false;
   for (const TWlasciwosc& p : karta) {
     const QByteArray& n = p.nazwa;
     if (n == "FN") {
       if (fn.isEmpty()) fn = JednaLinia(Odescapuj(p.wartosc));
+    } else if (n == "UID") {
+      if (k.uid.empty()) k.uid = JednaLinia(Odescapuj(p.wartosc)).toStdString();
     } else if (n == "N") {
       const QStringList s = Skladowe(p.wartosc, QStringLiteral(" "));
       k.lastname = Skladowa(s, 0).toStdString();
@@ -490,21 +502,36 @@ bool Kontakt(const std::vector<TWlasciwosc>& karta, TAdresObj& k) {
         imie = imie.isEmpty() ? drugie : imie + QLatin1Char(' ') + drugie;
       k.firstname = imie.toStdString();
       k.titles = Skladowa(s, 3).toStdString();
+      if (!Skladowa(s, 4).isEmpty()) DodajBrak(braki, Fraza("vcf_przyrostek"));
     } else if (n == "NICKNAME") {
       if (k.nickname.empty()) k.nickname = Lista(p.wartosc, false).toStdString();
     } else if (n == "ORG") {
+      if (maOrg) DodajBrak(braki, QStringLiteral("ORG"));
       if (org.isEmpty()) org = Lista(p.wartosc, true);
+      maOrg = true;
+    } else if (n == "TITLE") {
+      if (maTytul) DodajBrak(braki, QStringLiteral("TITLE"));
+      if (k.job_title.empty()) k.job_title = JednaLinia(Odescapuj(p.wartosc)).toStdString();
+      maTytul = true;
     } else if (n == "ADR") {
       const QStringList s = Skladowe(p.wartosc, QStringLiteral(", "));
       QString ulica = Skladowa(s, 2);
       if (const QString dalej = Skladowa(s, 1); !dalej.isEmpty())
         ulica = ulica.isEmpty() ? dalej : ulica + QStringLiteral(", ") + dalej;
-      const QString miasto = Skladowa(s, 3), kraj = Skladowa(s, 6);
-      if (!adres && (!ulica.isEmpty() || !miasto.isEmpty() || !kraj.isEmpty())) {
+      const QString miasto = Skladowa(s, 3), region = Skladowa(s, 4), kod = Skladowa(s, 5),
+                    kraj = Skladowa(s, 6);
+      const bool jest = !ulica.isEmpty() || !miasto.isEmpty() || !kraj.isEmpty() ||
+                        !region.isEmpty() || !kod.isEmpty() || !Skladowa(s, 0).isEmpty();
+      if (adres && jest) {
+        DodajBrak(braki, Fraza("vcf_drugi_adres"));
+      } else if (jest) {
         adres = true;
         k.street = ulica.toStdString();
         k.city = miasto.toStdString();
         k.country = kraj.toStdString();
+        k.region = region.toStdString();
+        k.postal_code = kod.toStdString();
+        if (!Skladowa(s, 0).isEmpty()) DodajBrak(braki, Fraza("vcf_skrytka"));
       }
     } else if (n == "TEL") {
       QString t = JednaLinia(Odescapuj(p.wartosc));
@@ -519,7 +546,7 @@ bool Kontakt(const std::vector<TWlasciwosc>& karta, TAdresObj& k) {
     } else if (n == "NOTE") {
       DodajLinie(k.info, Odescapuj(p.wartosc));
     } else if (n == "BDAY") {
-      if (!maUrodziny) maUrodziny = CzytajDate(p, k.birthday);
+      if (!maUrodziny) maUrodziny = CzytajDate(p, k.birthday, &k.birthday_no_year);
     } else if (n == kNameday) {
       if (!maImieniny) maImieniny = CzytajDate(p, k.nameday);
     } else if (n == "KIND" || n == "X-ADDRESSBOOKSERVER-KIND") {
@@ -548,8 +575,11 @@ bool Kontakt(const std::vector<TWlasciwosc>& karta, TAdresObj& k) {
           const ushort v = p.wartosc.trimmed().toUShort(&ok);
           if (ok) k.*l.pole = v;
         }
+      for (const char* b : kBezMiejsca)
+        if (n == b) DodajBrak(braki, QString::fromLatin1(n));
     }
   }
+  k.organization = org.toStdString();
   if (nasza) {
     // Our own card: the flags say everything.
     k.birthday_enabled = urodzinyWl;
@@ -559,12 +589,32 @@ bool Kontakt(const std::vector<TWlasciwosc>& karta, TAdresObj& k) {
   }
   k.birthday_enabled = maUrodziny;
   k.nameday_enabled = maImieniny;
-  if (k.firstname.empty() && k.lastname.empty() && !org.isEmpty()) k.lastname = org.toStdString();
   const bool imiona =
       !k.firstname.empty() || !k.lastname.empty() || !k.nickname.empty() || !k.titles.empty();
-  // A card named only by FN shows under that name.
-  if (!imiona) k.display_name = fn.toStdString();
-  return imiona || !fn.isEmpty();
+  // A card named only by FN shows under that name; one of a company alone
+  // (no FN either) under the company's name.
+  if (!imiona) k.display_name = (fn.isEmpty() ? org : fn).toStdString();
+  if (!imiona && !org.isEmpty() && (fn.isEmpty() || fn == org)) k.contact_type = kTypFirma;
+  return imiona || !k.display_name.empty();
+}
+
+// Who a card without a UID is: its names, birthday and first phone number
+// and e-mail address, letter case and the punctuation of numbers aside.
+std::string Klucz(const TAdresObj& k) {
+  const auto pierwsza = [](const std::string& t) {
+    const std::vector<std::string> l = Linie(t);
+    return l.empty() ? QString() : QString::fromStdString(l.front());
+  };
+  QString telefon;
+  for (const QChar c : pierwsza(k.phonenumbers))
+    if (c.isDigit() || c == QLatin1Char('+')) telefon += c;
+  const QChar sep(0x1F);
+  return (QString::fromStdString(k.firstname) + sep + QString::fromStdString(k.lastname) + sep +
+          QString::fromStdString(k.display_name) + sep +
+          (k.birthday_enabled ? dt::Data(k.birthday).toString(Qt::ISODate) : QString()) + sep +
+          telefon + sep + pierwsza(k.emails))
+      .toCaseFolded()
+      .toStdString();
 }
 
 }  // namespace
@@ -591,6 +641,16 @@ bool Importuj(const std::string& tekst, TListaKontaktow& kontakty, int32_t folde
     dane = QString(d.decode(dane)).toUtf8();
   }
 
+  // The contacts already there (the trash aside), by UID and by the key of
+  // a card without one.
+  std::unordered_set<std::string> uidy, klucze;
+  for (int i = 0; i < kontakty.Count(); ++i) {
+    const TAdresObj& k = kontakty[i];
+    if (k.deleted) continue;
+    if (!k.uid.empty()) uidy.insert(k.uid);
+    klucze.insert(Klucz(k));
+  }
+
   int karty = 0;
   int glebokosc = 0;  // cards nested inside a card (AGENT of vCard 2.1) are skipped
   std::vector<TWlasciwosc> karta;
@@ -598,16 +658,33 @@ bool Importuj(const std::string& tekst, TListaKontaktow& kontakty, int32_t folde
     ++karty;
     auto k = std::make_unique<TAdresObj>();
     k->folder_id = folderId;
-    if (!Kontakt(karta, *k)) {
-      ++podsumowanie.pominiete;
-      podsumowanie.powody += Fraza("vcf_bez_nazwy").arg(karty);
-    } else {
-      ++podsumowanie.zaimportowane;
-      PodpowiedziAdresow().DodajMiasto(k->city);
-      PodpowiedziAdresow().DodajKraj(k->country);
-      kontakty.Dodaj(std::move(k));
-    }
+    QStringList braki;
+    const bool nazwany = Kontakt(karta, *k, braki);
     karta.clear();
+    if (!nazwany) {
+      ++podsumowanie.pominiete;
+      podsumowanie.powody += Wstaw(Fraza("vcf_bez_nazwy"), {QString::number(karty)});
+      return;
+    }
+    const QString nazwa = QString::fromStdString(NazwaKontaktu(*k));
+    const std::string klucz = Klucz(*k);
+    if (k->uid.empty() ? klucze.count(klucz) > 0 : uidy.count(k->uid) > 0) {
+      ++podsumowanie.pominiete;
+      podsumowanie.powody += Wstaw(Fraza("vcf_juz_jest"), {nazwa});
+      return;
+    }
+    if (k->uid.empty()) k->uid = NowyUidKontaktu();
+    uidy.insert(k->uid);
+    klucze.insert(klucz);
+    if (!braki.isEmpty()) {
+      ++podsumowanie.uproszczone;
+      podsumowanie.powody +=
+          Wstaw(Fraza("vcf_bez_miejsca"), {nazwa, braki.join(QStringLiteral(", "))});
+    }
+    ++podsumowanie.zaimportowane;
+    PodpowiedziAdresow().DodajMiasto(k->city);
+    PodpowiedziAdresow().DodajKraj(k->country);
+    kontakty.Dodaj(std::move(k));
   };
 
   for (const QByteArray& linia : LogiczneLinie(dane)) {
@@ -634,15 +711,13 @@ bool Importuj(const std::string& tekst, TListaKontaktow& kontakty, int32_t folde
 }
 
 QString TekstPodsumowania(const TPodsumowanie& podsumowanie) {
-  QString w = Fraza("vcf_zaimportowano").arg(podsumowanie.zaimportowane);
-  if (podsumowanie.pominiete > 0) {
-    w += kNowaLinia + Fraza("vcf_pominieto").arg(podsumowanie.pominiete);
-    constexpr int kNajwyzej = 10;
-    const int ile = std::min<int>(kNajwyzej, int(podsumowanie.powody.size()));
-    for (int i = 0; i < ile; ++i) w += kNowaLinia + podsumowanie.powody[i];
-    if (podsumowanie.powody.size() > ile) w += kNowaLinia + QStringLiteral("…");
-  }
-  return w;
+  const auto liczba = [](const char* klucz, int n) {
+    return Wstaw(Fraza(klucz), {QString::number(n)});
+  };
+  QString w = liczba("vcf_zaimportowano", podsumowanie.zaimportowane);
+  if (podsumowanie.uproszczone > 0) w += kNowaLinia + liczba("vcf_uproszczono", podsumowanie.uproszczone);
+  if (podsumowanie.pominiete > 0) w += kNowaLinia + liczba("vcf_pominieto", podsumowanie.pominiete);
+  return w + PowodyPodsumowania(podsumowanie.powody, kNowaLinia);
 }
 
 }  // namespace vcard

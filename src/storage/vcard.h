@@ -1,7 +1,11 @@
 #pragma once
 // vCard (RFC 6350) export and import of the address book: 4.0 is written,
-// 3.0 and 4.0 are read. Fields without a standard home go into X-VELMAR-*
-// properties, so that exporting and importing again loses nothing.
+// 2.1, 3.0 and 4.0 are read. Fields without a standard home go into
+// X-VELMAR-* properties, so that exporting and importing again loses
+// nothing. Every contact is written with its UID; the import adds no card
+// twice: a card whose UID a contact has, or (without a UID) whose name,
+// birthday and first phone number or e-mail address a contact has, is
+// skipped.
 
 #include <QString>
 #include <QStringList>
@@ -19,8 +23,9 @@ std::string Eksportuj(const TListaKontaktow& kontakty);
 
 struct TPodsumowanie {
   int zaimportowane = 0;
+  int uproszczone = 0;  // imported without some of their data (see powody)
   int pominiete = 0;
-  QStringList powody;  // translated, one line per skipped card
+  QStringList powody;  // translated, one line per simplified or skipped card
 };
 
 // Appends the cards as contacts into folder `folderId` of the list; the

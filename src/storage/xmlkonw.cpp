@@ -17,6 +17,78 @@
 
 namespace xmlkonw {
 
+// --- the characters a document may hold ------------------------------------
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at t[i] that encodes a
+// character XML allows (tab, line feed, carriage return, U+0020 … U+D7FF,
+// U+E000 … U+FFFD, U+10000 … U+10FFFF); 0 for anything else.
+size_t ZnakXml(std::string_view t, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(t[i]);
+  if (c < 0x80) return c >= 0x20 || c == '\t' || c == '\n' || c == '\r' ? 1 : 0;
+  size_t dlugosc = 0;
+  uint32_t kod = 0, najmniejszy = 0;
+  if (c >= 0xC2 && c <= 0xDF) dlugosc = 2, kod = c & 0x1F, najmniejszy = 0x80;
+  else if (c >= 0xE0 && c <= 0xEF) dlugosc = 3, kod = c & 0x0F, najmniejszy = 0x800;
+  else if (c >= 0xF0 && c <= 0xF4) dlugosc = 4, kod = c & 0x07, najmniejszy = 0x10000;
+  else return 0;
+  if (i + dlugosc > t.size()) return 0;
+  for (size_t k = 1; k < dlugosc; ++k) {
+    const unsigned char d = static_cast<unsigned char>(t[i + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    kod = (kod << 6) | (d & 0x3F);
+  }
+  if (kod < najmniejszy || kod > 0x10FFFF) return 0;
+  if ((kod >= 0xD800 && kod <= 0xDFFF) || kod == 0xFFFE || kod == 0xFFFF) return 0;
+  return dlugosc;
+}
+
+}  // namespace
+
+bool TekstXmlCzysty(std::string_view t) {
+  for (size_t i = 0; i < t.size();) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (c >= 0x20 && c < 0x80) {
+      ++i;
+      continue;
+    }
+    const size_t n = ZnakXml(t, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+namespace {
+
+// TekstXml into any string type (the passwords' writer keeps its texts in
+// guarded memory).
+template <typename TCel>
+void DopiszTekstXml(TCel& w, std::string_view t) {
+  w.reserve(w.size() + t.size());
+  for (size_t i = 0; i < t.size();) {
+    const size_t n = ZnakXml(t, i);
+    if (n > 0) {
+      w.append(t.data() + i, n);
+      i += n;
+      continue;
+    }
+    // A control character carries nothing a reader could show; a byte that
+    // is no UTF-8 stood for a character, which the replacement one marks.
+    if (static_cast<unsigned char>(t[i]) >= 0x80) w += "\xEF\xBF\xBD";
+    ++i;
+  }
+}
+
+}  // namespace
+
+std::string TekstXml(std::string_view t) {
+  std::string w;
+  DopiszTekstXml(w, t);
+  return w;
+}
+
 namespace {
 
 // --- letters -------------------------------------------------------------
@@ -219,6 +291,8 @@ constexpr NazwanyKolor kKolory[] = {
 // --- writing -------------------------------------------------------------
 
 void UstawTekst(pugi::xml_node element, std::string_view tekst) {
+  std::string czysty;
+  if (!TekstXmlCzysty(tekst)) tekst = czysty = TekstXml(tekst);
   if (tekst.empty()) return;
   // Element text of whitespace alone is dropped by the reader; in a CDATA
   // section it stays. (With a carriage return it is not whitespace alone
@@ -305,6 +379,8 @@ pugi::xml_node DodajLogiczna(pugi::xml_node rodzic, const char* nazwa, bool wart
 }
 
 void UstawAtrybut(pugi::xml_node element, const char* nazwa, std::string_view wartosc) {
+  std::string czysty;
+  if (!TekstXmlCzysty(wartosc)) wartosc = czysty = TekstXml(wartosc);
   pugi::xml_attribute a = element.attribute(nazwa);
   if (!a) a = element.append_attribute(nazwa);
   a.set_value(wartosc.data(), wartosc.size());
@@ -504,6 +580,17 @@ bool CzytajKolor(pugi::xml_node element, std::string_view nazwa, int32_t& cel) {
 
 // --- serialising ---------------------------------------------------------
 
+namespace {
+// Parses a buffer of pugixml's allocator in place; the document owns it.
+void WczytajBufor(pugi::xml_document& dokument, void* bufor, size_t n) {
+  const auto wynik = dokument.load_buffer_inplace_own(
+      bufor, n, pugi::parse_default | pugi::parse_embed_pcdata);
+  if (!wynik)
+    throw BladOdczytu(std::string(wynik.description()) + " (offset " +
+                      std::to_string(wynik.offset) + ")");
+}
+}  // namespace
+
 std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia) {
   std::string wynik;
   bool maDeklaracje = false;
@@ -524,8 +611,16 @@ std::string DoTekstu(const pugi::xml_document& dokument, bool wciecia) {
   return wynik;
 }
 
-void WczytajDokument(const QString& plik, pugi::xml_document& dokument) {
-  QFile f(plik);
+void WczytajDokument(const TZrodlo& zrodlo, pugi::xml_document& dokument) {
+  if (zrodlo.WPamieci()) {
+    const std::string_view t = zrodlo.Dane();
+    void* bufor = pugi::get_memory_allocation_function()(t.empty() ? 1 : t.size());
+    if (!bufor) throw BladOdczytu("Out of memory");
+    if (!t.empty()) std::memcpy(bufor, t.data(), t.size());
+    WczytajBufor(dokument, bufor, t.size());
+    return;
+  }
+  QFile f(zrodlo.Plik());
   // Unbuffered: the whole file goes to one buffer in one read, and the
   // device's own read-ahead buffer would only add to the peak.
   if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -547,11 +642,7 @@ void WczytajDokument(const QString& plik, pugi::xml_document& dokument) {
     }
     przeczytane += size_t(r);
   }
-  const auto wynik = dokument.load_buffer_inplace_own(
-      bufor, n, pugi::parse_default | pugi::parse_embed_pcdata);
-  if (!wynik)
-    throw BladOdczytu(std::string(wynik.description()) + " (offset " +
-                      std::to_string(wynik.offset) + ")");
+  WczytajBufor(dokument, bufor, n);
 }
 
 // --- reading whole records ----------------------------------------------
@@ -773,10 +864,10 @@ TWezelRekordu Znajdz(TWezelRekordu element, std::string_view nazwa) {
 
 namespace {
 
-// Escapes for element text (`wAtrybucie` false) or a quoted attribute value.
-// A carriage return, and in attributes tabs and line feeds, are written as
-// character references so that a reader gets them back unchanged; other
-// control characters likewise.
+// Escapes for element text (`wAtrybucie` false) or a quoted attribute value
+// whose characters are all allowed in XML (TekstXml). A carriage return, and
+// in attributes tabs and line feeds, are written as character references so
+// that a reader gets them back unchanged.
 template <typename TCel>
 void DopiszEscapowane(TCel& cel, std::string_view t, bool wAtrybucie) {
   size_t od = 0;
@@ -831,6 +922,11 @@ void TPisarzXmlDo<TCel>::Otworz(std::string_view nazwa) {
 
 template <typename TCel>
 void TPisarzXmlDo<TCel>::Atrybut(std::string_view nazwa, std::string_view wartosc) {
+  TCel czysty;  // of the same kind: a secret's cleaned copy stays guarded too
+  if (!TekstXmlCzysty(wartosc)) {
+    DopiszTekstXml(czysty, wartosc);
+    wartosc = std::string_view(czysty.data(), czysty.size());
+  }
   cel_ += ' ';
   cel_ += nazwa;
   cel_ += "=\"";
@@ -861,6 +957,11 @@ void TPisarzXmlDo<TCel>::Zamknij() {
 
 template <typename TCel>
 void TPisarzXmlDo<TCel>::Tekst(std::string_view nazwa, std::string_view tekst) {
+  TCel czysty;  // of the same kind: a secret's cleaned copy stays guarded too
+  if (!TekstXmlCzysty(tekst)) {
+    DopiszTekstXml(czysty, tekst);
+    tekst = std::string_view(czysty.data(), czysty.size());
+  }
   DomknijZnacznik();
   cel_ += '<';
   cel_ += nazwa;

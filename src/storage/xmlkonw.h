@@ -31,6 +31,13 @@ class BladOdczytu : public std::runtime_error {
 };
 
 // --- writing -------------------------------------------------------------
+// Every text and attribute value written goes through TekstXml first, so no
+// data file ever holds what XML forbids: bytes that are no UTF-8 become
+// U+FFFD, control characters other than tab, line feed and carriage return
+// (and U+FFFE, U+FFFF) are left out.
+bool TekstXmlCzysty(std::string_view tekst);  // nothing for TekstXml to change
+std::string TekstXml(std::string_view tekst);
+
 pugi::xml_node DodajElement(pugi::xml_node rodzic, const char* nazwa);
 pugi::xml_node DodajTekst(pugi::xml_node rodzic, const char* nazwa, std::string_view tekst);
 pugi::xml_node DodajDate(pugi::xml_node rodzic, const char* nazwa, TDateTime wartosc);
@@ -130,20 +137,48 @@ bool LogicznaPola(TWezelRekordu pole, bool& cel);
 bool DataPola(TWezelRekordu pole, TDateTime& cel);
 bool KolorPola(TWezelRekordu pole, int32_t& cel);
 
+// Where a reader takes the bytes of a data file from: the file itself (a
+// path converts to this, so every reader is called with one as before), or
+// a text in memory, for what reads back a document just written without a
+// trip through the disk (the fuzzers' checks, the tests). Both go through
+// the same reading code.
+class TZrodlo {
+ public:
+  TZrodlo(const QString& plik) : plik_(plik) {}  // NOLINT: a path is a source
+  // The text must outlive the source.
+  static TZrodlo Tekst(std::string_view dane) {
+    TZrodlo z{QString()};
+    z.dane_ = dane;
+    z.wPamieci_ = true;
+    return z;
+  }
+  bool WPamieci() const { return wPamieci_; }
+  const QString& Plik() const { return plik_; }
+  std::string_view Dane() const { return dane_; }
+  // A text is always there; a file when it exists.
+  bool Istnieje() const { return wPamieci_ || QFileInfo::exists(plik_); }
+  qint64 Rozmiar() const { return wPamieci_ ? qint64(dane_.size()) : QFileInfo(plik_).size(); }
+
+ private:
+  QString plik_;
+  std::string_view dane_;
+  bool wPamieci_ = false;
+};
+
 // Loads a whole file into `dokument`; throws BladOdczytu when the file
 // cannot be read or is not a well-formed document. The text of an element
 // that starts with text is kept as the element's own value (child_value()
 // and the readers above see it as usual), which halves the nodes of a
 // record-shaped document.
-void WczytajDokument(const QString& plik, pugi::xml_document& dokument);
+void WczytajDokument(const TZrodlo& zrodlo, pugi::xml_document& dokument);
 
 // The frame of every reader: a missing file is nothing to read (true);
 // otherwise the document is loaded and `wypelnij(korzen)` reads it. A file
 // that cannot be loaded, or a value `wypelnij` cannot read, gives false
 // with the failure's text in `blad`; what `wypelnij` did before stays.
 template <typename F>
-bool CzytajPlik(const QString& plik, QString* blad, F&& wypelnij) {
-  if (!QFileInfo::exists(plik)) return true;
+bool CzytajPlik(const TZrodlo& plik, QString* blad, F&& wypelnij) {
+  if (!plik.Istnieje()) return true;
   try {
     pugi::xml_document dokument;
     WczytajDokument(plik, dokument);

@@ -78,6 +78,22 @@ void TPoleDaty::setDate(QDate data) {
   Pokaz();
 }
 
+void TPoleDaty::UstawZRokiem(bool zRokiem) {
+  if (zRokiem == zRokiem_) return;
+  ZakonczWpisywanie();
+  if (!zRokiem) {
+    ukrytyRok_ = data_.year();
+    zRokiem_ = false;
+    czesc_ = TCzesc(std::min(int(czesc_), OstatniaCzesc()));
+    UstawData(QDate(kRokImienin, data_.month(), data_.day()));
+  } else {
+    zRokiem_ = true;
+    UstawData(WRoku(data_, ukrytyRok_ ? ukrytyRok_ : Zegar().Dzis().year()));
+  }
+  Pokaz();
+  updateGeometry();
+}
+
 void TPoleDaty::setDateRange(QDate od, QDate doo) {
   if (!od.isValid() || !doo.isValid() || doo < od) return;
   od_ = od;
@@ -558,6 +574,10 @@ void TFormAdresEdycja::ZbudujNazwe() {
   chNazwaWyswietlanaAuto_ = Nazwany(new QCheckBox(w), "chNazwaWyswietlanaAuto");
   edNazwaWyswietlana_ = Nazwany(new QLineEdit(w), "edNazwaWyswietlana");
   lbNazwaWyswietlana_ = Etykieta(w, "lbNazwaWyswietlana", edNazwaWyswietlana_);
+  organizacja_ = Nazwany(new QLineEdit(w), "organizacja");
+  stanowisko_ = Nazwany(new QLineEdit(w), "stanowisko");
+  gOrganizacja_ = Etykieta(w, "gOrganizacja", organizacja_);
+  gStanowisko_ = Etykieta(w, "gStanowisko", stanowisko_);
 
   auto* siatka = Siatka(w);
   auto* gora = new QHBoxLayout;
@@ -586,7 +606,13 @@ void TFormAdresEdycja::ZbudujNazwe() {
   nazwa->addWidget(lbNazwaWyswietlana_);
   nazwa->addWidget(edNazwaWyswietlana_, 1);
   siatka->addLayout(nazwa, 6, 0, 1, 4);
-  siatka->setRowStretch(7, 1);
+  // The work place under the names: organisation over two columns.
+  siatka->setRowMinimumHeight(7, 2);
+  siatka->addWidget(gOrganizacja_, 8, 0, 1, 2);
+  siatka->addWidget(organizacja_, 9, 0, 1, 2);
+  siatka->addWidget(gStanowisko_, 8, 2, 1, 2);
+  siatka->addWidget(stanowisko_, 9, 2, 1, 2);
+  siatka->setRowStretch(10, 1);
 }
 
 void TFormAdresEdycja::ZbudujAdres() {
@@ -609,6 +635,10 @@ void TFormAdresEdycja::ZbudujAdres() {
   kraj_ = lista("kraj");
   gMiasto_ = Etykieta(w, "Gmiasto", miasto_);
   gKraj_ = Etykieta(w, "Gkraj", kraj_);
+  kodPocztowy_ = Nazwany(new QLineEdit(w), "kodPocztowy");
+  region_ = Nazwany(new QLineEdit(w), "region");
+  gKodPocztowy_ = Etykieta(w, "gKodPocztowy", kodPocztowy_);
+  gRegion_ = Etykieta(w, "gRegion", region_);
 
   auto* siatka = Siatka(w);
   siatka->addWidget(gAdres_, 0, 0, 1, 5);
@@ -619,9 +649,14 @@ void TFormAdresEdycja::ZbudujAdres() {
   siatka->setColumnMinimumWidth(2, 6);
   siatka->addWidget(gKraj_, 3, 3);
   siatka->addWidget(kraj_, 3, 4);
+  siatka->setRowMinimumHeight(4, 2);
+  siatka->addWidget(gKodPocztowy_, 5, 0);
+  siatka->addWidget(kodPocztowy_, 5, 1);
+  siatka->addWidget(gRegion_, 5, 3);
+  siatka->addWidget(region_, 5, 4);
   siatka->setColumnStretch(1, 3);
   siatka->setColumnStretch(4, 2);
-  siatka->setRowStretch(4, 1);
+  siatka->setRowStretch(6, 1);
 }
 
 void TFormAdresEdycja::ZbudujOkazje() {
@@ -631,6 +666,15 @@ void TFormAdresEdycja::ZbudujOkazje() {
   chUrodziny_ = Nazwany(new QCheckBox(w), "ChUrodziny");
   urodziny_ = Nazwany(new TPoleDaty(true, w), "urodziny");
   wiek_ = Nazwany(new QLabel(w), "wiek");
+  chBezRoku_ = Nazwany(new QCheckBox(w), "chBezRoku");
+  // The age and the "year unknown" box share the line under the date.
+  auto* podData = new QWidget(w);
+  auto* podDataUklad = new QHBoxLayout(podData);
+  podDataUklad->setContentsMargins(0, 0, 0, 0);
+  podDataUklad->setSpacing(12);
+  podDataUklad->addWidget(chBezRoku_);
+  podDataUklad->addWidget(wiek_);
+  podDataUklad->addStretch(1);
   przurodziny_ = Nazwany(new QCheckBox(w), "przurodziny");
   przwczurodziny_ = Nazwany(new QCheckBox(w), "przwczurodziny");
   przwczurodzinyile_ = Nazwany(new TPoleDni(w), "przwczurodzinyile");
@@ -671,7 +715,7 @@ void TFormAdresEdycja::ZbudujOkazje() {
     siatka->addLayout(dni, 3, k + 1);
     siatka->addWidget(codziennie, 4, k + 1);
   };
-  kolumna(0, pntIkoUrodziny_, chUrodziny_, urodziny_, wiek_, przurodziny_, przwczurodziny_,
+  kolumna(0, pntIkoUrodziny_, chUrodziny_, urodziny_, podData, przurodziny_, przwczurodziny_,
           przwczurodzinyile_, przwczCodzUrodziny_);
   siatka->setColumnMinimumWidth(2, 12);
   kolumna(3, pntIkoImieniny_, chImieniny_, imieninyb_, wybierzImieniny_, przimieniny_,
@@ -741,6 +785,10 @@ void TFormAdresEdycja::PolaczZdarzenia() {
           &TFormAdresEdycja::imieIResztaChange);
   connect(urodziny_, &TPoleDaty::dateChanged, this, &TFormAdresEdycja::urodzinyChange);
   connect(chUrodziny_, &QCheckBox::toggled, this, &TFormAdresEdycja::ChUrodzinyClick);
+  connect(chBezRoku_, &QCheckBox::toggled, this, [this](bool bezRoku) {
+    urodziny_->UstawZRokiem(!bezRoku);
+    urodzinyChange();
+  });
   connect(chImieniny_, &QCheckBox::toggled, this, &TFormAdresEdycja::ChImieninyClick);
   connect(wybierzImieniny_, &QPushButton::clicked, this,
           &TFormAdresEdycja::WybierzImieninyClick);
@@ -761,6 +809,11 @@ void TFormAdresEdycja::odswiezwszystkieteksty() {
   gAdres_->setText(Fraza("adres_ulica_numer_kod_pocztowy"));
   gMiasto_->setText(Fraza("miasto"));
   gKraj_->setText(Fraza("kraj"));
+  gKodPocztowy_->setText(Fraza("contact_postal_code"));
+  gRegion_->setText(Fraza("contact_region"));
+  gOrganizacja_->setText(Fraza("contact_organization"));
+  gStanowisko_->setText(Fraza("contact_job_title"));
+  chBezRoku_->setText(Fraza("contact_birthday_no_year"));
   gTelefony_->setText(Fraza("telefony"));
   gEmail_->setText(Fraza("adresy_email"));
   gWww_->setText(Fraza("strony_www"));
@@ -821,8 +874,10 @@ void TFormAdresEdycja::WypelnijNowy(QDate dzien, int indeksFolderu) {
   pozycja_ = -1;
   poZapisie_ = -1;
   WypelnijPodpowiedzi();
-  for (QLineEdit* pole : {imie_, nazwisko_, nick_, tytuly_, edNazwaWyswietlana_, adres_})
+  for (QLineEdit* pole : {imie_, nazwisko_, nick_, tytuly_, edNazwaWyswietlana_, adres_,
+                         organizacja_, stanowisko_, kodPocztowy_, region_})
     pole->clear();
+  chBezRoku_->setChecked(false);
   chNazwaWyswietlanaAuto_->setChecked(true);
   miasto_->setEditText(QString());
   kraj_->setEditText(QString());
@@ -861,6 +916,10 @@ bool TFormAdresEdycja::WypelnijEdycje(int pozycja) {
   edNazwaWyswietlana_->setText(tekst(k.display_name));
   chNazwaWyswietlanaAuto_->setChecked(k.display_name.empty());
   adres_->setText(tekst(k.street));
+  organizacja_->setText(tekst(k.organization));
+  stanowisko_->setText(tekst(k.job_title));
+  kodPocztowy_->setText(tekst(k.postal_code));
+  region_->setText(tekst(k.region));
   miasto_->setEditText(tekst(k.city));
   kraj_->setEditText(tekst(k.country));
   telefony_->setPlainText(tekst(k.phonenumbers));
@@ -869,6 +928,7 @@ bool TFormAdresEdycja::WypelnijEdycje(int pozycja) {
   info_->setPlainText(tekst(k.info));
   typKontaktu_->setCurrentIndex(std::min<int>(k.contact_type, typKontaktu_->count() - 1));
   chUrodziny_->setChecked(k.birthday_enabled);
+  chBezRoku_->setChecked(k.birthday_no_year);
   urodziny_->setDate(dt::Data(k.birthday));
   przurodziny_->setChecked(k.birthday_reminder);
   przwczurodziny_->setChecked(k.birthday_early_reminder != 0);
@@ -938,12 +998,19 @@ void TFormAdresEdycja::imieIResztaChange() {
 }
 
 void TFormAdresEdycja::urodzinyChange() {
+  if (chBezRoku_->isChecked()) {
+    wiek_->clear();  // no age without the year
+    return;
+  }
   const double dni = Zegar().Teraz() - dt::ZDaty(urodziny_->date());
   const int lata = static_cast<int>(std::trunc(dni / 365.25));
   wiek_->setText(Fraza("Wiek_") + QString::number(lata) + Fraza("_lat"));
 }
 
-void TFormAdresEdycja::ChUrodzinyClick() { urodziny_->setEnabled(chUrodziny_->isChecked()); }
+void TFormAdresEdycja::ChUrodzinyClick() {
+  urodziny_->setEnabled(chUrodziny_->isChecked());
+  chBezRoku_->setEnabled(chUrodziny_->isChecked());
+}
 
 void TFormAdresEdycja::ChImieninyClick() { imieninyb_->setEnabled(chImieniny_->isChecked()); }
 
@@ -996,7 +1063,7 @@ void TFormAdresEdycja::ZapiszKontakt() {
   TListaKontaktow& lista = Kontakty();
   int i = pozycja_;
   if (i < 0 || i >= lista.Count()) {
-    lista.Nowy();
+    lista.Nowy().uid = NowyUidKontaktu();
     i = lista.Count() - 1;
   }
   TAdresObj& k = lista[i];
@@ -1007,6 +1074,10 @@ void TFormAdresEdycja::ZapiszKontakt() {
   k.display_name =
       chNazwaWyswietlanaAuto_->isChecked() ? std::string() : Pole(edNazwaWyswietlana_->text());
   k.street = Pole(adres_->text());
+  k.organization = Pole(organizacja_->text());
+  k.job_title = Pole(stanowisko_->text());
+  k.postal_code = Pole(kodPocztowy_->text());
+  k.region = Pole(region_->text());
   k.city = Pole(miasto_->currentText());
   k.country = Pole(kraj_->currentText());
   k.phonenumbers = Pole(telefony_->toPlainText());
@@ -1016,6 +1087,7 @@ void TFormAdresEdycja::ZapiszKontakt() {
 
   k.birthday_enabled = chUrodziny_->isChecked();
   k.birthday = dt::ZDaty(urodziny_->date());
+  k.birthday_no_year = chBezRoku_->isChecked();
   k.birthday_reminder = przurodziny_->isChecked();
   k.nameday_enabled = chImieniny_->isChecked();
   const QDate imieniny = imieninyb_->date();

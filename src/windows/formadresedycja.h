@@ -46,6 +46,9 @@ class TPoleDaty : public QAbstractSpinBox {
   // Twelve names, January first.
   void UstawMiesiace(const QStringList& nazwy);
   bool ZRokiem() const { return zRokiem_; }
+  // Shows or hides the year; without it the date moves into 2004, and the
+  // year it had comes back when the year is shown again.
+  void UstawZRokiem(bool zRokiem);
 
   // The part being edited.
   TCzesc Czesc() const { return czesc_; }
@@ -82,6 +85,7 @@ class TPoleDaty : public QAbstractSpinBox {
 
   bool zRokiem_;
   QDate data_;
+  int ukrytyRok_ = 0;  // the year before it was hidden
   QDate od_;
   QDate do_;
   QStringList miesiace_;
@@ -137,6 +141,11 @@ class TFormAdresEdycja : public QDialog {
   QLineEdit* imie() const { return imie_; }
   QLineEdit* nazwisko() const { return nazwisko_; }
   QLineEdit* nick() const { return nick_; }
+  QLineEdit* organizacja() const { return organizacja_; }
+  QLineEdit* stanowisko() const { return stanowisko_; }
+  QLineEdit* kodPocztowy() const { return kodPocztowy_; }
+  QLineEdit* region() const { return region_; }
+  QCheckBox* chBezRoku() const { return chBezRoku_; }
   QLineEdit* adres() const { return adres_; }
   QComboBox* miasto() const { return miasto_; }
   QComboBox* kraj() const { return kraj_; }
@@ -239,6 +248,10 @@ class TFormAdresEdycja : public QDialog {
   QLineEdit* nazwisko_ = nullptr;
   QLabel* gPseudonim_ = nullptr;
   QLineEdit* nick_ = nullptr;
+  QLabel* gOrganizacja_ = nullptr;
+  QLineEdit* organizacja_ = nullptr;
+  QLabel* gStanowisko_ = nullptr;
+  QLineEdit* stanowisko_ = nullptr;
 
   QLabel* gAdres_ = nullptr;
   QLineEdit* adres_ = nullptr;
@@ -246,10 +259,15 @@ class TFormAdresEdycja : public QDialog {
   QComboBox* miasto_ = nullptr;
   QLabel* gKraj_ = nullptr;
   QComboBox* kraj_ = nullptr;
+  QLabel* gKodPocztowy_ = nullptr;
+  QLineEdit* kodPocztowy_ = nullptr;
+  QLabel* gRegion_ = nullptr;
+  QLineEdit* region_ = nullptr;
 
   QWidget* pntIkoUrodziny_ = nullptr;
   QCheckBox* chUrodziny_ = nullptr;
   TPoleDaty* urodziny_ = nullptr;
+  QCheckBox* chBezRoku_ = nullptr;
   QCheckBox* przurodziny_ = nullptr;
   QCheckBox* przwczurodziny_ = nullptr;
   QSpinBox* przwczurodzinyile_ = nullptr;

@@ -74,7 +74,9 @@ bool TFormAdresy::Filtruj(const TElementObj& element, const QString& filtr) cons
   // The stored display name, not the one built from the template.
   const auto& k = static_cast<const TAdresObj&>(element);
   return Zawiera(k.firstname, filtr) || Zawiera(k.lastname, filtr) ||
-         Zawiera(k.nickname, filtr) || Zawiera(k.display_name, filtr);
+         Zawiera(k.nickname, filtr) || Zawiera(k.display_name, filtr) ||
+         Zawiera(k.organization, filtr) || Zawiera(k.job_title, filtr) ||
+         Zawiera(k.postal_code, filtr) || Zawiera(k.region, filtr);
 }
 
 bool TFormAdresy::ZapiszListe() { return ZapiszKsiazke(); }

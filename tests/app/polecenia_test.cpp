@@ -541,3 +541,33 @@ TEST_F(Polecenia, ImportsWaitForNoWindowAndRefuseAFileThatIsNoCalendar) {
   EXPECT_EQ(Uruchom({QStringLiteral("import-ics")}).kod, 1);
   EXPECT_EQ(Uruchom({QStringLiteral("export-vcf"), folder.Plik(QStringLiteral("brak/x.vcf"))}).kod, 2);
 }
+
+TEST_F(Polecenia, ImportsRefuseWhatIsNoFileOrTooLargeAndAddNothingTwice) {
+  DaneOli();
+  QFile duzy(folder.Plik(QStringLiteral("duzy.ics")));
+  ASSERT_TRUE(duzy.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(duzy.resize(kNajwiekszyImport + 1));  // sparse: nothing is really written
+  duzy.close();
+  const QByteArray przed = folder.Czytaj(QStringLiteral("users/Ola/reminders.xml"));
+  for (const QString& plik : {QStringLiteral("/dev/zero"), folder.Plik(QStringLiteral("users")),
+                              folder.Plik(QStringLiteral("duzy.ics"))}) {
+    for (const char* polecenie : {"import-ics", "import-vcf"}) {
+      SCOPED_TRACE(plik.toStdString() + " " + polecenie);
+      const TWynik w = Uruchom({QString::fromLatin1(polecenie), plik});
+      EXPECT_EQ(w.kod, 2);
+      EXPECT_TRUE(w.bledy.contains(QDir::toNativeSeparators(plik))) << w.bledy.toStdString();
+    }
+  }
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), przed);
+
+  // The address book exported and imported again into the same profile.
+  const QString vcf = folder.Plik(QStringLiteral("ola.vcf"));
+  ASSERT_EQ(Uruchom({QStringLiteral("export-vcf"), vcf}).kod, 0);
+  const TWynik w = Uruchom({QStringLiteral("import-vcf"), vcf});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  TListaKontaktow kontakty;
+  QString blad;
+  ASSERT_TRUE(ksiazka::Wczytaj(Plik(QStringLiteral("Ola"), "addressbook.xml"), kontakty, "Kontakty",
+                               nullptr, &blad));
+  EXPECT_EQ(kontakty.Count(), 1);
+}

@@ -150,6 +150,7 @@ void WypelnijProfil() {
   TWezelFolderu* rodzina = Kontakty().folders.DodajFolderDo("Rodzina", 0);
   Kontakty().folders.DodajFolder("Kuzyni", rodzina)->folder.folded = true;
   TAdresObj& k = Kontakty().Nowy();
+  k.uid = NowyUidKontaktu();  // as the editor gives every new contact
   k.folder_id = rodzina->folder.id;
   k.firstname = "Łucja";
   k.city = "Łódź";

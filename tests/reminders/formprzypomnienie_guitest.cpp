@@ -387,6 +387,12 @@ TEST_F(FormPrzypomnienieTest, BirthdayAndNameDayTexts) {
     k.birthday_early_reminder = 4;
   }
   {
+    auto& k = Kontakt("Ola");  // the year not known: no age
+    k.birthday = dt::ZCzesci(2004, 12, 29);
+    k.birthday_no_year = true;
+    k.birthday_enabled = k.birthday_reminder = true;
+  }
+  {
     auto& k = Kontakt("W koszu");
     k.birthday = dt::ZCzesci(1990, 12, 15);
     k.birthday_enabled = k.birthday_reminder = true;
@@ -408,7 +414,7 @@ TEST_F(FormPrzypomnienieTest, BirthdayAndNameDayTexts) {
       {OkienkoImienin, QDate(2026, 12, 15), QStringLiteral("Anna Nowak ma dziś imieniny\r\n"),
        QStringLiteral("Jan Kowalski ma za tydzień imieniny\r\n"
                       "Ewa Wiśniewska ma pojutrze imieniny\r\n")},
-      {OkienkoUrodzin, QDate(2026, 12, 29), QString(),
+      {OkienkoUrodzin, QDate(2026, 12, 29), QStringLiteral("Ola ma dziś urodziny\r\n"),
        QStringLiteral("Piotr Zieliński ma za 4 dni 27. urodziny\r\n")},
   };
   for (const auto& p : przypadki) {

@@ -92,4 +92,20 @@ TEST(Urodziny, SwitchedOffOrDeletedContactsAreNeverDue) {
   EXPECT_FALSE(UrodzinyWDniu(k, dzis));
 }
 
+
+// A birthday without its year (kept in 2004) counts in every year, also
+// before 2004, and gives no age.
+TEST(Urodziny, WithoutTheYearEveryYearAndNoAge) {
+  TAdresObj k = Kontakt(QDate(2004, 12, 31), 2);
+  k.birthday_no_year = true;
+  EXPECT_TRUE(UrodzinyWDniu(k, QDate(1990, 12, 31)));
+  EXPECT_TRUE(UrodzinyWDniu(k, QDate(2031, 12, 31)));
+  const TStanPrzypomnieniaKontaktu dzis = SprawdzUrodziny(k, QDate(1999, 12, 31));
+  EXPECT_EQ(dzis.powod, P::Dzis);
+  EXPECT_EQ(dzis.lata, 0);
+  EXPECT_EQ(SprawdzUrodziny(k, QDate(2001, 12, 29)).powod, P::Wczesniej);
+  k.birthday_no_year = false;  // with its year: nothing before 2004
+  EXPECT_FALSE(UrodzinyWDniu(k, QDate(1990, 12, 31)));
+}
+
 }  // namespace

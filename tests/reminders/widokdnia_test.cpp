@@ -72,6 +72,7 @@ class WidokDnia : public ::testing::Test {
   TProfilTestowy profil{QStringLiteral("jan"), kDzien + 0.5,
                         {{"Narodziny_", "Born: "},
                          {"_urodziny_", " birthday of "},
+                         {"urodzinyB", "Birthday:"},
                          {"Imieniny_", "Name day: "},
                          {"_codziennie", "daily"},
                          {"_co_tydzie", "weekly"},
@@ -241,13 +242,17 @@ TEST_F(WidokDnia, BirthdayTextAndReminderImage) {
     bool przypomnienie;
     const char* tekst;
     int obraz;
+    bool bezRoku = false;
   } const przypadki[] = {
       {2013, false, "Born: Ala", 6},
       {1983, true, "30. birthday of Ala", 7},
+      {2004, false, "Birthday: Ala", 6, true},  // the year is not known: no age
   };
   for (const auto& c : przypadki) {
     SetUp();
-    Urodziny("Ala", c.rok).birthday_reminder = c.przypomnienie;
+    TAdresObj& k = Urodziny("Ala", c.rok);
+    k.birthday_reminder = c.przypomnienie;
+    k.birthday_no_year = c.bezRoku;
     const TWidokDnia w = Zbuduj();
     ASSERT_EQ(w.calodzienne, 1);
     EXPECT_EQ(w.wiersze[0].nazwa, QString::fromUtf8(c.tekst));

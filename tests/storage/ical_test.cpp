@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
 #include <ctime>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "lang/frazy.h"
+#include "model/ikony.h"
 #include "reminders/wystapienia.h"
+#include "storage/przypomnieniaxml.h"
 #include "support/tymczasowy.h"
+#include "support/xml.h"
 
 namespace {
 
@@ -226,8 +231,8 @@ TEST_F(Ical, ExportWritesTheStandardProperties) {
   const std::string tekst = Rozwin(Eksportuj(t, nullptr, {}));
   for (const char* wiersz :
        {"DTSTART:20240229T073015\r\n",
-        "RRULE:FREQ=YEARLY;UNTIL=20301231T235959;BYMONTHDAY=29,-1;BYMONTH=2;BYSETPOS=1\r\n",
-        "RRULE:FREQ=MONTHLY;BYMONTHDAY=31,-1;BYSETPOS=1\r\n", "RRULE:FREQ=DAILY\r\n",
+        "RRULE:FREQ=YEARLY;UNTIL=20301231T235959;BYMONTHDAY=-1;BYMONTH=2\r\n",
+        "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1\r\n", "RRULE:FREQ=DAILY\r\n",
         "PRIORITY:1\r\n", "PRIORITY:9\r\n", "ACTION:DISPLAY\r\n", "TRIGGER:PT0S\r\n",
         "CATEGORIES:OCCASION\r\n", "CATEGORIES:HOLIDAY\r\n", "X-VELMAR-ICON:tort.png\r\n"})
     EXPECT_NE(tekst.find(wiersz), std::string::npos) << wiersz;
@@ -433,8 +438,7 @@ TEST_F(Ical, BirthdaysAndNameDaysOfContacts) {
   EXPECT_EQ(Eksportuj(t, &kontakty, {}).find("BEGIN:VEVENT"), std::string::npos);
   const std::string tekst = Rozwin(Eksportuj(t, &kontakty, {true}));
   EXPECT_NE(tekst.find("DTSTART;VALUE=DATE:19880229\r\n"), std::string::npos);
-  EXPECT_NE(tekst.find("RRULE:FREQ=YEARLY;BYMONTHDAY=29,-1;BYMONTH=2;BYSETPOS=1\r\n"),
-            std::string::npos);
+  EXPECT_NE(tekst.find("RRULE:FREQ=YEARLY;BYMONTHDAY=-1;BYMONTH=2\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("DTSTART;VALUE=DATE:20000726\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("CATEGORIES:BIRTHDAY\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("CATEGORIES:NAMEDAY\r\n"), std::string::npos);
@@ -529,6 +533,341 @@ TEST_F(Ical, MonthEndRulesGiveTheOrganizersDates) {
                      dt::Czas(t[i].fromdate).toString(QStringLiteral("HH:mm")).toStdString());
   EXPECT_GT(nasze.size(), 200u);
   EXPECT_EQ(python, nasze);
+}
+
+
+// calcurse and khal read the exported yearly 29 February and monthly 31st
+// and give the organizer's dates (calcurse ignores BYSETPOS, which these
+// rules no longer use). Each program is asked in a data folder of its own.
+TEST_F(Ical, CalendarProgramsGiveTheOrganizersDatesOfMonthEnds) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(Nowy());
+  t[0].name = "Leap";
+  t[0].repeating = PowtCoRok;
+  t[0].fromdate = dt::ZCzesci(2024, 2, 29, 9, 0);
+  t.Dodaj(Nowy());
+  t[1].name = "MonthEnd";
+  t[1].repeating = PowtCoMiesiac;
+  t[1].fromdate = dt::ZCzesci(2024, 1, 31, 10, 0);
+  folder_.Zapisz(QStringLiteral("k.ics"), QByteArray::fromStdString(Eksportuj(t, nullptr, {})));
+  const QString ics = folder_.Plik(QStringLiteral("k.ics"));
+  std::set<std::string> nasze;
+  for (QDate d(2024, 1, 1); d < QDate(2034, 1, 1); d = d.addDays(1))
+    for (int i = 0; i < t.LiczbaWpisow(); ++i)
+      if (CzyPrzypomnienieWDniu(t[i], dt::ZDaty(d)))
+        nasze.insert(t[i].name + ' ' + d.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + ' ' +
+                     dt::Czas(t[i].fromdate).toString(QStringLiteral("HH:mm")).toStdString());
+  ASSERT_EQ(nasze.size(), 130u);
+
+  const auto uruchom = [](const QString& program, const QStringList& argumenty) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, argumenty);
+    EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
+    return QString::fromUtf8(p.readAll());
+  };
+  // The lines a program lists, each starting with "@".
+  const auto wiersze = [](const QString& lista) {
+    std::set<std::string> w;
+    for (const QString& l : lista.split(QLatin1Char('\n')))
+      if (l.startsWith(QLatin1Char('@'))) w.insert(l.mid(1).trimmed().toStdString());
+    return w;
+  };
+  int sprawdzone = 0;
+  if (const QString calcurse = QStandardPaths::findExecutable(QStringLiteral("calcurse"));
+      !calcurse.isEmpty()) {
+    SCOPED_TRACE("calcurse");
+    const QString dane = folder_.Plik(QStringLiteral("calcurse"));
+    QDir().mkpath(dane);
+    const QString raport = uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-i"), ics});
+    EXPECT_TRUE(raport.contains(QStringLiteral("0 skipped"))) << raport.toStdString();
+    EXPECT_EQ(wiersze(uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-Q"),
+                                         QStringLiteral("--from"), QStringLiteral("01/01/2024"),
+                                         QStringLiteral("--days"), QStringLiteral("3653"),
+                                         QStringLiteral("--format-recur-apt"),
+                                         QStringLiteral("@%m %(start:%Y-%m-%d %H:%M)\\n")})),
+              nasze);
+    ++sprawdzone;
+  } else {
+    std::cout << "calcurse is not installed (Debian package calcurse): not asked\n";
+  }
+  if (const QString khal = QStandardPaths::findExecutable(QStringLiteral("khal")); !khal.isEmpty()) {
+    SCOPED_TRACE("khal");
+    const QString konf = folder_.Plik(QStringLiteral("khal.conf"));
+    QDir().mkpath(folder_.Plik(QStringLiteral("khal")));
+    folder_.Zapisz(QStringLiteral("khal.conf"),
+                   ("[calendars]\n[[k]]\npath = " + folder_.Plik(QStringLiteral("khal")) +
+                    "\ntype = calendar\n[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
+                    "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
+                    "longdatetimeformat = %Y-%m-%d %H:%M\ndefault_timezone = Europe/Warsaw\n"
+                    "local_timezone = Europe/Warsaw\n[sqlite]\npath = " +
+                    folder_.Plik(QStringLiteral("khal.db")) + "\n")
+                       .toUtf8());
+    const QString raport = uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("import"),
+                                          QStringLiteral("--batch"), QStringLiteral("-a"),
+                                          QStringLiteral("k"), ics});
+    EXPECT_TRUE(raport.trimmed().isEmpty()) << raport.toStdString();
+    EXPECT_EQ(wiersze(uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("list"),
+                                     QStringLiteral("--format"), QStringLiteral("@{title} {start}"),
+                                     QStringLiteral("--day-format"), QString(),
+                                     QStringLiteral("2024-01-01"), QStringLiteral("3653d")})),
+              nasze);
+    ++sprawdzone;
+  } else {
+    std::cout << "khal is not installed (Debian package khal): not asked\n";
+  }
+  if (sprawdzone == 0) GTEST_SKIP() << "neither calcurse nor khal is installed";
+}
+
+// --- files of other programs, each imported into one table ----------------
+
+// After every test the table the imports filled is written as reminders.xml
+// is: a document a strict reader accepts and the program reads back whole.
+class IcalImport : public Ical {
+ protected:
+  void SetUp() override {
+    Ical::SetUp();
+    Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  }
+  void TearDown() override {
+    const std::string dokument = przypomnieniaxml::Dokument(tabela_);
+    EXPECT_TRUE(PoprawnyXml(dokument));
+    TTabelaPrzypomnien ponownie;
+    QString blad;
+    TListaIkon ikony;
+    EXPECT_TRUE(przypomnieniaxml::Wczytaj(xmlkonw::TZrodlo::Tekst(dokument), ponownie, ikony, &blad))
+        << blad.toStdString();
+    EXPECT_EQ(ponownie.LiczbaWpisow(), tabela_.LiczbaWpisow());
+    // Read back it is what the next save writes (an icon the list does not
+    // know is repaired on reading), and stays so.
+    const std::string zapisany = przypomnieniaxml::Dokument(ponownie);
+    TTabelaPrzypomnien znowu;
+    EXPECT_TRUE(przypomnieniaxml::Wczytaj(xmlkonw::TZrodlo::Tekst(zapisany), znowu, ikony, &blad));
+    EXPECT_EQ(przypomnieniaxml::Dokument(znowu), zapisany);
+    Ical::TearDown();
+  }
+  // Imports into the table (adding to what is there); the summary.
+  TPodsumowanie Zaimportuj(const std::string& tekst) {
+    TPodsumowanie s;
+    QString blad;
+    EXPECT_TRUE(Importuj(tekst, tabela_, s, &blad)) << blad.toStdString();
+    // At least one reason for each entry simplified or skipped.
+    EXPECT_GE(s.powody.size(), s.uproszczone + s.pominiete) << Powody(s).toStdString();
+    return s;
+  }
+  QString Powody(const TPodsumowanie& s) const { return s.powody.join(QLatin1Char('\n')); }
+
+  TTabelaPrzypomnien tabela_;
+};
+
+// Outlook writes its code page without saying so; a vCalendar 1.0 file
+// names its character set; stray control characters come along too.
+TEST_F(IcalImport, TextThatIsNotUtf8IsDecodedAndNeverReachesTheFileRaw) {
+  const TPodsumowanie s = Zaimportuj(
+      "BEGIN:VCALENDAR\r\nPRODID:-//Microsoft Corporation//Outlook 11.0 MIMEDIR//EN\r\n"
+      "VERSION:2.0\r\nMETHOD:PUBLISH\r\nBEGIN:VEVENT\r\nDTSTART:20240612T080000Z\r\n"
+      "DTEND:20240612T090000Z\r\nLOCATION:Caf\xe9\r\n"
+      "UID:040000008200E00074C5B7101A82E0080000000080\r\nDTSTAMP:20240601T120000Z\r\n"
+      "DESCRIPTION:R\xe9union \xe0 Z\xfcrich \x93vite\x94\r\nSUMMARY:R\xe9union d'\xe9quipe\r\n"
+      "PRIORITY:5\r\nCLASS:PUBLIC\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"
+      "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nUID:v1\r\nDTSTART:20240301T100000\r\n"
+      "SUMMARY;CHARSET=ISO-8859-2:Spotkanie z \xa3ukaszem\r\n"
+      "DESCRIPTION:dzwonek\x07 i tabulator\x0b\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+  EXPECT_EQ(s.zaimportowane, 2);
+  ASSERT_EQ(tabela_.LiczbaWpisow(), 2);
+  EXPECT_EQ(tabela_[0].name, "Réunion d'équipe");
+  EXPECT_EQ(tabela_[0].content, "Réunion à Zürich “vite”");
+  EXPECT_EQ(tabela_[1].name, "Spotkanie z Łukaszem");
+  // The control characters stay in memory; the file leaves them out.
+  const std::string dokument = przypomnieniaxml::Dokument(tabela_);
+  EXPECT_NE(dokument.find("<content>dzwonek i tabulator</content>"), std::string::npos);
+}
+
+// Google's export of a weekly meeting kept in New York: Warsaw moves to
+// summer time two weeks after New York does.
+TEST_F(IcalImport, RepeatingEventsOfAnotherZoneKeepTheirLocalTimesOrSaySoWhere) {
+  const std::string google =
+      "BEGIN:VCALENDAR\r\nPRODID:-//Google Inc//Google Calendar 70.9054//EN\r\nVERSION:2.0\r\n"
+      "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nX-WR-CALNAME:Praca\r\nX-WR-TIMEZONE:Europe/Warsaw\r\n" +
+      std::string(kNowyJork) +
+      "BEGIN:VEVENT\r\nDTSTART;TZID=America/New_York:20240108T090000\r\n"
+      "DTEND;TZID=America/New_York:20240108T100000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
+      "DTSTAMP:20240105T101010Z\r\nUID:3m8g1v@google.com\r\nSUMMARY:Weekly sync\r\n"
+      "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;TZID=America/New_York:20240226T090000\r\n"
+      "RRULE:FREQ=WEEKLY;COUNT=12\r\nEXDATE;TZID=America/New_York:20240325T090000\r\n"
+      "DTSTAMP:20240105T101010Z\r\nUID:kurs@google.com\r\nSUMMARY:Course\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;TZID=Europe/Warsaw:20240108T090000\r\n"
+      "RRULE:FREQ=WEEKLY\r\nDTSTAMP:20240105T101010Z\r\nUID:tu@google.com\r\n"
+      "SUMMARY:Here\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nDTSTART:20240108T080000Z\r\nRRULE:FREQ=DAILY;COUNT=3\r\n"
+      "DTSTAMP:20240105T101010Z\r\nUID:utc@google.com\r\nSUMMARY:Winter only\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  const TPodsumowanie s = Zaimportuj(google);
+  EXPECT_EQ(s.pominiete, 0);
+  EXPECT_EQ(s.uproszczone, 2) << Powody(s).toStdString();
+  // The endless series keeps its rule and its first hour, and says where
+  // the hour differs.
+  ASSERT_GE(tabela_.LiczbaWpisow(), 1);
+  EXPECT_EQ(tabela_[0].repeating, PowtCoTydzien);
+  EXPECT_EQ(tabela_[0].fromdate, dt::ZCzesci(2024, 1, 8, 15, 0));
+  EXPECT_TRUE(Powody(s).contains(QStringLiteral("Weekly sync")));
+  EXPECT_TRUE(Powody(s).contains(QStringLiteral("2024-03-11 14:00"))) << Powody(s).toStdString();
+
+  // The series of twelve (one excepted) comes as eleven single reminders,
+  // each at its own local hour.
+  std::vector<TDateTime> kurs;
+  for (int i = 0; i < tabela_.LiczbaWpisow(); ++i)
+    if (tabela_[i].name == "Course") {
+      EXPECT_EQ(tabela_[i].repeating, PowtJednorazowo);
+      kurs.push_back(tabela_[i].fromdate);
+    }
+  ASSERT_EQ(kurs.size(), 11u);
+  EXPECT_EQ(kurs[0], dt::ZCzesci(2024, 2, 26, 15, 0));
+  EXPECT_EQ(kurs[2], dt::ZCzesci(2024, 3, 11, 14, 0));
+  EXPECT_EQ(kurs[3], dt::ZCzesci(2024, 3, 18, 14, 0));
+  EXPECT_EQ(kurs[4], dt::ZCzesci(2024, 4, 1, 15, 0));
+  EXPECT_EQ(s.zaimportowane, tabela_.LiczbaWpisow());
+
+  // In the user's own zone, and in UTC while no clock changes: the rule as it is.
+  int tutaj = 0;
+  for (int i = 0; i < tabela_.LiczbaWpisow(); ++i) {
+    if (tabela_[i].name == "Here") {
+      ++tutaj;
+      EXPECT_EQ(tabela_[i].fromdate, dt::ZCzesci(2024, 1, 8, 9, 0));
+    }
+    if (tabela_[i].name == "Winter only") EXPECT_EQ(tabela_[i].repeating, PowtCodziennie);
+  }
+  EXPECT_EQ(tutaj, 1);
+
+  // Imported again: nothing new.
+  const int ile = tabela_.LiczbaWpisow();
+  EXPECT_EQ(Zaimportuj(google).zaimportowane, 0);
+  EXPECT_EQ(tabela_.LiczbaWpisow(), ile);
+}
+
+// calcurse writes LF line ends; a file cut off by a full disk, or with
+// garbage after its entries, still gives every complete entry.
+TEST_F(IcalImport, ACutOffOrPartlyDamagedFileGivesEveryCompleteEntry) {
+  std::string piec = "BEGIN:VCALENDAR\nVERSION:2.0\nPRODID:-//calcurse//NONSGML v4.8.0//EN\n";
+  for (int i = 1; i <= 5; ++i)
+    piec += "BEGIN:VEVENT\nUID:c" + std::to_string(i) + "\nDTSTART:2024030" + std::to_string(i) +
+            "T100000\nDURATION:P0DT1H0M0S\nSUMMARY:Entry " + std::to_string(i) + "\nEND:VEVENT\n";
+  struct Przypadek {
+    const char* opis;
+    std::string ogon;
+    const char* powod;  // a word of the reason
+  };
+  const Przypadek przypadki[] = {
+      {"cut off inside an entry", "BEGIN:VEVENT\nUID:c6\nDTSTART:20240306T10", "line 34"},
+      {"cut off after a summary", "BEGIN:VEVENT\nUID:c6\nSUMMARY:Sixth\nDTSTART:2024", "Sixth"},
+      {"garbage after the entries", "\x01\x02garbage\n<html><body>oops</body></html>\nEND:VCALENDAR\n",
+       "Lines 34–35"},
+      {"an alarm left open", "BEGIN:VEVENT\nUID:c6\nSUMMARY:Open\nDTSTART:20240306T100000\n"
+                             "BEGIN:VALARM\nTRIGGER:-PT5M\nEND:VEVENT\nEND:VCALENDAR\n",
+       "Open"},
+  };
+  for (const Przypadek& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    tabela_.Wyczysc();
+    const TPodsumowanie s = Zaimportuj(piec + c.ogon);
+    EXPECT_EQ(s.zaimportowane, 5);
+    EXPECT_EQ(s.pominiete, 1);
+    ASSERT_EQ(tabela_.LiczbaWpisow(), 5);
+    EXPECT_EQ(tabela_[4].name, "Entry 5");
+    EXPECT_TRUE(Powody(s).contains(QString::fromUtf8(c.powod))) << Powody(s).toStdString();
+  }
+}
+
+struct PrzypadekStraty {
+  const char* opis;
+  std::string wpisy;
+  int zaimportowane, uproszczone, pominiete;
+  const char* nazwa;   // the first imported entry's title
+  const char* powod;   // a word of the reason
+};
+
+// Nothing is lost without a word: each entry is imported faithfully, or
+// counted as simplified or skipped with its reason. Shapes of Thunderbird,
+// Evolution and khal files.
+TEST_F(IcalImport, EveryLossIsSaid) {
+  const PrzypadekStraty przypadki[] = {
+      {"extra dates of a single event",
+       Wydarzenie("r1", "DTSTART:20240301T100000\r\nRDATE:20240315T100000,20240401T100000\r\n"
+                        "SUMMARY:Dentist\r\n"),
+       1, 1, 0, "Dentist", "RDATE"},
+      {"a journal entry",
+       "BEGIN:VJOURNAL\r\nUID:j1\r\nDTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:20240301\r\n"
+       "SUMMARY:Notes of the day\r\nEND:VJOURNAL\r\n",
+       0, 0, 1, nullptr, "Notes of the day"},
+      {"free/busy information",
+       "BEGIN:VFREEBUSY\r\nUID:f1\r\nDTSTAMP:20240101T000000Z\r\nDTSTART:20240301T000000Z\r\n"
+       "DTEND:20240308T000000Z\r\nFREEBUSY:20240302T090000Z/PT8H\r\nEND:VFREEBUSY\r\n",
+       0, 0, 1, nullptr, "VFREEBUSY"},
+      {"a rule that cannot be read",
+       Wydarzenie("x1", "DTSTART:20240301T100000\r\nRRULE:FREQ=FORTNIGHTLY\r\nSUMMARY:Bins\r\n"), 1,
+       1, 0, "Bins", "RRULE"},
+      {"a week-long all-day event",
+       Wydarzenie("w1", "DTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240708\r\n"
+                        "SUMMARY:Holidays\r\n"),
+       1, 1, 0, "Holidays", "Holidays"},
+      {"a one-day all-day event says nothing",
+       Wydarzenie("w2", "DTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240702\r\n"
+                        "SUMMARY:Day off\r\n"),
+       1, 0, 0, "Day off", nullptr},
+      {"no summary: the description's first line",
+       Wydarzenie("n1", "DTSTART:20240301T100000\r\nDESCRIPTION:  Call the bank  \\nabout the card\r\n"),
+       1, 0, 0, "Call the bank", nullptr},
+      {"no summary and no description", Wydarzenie("n2", "DTSTART:20240301T100000\r\n"), 1, 0, 0,
+       "(untitled)", nullptr},
+      {"an empty summary", Wydarzenie("n3", "DTSTART:20240301T100000\r\nSUMMARY:\r\n"), 1, 0, 0,
+       "(untitled)", nullptr},
+  };
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  for (const PrzypadekStraty& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    tabela_.Wyczysc();
+    const TPodsumowanie s = Zaimportuj(Kalendarz(c.wpisy));
+    EXPECT_EQ(s.zaimportowane, c.zaimportowane);
+    EXPECT_EQ(s.uproszczone, c.uproszczone) << Powody(s).toStdString();
+    EXPECT_EQ(s.pominiete, c.pominiete) << Powody(s).toStdString();
+    if (c.nazwa) {
+      ASSERT_GE(tabela_.LiczbaWpisow(), 1);
+      EXPECT_EQ(tabela_[0].name, c.nazwa);
+    }
+    if (c.powod) EXPECT_TRUE(Powody(s).contains(QLatin1String(c.powod))) << Powody(s).toStdString();
+  }
+}
+
+TEST_F(IcalImport, TheSummaryListsTenReasonsAndCountsTheRest) {
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  std::string wpisy;
+  for (int i = 0; i < 10000; ++i)
+    wpisy += Wydarzenie("u" + std::to_string(i), "SUMMARY:No start " + std::to_string(i) + "\r\n");
+  const TPodsumowanie s = Zaimportuj(Kalendarz(wpisy));
+  EXPECT_EQ(s.pominiete, 10000);
+  const QStringList wiersze = ical::TekstPodsumowania(s).split(QLatin1Char('\n'));
+  ASSERT_EQ(wiersze.size(), 12);
+  EXPECT_EQ(wiersze[0], QStringLiteral("Imported: 0, simplified: 0, skipped: 10000"));
+  EXPECT_TRUE(wiersze[10].contains(QStringLiteral("No start 9")));
+  EXPECT_EQ(wiersze[11], QStringLiteral("…and 9990 more"));
+}
+
+// Our own X- texts come back as they went, whatever escapes another program
+// (or a damaged file) put into them.
+TEST_F(IcalImport, OurOwnTextsComeBackByteForByte) {
+  Zaimportuj(Kalendarz(Wydarzenie("i1", "DTSTART:20240301T100000\r\nSUMMARY:Icon\r\n"
+                                        "X-VELMAR-ICON:*reminder\\S\r\n"
+                                        "X-VELMAR-SOUNDFILE:C:\\\\Sounds\\ding.wav \r\n")));
+  ASSERT_EQ(tabela_.LiczbaWpisow(), 1);
+  const std::string eksport = Eksportuj(tabela_, nullptr, {});
+  TTabelaPrzypomnien druga;
+  TPodsumowanie s;
+  ASSERT_TRUE(Importuj(eksport, druga, s, nullptr));
+  ASSERT_EQ(druga.LiczbaWpisow(), 1);
+  EXPECT_EQ(druga[0].icon, tabela_[0].icon);
+  EXPECT_EQ(druga[0].soundfile, tabela_[0].soundfile);
+  EXPECT_EQ(Eksportuj(druga, nullptr, {}), eksport);
 }
 
 }  // namespace

@@ -200,6 +200,52 @@ TEST_F(Ksiazka, MissingFileLeavesTheCollectionAndMissingFieldsKeepDefaults) {
   EXPECT_EQ(l[0].folder_id, 2);
 }
 
+// The later fields: written only when they hold something, read when
+// present; a file of before them reads as it always did, each contact
+// given an identity that the next save keeps.
+TEST_F(Ksiazka, LaterFieldsAreOptionalAndAnIdentityIsMadeOnce) {
+  TListaKontaktow l;
+  const int32_t korzen = l.folders.DodajFolder("Kontakty", nullptr)->folder.id;
+  TAdresObj& a = Kontakt(l, korzen, "Ada");
+  a.uid = "urn:uuid:1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+  a.organization = "Zakłady & <Spółka>";
+  a.job_title = "Kierowniczka";
+  a.postal_code = "00-950";
+  a.region = "mazowieckie";
+  a.birthday = dt::ZCzesci(2004, 2, 29);
+  a.birthday_enabled = true;
+  a.birthday_no_year = true;
+  Kontakt(l, korzen, "Bez nowych");
+  const std::string dokument = Dokument(l);
+  // The second contact's element holds nothing new.
+  const std::size_t drugi = dokument.find("<firstname>Bez nowych</firstname>");
+  ASSERT_NE(drugi, std::string::npos);
+  for (const char* nowe : {"<uid>", "<organization>", "<job_title>", "<postal_code>", "<region>",
+                           "<birthday_no_year>"}) {
+    EXPECT_NE(dokument.find(nowe), std::string::npos) << nowe;
+    EXPECT_EQ(dokument.find(nowe, drugi), std::string::npos) << nowe;
+  }
+  Zapisz(dokument);
+  TListaKontaktow r;
+  ASSERT_TRUE(Wczytaj(Plik(), r, "Kontakty", nullptr, &blad_)) << blad_.toStdString();
+  ASSERT_EQ(r.Count(), 2);
+  EXPECT_EQ(r[0].uid, a.uid);
+  EXPECT_EQ(r[0].organization, a.organization);
+  EXPECT_EQ(r[0].job_title, a.job_title);
+  EXPECT_EQ(r[0].postal_code, a.postal_code);
+  EXPECT_EQ(r[0].region, a.region);
+  EXPECT_TRUE(r[0].birthday_no_year);
+  EXPECT_FALSE(r[1].birthday_no_year);
+  EXPECT_TRUE(r[1].organization.empty() && r[1].postal_code.empty());
+  // Made when missing, and from then on kept by the file.
+  EXPECT_EQ(r[1].uid.rfind("urn:uuid:", 0), 0u);
+  Zapisz(Dokument(r));
+  TListaKontaktow r2;
+  ASSERT_TRUE(Wczytaj(Plik(), r2, "Kontakty", nullptr, &blad_));
+  EXPECT_EQ(r2[1].uid, r[1].uid);
+  EXPECT_EQ(Dokument(r2), Dokument(r));
+}
+
 TEST_F(Ksiazka, CitiesAndCountriesOfAddressesAreOffered) {
   Zapisz("<addressbook><group>"
          "<contact><addresses><address id=\"1\"><city>Kraków</city><country>Polska</country>"

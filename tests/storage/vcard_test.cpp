@@ -14,6 +14,7 @@
 #include "model/dataczas.h"
 #include "storage/ksiazka.h"
 #include "support/tymczasowy.h"
+#include "support/xml.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ void PorownajPola(const TAdresObj& a, const TAdresObj& b) {
   POLE(birthday); POLE(nameday); POLE(birthday_enabled); POLE(nameday_enabled);
   POLE(birthday_reminder); POLE(nameday_reminder); POLE(birthday_early_reminder);
   POLE(nameday_early_reminder); POLE(birthday_early_daily_reminder);
-  POLE(nameday_early_daily_reminder); POLE(info); POLE(contact_type);
+  POLE(nameday_early_daily_reminder); POLE(info); POLE(contact_type); POLE(organization);
+  POLE(job_title); POLE(postal_code); POLE(region); POLE(birthday_no_year);
 #undef POLE
 }
 
@@ -64,6 +66,11 @@ class VCard : public ::testing::Test {
     p.nameday_early_reminder = 364;
     p.birthday_early_daily_reminder = p.nameday_early_daily_reminder = true;
     p.contact_type = 2;
+    p.organization = "Zakłady; Dział, Pion";
+    p.job_title = "Kierownik, starszy";
+    p.postal_code = "90-001";
+    p.region = "łódzkie";
+    p.uid = "urn:uuid:6f1c2b7e-0d3a-4b8e-9c5f-2a1e3d4c5b6a";
 
     TAdresObj& firma = Nowy(korzen_);
     firma.lastname = "Łódzkie Zakłady \"Ąę\" Sp. z o.o.";
@@ -73,7 +80,11 @@ class VCard : public ::testing::Test {
     firma.birthday = dt::ZCzesci(1950, 1, 1);  // set but switched off
     firma.nameday_reminder = true;
 
-    Nowy(korzen_).nickname = "Kuba";
+    TAdresObj& kuba = Nowy(korzen_);
+    kuba.nickname = "Kuba";
+    kuba.birthday = dt::ZCzesci(2004, 12, 31);
+    kuba.birthday_enabled = true;
+    kuba.birthday_no_year = true;
     Nowy(korzen_);  // no name at all
     TAdresObj& usuniety = Nowy(korzen_);
     usuniety.firstname = "W koszu";
@@ -119,6 +130,16 @@ TEST_F(VCard, RoundTripKeepsEveryFieldOfContactsOutsideTheTrash) {
   EXPECT_NE(tekst.find("\r\nBDAY:19800229\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("\r\nX-VELMAR-NAMEDAY:--1206\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("\r\nKIND:org\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("\r\nUID:urn:uuid:6f1c2b7e-0d3a-4b8e-9c5f-2a1e3d4c5b6a\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("\r\nORG:Zakłady\\; Dział\\, Pion\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("\r\nTITLE:Kierownik\\, starszy\r\n"), std::string::npos);
+  std::string rozwiniety = tekst;
+  for (auto p = rozwiniety.find("\r\n "); p != std::string::npos; p = rozwiniety.find("\r\n ", p))
+    rozwiniety.erase(p, 3);
+  EXPECT_NE(rozwiniety.find(";Łódź;łódzkie;90-001;Polska\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("\r\nBDAY:--1231\r\n"), std::string::npos);  // vCard 4.0 without a year
+  EXPECT_EQ(cel_[0].uid, l_[0].uid);
+  for (int i = 1; i < 4; ++i) EXPECT_FALSE(cel_[i].uid.empty());  // made for each new contact
 
   // Lines end in CRLF, hold at most 75 octets and each is valid UTF-8.
   std::size_t i = 0, dlugie = 0;
@@ -205,6 +226,8 @@ TEST_F(VCard, ReadsCardsAsPhonesAndOtherProgramsWriteThem) {
   EXPECT_EQ(m.websites, "http://ex.pl/a,b");
   EXPECT_EQ(m.street, "ul. Długa 1, m. 4");
   EXPECT_EQ(m.city, "Gdańsk");
+  EXPECT_EQ(m.region, "pomorskie");
+  EXPECT_EQ(m.postal_code, "80-001");
   EXPECT_EQ(m.country, "Polska");
   EXPECT_EQ(m.info, "Pierwsza\r\nDruga");
   EXPECT_EQ(m.birthday, dt::ZCzesci(1985, 3, 3));
@@ -217,8 +240,13 @@ TEST_F(VCard, ReadsCardsAsPhonesAndOtherProgramsWriteThem) {
   EXPECT_EQ(cel_[1].firstname, "Paweł");
   EXPECT_EQ(cel_[1].phonenumbers, "600700800");
   EXPECT_EQ(cel_[1].birthday, dt::ZCzesci(2004, 4, 12));  // no year: a leap year
+  EXPECT_TRUE(cel_[1].birthday_no_year);
+  EXPECT_FALSE(cel_[0].birthday_no_year);
 
-  EXPECT_EQ(cel_[2].lastname, "Acme, Inc., Dział IT");  // ORG stands in for the names
+  // A company's card: the organisation in its own field, never in the names.
+  EXPECT_EQ(cel_[2].display_name, "Acme, Inc.");
+  EXPECT_EQ(cel_[2].lastname, "");
+  EXPECT_EQ(cel_[2].organization, "Acme, Inc., Dział IT");
   EXPECT_EQ(cel_[2].contact_type, 4);
   EXPECT_EQ(cel_[2].birthday, dt::ZCzesci(2004, 2, 29));
 
@@ -248,6 +276,7 @@ TEST_F(VCard, ReadsBirthdaysInTheFormsOfBothVersions) {
     ASSERT_EQ(cel_.Count(), 1);
     EXPECT_EQ(cel_[0].birthday, p.data) << p.linia;
     EXPECT_EQ(cel_[0].birthday_enabled, p.data != 0) << p.linia;
+    EXPECT_EQ(cel_[0].birthday_no_year, p.data != 0 && dt::Rok(p.data) == 2004) << p.linia;
   }
 }
 
@@ -302,6 +331,119 @@ TEST_F(VCard, ExportedFileParsesInVobject) {
   // FN of a contact without a display name comes from the name template.
   EXPECT_TRUE(wiersze[1].endsWith(QStringLiteral(", 'Łódzkie Zakłady \"Ąę\" Sp. z o.o.', '', [])")))
       << wiersze[1].toStdString();
+}
+
+
+// After an import the address book is written as addressbook.xml is: a
+// document a strict reader accepts and the program reads back whole.
+void PlikKsiazkiPoprawny(const TListaKontaktow& kontakty) {
+  const std::string dokument = ksiazka::Dokument(kontakty);
+  EXPECT_TRUE(PoprawnyXml(dokument));
+  TListaKontaktow ponownie;
+  QString blad;
+  const std::string korzen = kontakty.folders.FolderNr(0)->name;
+  EXPECT_TRUE(ksiazka::Wczytaj(xmlkonw::TZrodlo::Tekst(dokument), ponownie, korzen, nullptr, &blad))
+      << blad.toStdString();
+  EXPECT_EQ(ksiazka::Dokument(ponownie), dokument);
+}
+
+TEST_F(VCard, ImportingAnExportAgainAddsNothing) {
+  l_[0].uid.clear();  // a contact from before identities: matched by its name, birthday, phone
+  const std::string tekst = Eksportuj(l_);
+  TPodsumowanie s;
+  QString blad;
+  ASSERT_TRUE(Importuj(tekst, l_, korzen_, s, &blad));
+  EXPECT_EQ(s.zaimportowane, 0);
+  EXPECT_EQ(s.pominiete, 4);
+  EXPECT_EQ(l_.Count(), 5);
+  EXPECT_TRUE(vcard::TekstPodsumowania(s).contains(QStringLiteral("already in the address book")));
+
+  // A phone's cards without UIDs: the second import finds them all.
+  const std::string android =
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Kowalski;Jan;;;\r\nFN:Jan Kowalski\r\n"
+      "TEL;CELL:+48 600-100-200\r\nEMAIL;HOME:jan@example.com\r\nBDAY:1970-05-04\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Kowalski;Jan;;;\r\nTEL;CELL:600 100 201\r\nEND:VCARD\r\n";
+  Wczytaj(android);
+  EXPECT_EQ(podsumowanie_.zaimportowane, 2);  // another phone number: another person
+  TPodsumowanie drugi;
+  ASSERT_TRUE(Importuj(android, cel_, celFolder_, drugi, &blad));
+  EXPECT_EQ(drugi.zaimportowane, 0);
+  EXPECT_EQ(drugi.pominiete, 2);
+  EXPECT_EQ(cel_.Count(), 2);
+  // The identities made for them are exported and recognised from then on.
+  TPodsumowanie trzeci;
+  ASSERT_TRUE(Importuj(Eksportuj(cel_), cel_, celFolder_, trzeci, &blad));
+  EXPECT_EQ(trzeci.zaimportowane, 0);
+  PlikKsiazkiPoprawny(cel_);
+}
+
+// iOS 3.0 and Google exports: organisation, job title, the whole address,
+// a birthday without its year; what has no place is said.
+TEST_F(VCard, OrganisationTitleAddressAndWhatHasNoPlace) {
+  const std::string tekst =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//iPhone OS 3.0//EN\r\n"
+      "N:Appleseed;John;Q.;Dr.;Jr.\r\nFN:Dr. John Q. Appleseed Jr.\r\nORG:Apple Inc.;Engineering;\r\n"
+      "TITLE:Senior Engineer\r\nitem1.ADR;type=WORK;type=pref:;;1 Infinite Loop;Cupertino;CA;95014;USA\r\n"
+      "item1.X-ABADR:us\r\nitem2.ADR;type=HOME:PO Box 7;;;Palo Alto;CA;94301;USA\r\n"
+      "BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-31\r\n"
+      "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD\r\n"
+      "item3.X-ABDATE:2001-06-15\r\nitem3.X-ABLabel:_$!<Anniversary>!$_\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:\r\nN:;;;;\r\nORG:Only Org Ltd.\r\n"
+      "TEL;TYPE=WORK:+1 555 0100\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Nowak;Ewa;;;\r\nFN:Ewa Nowak\r\nBDAY:--1231\r\n"
+      "ADR;TYPE=HOME:;;ul. Lipowa 3;Toruń;kujawsko-pomorskie;87-100;Polska\r\nEND:VCARD\r\n";
+  Wczytaj(tekst);
+  ASSERT_EQ(cel_.Count(), 3);
+  EXPECT_EQ(podsumowanie_.zaimportowane, 3);
+  EXPECT_EQ(podsumowanie_.uproszczone, 1);
+  const TAdresObj& j = cel_[0];
+  EXPECT_EQ(j.organization, "Apple Inc., Engineering");
+  EXPECT_EQ(j.job_title, "Senior Engineer");
+  EXPECT_EQ(j.street, "1 Infinite Loop");
+  EXPECT_EQ(j.region, "CA");
+  EXPECT_EQ(j.postal_code, "95014");
+  EXPECT_TRUE(j.birthday_no_year);
+  EXPECT_EQ(j.birthday, dt::ZCzesci(2004, 12, 31));
+  const QString powody = podsumowanie_.powody.join(QLatin1Char('\n'));
+  for (const char* slowo : {"name suffix", "another address", "PHOTO", "X-ABDATE"})
+    EXPECT_TRUE(powody.contains(QLatin1String(slowo))) << slowo << ": " << powody.toStdString();
+
+  const TAdresObj& firma = cel_[1];
+  EXPECT_EQ(firma.display_name, "Only Org Ltd.");
+  EXPECT_EQ(firma.organization, "Only Org Ltd.");
+  EXPECT_EQ(firma.lastname, "");
+  EXPECT_EQ(firma.contact_type, 4);
+
+  EXPECT_EQ(cel_[2].postal_code, "87-100");
+  EXPECT_EQ(cel_[2].region, "kujawsko-pomorskie");
+  EXPECT_TRUE(cel_[2].birthday_no_year);
+
+  // All of it goes out again: the year stays unknown.
+  const std::string eksport = Eksportuj(cel_);
+  EXPECT_NE(eksport.find("\r\nBDAY:--1231\r\n"), std::string::npos);
+  EXPECT_NE(eksport.find("\r\nORG:Only Org Ltd.\r\n"), std::string::npos);
+  EXPECT_NE(eksport.find("\r\nTITLE:Senior Engineer\r\n"), std::string::npos);
+  PlikKsiazkiPoprawny(cel_);
+}
+
+TEST_F(VCard, TheSummaryListsTenReasonsAndCountsTheRest) {
+  std::string tekst;
+  for (int i = 0; i < 12; ++i) tekst += "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:1\r\nEND:VCARD\r\n";
+  Wczytaj(tekst);
+  const QStringList wiersze = vcard::TekstPodsumowania(podsumowanie_).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(wiersze.size(), 13);
+  EXPECT_EQ(wiersze[1], QStringLiteral("Cards skipped: 12"));
+  EXPECT_EQ(wiersze[12], QStringLiteral("…and 2 more"));
+}
+
+// A text that is no UTF-8 and names no character set comes in as Windows
+// text; the file written afterwards stays valid.
+TEST_F(VCard, TextThatIsNotUtf8StaysOutOfTheFile) {
+  Wczytaj("BEGIN:VCARD\r\nVERSION:2.1\r\nN:M\xfcller;J\xfcrgen\r\nNOTE:caf\xe9\x01\r\nEND:VCARD\r\n");
+  ASSERT_EQ(cel_.Count(), 1);
+  EXPECT_EQ(cel_[0].lastname, "Müller");
+  EXPECT_EQ(cel_[0].firstname, "Jürgen");
+  PlikKsiazkiPoprawny(cel_);
 }
 
 }  // namespace

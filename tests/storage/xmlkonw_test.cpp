@@ -8,7 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "model/przypomnienia.h"
+#include "model/rekordy.h"
+#include "storage/hasla.h"
+#include "storage/imieniny.h"
+#include "storage/konfiguracja.h"
+#include "storage/ksiazka.h"
+#include "storage/notatki.h"
+#include "storage/przypomnieniaxml.h"
 #include "support/tymczasowy.h"
+#include "support/xml.h"
 
 using namespace xmlkonw;
 
@@ -342,8 +351,10 @@ TEST(XmlKonw, StreamedDocumentReadsBackUnchanged) {
   WczytajDokument(folder.Plik(QStringLiteral("d.xml")), d);
   const pugi::xml_node r = d.child("root");
   EXPECT_EQ(r.attribute("id").as_int(), -5);
-  EXPECT_EQ(std::string(r.attribute("value").value()), trudny);
-  EXPECT_EQ(std::string(r.child_value("text")), trudny);
+  // Everything but the control character, which XML does not allow.
+  const std::string bezSterujacego = "a & b < c > d \" e ' f\r\ng\th Zażółć";
+  EXPECT_EQ(std::string(r.attribute("value").value()), bezSterujacego);
+  EXPECT_EQ(std::string(r.child_value("text")), bezSterujacego);
   EXPECT_TRUE(r.child("empty"));
   std::string t;
   int64_t n = 0;
@@ -387,6 +398,90 @@ TEST(XmlKonw, ElementWithAttributeMatchesExactly) {
     }
   }
   EXPECT_FALSE(ElementZAtrybutem(r, "item", "ID", "1"));
+}
+
+
+// Nothing outside XML's characters is ever written: bytes that are no UTF-8
+// become U+FFFD, other control characters than tab, line feed and carriage
+// return are left out, with both writers.
+TEST(XmlKonw, WritersKeepToTheCharactersXmlAllows) {
+  struct Przypadek {
+    std::string tekst, zapisany;
+  };
+  const Przypadek przypadki[] = {
+      {"zwykły", "zwykły"},
+      {"a\x01" "b\x08\x0b\x0c\x1f" "c", "abc"},
+      {"tab\tLF\nCR\r", "tab\tLF\nCR\r"},
+      {"Latin-1 caf\xe9!", "Latin-1 caf\xEF\xBF\xBD!"},
+      {"cut \xC5", "cut \xEF\xBF\xBD"},
+      {"overlong \xC0\xAF", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"surrogate \xED\xA0\x80", "surrogate \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"not a character \xEF\xBF\xBF", "not a character \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"emoji \xF0\x9F\x98\x80", "emoji \xF0\x9F\x98\x80"},
+      {" \x01", " "},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    EXPECT_EQ(TekstXml(p.tekst), p.zapisany);
+    EXPECT_EQ(TekstXmlCzysty(p.tekst), p.tekst == p.zapisany);
+    std::string xml;
+    {
+      TPisarzXml w(xml);
+      w.Otworz("r");
+      w.Atrybut("a", p.tekst);
+      w.Tekst("t", p.tekst);
+      w.Zamknij();
+    }
+    EXPECT_TRUE(PoprawnyXml(xml)) << xml;
+    pugi::xml_document d;
+    pugi::xml_node r = d.append_child("r");
+    DodajTekst(r, "t", p.tekst);
+    UstawAtrybut(r, "a", p.tekst);
+    EXPECT_TRUE(PoprawnyXml(DoTekstu(d, true)));
+  }
+}
+
+
+// Every data file, written with a text that XML cannot hold in every text
+// field of its kind that a user or an import can fill.
+TEST(XmlKonw, EveryDataFileStaysValidXml) {
+  const std::string zly = "zły\x01 \xff tekst\x0b";
+  TTabelaPrzypomnien t;
+  TPrzypomnienie& p = t[t.NowyWpis()];
+  p.name = p.content = p.icon = p.soundfile = zly;
+  p.defaultStyle = false;
+  TListaKontaktow k;
+  const int32_t f = k.folders.DodajFolder(zly, nullptr)->folder.id;
+  TAdresObj& a = k.Nowy();
+  a.folder_id = f;
+  for (std::string* pole : {&a.titles, &a.firstname, &a.lastname, &a.nickname, &a.display_name,
+                            &a.street, &a.city, &a.country, &a.phonenumbers, &a.emails,
+                            &a.websites, &a.info, &a.uid, &a.organization, &a.job_title,
+                            &a.postal_code, &a.region})
+    *pole = zly;
+  TListaNotatek n;
+  TNotkaObj& notka = n.Nowy();
+  notka.folder_id = n.folders.DodajFolder(zly, nullptr)->folder.id;
+  notka.name = notka.filename = zly;
+  TListaHasel h;
+  THasloObj& haslo = h.Nowy();
+  haslo.folder_id = h.folders.DodajFolder(zly, nullptr)->folder.id;
+  haslo.name = haslo.login = haslo.pass = haslo.url = haslo.info = zly;
+  TImieniny i;
+  i.Dodaj(TImie{zly, {TDzienImienin{1, 1}}});
+  TKonfiguracjaGlowna g;
+  g.last_username = g.selected_language = g.user_full_name = zly;
+  TUstawieniaUzytkownika u;
+  u.sound = zly;
+  const std::pair<const char*, std::string> pliki[] = {
+      {"reminders", przypomnieniaxml::Dokument(t)}, {"addressbook", ksiazka::Dokument(k)},
+      {"notes", notatki::Dokument(n)},              {"passwords", hasla::Dokument(h, zly)},
+      {"namedays", imieniny::Dokument(i)},          {"mainconfig", konfiguracja::Dokument(g)},
+      {"userconfig", konfiguracja::Dokument(u)}};
+  for (const auto& [nazwa, dokument] : pliki) {
+    EXPECT_TRUE(PoprawnyXml(dokument)) << nazwa;
+    EXPECT_TRUE(TekstXmlCzysty(dokument)) << nazwa;
+  }
 }
 
 }  // namespace

@@ -157,6 +157,10 @@ TEST_F(FormAdresEdycja, NewContactStoresEveryField) {
   okno.adres()->setText(QStringLiteral("ul. Długa 1  "));
   okno.miasto()->setEditText(QStringLiteral("Kraków "));
   okno.kraj()->setEditText(QStringLiteral("Polska"));
+  okno.kodPocztowy()->setText(QStringLiteral("31-001 "));
+  okno.region()->setText(QStringLiteral("małopolskie"));
+  okno.organizacja()->setText(QStringLiteral("Huta \"Kościuszko\""));
+  okno.stanowisko()->setText(QStringLiteral("Inżynier"));
   okno.telefony()->setPlainText(QStringLiteral("601 222 333\n12 345 67 89  "));
   okno.info()->setPlainText(QStringLiteral("Lubi kawę"));
   okno.typKontaktu()->setCurrentIndex(3);
@@ -178,6 +182,12 @@ TEST_F(FormAdresEdycja, NewContactStoresEveryField) {
   EXPECT_EQ(k.street, "ul. Długa 1");
   EXPECT_EQ(k.city, "Kraków");
   EXPECT_EQ(k.country, "Polska");
+  EXPECT_EQ(k.postal_code, "31-001");
+  EXPECT_EQ(k.region, "małopolskie");
+  EXPECT_EQ(k.organization, "Huta \"Kościuszko\"");
+  EXPECT_EQ(k.job_title, "Inżynier");
+  EXPECT_EQ(k.uid.rfind("urn:uuid:", 0), 0u);  // a new contact's identity
+  EXPECT_FALSE(k.birthday_no_year);
   EXPECT_EQ(k.phonenumbers, "601 222 333\n12 345 67 89");
   EXPECT_EQ(k.info, "Lubi kawę");
   EXPECT_EQ(k.contact_type, 3);
@@ -190,6 +200,35 @@ TEST_F(FormAdresEdycja, NewContactStoresEveryField) {
   EXPECT_FALSE(k.deleted);
   EXPECT_EQ(k.folder_id, praca);
   EXPECT_FALSE(Kontakty().folders.FolderPoId(praca)->folded);  // opened to show it
+}
+
+// "Year unknown": the date field drops its year, no age is shown, and the
+// contact keeps its identity through the edit.
+TEST_F(FormAdresEdycja, BirthdayWithoutItsYear) {
+  okno.WypelnijNowy(QDate(2026, 12, 20), 0);
+  okno.imie()->setText(QStringLiteral("Ola"));
+  okno.ChUrodziny()->setChecked(true);
+  okno.urodziny()->setDate(QDate(1985, 3, 3));
+  EXPECT_FALSE(okno.wiek()->text().isEmpty());
+  okno.chBezRoku()->setChecked(true);
+  EXPECT_TRUE(okno.wiek()->text().isEmpty());
+  EXPECT_FALSE(okno.urodziny()->ZRokiem());
+  EXPECT_EQ(okno.urodziny()->date(), QDate(2004, 3, 3));
+  okno.ok()->click();
+  ASSERT_EQ(Kontakty().Count(), 1);
+  EXPECT_TRUE(Kontakty()[0].birthday_no_year);
+  EXPECT_EQ(Kontakty()[0].birthday, dt::ZCzesci(2004, 3, 3));
+  const std::string uid = Kontakty()[0].uid;
+
+  ASSERT_TRUE(okno.WypelnijEdycje(0));
+  EXPECT_TRUE(okno.chBezRoku()->isChecked());
+  EXPECT_TRUE(okno.wiek()->text().isEmpty());
+  okno.chBezRoku()->setChecked(false);  // the year comes back, and the age
+  EXPECT_TRUE(okno.urodziny()->ZRokiem());
+  EXPECT_FALSE(okno.wiek()->text().isEmpty());
+  okno.ok()->click();
+  EXPECT_FALSE(Kontakty()[0].birthday_no_year);
+  EXPECT_EQ(Kontakty()[0].uid, uid);
 }
 
 TEST_F(FormAdresEdycja, EarlyRemindersOnlyTickedAndWithinAYear) {

@@ -186,10 +186,14 @@ class StronyTest : public ::testing::Test {
     dodaj(rodzina).nickname = "Bolek";
     TAdresObj& firma = dodaj(praca);
     firma.display_name = "Zenit";
+    firma.organization = "Zakłady Optyczne";
+    firma.postal_code = "00-950";
     firma.contact_type = 4;
     TAdresObj& jan = dodaj(korzen);
     jan.titles = "dr";
     jan.firstname = "Jan";
+    jan.job_title = "Księgowy";
+    jan.region = "Mazowsze";
     jan.lastname = "Kowalski";
     jan.display_name = "Jan K.";
   }
@@ -273,6 +277,11 @@ TEST_F(StronyTest, FiltersSearchOnlyTheirFields) {
       {adresy.get(), "zeni", {"Kontakty", "Praca", "Zenit"}},
       {adresy.get(), "k.", {"Kontakty", "Jan K."}},
       {adresy.get(), "kowal", {"Kontakty", "Jan K."}},
+      // Organisation, job title, postal code and region too.
+      {adresy.get(), "optyczne", {"Kontakty", "Praca", "Zenit"}},
+      {adresy.get(), "00-95", {"Kontakty", "Praca", "Zenit"}},
+      {adresy.get(), "księg", {"Kontakty", "Jan K."}},
+      {adresy.get(), "mazow", {"Kontakty", "Jan K."}},
       // Titles are not searched, nor the name built from the template.
       {adresy.get(), "dr", {}},
       // The note's title, never its text.

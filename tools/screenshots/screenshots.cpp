@@ -133,7 +133,9 @@ void WypelnijElementy() {
                             rodzina);
   anna.city = "Kraków";
   anna.country = "Polska";
-  anna.street = "ul. Długa 12/4, 31-147";
+  anna.street = "ul. Długa 12/4";
+  anna.postal_code = "31-147";
+  anna.region = "małopolskie";
   anna.phonenumbers = "+48 601 222 333";
   anna.emails = "anna.nowak@example.pl";
   DodajKontakt("Piotr", "Nowak", dt::ZCzesci(1988, 6, 29), dt::ZCzesci(2004, 6, 29), rodzina);

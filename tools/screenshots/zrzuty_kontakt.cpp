@@ -1,5 +1,6 @@
 // Pictures of the contact editor: a new contact, the sample contact in the
-// start layout and with every section unrolled, and a new contact in English.
+// start layout and with every section unrolled, and a new contact in English
+// (also unrolled, with a birthday whose year is not known).
 #include <QCheckBox>
 #include <QDate>
 #include <QLineEdit>
@@ -44,6 +45,8 @@ void ZrzutyKontaktu(TFormGlowny& glowne) {
     okno.przimieniny()->setChecked(true);
     okno.www()->setPlainText(QStringLiteral("https://anna-nowak.example.pl"));
     okno.info()->setPlainText(QStringLiteral("Lubi zieloną herbatę i jazz.\nRozmiar: M"));
+    okno.organizacja()->setText(QStringLiteral("Biblioteka Miejska w Łodzi"));
+    okno.stanowisko()->setText(QStringLiteral("Starsza bibliotekarka"));
     for (TRollButton* g : {okno.rollbKontakty(), okno.rollbInformacje()}) g->SetRolled(false);
     Pokaz(okno, QStringLiteral("contact-edit-unrolled"));
     okno.UstawPoczatkowyUklad();
@@ -58,6 +61,14 @@ void ZrzutyKontaktu(TFormGlowny& glowne) {
   okno.ChUrodziny()->setChecked(true);
   okno.urodziny()->setDate(QDate(1985, 3, 3));
   Pokaz(okno, QStringLiteral("contact-new-english"));
+  okno.organizacja()->setText(QStringLiteral("Kowalski & Sons Ltd."));
+  okno.stanowisko()->setText(QStringLiteral("Managing director"));
+  okno.kodPocztowy()->setText(QStringLiteral("SW1A 1AA"));
+  okno.region()->setText(QStringLiteral("Greater London"));
+  okno.chBezRoku()->setChecked(true);
+  for (TRollButton* g : {okno.rollbKontakty(), okno.rollbInformacje()}) g->SetRolled(false);
+  Pokaz(okno, QStringLiteral("contact-new-english-unrolled"));
+  okno.UstawPoczatkowyUklad();
   WczytajJezyk(QStringLiteral("Polski"));
   okno.odswiezwszystkieteksty();
 }
