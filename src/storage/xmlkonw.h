@@ -7,6 +7,9 @@
 // Reading: fields are found by name (first match of a depth-first search,
 // names compared without regard to letter case); a missing field keeps the
 // default; a value that cannot be read throws BladOdczytu.
+//
+// Reading (look-up and values) is in xmlkonw.cpp, the colour names in
+// xmlkolory.cpp, both writers in xmlzapis.cpp.
 
 #include <QFileInfo>
 #include <QString>
