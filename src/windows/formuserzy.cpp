@@ -34,6 +34,7 @@
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "lang/tekst.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
 #include "storage/konfiguracja.h"
@@ -151,8 +152,7 @@ QString OczyscNazweUzytkownika(const QString& nazwa) {
       wynik.append(QLatin1Char('-'));
   }
   wynik.truncate(TSesja::kNajdluzszaNazwa);
-  while (wynik.endsWith(QLatin1Char(' '))) wynik.chop(1);
-  return wynik;
+  return BezSpacjiNaKoncu(wynik);
 }
 
 TFormUserzy::TFormUserzy(TSesja& sesja, std::function<void()> odswiezListeUzytkownikow,
