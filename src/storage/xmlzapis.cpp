@@ -83,13 +83,39 @@ std::string TekstXml(std::string_view t) {
   return w;
 }
 
+namespace {
+
+// The text as a document may hold it: itself when it is clean, else its
+// TekstXml form made in `bufor` (of the writer's own kind, so that a
+// secret's cleaned copy stays guarded too).
+template <typename TCel>
+std::string_view Czysty(std::string_view t, TCel& bufor) {
+  if (TekstXmlCzysty(t)) return t;
+  DopiszTekstXml(bufor, t);
+  return std::string_view(bufor.data(), bufor.size());
+}
+
+// A whole number in decimal, in a buffer of its own.
+class TCyfry {
+ public:
+  explicit TCyfry(int64_t wartosc)
+      : dlugosc_(size_t(std::to_chars(b_, b_ + sizeof b_, wartosc).ptr - b_)) {}
+  std::string_view Widok() const { return std::string_view(b_, dlugosc_); }
+
+ private:
+  char b_[24];
+  size_t dlugosc_;
+};
+
+}  // namespace
+
 // --- writing documents built in memory -----------------------------------
 
 namespace {
 
 void UstawTekst(pugi::xml_node element, std::string_view tekst) {
   std::string czysty;
-  if (!TekstXmlCzysty(tekst)) tekst = czysty = TekstXml(tekst);
+  tekst = Czysty(tekst, czysty);
   if (tekst.empty()) return;
   // Element text of whitespace alone is dropped by the reader; in a CDATA
   // section it stays. (With a carriage return it is not whitespace alone
@@ -164,9 +190,7 @@ pugi::xml_node DodajDate(pugi::xml_node rodzic, const char* nazwa, TDateTime war
 }
 
 pugi::xml_node DodajLiczbe(pugi::xml_node rodzic, const char* nazwa, int64_t wartosc) {
-  char b[24];
-  const auto wynik = std::to_chars(b, b + sizeof b, wartosc);
-  return DodajTekst(rodzic, nazwa, std::string_view(b, static_cast<size_t>(wynik.ptr - b)));
+  return DodajTekst(rodzic, nazwa, TCyfry(wartosc).Widok());
 }
 
 pugi::xml_node DodajLogiczna(pugi::xml_node rodzic, const char* nazwa, bool wartosc) {
@@ -175,7 +199,7 @@ pugi::xml_node DodajLogiczna(pugi::xml_node rodzic, const char* nazwa, bool wart
 
 void UstawAtrybut(pugi::xml_node element, const char* nazwa, std::string_view wartosc) {
   std::string czysty;
-  if (!TekstXmlCzysty(wartosc)) wartosc = czysty = TekstXml(wartosc);
+  wartosc = Czysty(wartosc, czysty);
   pugi::xml_attribute a = element.attribute(nazwa);
   if (!a) a = element.append_attribute(nazwa);
   a.set_value(wartosc.data(), wartosc.size());
@@ -263,11 +287,8 @@ void TPisarzXmlDo<TCel>::Otworz(std::string_view nazwa) {
 
 template <typename TCel>
 void TPisarzXmlDo<TCel>::Atrybut(std::string_view nazwa, std::string_view wartosc) {
-  TCel czysty;  // of the same kind: a secret's cleaned copy stays guarded too
-  if (!TekstXmlCzysty(wartosc)) {
-    DopiszTekstXml(czysty, wartosc);
-    wartosc = std::string_view(czysty.data(), czysty.size());
-  }
+  TCel czysty;
+  wartosc = Czysty(wartosc, czysty);
   cel_ += ' ';
   cel_ += nazwa;
   cel_ += "=\"";
@@ -277,9 +298,7 @@ void TPisarzXmlDo<TCel>::Atrybut(std::string_view nazwa, std::string_view wartos
 
 template <typename TCel>
 void TPisarzXmlDo<TCel>::Atrybut(std::string_view nazwa, int64_t wartosc) {
-  char b[24];
-  const auto w = std::to_chars(b, b + sizeof b, wartosc);
-  Atrybut(nazwa, std::string_view(b, size_t(w.ptr - b)));
+  Atrybut(nazwa, TCyfry(wartosc).Widok());
 }
 
 template <typename TCel>
@@ -298,11 +317,8 @@ void TPisarzXmlDo<TCel>::Zamknij() {
 
 template <typename TCel>
 void TPisarzXmlDo<TCel>::Tekst(std::string_view nazwa, std::string_view tekst) {
-  TCel czysty;  // of the same kind: a secret's cleaned copy stays guarded too
-  if (!TekstXmlCzysty(tekst)) {
-    DopiszTekstXml(czysty, tekst);
-    tekst = std::string_view(czysty.data(), czysty.size());
-  }
+  TCel czysty;
+  tekst = Czysty(tekst, czysty);
   DomknijZnacznik();
   cel_ += '<';
   cel_ += nazwa;
@@ -327,9 +343,7 @@ void TPisarzXmlDo<TCel>::Tekst(std::string_view nazwa, std::string_view tekst) {
 
 template <typename TCel>
 void TPisarzXmlDo<TCel>::Liczba(std::string_view nazwa, int64_t wartosc) {
-  char b[24];
-  const auto w = std::to_chars(b, b + sizeof b, wartosc);
-  Tekst(nazwa, std::string_view(b, size_t(w.ptr - b)));
+  Tekst(nazwa, TCyfry(wartosc).Widok());
 }
 
 template <typename TCel>
