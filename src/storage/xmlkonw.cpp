@@ -349,14 +349,17 @@ bool CzytajKolor(pugi::xml_node element, std::string_view nazwa, int32_t& cel) {
 
 // --- loading a document -------------------------------------------------
 
-namespace {
-// Parses a buffer of pugixml's allocator in place; the document owns it.
-void WczytajBufor(pugi::xml_document& dokument, void* bufor, size_t n) {
-  const auto wynik = dokument.load_buffer_inplace_own(
-      bufor, n, pugi::parse_default | pugi::parse_embed_pcdata);
+void SprawdzWczytanie(const pugi::xml_parse_result& wynik) {
   if (!wynik)
     throw BladOdczytu(std::string(wynik.description()) + " (offset " +
                       std::to_string(wynik.offset) + ")");
+}
+
+namespace {
+// Parses a buffer of pugixml's allocator in place; the document owns it.
+void WczytajBufor(pugi::xml_document& dokument, void* bufor, size_t n) {
+  SprawdzWczytanie(dokument.load_buffer_inplace_own(
+      bufor, n, pugi::parse_default | pugi::parse_embed_pcdata));
 }
 }  // namespace
 
