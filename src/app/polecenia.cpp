@@ -267,7 +267,7 @@ class TPolecenie {
 bool TPolecenie::Przygotuj(const QString& plikLokalizacji) {
   // Messages are Polish until the settings name another language.
   UstawFolderJezykow(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Lng/"));
-  WczytajJezyk(QStringLiteral("Polski"));
+  WczytajJezyk(JezykDomyslny());
 
   if (!plikLokalizacji.isEmpty() && !QFileInfo(plikLokalizacji).isFile()) {
     BladOdczytuPliku(QDir::toNativeSeparators(plikLokalizacji));
@@ -279,8 +279,8 @@ bool TPolecenie::Przygotuj(const QString& plikLokalizacji) {
   if (!BezBledow()) return false;
   WczytajKonfiguracje();
   const QString jezyk = QString::fromStdString(KonfiguracjaGlowna().selected_language);
-  if (!jezyk.isEmpty() && jezyk != QStringLiteral("Polski") && !WczytajJezyk(jezyk))
-    WczytajJezyk(QStringLiteral("Polski"));
+  if (!jezyk.isEmpty() && jezyk != JezykDomyslny() && !WczytajJezyk(jezyk))
+    WczytajJezyk(JezykDomyslny());
   return BezBledow();
 }
 

@@ -24,16 +24,10 @@ TDateTime TenSamDzienWRoku(TDateTime data, int rok) {
 
 TOdpowiedzOkazja ZapytajOOkazje(const std::string& nazwa, TDateTime data) {
   // The phrase holds two "%s": the name, then the date.
-  QString tekst = Fraza("Swieta_TakieJuzIstnieje");
-  const QString wartosci[] = {QString::fromStdString(nazwa),
-                              dt::Data(data).toString(QStringLiteral("yyyy-MM-dd"))};
-  qsizetype od = 0;
-  for (const QString& w : wartosci) {
-    const qsizetype i = tekst.indexOf(QLatin1String("%s"), od);
-    if (i < 0) break;
-    tekst.replace(i, 2, w);
-    od = i + w.size();
-  }
+  const QString tekst =
+      WstawWartosci(Fraza("Swieta_TakieJuzIstnieje"),
+                    {QString::fromStdString(nazwa),
+                     dt::Data(data).toString(QStringLiteral("yyyy-MM-dd"))});
   using namespace komunikat;
   switch (KomunikatZPrzyciskami(Pytanie, tekst, QString(),
                                 {Tak, Nie, Anuluj, TakNaWszystkie, NieNaWszystkie})) {

@@ -372,160 +372,258 @@ QString TekstImienin(const QStringList& imiona, int linie) {
   return tekst;
 }
 
+namespace {
+
+// --- the day header: the texts, measuring, choosing the sizes, drawing -----
+
+// The texts of a day header.
+struct TTekstyDnia {
+  explicit TTekstyDnia(const QDate& dzien)
+      : numer(QString::number(dzien.day())),
+        miesiac(FrazaNr("miesd_", dzien.month()).toUpper()),
+        rok(QString::number(dzien.year())),
+        tydzien(FrazaNr("dtyg_", dzien.dayOfWeek())),
+        dzienRoku(QString::number(dzien.dayOfYear()) + Fraza("_dzie_roku")) {}
+  QString numer, miesiac, rok, tydzien, dzienRoku;
+};
+
+// How wide a text stands and how far apart its lines are at a pixel size.
+class TMiaraTekstu {
+ public:
+  virtual ~TMiaraTekstu() = default;
+  virtual int Szerokosc(int rozmiar, const QString& tekst) const = 0;
+  virtual int OdstepLinii(int rozmiar) const = 0;
+};
+
+// With the font of each size: what the drawing takes.
+class TMiaraDokladna final : public TMiaraTekstu {
+ public:
+  int Szerokosc(int rozmiar, const QString& tekst) const override {
+    return QFontMetrics(CzcionkaTahoma(rozmiar)).horizontalAdvance(tekst);
+  }
+  int OdstepLinii(int rozmiar) const override {
+    return QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing();
+  }
+};
+
+// Scaled (and rounded up) from one font. Every pixel size tried is a font
+// to load, which costs far more than the drawing, and text metrics grow in
+// proportion to the pixel size: the search for the sizes works on these
+// first, and only the sizes it settles on are measured with their own fonts.
+class TMiaraSzacowana final : public TMiaraTekstu {
+ public:
+  int Szerokosc(int rozmiar, const QString& tekst) const override {
+    return (wzorzec_.horizontalAdvance(tekst) * std::max(1, rozmiar) + kWzorzec - 1) / kWzorzec;
+  }
+  int OdstepLinii(int rozmiar) const override {
+    return (wzorzec_.lineSpacing() * rozmiar + kWzorzec - 1) / kWzorzec;
+  }
+
+ private:
+  static constexpr int kWzorzec = 100;
+  QFontMetrics wzorzec_{CzcionkaTahoma(kWzorzec)};
+};
+
+// The sizes of a day header.
+struct TRozmiaryDnia {
+  int naturalny = 0;     // the day number's size when nothing presses it
+  int duzy = 0;          // the day number's size
+  int imion = 0;         // the names' size
+  int liniiImion = 0;    // the lines of names, at the names' font
+  bool tydzien = true;   // the weekday and the day of the year are shown
+  // Month over year (and weekday over day of the year) beside the number:
+  // the upper line's top half the number's height above the lower one's.
+  int Pol() const { return duzy / 2; }
+  int Gorny() const { return duzy / 2 * 75 / 100; }
+  int Dolny() const { return (duzy - duzy / 2) * 80 / 100; }
+  // The gaps between the parts of the date shrink with it.
+  int Odstep() const { return naturalny > 0 ? 30 * duzy / naturalny : 30; }
+};
+
+// The width of the date (number, month over year and, when shown, weekday
+// over day of the year) at the sizes, with the margin before it.
+int SzerokoscDaty(const TMiaraTekstu& m, const TTekstyDnia& t, const TRozmiaryDnia& r) {
+  const int g = r.Gorny(), l = r.Dolny();
+  int w = 5 + m.Szerokosc(r.duzy, t.numer) + r.Odstep() +
+          std::max(m.Szerokosc(g, t.miesiac), m.Szerokosc(l, t.rok));
+  if (r.tydzien)
+    w += r.Odstep() + std::max(m.Szerokosc(g, t.tydzien), m.Szerokosc(l, t.dzienRoku));
+  return w;
+}
+
+// The names block, by one measure, in a box `wysokosc` high: as many lines
+// as the box holds at the font's line spacing, and the block's width with
+// the gap before it. Each width is measured once: the search tries the same
+// sizes for every size of the date.
+class TBlokImion {
+ public:
+  TBlokImion(const TMiaraTekstu& miara, const QStringList& imiona, int wysokosc)
+      : miara_(miara), imiona_(imiona), wysokosc_(wysokosc) {}
+
+  int Linie(int rozmiar) const {
+    return std::max(1, wysokosc_ / std::max(rozmiar, miara_.OdstepLinii(rozmiar)) - 1);
+  }
+
+  int Szerokosc(int rozmiar) {
+    if (const auto it = zmierzone_.find(rozmiar); it != zmierzone_.end()) return it->second;
+    int w = miara_.Szerokosc(rozmiar, Fraza("Imieniny_obchodz_").simplified());
+    for (const QString& wiersz : TekstImienin(imiona_, Linie(rozmiar)).split(QLatin1Char('\n')))
+      w = std::max(w, miara_.Szerokosc(rozmiar, wiersz));
+    return zmierzone_[rozmiar] = w + 20 + 5;
+  }
+
+ private:
+  const TMiaraTekstu& miara_;
+  const QStringList& imiona_;
+  int wysokosc_;
+  std::map<int, int> zmierzone_;
+};
+
+// Chooses the sizes of a header with names for a box `szerokosc` wide. A
+// narrow box keeps the names whole: their font gets smaller first (down to
+// 12 pixels), then the date (down to half its size); in a very narrow one
+// the weekday and the day of the year make room for the names too.
+class TDoborRozmiarow {
+ public:
+  TDoborRozmiarow(const TTekstyDnia& teksty, const QStringList& imiona, int szerokosc,
+                  int wysokosc)
+      : teksty_(teksty),
+        szerokosc_(szerokosc),
+        szacowane_(szacunek_, imiona, wysokosc),
+        dokladne_(dokladna_, imiona, wysokosc) {}
+
+  // `r` holds the natural sizes (the date's and the names' largest).
+  TRozmiaryDnia Dobierz(TRozmiaryDnia r) {
+    const int najwiekszy = r.imion;
+    if (!Zmiesc(r, najwiekszy)) {
+      r.tydzien = false;
+      if (!Zmiesc(r, najwiekszy)) {
+        // No fit at all: the day, month and year at half size and smaller
+        // names (down to 9 pixels, which gives them more lines); they wrap
+        // in what is left, and a taller panel shows more of them.
+        r.duzy = std::max(1, r.naturalny / 2);
+        for (r.imion = 11; r.imion > 9; --r.imion)
+          if (SzerokoscDaty(dokladna_, teksty_, r) + dokladne_.Szerokosc(r.imion) <= szerokosc_)
+            break;
+      }
+    }
+    r.liniiImion = dokladne_.Linie(r.imion);
+    return r;
+  }
+
+ private:
+  // The estimates find the sizes, then the fonts of those sizes confirm
+  // them (stepping down while they do not fit, as hinting rounds some sizes
+  // up).
+  bool Zmiesc(TRozmiaryDnia& r, int najwiekszy) {
+    return ZmiescOd(r, szacunek_, szacowane_, r.naturalny, najwiekszy, najwiekszy) &&
+           ZmiescOd(r, dokladna_, dokladne_, r.duzy, r.imion, najwiekszy);
+  }
+
+  // The sizes from (odDuzy, odImion) down, the names' first: the first at
+  // which the date and the names fit side by side.
+  bool ZmiescOd(TRozmiaryDnia& r, const TMiaraTekstu& miara, TBlokImion& imiona, int odDuzy,
+                int odImion, int najwiekszy) const {
+    for (r.duzy = odDuzy; r.duzy >= std::max(1, r.naturalny / 2); --r.duzy) {
+      const int data = SzerokoscDaty(miara, teksty_, r);
+      for (r.imion = r.duzy == odDuzy ? odImion : najwiekszy; r.imion >= 12; --r.imion)
+        if (data + imiona.Szerokosc(r.imion) <= szerokosc_) return true;
+    }
+    return false;
+  }
+
+  const TTekstyDnia& teksty_;
+  int szerokosc_;
+  TMiaraSzacowana szacunek_;
+  TMiaraDokladna dokladna_;
+  TBlokImion szacowane_, dokladne_;
+};
+
+// Draws the date at the box's top left: the day number in the colour of the
+// kind of day, then month over year and weekday over day of the year.
+// Returns where the date ends on the right.
+int RysujDate(QPainter& p, const QRect& b, const QDate& dzien, const TTekstyDnia& t,
+              const TRozmiaryDnia& r) {
+  const auto pisz = [&p](const QFont& f, int x, int y, const QString& tekst) {
+    p.setFont(f);
+    Napis(p, x, y, tekst);
+  };
+  const QFont fDuzy = CzcionkaTahoma(r.duzy), fGorny = CzcionkaTahoma(r.Gorny()),
+              fDolny = CzcionkaTahoma(r.Dolny());
+  const auto szerszy = [&](const QString& gora, const QString& dol) {
+    return std::max(QFontMetrics(fGorny).horizontalAdvance(gora),
+                    QFontMetrics(fDolny).horizontalAdvance(dol));
+  };
+  int x = b.left() + 5;
+  p.setPen(KolorRodzajuDnia(dzien));
+  pisz(fDuzy, x, b.top(), t.numer);
+  x += QFontMetrics(fDuzy).horizontalAdvance(t.numer) + r.Odstep();
+
+  p.setPen(Qt::black);
+  pisz(fGorny, x, b.top() + r.Pol() - r.Gorny(), t.miesiac);
+  pisz(fDolny, x, b.top() + r.Pol(), t.rok);
+  int koniec = x + szerszy(t.miesiac, t.rok);
+  if (r.tydzien) {
+    x = koniec + r.Odstep();
+    pisz(fGorny, x, b.top() + r.Pol() - r.Gorny(), t.tydzien);
+    pisz(fDolny, x, b.top() + r.Pol(), t.dzienRoku);
+    koniec = x + szerszy(t.tydzien, t.dzienRoku);
+  }
+  return koniec;
+}
+
+// Draws the names right-aligned in `pole`; with `podpis` below the date,
+// the box shrinks to the names so that the caption may run up to them.
+// Returns the names' left edge.
+int RysujImiona(QPainter& p, const QRect& b, QRect pole, const QStringList& imiona,
+                const TRozmiaryDnia& r, bool podpis) {
+  const QString tekst = TekstImienin(imiona, r.liniiImion);
+  const int flagi = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
+  p.setFont(CzcionkaTahoma(r.imion));
+  if (podpis) {
+    const QRect zmierzony = p.boundingRect(pole, flagi, tekst);
+    pole = QRect(QPoint(pole.right() - zmierzony.width() + 1, pole.top()), zmierzony.size());
+  }
+  // A narrow box keeps its names to itself rather than writing over the date.
+  p.save();
+  p.setClipRect(QRect(pole.left(), b.top(), pole.width(), b.height()), Qt::IntersectClip);
+  p.drawText(pole, flagi, tekst);
+  p.restore();
+  return pole.left();
+}
+
+// Draws the caption under the day number (its digits end at the font's
+// ascent), from the left of the box up to `prawa`.
+void RysujPodpis(QPainter& p, const QRect& b, const QString& podpis, int rozmiar,
+                 const TRozmiaryDnia& r, int prawa) {
+  p.setFont(CzcionkaTahoma(rozmiar));
+  const int gora = b.top() + std::min(r.duzy, QFontMetrics(CzcionkaTahoma(r.duzy)).ascent() + 2);
+  const QRect pole(QPoint(b.left() + 7, gora), QPoint(prawa, b.bottom()));
+  p.drawText(pole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, podpis);
+}
+
+}  // namespace
+
 void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QString& podpis,
                 bool imiona, const QStringList& dzisiejszeImiona) {
   if (!dzien.isValid() || pudelko.isEmpty()) return;
   const QRect& b = pudelko;
-  const int h = b.height();
-  const int c = podpis.isEmpty() ? 0 : std::clamp(h / 5, 12, 18);
-  int rozmiarImion = std::clamp((h - c) / 6, 14, 18);
-  const QString numer = QString::number(dzien.day());
-  const QString miesiac = FrazaNr("miesd_", dzien.month()).toUpper();
-  const QString rok = QString::number(dzien.year());
-  const QString tydzien = FrazaNr("dtyg_", dzien.dayOfWeek());
-  const QString dzienRoku = QString::number(dzien.dayOfYear()) + Fraza("_dzie_roku");
-  const auto szerokosc = [](const QFont& f, const QString& t) {
-    return QFontMetrics(f).horizontalAdvance(t);
-  };
-  // Every pixel size tried is a font to load, which costs far more than the
-  // drawing. Text metrics grow in proportion to the pixel size, so the
-  // search below first works on estimates scaled from one font; then only
-  // the sizes it settles on are measured with their own fonts (and stepped
-  // down while they do not fit, as hinting rounds some sizes up).
-  constexpr int kWzorzec = 100;
-  const QFont fWzorzec = CzcionkaTahoma(kWzorzec);
-  bool dokladnie = false;
-  const auto miara = [&](int rozmiar, const QString& t) {
-    if (dokladnie) return szerokosc(CzcionkaTahoma(rozmiar), t);
-    return (szerokosc(fWzorzec, t) * std::max(1, rozmiar) + kWzorzec - 1) / kWzorzec;
-  };
-  const auto gornyZ = [](int d) { return d / 2 * 75 / 100; };
-  const auto dolnyZ = [](int d) { return (d - d / 2) * 80 / 100; };
-  const int naturalny = std::min(h - c, 85);
-  int duzy = naturalny;
-  // The gaps between the parts of the date shrink with it.
-  const auto odstep = [&duzy, naturalny] { return naturalny > 0 ? 30 * duzy / naturalny : 30; };
-  // In a very narrow panel the weekday and the day of the year make room
-  // for the names.
-  bool tydzienWidoczny = true;
-  const auto szerokoscDaty = [&] {
-    const int g = gornyZ(duzy), l = dolnyZ(duzy);
-    int w = 5 + miara(duzy, numer) + odstep() + std::max(miara(g, miesiac), miara(l, rok));
-    if (tydzienWidoczny) w += odstep() + std::max(miara(g, tydzien), miara(l, dzienRoku));
-    return w;
-  };
-  const auto liniiImion = [&](int rozmiar) {
-    const int odstepLinii =
-        dokladnie ? QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing()
-                  : (QFontMetrics(fWzorzec).lineSpacing() * rozmiar + kWzorzec - 1) / kWzorzec;
-    return std::max(1, (h - c) / std::max(rozmiar, odstepLinii) - 1);
-  };
-  if (imiona) {
-    // A narrow panel keeps the names whole: their font gets smaller first
-    // (down to 12 pixels), then the date (down to half its size).
-    // Each size is measured once: the searches below try the same sizes
-    // for every size of the date.
-    std::map<std::pair<bool, int>, int> zmierzoneImiona;
-    const auto szerokoscImion = [&](int rozmiar) {
-      const auto klucz = std::make_pair(dokladnie, rozmiar);
-      if (const auto it = zmierzoneImiona.find(klucz); it != zmierzoneImiona.end())
-        return it->second;
-      int w = miara(rozmiar, Fraza("Imieniny_obchodz_").simplified());
-      for (const QString& wiersz :
-           TekstImienin(dzisiejszeImiona, liniiImion(rozmiar)).split(QLatin1Char('\n')))
-        w = std::max(w, miara(rozmiar, wiersz));
-      return zmierzoneImiona[klucz] = w + 20 + 5;
-    };
-    const int najwiekszy = rozmiarImion;
-    // The sizes from (odDuzy, odImion) down, the names' first.
-    const auto dobierzRozmiary = [&](int odDuzy, int odImion) {
-      for (duzy = odDuzy; duzy >= std::max(1, naturalny / 2); --duzy) {
-        const int data = szerokoscDaty();
-        for (rozmiarImion = duzy == odDuzy ? odImion : najwiekszy; rozmiarImion >= 12;
-             --rozmiarImion)
-          if (data + szerokoscImion(rozmiarImion) <= b.width()) return true;
-      }
-      return false;
-    };
-    const auto dobierz = [&] {
-      dokladnie = false;
-      if (!dobierzRozmiary(naturalny, najwiekszy)) return false;
-      dokladnie = true;
-      return dobierzRozmiary(duzy, rozmiarImion);
-    };
-    if (!dobierz()) {
-      tydzienWidoczny = false;
-      if (!dobierz()) {
-        // No fit at all: the day, month and year at half size and smaller
-        // names (down to 9 pixels, which gives them more lines); they wrap in
-        // what is left, and a taller panel shows more of them.
-        dokladnie = true;
-        duzy = std::max(1, naturalny / 2);
-        for (rozmiarImion = 11; rozmiarImion > 9; --rozmiarImion)
-          if (szerokoscDaty() + szerokoscImion(rozmiarImion) <= b.width()) break;
-      }
-    }
-  }
-  dokladnie = true;
-  const int pol = duzy / 2;
-  const int gorny = gornyZ(duzy);
-  const int dolny = dolnyZ(duzy);
-  if (duzy <= 0) return;
+  const TTekstyDnia teksty(dzien);
+  const int rozmiarPodpisu = podpis.isEmpty() ? 0 : std::clamp(b.height() / 5, 12, 18);
+  const int wysokosc = b.height() - rozmiarPodpisu;  // what the date and the names stand in
+
+  TRozmiaryDnia r;
+  r.naturalny = r.duzy = std::min(wysokosc, 85);
+  r.imion = std::clamp(wysokosc / 6, 14, 18);
+  if (imiona) r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
+  if (r.duzy <= 0) return;
 
   p.save();
-  const auto pisz = [&p](const QFont& f, int x, int y, const QString& t) {
-    p.setFont(f);
-    Napis(p, x, y, t);
-  };
-
-  int x = b.left() + 5;
-  const QFont fDuzy = CzcionkaTahoma(duzy), fGorny = CzcionkaTahoma(gorny),
-              fDolny = CzcionkaTahoma(dolny);
-
-  // The day number in the colour of the kind of day.
-  p.setPen(KolorRodzajuDnia(dzien));
-  pisz(fDuzy, x, b.top(), numer);
-  x += szerokosc(fDuzy, numer) + odstep();
-
-  // Month over year, then weekday over day of the year.
-  p.setPen(Qt::black);
-  pisz(fGorny, x, b.top() + pol - gorny, miesiac);
-  pisz(fDolny, x, b.top() + pol, rok);
-  int szerszy = std::max(szerokosc(fGorny, miesiac), szerokosc(fDolny, rok));
-  if (tydzienWidoczny) {
-    x += szerszy + odstep();
-    pisz(fGorny, x, b.top() + pol - gorny, tydzien);
-    pisz(fDolny, x, b.top() + pol, dzienRoku);
-    szerszy = std::max(szerokosc(fGorny, tydzien), szerokosc(fDolny, dzienRoku));
-  }
-
+  const int koniecDaty = RysujDate(p, b, dzien, teksty, r);
   int prawaPodpisu = b.right();
-  QRect pole(QPoint(x + szerszy + 20, b.top()), QPoint(b.right() - 5, b.bottom()));
-  if (imiona && pole.width() > 0) {
-    const QFont f = CzcionkaTahoma(rozmiarImion);
-    // As many lines as the box holds at the font's own line spacing.
-    const QString tekst = TekstImienin(dzisiejszeImiona, liniiImion(rozmiarImion));
-    const int flagi = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
-    p.setFont(f);
-    if (!podpis.isEmpty()) {
-      const QRect zmierzony = p.boundingRect(pole, flagi, tekst);
-      pole = QRect(QPoint(pole.right() - zmierzony.width() + 1, pole.top()), zmierzony.size());
-    }
-    // A narrow box keeps its names to itself rather than writing over the date.
-    p.save();
-    p.setClipRect(QRect(pole.left(), b.top(), pole.width(), b.height()), Qt::IntersectClip);
-    p.drawText(pole, flagi, tekst);
-    p.restore();
-    prawaPodpisu = pole.left() - 1;
-  }
-
-  if (!podpis.isEmpty()) {
-    // Under the day number (its digits end at the font's ascent), up to the
-    // names.
-    p.setFont(CzcionkaTahoma(c));
-    const int gora = b.top() + std::min(duzy, QFontMetrics(fDuzy).ascent() + 2);
-    const QRect pole(QPoint(b.left() + 7, gora), QPoint(prawaPodpisu, b.bottom()));
-    p.drawText(pole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, podpis);
-  }
+  const QRect pole(QPoint(koniecDaty + 20, b.top()), QPoint(b.right() - 5, b.bottom()));
+  if (imiona && pole.width() > 0)
+    prawaPodpisu = RysujImiona(p, b, pole, dzisiejszeImiona, r, !podpis.isEmpty()) - 1;
+  if (!podpis.isEmpty()) RysujPodpis(p, b, podpis, rozmiarPodpisu, r, prawaPodpisu);
   p.restore();
 }

@@ -12,6 +12,7 @@
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "lang/tekst.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ const TWezelFolderu* PrzodekNaPoziomie(const TWezelFolderu* w, int poziom) {
   if (poziom > glebokosc || poziom < 0) return nullptr;
   for (; glebokosc > poziom; --glebokosc) w = w->rodzic;
   return w;
-}
-
-QString BezKoncowychSpacji(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1).isSpace()) --n;
-  return s.left(n);
 }
 
 }  // namespace
@@ -353,7 +348,7 @@ void PrzelaczZwiniecie(TElementObjLista& lista, int32_t id) {
 
 bool SprawdzNazweFolderu(const TElementObjLista& lista, const QString& nazwa, int indeks) {
   // Checked as it will be stored.
-  const QString n = BezKoncowychSpacji(nazwa);
+  const QString n = BezOdstepowNaKoncu(nazwa);
   if (n.isEmpty()) {
     Komunikat(komunikat::Ostrzezenie, Fraza("Musisz_podac_nazwe_folderu"));
     return false;
@@ -374,7 +369,7 @@ bool SprawdzNazweFolderu(const TElementObjLista& lista, const QString& nazwa, in
 }
 
 void ZapiszFolder(TElementObjLista& lista, const QString& nazwa, int indeks, int32_t idRodzica) {
-  const std::string n = BezKoncowychSpacji(nazwa).toStdString();
+  const std::string n = BezOdstepowNaKoncu(nazwa).toStdString();
   if (indeks < 0) {
     const TWezelFolderu* w = lista.folders.DodajFolderDo(n, idRodzica);
     if (w && w->rodzic) w->rodzic->folder.folded = false;

@@ -106,6 +106,17 @@ QString FrazaNr(std::string_view prefiks, int nr) {
   return n > 0 && n < int(sizeof klucz) ? Fraza(std::string_view(klucz, std::size_t(n))) : QString();
 }
 
+QString WstawWartosci(QString tekst, std::initializer_list<QString> wartosci) {
+  qsizetype od = 0;
+  for (const QString& w : wartosci) {
+    const qsizetype i = tekst.indexOf(QLatin1String("%s"), od);
+    if (i < 0) break;
+    tekst.replace(i, 2, w);
+    od = i + w.size();
+  }
+  return tekst;
+}
+
 namespace {
 QString& ZaladowanyJezykRef() {
   static QString nazwa;
@@ -114,6 +125,8 @@ QString& ZaladowanyJezykRef() {
 }  // namespace
 
 QString ZaladowanyJezyk() { return ZaladowanyJezykRef(); }
+
+QString JezykDomyslny() { return QStringLiteral("Polski"); }
 
 bool WczytajJezyk(const QString& nazwa) {
   // The chooser lists "Name.LNG" as "Name" too: find the file in any letter

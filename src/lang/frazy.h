@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ QString Fraza(std::string_view klucz);
 // The phrase of a numbered key: `prefiks` followed by the number as two
 // digits ("miesd_" and 1 give "miesd_01").
 QString FrazaNr(std::string_view prefiks, int nr);
+// The text with its "%s" places filled by the values in turn; places beyond
+// the values stay as they are, values beyond the places are left out, and a
+// "%s" a value brings is not filled.
+QString WstawWartosci(QString tekst, std::initializer_list<QString> wartosci);
 
 // Folder that holds the language files (with a trailing "/"); set at start.
 void UstawFolderJezykow(const QString& folder);
@@ -42,3 +47,6 @@ QString FolderJezykow();
 bool WczytajJezyk(const QString& nazwa);
 // The name of the language last loaded by WczytajJezyk; empty before.
 QString ZaladowanyJezyk();
+// The language used when none was chosen, or when the chosen one cannot be
+// loaded: "Polski".
+QString JezykDomyslny();

@@ -1,15 +1,6 @@
 #include "model/kosz.h"
 
-#include <QFile>
-#include <QString>
-
 #include "model/kolekcje.h"
-#include "storage/notatki.h"
-
-void UsunPlikNotatki(const TNotkaObj& notatka) {
-  QString sciezka;
-  if (SciezkaNotatki(notatka.filename, sciezka)) QFile::remove(sciezka);
-}
 
 TKosz::TKosz(TTabelaPrzypomnien& przypomnienia, TListaKontaktow& kontakty,
              TListaNotatek& notatki, TListaHasel& hasla)

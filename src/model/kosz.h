@@ -35,10 +35,6 @@ struct TLicznikKosza {
   int Razem() const { return ile[1] + ile[2] + ile[3] + ile[4]; }
 };
 
-// Deletes a note's body file in the open profile's "notes" folder; a file
-// that cannot be deleted is left where it is.
-void UsunPlikNotatki(const TNotkaObj& notatka);
-
 class TKosz {
  public:
   TKosz(TTabelaPrzypomnien& przypomnienia, TListaKontaktow& kontakty, TListaNotatek& notatki,
@@ -63,9 +59,9 @@ class TKosz {
   // Removes every entry of the trash for good. Reminders: the last record
   // takes the place of each removed one, so the order of the rest changes.
   // Elements: the others keep their order; before a note goes,
-  // `usunPlikNotatki` is called with it.
-  TLicznikKosza Oproznij(
-      const std::function<void(const TNotkaObj&)>& usunPlikNotatki = UsunPlikNotatki);
+  // `usunPlikNotatki` is called with it (the program passes the storage's
+  // UsunPlikNotatki of storage/notatki.h, which deletes its body file).
+  TLicznikKosza Oproznij(const std::function<void(const TNotkaObj&)>& usunPlikNotatki);
 
  private:
   TTabelaPrzypomnien& przypomnienia_;

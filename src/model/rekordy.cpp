@@ -2,8 +2,6 @@
 
 #include <QUuid>
 
-#include "storage/konfiguracja.h"
-
 std::vector<TGrupaSzablonu> PrzetworzSzablon(const std::string& szablon) {
   std::vector<TGrupaSzablonu> grupy;
   bool wewnatrz = false;
@@ -46,8 +44,7 @@ const std::string& Pole(const TAdresObj& k, int rodzaj) {
 }
 
 std::vector<TGrupaSzablonu>& Szablon() {
-  static std::vector<TGrupaSzablonu> grupy =
-      PrzetworzSzablon(TKonfiguracjaGlowna().user_full_name);
+  static std::vector<TGrupaSzablonu> grupy = PrzetworzSzablon(kDomyslnySzablonNazwy);
   return grupy;
 }
 
@@ -75,7 +72,7 @@ std::string NazwaKontaktu(const TAdresObj& kontakt, const std::vector<TGrupaSzab
   return wynik.substr(a, b - a);
 }
 
-void PrzygotujSzablon() { Szablon() = PrzetworzSzablon(KonfiguracjaGlowna().user_full_name); }
+void UstawSzablon(const std::string& szablon) { Szablon() = PrzetworzSzablon(szablon); }
 
 std::string NazwaKontaktu(const TAdresObj& kontakt) { return NazwaKontaktu(kontakt, Szablon()); }
 

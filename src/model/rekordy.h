@@ -97,6 +97,10 @@ struct TGrupaSzablonu {
 std::vector<TGrupaSzablonu> PrzetworzSzablon(const std::string& szablon);
 std::string NazwaKontaktu(const TAdresObj& kontakt, const std::vector<TGrupaSzablonu>& grupy);
 
-// The program-wide template, parsed from the main settings' user_full_name.
-void PrzygotujSzablon();
+// The template contacts are named by until a person sets another.
+inline constexpr const char kDomyslnySzablonNazwy[] = "[%4 ][%2, ][%1][ (%3)]";
+
+// The program-wide template: kDomyslnySzablonNazwy until the settings give
+// theirs (PrzygotujSzablon in storage/konfiguracja.h calls UstawSzablon).
+void UstawSzablon(const std::string& szablon);
 std::string NazwaKontaktu(const TAdresObj& kontakt);

@@ -88,9 +88,11 @@ bool Folded(pugi::xml_attribute a) {
 // The groups under the root element, in document order. Iterative, so that
 // a deeply nested file cannot exhaust the stack. For each group: its folder
 // is created, then its child groups are read, then its `folded` flag and
-// its records.
+// its records. The list is emptied first.
 void CzytajDrzewo(pugi::xml_node korzen, TElementObjLista& lista, const char* nazwaRekordu,
                   const std::string& nazwaKorzenia, const TCzytajRekord& czytaj) {
+  lista.folders.Wyczysc();
+  lista.UsunElementy();
   struct TRamka {
     pugi::xml_node grupa;
     TWezelFolderu* wezel;    // none for the document's root element
@@ -268,11 +270,7 @@ bool WczytajZPamieci(char* tekst, std::size_t dlugosc, TElementObjLista& lista,
     pugi::xml_document dokument;
     const pugi::xml_parse_result wynik = dokument.load_buffer_inplace(
         tekst, dlugosc, pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_utf8);
-    if (!wynik)
-      throw BladOdczytu(std::string(wynik.description()) + " (offset " +
-                        std::to_string(wynik.offset) + ")");
-    lista.folders.Wyczysc();
-    lista.UsunElementy();
+    SprawdzWczytanie(wynik);
     CzytajDrzewo(dokument.document_element(), lista, nazwaRekordu, nazwaKorzenia, czytaj);
     return true;
   } catch (const std::exception& e) {
@@ -289,8 +287,6 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* 
                          [&](TStrumienXml& s, int32_t folder) { czytaj(s.Element(dokument), folder); }))
     return true;
   return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
-    lista.folders.Wyczysc();
-    lista.UsunElementy();
     CzytajDrzewo(korzen, lista, nazwaRekordu, nazwaKorzenia, czytaj);
   });
 }
@@ -304,8 +300,6 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* 
                          [&](TStrumienXml& s, int32_t folder) { czytajPlaski(s.Rekord(rekord), folder); }))
     return true;
   return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
-    lista.folders.Wyczysc();
-    lista.UsunElementy();
     CzytajDrzewo(korzen, lista, nazwaRekordu, nazwaKorzenia, czytaj);
   });
 }

@@ -46,13 +46,6 @@ int LiczbaZapisywanych(const TListaHasel& hasla);
 bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaHasel& hasla, const std::string& nazwaKorzenia,
              const std::string& klucz, TDateTime teraz, QString* blad);
 
-// Windows-1250 conversions: every byte to its character (the five bytes the
-// code page leaves undefined stand for U+0081, U+0083, U+0088, U+0090 and
-// U+0098) and back; a character the code page cannot hold becomes '?'.
-char16_t ZnakCp1250(unsigned char bajt);
-// -1 for a character without a byte.
-int BajtCp1250(char32_t znak);
-
 }  // namespace hasla
 
 // The stored form of a login or password; empty for an empty text.

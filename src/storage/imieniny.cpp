@@ -218,13 +218,17 @@ namespace {
 QString PlikImienin() { return Lokalizacje().FolderUzytkownika() + QStringLiteral("namedays.xml"); }
 }  // namespace
 
-void WczytajImieniny() {
-  TImieniny& imiona = Imieniny();
+void WczytajWbudowaneImieniny(TImieniny& imiona) {
   QFile zasob(QStringLiteral(":/core/IMIONA"));
   if (zasob.open(QIODevice::ReadOnly))
     imieniny::WczytajWbudowane(zasob.readAll(), imiona);
   else
     imiona.Wyczysc();
+}
+
+void WczytajImieniny() {
+  TImieniny& imiona = Imieniny();
+  WczytajWbudowaneImieniny(imiona);
   if (!Lokalizacje().ProfilOtwarty()) return;
   const QString plik = PlikImienin();
   QString blad;

@@ -88,6 +88,10 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TImieniny& imiona, QString* blad);
 // The program-wide database of the open profile.
 TImieniny& Imieniny();
 
+// Fills `imiona` with the built-in database that the program carries; a
+// resource that cannot be read leaves the list empty.
+void WczytajWbudowaneImieniny(TImieniny& imiona);
+
 // The built-in database, then the open profile's "namedays.xml" when it
 // exists. A built-in resource that cannot be read leaves the list empty
 // without a message; a damaged profile file is reported.

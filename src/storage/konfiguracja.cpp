@@ -245,6 +245,8 @@ TUstawieniaUzytkownika& Ustawienia() {
   return u;
 }
 
+void PrzygotujSzablon() { UstawSzablon(KonfiguracjaGlowna().user_full_name); }
+
 namespace {
 QString PlikKonfiguracji() { return Lokalizacje().FolderGlowny() + QStringLiteral("mainconfig.xml"); }
 QString PlikUstawien() { return Lokalizacje().FolderUzytkownika() + QStringLiteral("userconfig.xml"); }

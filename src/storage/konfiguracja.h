@@ -12,6 +12,7 @@
 
 #include "storage/xmlkonw.h"
 #include "model/dataczas.h"
+#include "model/rekordy.h"
 
 struct TKonfiguracjaGlowna {
   std::string last_username;
@@ -19,7 +20,7 @@ struct TKonfiguracjaGlowna {
   int32_t first_reminders_delay = 30;
   std::string selected_language;
   bool show_language_selection = true;
-  std::string user_full_name = "[%4 ][%2, ][%1][ (%3)]";
+  std::string user_full_name = kDomyslnySzablonNazwy;
   int32_t week_begin = 1;  // 0 Sunday … 6 Saturday
 };
 
@@ -92,6 +93,10 @@ std::string PrzytnijUtf8(std::string tekst, std::size_t bajty);
 // The program-wide settings.
 TKonfiguracjaGlowna& KonfiguracjaGlowna();
 TUstawieniaUzytkownika& Ustawienia();
+
+// Names contacts by the main settings' user_full_name from now on (the
+// program-wide template of model/rekordy.h).
+void PrzygotujSzablon();
 
 // Saves a data file through the atomic save with today's backup (the user's
 // backup count, the clock's date); a failure shows the write-error box and

@@ -103,6 +103,11 @@ bool SciezkaNotatki(const std::string& nazwa, QString& sciezka) {
   return true;
 }
 
+void UsunPlikNotatki(const TNotkaObj& notatka) {
+  QString sciezka;
+  if (SciezkaNotatki(notatka.filename, sciezka)) QFile::remove(sciezka);
+}
+
 bool ZapiszNotatki() {
   if (!Lokalizacje().ProfilOtwarty()) return true;
   return ZapiszPlikDanych(PlikNotatek(), notatki::Dokument(Notatki()));

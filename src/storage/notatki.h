@@ -39,6 +39,11 @@ bool BezpiecznaNazwaNotatki(const std::string& nazwa);
 // for a name that is not a plain file name (notatki::BezpiecznaNazwaNotatki).
 bool SciezkaNotatki(const std::string& nazwa, QString& sciezka);
 
+// Deletes a note's body file in the open profile's "notes" folder; a file
+// that cannot be deleted is left where it is. What emptying the trash
+// (model/kosz.h) does with each note it removes.
+void UsunPlikNotatki(const TNotkaObj& notatka);
+
 // The open profile's "notes.xml" and the program-wide notes; nothing happens
 // without an open profile. Failures are shown in the file-error boxes.
 bool ZapiszNotatki();

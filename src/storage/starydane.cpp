@@ -20,6 +20,7 @@
 #include "model/kolekcje.h"
 #include "platform/zegar.h"
 #include "storage/blok.h"
+#include "storage/cp1250.h"
 #include "storage/hasla.h"
 #include "storage/imieniny.h"
 #include "storage/ksiazka.h"
@@ -411,18 +412,10 @@ void ImportujPrzypomnienia(const TWpisyFolderu& pliki) {
   }
 }
 
-void WczytajWbudowaneImiona() {
-  QFile zasob(QStringLiteral(":/core/IMIONA"));
-  if (zasob.open(QIODevice::ReadOnly))
-    imieniny::WczytajWbudowane(zasob.readAll(), Imieniny());
-  else
-    Imieniny().Wyczysc();
-}
-
 // The built-in names, replaced by the older file's only when all of it
 // could be read. Dates the program cannot handle are skipped.
 void ImportujImieniny(const TWpisyFolderu& pliki) {
-  WczytajWbudowaneImiona();
+  WczytajWbudowaneImieniny(Imieniny());
   QFile plik;
   if (!Otworz(pliki.Znajdz(kImiona), plik)) return;
   TCzytnik c(plik);
@@ -453,24 +446,11 @@ void ImportujImieniny(const TWpisyFolderu& pliki) {
 std::string Cp1250DoUtf8(std::string_view tekst) {
   std::string wynik;
   wynik.reserve(tekst.size());
-  for (const char z : tekst) {
-    const auto b = static_cast<unsigned char>(z);
-    if (b < 0x80) {
-      wynik += z;
-      continue;
-    }
-    // The code page's table lives with the password cipher; the five bytes
-    // it leaves undefined come out as the C1 control characters of the same
-    // number, so no byte is lost.
-    const char16_t c = hasla::ZnakCp1250(b);
-    if (c < 0x800) {
-      wynik += static_cast<char>(0xC0 | (c >> 6));
-    } else {
-      wynik += static_cast<char>(0xE0 | (c >> 12));
-      wynik += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    wynik += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  // The five bytes the code page leaves undefined come out as the C1
+  // control characters of the same number, so no byte is lost.
+  for (const char z : tekst)
+    cp1250::DopiszUtf8(static_cast<unsigned char>(z),
+                       [&wynik](unsigned char b) { wynik += static_cast<char>(b); });
   return wynik;
 }
 

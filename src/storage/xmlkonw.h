@@ -7,6 +7,9 @@
 // Reading: fields are found by name (first match of a depth-first search,
 // names compared without regard to letter case); a missing field keeps the
 // default; a value that cannot be read throws BladOdczytu.
+//
+// Reading (look-up and values) is in xmlkonw.cpp, the colour names in
+// xmlkolory.cpp, both writers in xmlzapis.cpp.
 
 #include <QFileInfo>
 #include <QString>
@@ -171,6 +174,9 @@ class TZrodlo {
 // and the readers above see it as usual), which halves the nodes of a
 // record-shaped document.
 void WczytajDokument(const TZrodlo& zrodlo, pugi::xml_document& dokument);
+// Throws BladOdczytu, with pugixml's description and the offset, for a
+// text that did not parse.
+void SprawdzWczytanie(const pugi::xml_parse_result& wynik);
 
 // The frame of every reader: a missing file is nothing to read (true);
 // otherwise the document is loaded and `wypelnij(korzen)` reads it. A file

@@ -51,18 +51,6 @@ QString TekstFrazy(const char* klucz) {
   return Fraza(klucz).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-// Puts the arguments into the "%s" places of the text, in order.
-QString Wstaw(QString wzor, const QStringList& argumenty) {
-  qsizetype od = 0;
-  for (const QString& a : argumenty) {
-    const qsizetype i = wzor.indexOf(QStringLiteral("%s"), od);
-    if (i < 0) break;
-    wzor.replace(i, 2, a);
-    od = i + a.size();
-  }
-  return wzor;
-}
-
 QString Folder(const QString& sciezka) { return QDir::toNativeSeparators(sciezka); }
 
 QLabel* Pogrubiona(QWidget* rodzic, const char* nazwa) {
@@ -278,7 +266,7 @@ QString TFormAbout::TekstLicencji() {
                                 Folder(folder).toHtmlEscaped());
   QString pliki = TekstFrazy("abo_pliki_licencji").toHtmlEscaped();
   pliki.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  html += QStringLiteral("<p>") + Wstaw(pliki, {link}) + QStringLiteral("</p>");
+  html += QStringLiteral("<p>") + WstawWartosci(pliki, {link}) + QStringLiteral("</p>");
   return html;
 }
 
@@ -320,8 +308,9 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
 
 QString TfrmInfo::Tekst() {
   const TLokalizacje& l = Lokalizacje();
-  return Wstaw(TekstFrazy("Inf_text"), {Folder(l.FolderGlowny()), Folder(l.FolderUzytkownikow()),
-                                     Folder(l.FolderUzytkownika())});
+  return WstawWartosci(TekstFrazy("Inf_text"), {Folder(l.FolderGlowny()),
+                                                Folder(l.FolderUzytkownikow()),
+                                                Folder(l.FolderUzytkownika())});
 }
 
 void TfrmInfo::showEvent(QShowEvent* e) {

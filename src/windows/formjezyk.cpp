@@ -156,7 +156,7 @@ bool PokazWyborJezyka(QWidget* rodzic) {
 
 bool WczytajJezykPrzyStarcie(const QString& wybrany) {
   if (!wybrany.isEmpty() && WczytajJezyk(wybrany)) return true;
-  if (WczytajJezyk(QStringLiteral("Polski"))) return true;
+  if (WczytajJezyk(JezykDomyslny())) return true;
   const QStringList nazwy = TFormJezyk::NazwyJezykow();
   for (const QString& nazwa : nazwy)
     if (WczytajJezyk(nazwa)) return true;

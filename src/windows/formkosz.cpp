@@ -231,7 +231,7 @@ void TFormKosz::ActionKPrzywrocExecute() {
 void TFormKosz::ActionWyrzucSmieciExecute() {
   if (Komunikat(komunikat::Pytanie, Fraza("Czy_chcesz_usun_wszystkie_elementy_z_k")) ==
       komunikat::Tak) {
-    const TLicznikKosza usuniete = TKosz().Oproznij();
+    const TLicznikKosza usuniete = TKosz().Oproznij(UsunPlikNotatki);
     // Alarms of the last batch may be gone: "show last" must not find them.
     gospodarz_.ZapomnijOstatnie();
     gospodarz_.PrzypomnieniaZmienione(false);

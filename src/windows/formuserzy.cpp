@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -35,6 +34,7 @@
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "lang/tekst.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
 #include "storage/konfiguracja.h"
@@ -78,18 +78,6 @@ TFormUserzy::TWyborFolderu& WyborFolderu() {
 
 QString TekstStatusu(bool kompletny) {
   return Fraza(kompletny ? "User_profile_complete" : "User_profile_not_complete");
-}
-
-// Each "%s" of the phrase in turn takes the next value.
-QString Wstaw(QString tekst, std::initializer_list<QString> wartosci) {
-  qsizetype od = 0;
-  for (const QString& w : wartosci) {
-    const qsizetype i = tekst.indexOf(QLatin1String("%s"), od);
-    if (i < 0) break;
-    tekst.replace(i, 2, w);
-    od = i + w.size();
-  }
-  return tekst;
 }
 
 // A one-line label for paths: too long a text is shortened in the middle,
@@ -164,8 +152,7 @@ QString OczyscNazweUzytkownika(const QString& nazwa) {
       wynik.append(QLatin1Char('-'));
   }
   wynik.truncate(TSesja::kNajdluzszaNazwa);
-  while (wynik.endsWith(QLatin1Char(' '))) wynik.chop(1);
-  return wynik;
+  return BezSpacjiNaKoncu(wynik);
 }
 
 TFormUserzy::TFormUserzy(TSesja& sesja, std::function<void()> odswiezListeUzytkownikow,
@@ -888,7 +875,7 @@ void TFormUserzy::btnImportujWybranyClick() {
     Komunikat(komunikat::Blad, Fraza("Wybrany_folder_nie_zawiera_danych"));
     return;
   }
-  const QString pytanie = Wstaw(Fraza("Wybrany_folder_zawiera_dane"), {nazwa, ObecnyUzytkownik()});
+  const QString pytanie = WstawWartosci(Fraza("Wybrany_folder_zawiera_dane"), {nazwa, ObecnyUzytkownik()});
   if (Komunikat(komunikat::Pytanie, pytanie) != komunikat::Tak) return;
 
   {

@@ -42,9 +42,6 @@ constexpr int kMaxSzerokoscPolowy = 400;
 // The items of cmbRokIleKolumn.
 constexpr const char* kKolumny[] = {"1", "2", "3", "4", "6"};
 
-// The language in use when none was chosen yet.
-constexpr char kJezykDomyslny[] = "Polski";
-
 QColor DomyslnyWyborKoloru(QWidget* rodzic, const QColor& poczatkowy) {
   return QColorDialog::getColor(poczatkowy, rodzic, Fraza("Op_Colr_Frames"));
 }
@@ -371,7 +368,7 @@ void TfrmOpcje::Wczytaj() {
 
 void TfrmOpcje::PokazJezyk() {
   QString jezyk = QString::fromStdString(KonfiguracjaGlowna().selected_language);
-  if (jezyk.isEmpty()) jezyk = QString::fromLatin1(kJezykDomyslny);
+  if (jezyk.isEmpty()) jezyk = JezykDomyslny();
   btnJezyk_->setText(jezyk);
 }
 

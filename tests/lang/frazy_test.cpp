@@ -80,4 +80,21 @@ TEST(Frazy, WczytajJezykLooksInTheLanguageFolder) {
   EXPECT_EQ(Fraza("hello"), QString());
 }
 
+TEST(Frazy, WstawWartosciFillsThePlacesInTurn) {
+  const struct {
+    const char* tekst;
+    std::initializer_list<QString> wartosci;
+    const char* wynik;
+  } przypadki[] = {
+      {"%s has %s", {QStringLiteral("Ala"), QStringLiteral("a cat")}, "Ala has a cat"},
+      {"%s and %s", {QStringLiteral("one")}, "one and %s"},              // a place stays
+      {"only %s", {QStringLiteral("a"), QStringLiteral("b")}, "only a"},  // a value is left out
+      {"%s, %s", {QStringLiteral("%s"), QStringLiteral("x")}, "%s, x"},   // a value's "%s" stays
+      {"no places", {QStringLiteral("x")}, "no places"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(WstawWartosci(QString::fromUtf8(p.tekst), p.wartosci), QString::fromUtf8(p.wynik))
+        << p.tekst;
+}
+
 }  // namespace

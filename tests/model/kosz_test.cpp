@@ -163,7 +163,7 @@ TEST_F(Kosz, EmptyingDeletesTheNoteBodyFileAndRemovesANoteWhoseFileIsMissing) {
   QString sciezka[3];
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(SciezkaNotatki(notatki[i].filename, sciezka[i]));
 
-  kosz.Oproznij();
+  kosz.Oproznij(UsunPlikNotatki);
   EXPECT_EQ(Nazwy(notatki), "c");
   EXPECT_FALSE(QFile::exists(sciezka[0]));
   EXPECT_TRUE(QFile::exists(sciezka[2]));
