@@ -13,10 +13,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
@@ -30,6 +27,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/nazwany.h"
 #include "controls/folderygrid.h"
 #include "controls/rollbutton.h"
 #include "controls/rysujpozycje.h"
@@ -392,8 +390,6 @@ QSize TPoleDaty::minimumSizeHint() const { return sizeHint(); }
 
 namespace {
 
-constexpr int kWysokoscZwinietej = 19;
-constexpr int kOdstepSekcji = 1;
 constexpr int kNajwiecejDni = 364;
 
 // An occasion's picture, drawn at the top-left corner of the box.
@@ -438,12 +434,6 @@ class TPoleDni : public QSpinBox {
   }
 };
 
-template <typename T>
-T* Nazwany(T* w, const char* nazwa) {
-  w->setObjectName(QString::fromLatin1(nazwa));
-  return w;
-}
-
 QString BezSpacjiNaKoncu(QString s) {
   while (s.endsWith(QLatin1Char(' '))) s.chop(1);
   return s;
@@ -482,24 +472,15 @@ TFormAdresEdycja::TFormAdresEdycja(TFormEdImienin& imieniny, QWidget* parent)
     return imieniny_.WybierzDzien(indeks, biezacy);
   };
 
-  skrol_ = Nazwany(new QScrollArea(this), "skrol");
-  skrol_->setFrameShape(QFrame::NoFrame);
-  skrol_->setWidgetResizable(true);
-  skrol_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  stos_ = new QWidget(skrol_);
-  auto* stos = new QVBoxLayout(stos_);
-  stos->setContentsMargins(0, 0, 0, 0);
-  stos->setSpacing(kOdstepSekcji);
-
+  stos_ = new TStosSekcji(this);
   // Built in the order of the stack, which is also the order of the Tab key.
   ZbudujNazwe();
   ZbudujAdres();
   ZbudujOkazje();
   ZbudujKontakty();
   ZbudujInformacje();
-  for (const TSekcja& s : sekcje_) stos->addWidget(s.panel);
-  stos->addStretch(1);
-  skrol_->setWidget(stos_);
+  stos_->UstawWypelniajaca(kInformacje);
+  stos_->Zamknij();
 
   pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
   ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
@@ -509,44 +490,25 @@ TFormAdresEdycja::TFormAdresEdycja(TFormEdImienin& imieniny, QWidget* parent)
   dol->addStretch(1);
   dol->addWidget(ok_);
   dol->addWidget(anuluj_);
+  stos_->UstawStopke(pnlDol_);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(0);
-  uklad->addWidget(skrol_, 1);
+  uklad->addWidget(stos_, 1);
   uklad->addWidget(pnlDol_);
 
   PolaczZdarzenia();
   odswiezwszystkieteksty();
   // Wide enough for the contents with a little air between the columns.
-  resize(skrol_->minimumWidth() + 40, height());
+  resize(stos_->minimumWidth() + 40, height());
   UstawPoczatkowyUklad();
 }
 
 TFormAdresEdycja::~TFormAdresEdycja() = default;
 
-TFormAdresEdycja::TSekcja& TFormAdresEdycja::NowaSekcja(int nr, const char* panel,
-                                                        const char* guzik, int wysokosc) {
-  TSekcja& s = sekcje_[std::size_t(nr)];
-  s.wysokosc = wysokosc;
-  s.panel = Nazwany(new TGradientPanel(stos_), panel);
-  auto* uklad = new QVBoxLayout(s.panel);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  s.guzik = Nazwany(new TRollButton(s.panel), guzik);
-  s.guzik->setAutoDefault(false);
-  uklad->addWidget(s.guzik);
-  s.wnetrze = new QWidget(s.panel);
-  uklad->addWidget(s.wnetrze, 1);
-  s.guzik->SetRolledControl(s.panel);
-  s.guzik->SetRCRolledSize(kWysokoscZwinietej);
-  s.guzik->SetRCUnRolledSize(wysokosc);
-  s.guzik->SetRolled(false);
-  return s;
-}
-
 void TFormAdresEdycja::ZbudujNazwe() {
-  QWidget* w = NowaSekcja(kNazwa, "pnlNazwa", "rollbNazwa", 168).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlNazwa", "rollbNazwa", 168).wnetrze;
 
   cmbFolder_ = Nazwany(new QComboBox(w), "cmbFolder");
   cmbFolder_->setMaxVisibleItems(24);
@@ -616,7 +578,7 @@ void TFormAdresEdycja::ZbudujNazwe() {
 }
 
 void TFormAdresEdycja::ZbudujAdres() {
-  QWidget* w = NowaSekcja(kAdres, "pnlAdres", "rollbAdres", 113).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlAdres", "rollbAdres", 113).wnetrze;
 
   adres_ = Nazwany(new QLineEdit(w), "adres");
   gAdres_ = Etykieta(w, "Gadres", adres_);
@@ -660,7 +622,7 @@ void TFormAdresEdycja::ZbudujAdres() {
 }
 
 void TFormAdresEdycja::ZbudujOkazje() {
-  QWidget* w = NowaSekcja(kOkazje, "pnlOkazje", "rollbOkazje", 151).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlOkazje", "rollbOkazje", 151).wnetrze;
 
   pntIkoUrodziny_ = Nazwany(new TObrazekOkazji(ikonyOkazji_, 2, w), "pntIkoUrodziny");
   chUrodziny_ = Nazwany(new QCheckBox(w), "ChUrodziny");
@@ -726,7 +688,7 @@ void TFormAdresEdycja::ZbudujOkazje() {
 }
 
 void TFormAdresEdycja::ZbudujKontakty() {
-  QWidget* w = NowaSekcja(kKontakty, "pnlKontakty", "rollbKontakty", 116).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlKontakty", "rollbKontakty", 116).wnetrze;
 
   telefony_ = PoleWieluLinii(w, "telefony");
   email_ = PoleWieluLinii(w, "email");
@@ -748,7 +710,7 @@ void TFormAdresEdycja::ZbudujKontakty() {
 }
 
 void TFormAdresEdycja::ZbudujInformacje() {
-  QWidget* w = NowaSekcja(kInformacje, "pnlInformacje", "rollbInformacje", 120).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlInformacje", "rollbInformacje", 120).wnetrze;
 
   info_ = PoleWieluLinii(w, "info");
   info_->setMinimumHeight(info_->fontMetrics().lineSpacing() * 3 + 10);
@@ -760,23 +722,6 @@ void TFormAdresEdycja::ZbudujInformacje() {
 }
 
 void TFormAdresEdycja::PolaczZdarzenia() {
-  for (int i = 0; i < kSekcji; ++i) {
-    TSekcja& s = sekcje_[std::size_t(i)];
-    if (i == kInformacje) {
-      // Given its own height while it folds or unfolds; afterwards it fills
-      // the rest of the window when open.
-      connect(s.guzik, &TRollButton::OnBeforeRolledChange, this, [this] {
-        auto* stos = static_cast<QVBoxLayout*>(stos_->layout());
-        stos->setStretch(kInformacje, 0);
-      });
-    }
-    connect(s.guzik, &TRollButton::OnRolledChange, this, [this, &s](TRollButton* g) {
-      s.wnetrze->setVisible(!g->Rolled());
-      g->setIcon(IkonaUi(g->Rolled() ? "fold" : "unfold"));
-      rollbuttonsRolledChange();
-    });
-    s.guzik->setIcon(IkonaUi(s.guzik->Rolled() ? "fold" : "unfold"));
-  }
   connect(ok_, &QPushButton::clicked, this, &TFormAdresEdycja::okClick);
   connect(anuluj_, &QPushButton::clicked, this, &TFormAdresEdycja::anulujClick);
   for (QLineEdit* pole : {tytuly_, imie_, nazwisko_, nick_})
@@ -832,7 +777,7 @@ void TFormAdresEdycja::odswiezwszystkieteksty() {
   wybierzImieniny_->setToolTip(Fraza("Wyszukaj_imienin_w_bazie"));
   const char* naglowki[] = {"contact_grp_name", "contact_grp_address", "contact_grp_occasions",
                             "contact_grp_contacts", "contact_grp_info"};
-  for (int i = 0; i < kSekcji; ++i) sekcje_[std::size_t(i)].guzik->setText(Fraza(naglowki[i]));
+  for (int i = 0; i < kSekcji; ++i) stos_->Sekcja(i).guzik->setText(Fraza(naglowki[i]));
   for (int i = 0; i < typKontaktu_->count(); ++i)
     typKontaktu_->setItemText(i, FrazaNr("contact_type_", i + 1));
   // A date reads "8 grudnia 1990": the month in the form that follows a
@@ -842,8 +787,7 @@ void TFormAdresEdycja::odswiezwszystkieteksty() {
   urodziny_->UstawMiesiace(miesiace);
   imieninyb_->UstawMiesiace(miesiace);
   urodzinyChange();
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
 }
 
 void TFormAdresEdycja::OdswiezOk() {
@@ -964,22 +908,11 @@ bool TFormAdresEdycja::EdytujKontakt(int pozycja) {
 
 void TFormAdresEdycja::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
   WysrodkujNaEkranie(*this);
   urodzinyChange();
   imieIResztaChange();
   imie_->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormAdresEdycja::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  // Wrapped texts take another height at another width.
-  if (e->oldSize().width() != e->size().width() && isVisible()) {
-    ZmierzSekcje();
-    DopasujWysokosc();
-    UlozInformacje();
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -1120,57 +1053,8 @@ void TFormAdresEdycja::ZapiszKontakt() {
 // ---------------------------------------------------------------------------
 // Sections
 
-void TFormAdresEdycja::ZmierzSekcje() {
-  // Unrolled heights: the designed height, or more when the contents need it
-  // (larger fonts, longer translations).
-  int szerokosc = width();
-  if (skrol_->verticalScrollBar()->isVisible()) szerokosc -= skrol_->verticalScrollBar()->width();
-  szerokosc = std::max(szerokosc, stos_->minimumSizeHint().width());
-  for (TSekcja& s : sekcje_) {
-    QLayout* l = s.wnetrze->layout();
-    const int tresc = l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc)
-                                             : l->totalSizeHint().height();
-    s.guzik->SetRCUnRolledSize(std::max(s.wysokosc, kWysokoscZwinietej + tresc));
-  }
-  skrol_->setMinimumWidth(stos_->minimumSizeHint().width() +
-                          skrol_->verticalScrollBar()->sizeHint().width());
-  UlozInformacje();
-}
-
-void TFormAdresEdycja::rollbuttonsRolledChange() {
-  // The information section at its own height while the window is fitted.
-  TRollButton* g = sekcje_[kInformacje].guzik;
-  sekcje_[kInformacje].panel->setFixedHeight(g->Rolled() ? g->RCRolledSize()
-                                                         : g->RCUnRolledSize());
-  stos_->layout()->activate();
-  DopasujWysokosc();
-  UlozInformacje();
-}
-
-// An open information section takes the rest of the window.
-void TFormAdresEdycja::UlozInformacje() {
-  const TSekcja& s = sekcje_[kInformacje];
-  auto* stos = static_cast<QVBoxLayout*>(stos_->layout());
-  const bool otwarta = !s.guzik->Rolled();
-  if (otwarta) {
-    s.panel->setMinimumHeight(s.guzik->RCUnRolledSize());
-    s.panel->setMaximumHeight(QWIDGETSIZE_MAX);
-  }
-  stos->setStretch(kInformacje, otwarta ? 1 : 0);
-  stos->setStretch(kSekcji, otwarta ? 0 : 1);
-}
-
-void TFormAdresEdycja::DopasujWysokosc() {
-  int dol = -kOdstepSekcji;
-  for (const TSekcja& s : sekcje_)
-    dol += kOdstepSekcji +
-           (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
-  UstawWysokoscNaEkranie(*this, dol + pnlDol_->sizeHint().height());
-}
-
 void TFormAdresEdycja::UstawPoczatkowyUklad() {
   const bool zwiniete[kSekcji] = {false, false, false, true, true};
-  for (int i = 0; i < kSekcji; ++i) sekcje_[std::size_t(i)].guzik->SetRolled(zwiniete[i]);
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  for (int i = 0; i < kSekcji; ++i) stos_->Zwin(i, zwiniete[i]);
+  stos_->Dopasuj();
 }

@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <array>
 #include <functional>
 
 #include "controls/listaobrazow.h"
+#include "controls/stossekcji.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QSpinBox;
 class TFormEdImienin;
 class TGradientPanel;
@@ -169,35 +168,27 @@ class TFormAdresEdycja : public QDialog {
   QPlainTextEdit* info() const { return info_; }
   QPushButton* ok() const { return ok_; }
   QPushButton* anuluj() const { return anuluj_; }
-  QScrollArea* skrol() const { return skrol_; }
-  TGradientPanel* pnlNazwa() const { return sekcje_[kNazwa].panel; }
-  TGradientPanel* pnlAdres() const { return sekcje_[kAdres].panel; }
-  TGradientPanel* pnlOkazje() const { return sekcje_[kOkazje].panel; }
-  TGradientPanel* pnlKontakty() const { return sekcje_[kKontakty].panel; }
-  TGradientPanel* pnlInformacje() const { return sekcje_[kInformacje].panel; }
-  TRollButton* rollbNazwa() const { return sekcje_[kNazwa].guzik; }
-  TRollButton* rollbAdres() const { return sekcje_[kAdres].guzik; }
-  TRollButton* rollbOkazje() const { return sekcje_[kOkazje].guzik; }
-  TRollButton* rollbKontakty() const { return sekcje_[kKontakty].guzik; }
-  TRollButton* rollbInformacje() const { return sekcje_[kInformacje].guzik; }
+  QScrollArea* skrol() const { return stos_; }
+  TGradientPanel* pnlNazwa() const { return stos_->Sekcja(kNazwa).panel; }
+  TGradientPanel* pnlAdres() const { return stos_->Sekcja(kAdres).panel; }
+  TGradientPanel* pnlOkazje() const { return stos_->Sekcja(kOkazje).panel; }
+  TGradientPanel* pnlKontakty() const { return stos_->Sekcja(kKontakty).panel; }
+  TGradientPanel* pnlInformacje() const { return stos_->Sekcja(kInformacje).panel; }
+  TRollButton* rollbNazwa() const { return stos_->Sekcja(kNazwa).guzik; }
+  TRollButton* rollbAdres() const { return stos_->Sekcja(kAdres).guzik; }
+  TRollButton* rollbOkazje() const { return stos_->Sekcja(kOkazje).guzik; }
+  TRollButton* rollbKontakty() const { return stos_->Sekcja(kKontakty).guzik; }
+  TRollButton* rollbInformacje() const { return stos_->Sekcja(kInformacje).guzik; }
 
  protected:
   // FormShow: height fitted, centred on the screen, age and automatic name
   // refreshed, focus on the first name.
   void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   // The sections in stacking order.
   enum { kNazwa, kAdres, kOkazje, kKontakty, kInformacje, kSekcji };
-  struct TSekcja {
-    TGradientPanel* panel = nullptr;
-    TRollButton* guzik = nullptr;
-    QWidget* wnetrze = nullptr;  // hidden while the section is folded
-    int wysokosc = 0;            // the designed unrolled height
-  };
 
-  TSekcja& NowaSekcja(int nr, const char* panel, const char* guzik, int wysokosc);
   void ZbudujNazwe();
   void ZbudujAdres();
   void ZbudujOkazje();
@@ -218,20 +209,13 @@ class TFormAdresEdycja : public QDialog {
   void OdswiezOk();
   void ZapiszKontakt();
 
-  void rollbuttonsRolledChange();
-  void ZmierzSekcje();
-  void DopasujWysokosc();
-  void UlozInformacje();
-
   TFormEdImienin& imieniny_;
   int pozycja_ = -1;
   int poZapisie_ = -1;
   bool wypelnianie_ = false;
   TListaObrazow ikonyOkazji_;
 
-  std::array<TSekcja, kSekcji> sekcje_;
-  QScrollArea* skrol_ = nullptr;
-  QWidget* stos_ = nullptr;
+  TStosSekcji* stos_ = nullptr;
 
   QLabel* gGrupa_ = nullptr;
   QComboBox* cmbFolder_ = nullptr;

@@ -19,10 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -32,9 +29,9 @@
 #include <functional>
 #include <utility>
 
-#include "controls/wysrodkuj.h"
 #include "controls/gradientpanel.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/nazwany.h"
 #include "controls/obrazy.h"
 #include "controls/rollbutton.h"
 #include "controls/rysujpozycje.h"
@@ -140,8 +137,6 @@ class TProbkaKoloru : public QWidget {
 
 namespace {
 
-constexpr int kWysokoscZwinietej = 19;
-constexpr int kOdstepSekcji = 1;
 constexpr int kSzary = 0x808080;
 constexpr int kBialy = 0xFFFFFF;
 
@@ -183,12 +178,6 @@ QString FiltrPlikow(const QString& filtr) {
   return wynik.isEmpty() ? filtr : wynik.join(QStringLiteral(";;"));
 }
 
-template <typename T>
-T* Nazwany(T* w, const char* nazwa) {
-  w->setObjectName(QString::fromLatin1(nazwa));
-  return w;
-}
-
 QPushButton* Guzik(QWidget* parent, const char* nazwa) {
   auto* g = Nazwany(new QPushButton(parent), nazwa);
   g->setAutoDefault(false);
@@ -228,23 +217,13 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(true);
 
-  skrol_ = Nazwany(new QScrollArea(this), "skrol");
-  skrol_->setFrameShape(QFrame::NoFrame);
-  skrol_->setWidgetResizable(true);
-  skrol_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  stos_ = new QWidget(skrol_);
-  auto* stos = new QVBoxLayout(stos_);
-  stos->setContentsMargins(0, 0, 0, 0);
-  stos->setSpacing(kOdstepSekcji);
-
+  stos_ = new TStosSekcji(this);
   // Built in the order of the stack, which is also the order of the Tab key.
   ZbudujPodstawowe();
   ZbudujRozszerzone();
   ZbudujDodatkowe();
   ZbudujWyglad();
-  for (const TSekcja& s : sekcje_) stos->addWidget(s.panel);
-  stos->addStretch(1);
-  skrol_->setWidget(stos_);
+  stos_->Zamknij();
 
   pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
   ok_ = Nazwany(new QPushButton(IkonyGuziki().Ikona(0), QString(), pnlDol_), "ok");
@@ -258,11 +237,12 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
   dol->addStretch(1);
   dol->addWidget(ok_);
   dol->addWidget(anul_);
+  stos_->UstawStopke(pnlDol_);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(0);
-  uklad->addWidget(skrol_, 1);
+  uklad->addWidget(stos_, 1);
   uklad->addWidget(pnlDol_);
 
   PolaczZdarzenia();
@@ -272,7 +252,7 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
   chAutoKolorTla_->setChecked(true);
   OdswiezWyglad();
   OdswiezRodzaj();
-  resize(stos_->sizeHint().width(), height());
+  resize(stos_->widget()->sizeHint().width(), height());
   UstawPoczatkowyUklad();
 }
 
@@ -281,31 +261,9 @@ TFormEdycja::~TFormEdycja() = default;
 QWidget* TFormEdycja::ikonka() const { return ikonka_; }
 QWidget* TFormEdycja::shKolorOkna() const { return shKolorOkna_; }
 
-TFormEdycja::TSekcja& TFormEdycja::NowaSekcja(int nr, const char* panel, const char* guzik,
-                                              int wysokosc) {
-  TSekcja& s = sekcje_[std::size_t(nr)];
-  s.wysokosc = wysokosc;
-  s.panel = Nazwany(new TGradientPanel(stos_), panel);
-  auto* uklad = new QVBoxLayout(s.panel);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  s.guzik = Nazwany(new TRollButton(s.panel), guzik);
-  s.guzik->setAutoDefault(false);
-  uklad->addWidget(s.guzik);
-  s.wnetrze = new QWidget(s.panel);
-  uklad->addWidget(s.wnetrze, 1);
-  s.guzik->SetRolledControl(s.panel);
-  s.guzik->SetRCRolledSize(kWysokoscZwinietej);
-  s.guzik->SetRCUnRolledSize(wysokosc);
-  s.guzik->SetRolled(false);
-  return s;
-}
-
 void TFormEdycja::ZbudujPodstawowe() {
-  TSekcja& s = NowaSekcja(kPodstawowe, "pnlPodstawowe", "rollbPodstawowe", 177);
-  // The basic section is always open: its header is a caption only.
-  s.guzik->SetRollingEnabled(false);
-  s.guzik->setFocusPolicy(Qt::NoFocus);
+  const TSekcja s = stos_->Dodaj("pnlPodstawowe", "rollbPodstawowe", 177);
+  s.ZawszeOtwarta();
   QWidget* w = s.wnetrze;
 
   rodzajikona_ = Nazwany(new TPoleObrazu(QSize(32, 32), false, w), "rodzajikona");
@@ -396,7 +354,7 @@ void TFormEdycja::ZbudujPodstawowe() {
 }
 
 void TFormEdycja::ZbudujRozszerzone() {
-  TSekcja& s = NowaSekcja(kRozszerzone, "pnlRozszerzone", "rollbRozszerzone", 270);
+  const TSekcja s = stos_->Dodaj("pnlRozszerzone", "rollbRozszerzone", 270);
   QWidget* w = s.wnetrze;
 
   gtresc_ = Nazwany(new QLabel(w), "Gtresc");
@@ -457,7 +415,7 @@ void TFormEdycja::ZbudujRozszerzone() {
 }
 
 void TFormEdycja::ZbudujDodatkowe() {
-  TSekcja& s = NowaSekcja(kDodatkowe, "pnlDodatkoweOpcje", "rollbDodatkoweOpcje", 50);
+  const TSekcja s = stos_->Dodaj("pnlDodatkoweOpcje", "rollbDodatkoweOpcje", 50);
   usunPoPokaz_ = Nazwany(new QCheckBox(s.wnetrze), "UsunPoPokaz");
   auto* uklad = new QVBoxLayout(s.wnetrze);
   uklad->setContentsMargins(8, 6, 8, 8);
@@ -466,7 +424,7 @@ void TFormEdycja::ZbudujDodatkowe() {
 }
 
 void TFormEdycja::ZbudujWyglad() {
-  TSekcja& s = NowaSekcja(kWyglad, "pnlWyglad", "rollbWyglad", 231);
+  const TSekcja s = stos_->Dodaj("pnlWyglad", "rollbWyglad", 231);
   QWidget* w = s.wnetrze;
 
   chWygladDomyslny_ = Nazwany(new QCheckBox(w), "chWygladDomyslny");
@@ -535,15 +493,6 @@ void TFormEdycja::ZbudujWyglad() {
 }
 
 void TFormEdycja::PolaczZdarzenia() {
-  for (TSekcja& s : sekcje_) {
-    connect(s.guzik, &TRollButton::OnRolledChange, this, [this, &s](TRollButton* g) {
-      s.wnetrze->setVisible(!g->Rolled());
-      if (g->RollingEnabled()) g->setIcon(IkonaUi(g->Rolled() ? "fold" : "unfold"));
-      rollbuttonsRolledChange();
-    });
-    // A folded section points down (it opens downwards), an open one up.
-    if (s.guzik->RollingEnabled()) s.guzik->setIcon(IkonaUi(s.guzik->Rolled() ? "fold" : "unfold"));
-  }
   connect(ok_, &QPushButton::clicked, this, &TFormEdycja::okClick);
   connect(anul_, &QPushButton::clicked, this, &TFormEdycja::anulClick);
   connect(rodzaj1_, &QRadioButton::toggled, this, [this] { OdswiezRodzaj(); });
@@ -605,18 +554,17 @@ void TFormEdycja::odswiezwszystkieteksty() {
   wybdzwiek_->setText(Fraza("Wybierz_plik"));
   wybdzwiek_->setToolTip(Fraza("Wybierz_plik_dwikowy"));
   odtworzdzw_->setToolTip(Fraza("Odtwrz_dwik"));
-  sekcje_[kPodstawowe].guzik->setText(Fraza("remd_grp_basic"));
-  sekcje_[kRozszerzone].guzik->setText(Fraza("remd_grp_extended"));
-  sekcje_[kDodatkowe].guzik->setText(Fraza("remd_grp_additional"));
-  sekcje_[kWyglad].guzik->setText(Fraza("remd_grp_look_and_feel"));
+  stos_->Sekcja(kPodstawowe).guzik->setText(Fraza("remd_grp_basic"));
+  stos_->Sekcja(kRozszerzone).guzik->setText(Fraza("remd_grp_extended"));
+  stos_->Sekcja(kDodatkowe).guzik->setText(Fraza("remd_grp_additional"));
+  stos_->Sekcja(kWyglad).guzik->setText(Fraza("remd_grp_look_and_feel"));
   const std::pair<QComboBox*, const char*> listy[] = {{cmbPozycjaPion_, "remd_vpos_"},
                                                       {cmbPozycjaPoz_, "remd_hpos_"},
                                                       {cmbRodzajAnimacji_, "remd_animtype_"},
                                                       {cmbRozmiarOkna_, "remd_windsize_"}};
   for (const auto& [lista, przedrostek] : listy)
     for (int i = 0; i < lista->count(); ++i) lista->setItemText(i, FrazaNr(przedrostek, i + 1));
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
 }
 
 void TFormEdycja::OdswiezOk() {
@@ -628,44 +576,11 @@ void TFormEdycja::OdswiezOk() {
 // ---------------------------------------------------------------------------
 // Sections
 
-void TFormEdycja::Zwin(int sekcja, bool zwiniete) {
-  sekcje_[std::size_t(sekcja)].guzik->SetRolled(zwiniete);
-}
-
-void TFormEdycja::ZmierzSekcje() {
-  // Unrolled heights: the designed height, or more when the contents need it
-  // (larger fonts, longer translations).
-  int szerokosc = width();
-  if (skrol_->verticalScrollBar()->isVisible()) szerokosc -= skrol_->verticalScrollBar()->width();
-  szerokosc = std::max(szerokosc, stos_->minimumSizeHint().width());
-  for (TSekcja& s : sekcje_) {
-    QLayout* l = s.wnetrze->layout();
-    const int tresc = l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc)
-                                             : l->totalSizeHint().height();
-    s.guzik->SetRCUnRolledSize(std::max(s.wysokosc, kWysokoscZwinietej + tresc));
-  }
-  // The sections never get narrower than their contents; the scroll bar
-  // comes on top of that when the window cannot hold them all.
-  skrol_->setMinimumWidth(stos_->minimumSizeHint().width() +
-                          skrol_->verticalScrollBar()->sizeHint().width());
-}
-
-void TFormEdycja::rollbuttonsRolledChange() {
-  stos_->layout()->activate();
-  DopasujWysokosc();
-}
-
-void TFormEdycja::DopasujWysokosc() {
-  int dol = -kOdstepSekcji;
-  for (const TSekcja& s : sekcje_)
-    dol += kOdstepSekcji +
-           (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
-  UstawWysokoscNaEkranie(*this, dol + pnlDol_->sizeHint().height());
-}
+void TFormEdycja::Zwin(int sekcja, bool zwiniete) { stos_->Zwin(sekcja, zwiniete); }
 
 void TFormEdycja::PrzywrocUklad() {
   for (int i = 0; i < kSekcji; ++i) Zwin(i, uklad_.zwiniete[std::size_t(i)]);
-  stos_->layout()->activate();
+  stos_->widget()->layout()->activate();
   resize(width(), uklad_.wysokosc);
 }
 
@@ -675,8 +590,7 @@ void TFormEdycja::UstawPoczatkowyUklad() {
   Zwin(kRozszerzone, false);
   Zwin(kDodatkowe, true);
   Zwin(kWyglad, true);
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
   wypelnianie_ = true;
   for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) s->setValue(0);
   wypelnianie_ = false;
@@ -724,14 +638,14 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
     rbZaIleCzasu_->setChecked(true);
     usunPoPokaz_->setChecked(true);
     for (int i = 0; i < kSekcji; ++i)
-      uklad_.zwiniete[std::size_t(i)] = sekcje_[std::size_t(i)].guzik->Rolled();
+      uklad_.zwiniete[std::size_t(i)] = stos_->Sekcja(i).guzik->Rolled();
     uklad_.wysokosc = height();
     zapamietany_ = true;
     Zwin(kPodstawowe, false);
     Zwin(kRozszerzone, true);
     Zwin(kDodatkowe, true);
     Zwin(kWyglad, true);
-    rollbuttonsRolledChange();
+    stos_->Uloz();
   } else {
     rbOCzasie_->setChecked(true);
     zapamietany_ = false;
@@ -839,21 +753,11 @@ bool TFormEdycja::EdytujPrzypomnienie(int indeks) {
 void TFormEdycja::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   OdswiezOk();
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
   DoObszaruRoboczego();
   OdswiezRodzaj();
   KoloryStartu();
   nazwa_->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormEdycja::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  // Wrapped texts take another height at another width.
-  if (e->oldSize().width() != e->size().width() && isVisible()) {
-    ZmierzSekcje();
-    DopasujWysokosc();
-  }
 }
 
 void TFormEdycja::DoObszaruRoboczego() {
@@ -888,7 +792,7 @@ void TFormEdycja::odswiezrodzajikonka() {
 
 void TFormEdycja::OdswiezRodzaj() {
   odswiezrodzajikonka();
-  sekcje_[kWyglad].panel->setEnabled(rodzaj2_->isChecked());
+  stos_->Sekcja(kWyglad).panel->setEnabled(rodzaj2_->isChecked());
 }
 
 void TFormEdycja::rbCzasChange() { KoloryStartu(); }
