@@ -1,7 +1,9 @@
 #include "controls/guzikdialogu.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
+#include "controls/gradientpanel.h"
 #include "controls/ikonyprogramu.h"
 
 QPushButton* GuzikDialogu(QWidget* rodzic, const QIcon& ikona, const QString& napis,
@@ -12,4 +14,18 @@ QPushButton* GuzikDialogu(QWidget* rodzic, const QIcon& ikona, const QString& na
   if (domyslny) g->setDefault(true);
   else g->setAutoDefault(false);
   return g;
+}
+
+TStopkaDialogu StopkaDialogu(QWidget* okno, const char* nazwaAnuluj) {
+  TStopkaDialogu s;
+  s.panel = new TGradientPanel(okno);
+  s.panel->setObjectName(QStringLiteral("pnlDol"));
+  s.ok = GuzikDialogu(s.panel, IkonyGuziki().Ikona(0), QString(), "ok", true);
+  s.anuluj = GuzikDialogu(s.panel, IkonyGuziki().Ikona(1), QString(), nazwaAnuluj);
+  auto* dol = new QHBoxLayout(s.panel);
+  dol->setContentsMargins(8, 7, 8, 7);
+  dol->addStretch(1);
+  dol->addWidget(s.ok);
+  dol->addWidget(s.anuluj);
+  return s;
 }

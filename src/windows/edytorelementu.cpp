@@ -85,14 +85,10 @@ TEdytorElementu::TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiar
   siatkaDodatkowa_->setColumnStretch(2, 1);
   siatkaDodatkowa_->setRowStretch(2, 1);
 
-  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
-  ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
-  anuluj_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(1), QString(), "anuluj");
-  auto* dol = new QHBoxLayout(pnlDol_);
-  dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(ok_);
-  dol->addWidget(anuluj_);
+  const TStopkaDialogu stopka = StopkaDialogu(this, "anuluj");
+  pnlDol_ = stopka.panel;
+  ok_ = stopka.ok;
+  anuluj_ = stopka.anuluj;
 }
 
 TEdytorElementu::~TEdytorElementu() = default;

@@ -482,14 +482,10 @@ TFormAdresEdycja::TFormAdresEdycja(TFormEdImienin& imieniny, QWidget* parent)
   stos_->UstawWypelniajaca(kInformacje);
   stos_->Zamknij();
 
-  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
-  ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
-  anuluj_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(1), QString(), "anuluj");
-  auto* dol = new QHBoxLayout(pnlDol_);
-  dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(ok_);
-  dol->addWidget(anuluj_);
+  const TStopkaDialogu stopka = StopkaDialogu(this, "anuluj");
+  pnlDol_ = stopka.panel;
+  ok_ = stopka.ok;
+  anuluj_ = stopka.anuluj;
   stos_->UstawStopke(pnlDol_);
 
   auto* uklad = new QVBoxLayout(this);

@@ -30,6 +30,7 @@
 #include <utility>
 
 #include "controls/gradientpanel.h"
+#include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/nazwany.h"
 #include "controls/obrazy.h"
@@ -225,18 +226,10 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
   ZbudujWyglad();
   stos_->Zamknij();
 
-  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
-  ok_ = Nazwany(new QPushButton(IkonyGuziki().Ikona(0), QString(), pnlDol_), "ok");
-  ok_->setIconSize(IkonyGuziki().Rozmiar());
-  ok_->setDefault(true);
-  anul_ = Guzik(pnlDol_, "anul");
-  anul_->setIcon(IkonyGuziki().Ikona(1));
-  anul_->setIconSize(IkonyGuziki().Rozmiar());
-  auto* dol = new QHBoxLayout(pnlDol_);
-  dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(ok_);
-  dol->addWidget(anul_);
+  const TStopkaDialogu stopka = StopkaDialogu(this, "anul");
+  pnlDol_ = stopka.panel;
+  ok_ = stopka.ok;
+  anul_ = stopka.anuluj;
   stos_->UstawStopke(pnlDol_);
 
   auto* uklad = new QVBoxLayout(this);
