@@ -28,6 +28,7 @@
 #include "controls/folderygrid.h"
 #include "controls/rollbutton.h"
 #include "controls/rysujpozycje.h"
+#include "controls/tekstpola.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -82,11 +83,6 @@ class TPoleDni : public QSpinBox {
     return wynik;
   }
 };
-
-QString BezSpacjiNaKoncu(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}
 
 std::string Pole(const QString& tekst) { return BezSpacjiNaKoncu(tekst).toStdString(); }
 

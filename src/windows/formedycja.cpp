@@ -36,6 +36,7 @@
 #include "controls/obrazy.h"
 #include "controls/rollbutton.h"
 #include "controls/rysujpozycje.h"
+#include "controls/tekstpola.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "model/ikony.h"
@@ -153,11 +154,6 @@ QTime BezSekund(TDateTime t) {
 // A day and a time of day (whole minutes) as one moment.
 TDateTime Moment(const QDate& d, const QTime& t) {
   return dt::ZCzesci(d.year(), d.month(), d.day(), t.hour(), t.minute());
-}
-
-QString BezSpacjiNaKoncu(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
 }
 
 // An index of the list kept inside its items.
