@@ -116,6 +116,15 @@ void TStosSekcji::Zamknij() {
   okno_->installEventFilter(this);
 }
 
+void TStosSekcji::UlozOkno(QWidget* stopka) {
+  stopka_ = stopka;
+  auto* uklad = new QVBoxLayout(okno_);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(0);
+  uklad->addWidget(this, 1);
+  uklad->addWidget(stopka);
+}
+
 void TStosSekcji::Zwin(int nr, bool zwiniete) { Sekcja(nr).guzik->SetRolled(zwiniete); }
 
 void TStosSekcji::Dopasuj() {

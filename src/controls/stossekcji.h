@@ -58,9 +58,9 @@ class TStosSekcji : public QScrollArea {
   // After the last section: the stack is complete and follows the sections'
   // headers and the window's width from now on.
   void Zamknij();
-  // The widget under the stack in the window (the buttons); its height is
-  // part of the window's.
-  void UstawStopke(QWidget* stopka) { stopka_ = stopka; }
+  // Lays the window out: the stack over the foot (the buttons), the two
+  // spanning the window. The foot keeps its own height.
+  void UlozOkno(QWidget* stopka);
   // The section that takes the rest of a taller window while it is open (at
   // most one, the last; -1: none, the room stays empty under the stack).
   // Before Zamknij.

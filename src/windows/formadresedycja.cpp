@@ -131,13 +131,7 @@ TFormAdresEdycja::TFormAdresEdycja(TFormEdImienin& imieniny, QWidget* parent)
   pnlDol_ = stopka.panel;
   ok_ = stopka.ok;
   anuluj_ = stopka.anuluj;
-  stos_->UstawStopke(pnlDol_);
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(stos_, 1);
-  uklad->addWidget(pnlDol_);
+  stos_->UlozOkno(pnlDol_);
 
   PolaczZdarzenia();
   odswiezwszystkieteksty();

@@ -26,12 +26,7 @@ class TStopka : public QWidget {
 class StosSekcji : public ::testing::Test {
  protected:
   StosSekcji() : stos(new TStosSekcji(&okno)), stopka(new TStopka(&okno)) {
-    auto* uklad = new QVBoxLayout(&okno);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    uklad->setSpacing(0);
-    uklad->addWidget(stos, 1);
-    uklad->addWidget(stopka);
-    stos->UstawStopke(stopka);
+    stos->UlozOkno(stopka);
     okno.resize(400, 100);
   }
 
