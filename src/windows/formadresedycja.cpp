@@ -471,12 +471,7 @@ void TFormAdresEdycja::WypelnijNowy(QDate dzien, int indeksFolderu) {
   przwczurodzinyile_->setValue(0);
   przwczimieninyile_->setValue(0);
   WypelnijFoldery(indeksFolderu);
-  wypelnianie_ = false;
-  imieIResztaChange();
-  urodzinyChange();
-  ChUrodzinyClick();
-  ChImieninyClick();
-  OdswiezOk();
+  PoWypelnieniu();
 }
 
 bool TFormAdresEdycja::WypelnijEdycje(int pozycja) {
@@ -520,13 +515,18 @@ bool TFormAdresEdycja::WypelnijEdycje(int pozycja) {
   przwczimieninyile_->setValue(k.nameday_early_reminder);
   przwczCodzImieniny_->setChecked(k.nameday_early_daily_reminder);
   WypelnijFoldery(lista.folders.IndeksFolderu(k.folder_id));
+  PoWypelnieniu();
+  return true;
+}
+
+// The states that follow from the filled controls.
+void TFormAdresEdycja::PoWypelnieniu() {
   wypelnianie_ = false;
   imieIResztaChange();
   urodzinyChange();
   ChUrodzinyClick();
   ChImieninyClick();
   OdswiezOk();
-  return true;
 }
 
 int TFormAdresEdycja::Pozycja() const { return pozycja_; }

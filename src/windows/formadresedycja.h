@@ -135,6 +135,7 @@ class TFormAdresEdycja : public QDialog {
   static void DodajDoListy(QComboBox* lista);
   void WypelnijPodpowiedzi();
   void WypelnijFoldery(int indeks);
+  void PoWypelnieniu();
   void OdswiezOk();
   void ZapiszKontakt();
 

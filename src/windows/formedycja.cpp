@@ -912,16 +912,25 @@ void TFormEdycja::odtworzdzwClick() {
   }
 }
 
+std::string TFormEdycja::Dzwiek() const {
+  return dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString()
+                                : std::string();
+}
+
+template <typename T>
+void TFormEdycja::WpiszWyglad(T& cel) const {
+  cel.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
+  cel.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
+  cel.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
+  cel.window_width = cmbRozmiarOkna_->currentIndex();
+  cel.auto_background_color = chAutoKolorTla_->isChecked();
+  cel.background_color = kolorOkna_;
+}
+
 void TFormEdycja::btnZapiszJakoDomyslneClick() {
   TUstawieniaUzytkownika& u = Ustawienia();
-  u.sound =
-      dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString() : std::string();
-  u.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
-  u.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
-  u.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
-  u.window_width = cmbRozmiarOkna_->currentIndex();
-  u.auto_background_color = chAutoKolorTla_->isChecked();
-  u.background_color = kolorOkna_;
+  u.sound = Dzwiek();
+  WpiszWyglad(u);
   gospodarz_.ZapiszUstawienia();
 }
 
@@ -996,12 +1005,6 @@ void TFormEdycja::wstawdanedotablicy() {
   p.holiday = chSwieto_->isChecked();
   p.deleteaftershow = usunPoPokaz_->isChecked();
   p.defaultStyle = chWygladDomyslny_->isChecked();
-  p.soundfile =
-      dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString() : std::string();
-  p.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
-  p.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
-  p.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
-  p.window_width = cmbRozmiarOkna_->currentIndex();
-  p.auto_background_color = chAutoKolorTla_->isChecked();
-  p.background_color = kolorOkna_;
+  p.soundfile = Dzwiek();
+  WpiszWyglad(p);
 }

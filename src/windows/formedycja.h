@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 #include "controls/listaobrazow.h"
 #include "controls/stossekcji.h"
@@ -161,6 +162,11 @@ class TFormEdycja : public QDialog {
   void KoloryStartu();
   void OdswiezWyglad();
   void OdswiezDzwiek();
+  // The sound and the look chosen in the look section, for the defaults or
+  // for a reminder (both keep the look in fields of the same names).
+  std::string Dzwiek() const;
+  template <typename T>
+  void WpiszWyglad(T& cel) const;
   void OdswiezProbke();
   void OdswiezOk();
   void PoWypelnieniu();
