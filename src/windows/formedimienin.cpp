@@ -20,6 +20,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/nazwany.h"
 #include "controls/rysujpozycje.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
@@ -97,8 +98,7 @@ bool Wczesniej(const TDzienImienin& a, const TDzienImienin& b) {
 }
 
 QToolButton* GuzikStrzalki(QWidget* rodzic, const char* nazwa, const char* ikona) {
-  auto* g = new QToolButton(rodzic);
-  g->setObjectName(QString::fromLatin1(nazwa));
+  auto* g = Nazwany(new QToolButton(rodzic), nazwa);
   g->setIcon(IkonaUi(ikona));
   g->setIconSize(QSize(20, 20));
   g->setAutoRaise(true);
