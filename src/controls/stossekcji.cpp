@@ -16,7 +16,9 @@
 
 namespace {
 
-// The gap between two sections (and between the last and the foot).
+// A folded section is as high as its header.
+constexpr int kWysokoscZwinietejSekcji = 19;
+// The gap between two sections.
 constexpr int kOdstepSekcji = 1;
 
 }  // namespace

@@ -14,9 +14,6 @@ class QEvent;
 class TGradientPanel;
 class TRollButton;
 
-// A folded section is as high as its header.
-inline constexpr int kWysokoscZwinietejSekcji = 19;
-
 struct TSekcja {
   TGradientPanel* panel = nullptr;
   TRollButton* guzik = nullptr;
@@ -62,8 +59,8 @@ class TStosSekcji : public QScrollArea {
   // spanning the window. The foot keeps its own height.
   void UlozOkno(QWidget* stopka);
   // The section that takes the rest of a taller window while it is open (at
-  // most one, the last; -1: none, the room stays empty under the stack).
-  // Before Zamknij.
+  // most one; -1: none, the room stays empty under the stack). Before
+  // Zamknij.
   void UstawWypelniajaca(int nr) { wypelniajaca_ = nr; }
 
   const TSekcja& Sekcja(int nr) const { return sekcje_.at(std::size_t(nr)); }

@@ -563,7 +563,7 @@ void TFormEdycja::Zwin(int sekcja, bool zwiniete) { stos_->Zwin(sekcja, zwiniete
 
 void TFormEdycja::PrzywrocUklad() {
   for (int i = 0; i < kSekcji; ++i) Zwin(i, uklad_.zwiniete[std::size_t(i)]);
-  stos_->widget()->layout()->activate();
+  stos_->Uloz();
   resize(width(), uklad_.wysokosc);
 }
 
