@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kWysokoscZwinietej = 19;
 constexpr int kOdstepSekcji = 1;
 
 // Date and time in the system's short format, with the year in full: a
@@ -40,18 +39,6 @@ QString FormatDatyICzasu() {
   return data + QLatin1Char(' ') + l.timeFormat(QLocale::ShortFormat);
 }
 
-// A section: its header button above its inside.
-QWidget* Sekcja(TGradientPanel* panel, TRollButton* guzik) {
-  auto* uklad = new QVBoxLayout(panel);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  guzik->setAutoDefault(false);
-  uklad->addWidget(guzik);
-  auto* wnetrze = new QWidget(panel);
-  uklad->addWidget(wnetrze, 1);
-  return wnetrze;
-}
-
 }  // namespace
 
 TEdytorElementu::TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiary,
@@ -61,12 +48,10 @@ TEdytorElementu::TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiar
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(true);
 
-  // The main section is always open: its header is a caption only.
-  pnlGlowne_ = Nazwany(new TGradientPanel(this), "pnlGlowne");
-  rollbGlowne_ = Nazwany(new TRollButton(pnlGlowne_), "rollbGlowne");
-  rollbGlowne_->SetRollingEnabled(false);
-  rollbGlowne_->setFocusPolicy(Qt::NoFocus);
-  wnetrzeGlowne_ = Sekcja(pnlGlowne_, rollbGlowne_);
+  // The main section takes what the window gives and never folds.
+  glowna_ = TSekcja::Nowa(this, "pnlGlowne", "rollbGlowne");
+  glowna_.ZawszeOtwarta();
+  wnetrzeGlowne_ = glowna_.wnetrze;
   QWidget* w = wnetrzeGlowne_;
   gkatalog_ = Nazwany(new QLabel(w), "Gkatalog");
   cmbFolder_ = Nazwany(new QComboBox(w), "cmbFolder");
@@ -77,13 +62,9 @@ TEdytorElementu::TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiar
   nazwa_ = Nazwany(new QLineEdit(w), "nazwa");
   gnazwa_->setBuddy(nazwa_);
 
-  pnlDodatkowe_ = Nazwany(new TGradientPanel(this), "pnlDodatkowe");
-  rollbDodatkowe_ = Nazwany(new TRollButton(pnlDodatkowe_), "rollbDodatkowe");
-  wnetrzeDodatkowe_ = Sekcja(pnlDodatkowe_, rollbDodatkowe_);
-  rollbDodatkowe_->SetRolledControl(pnlDodatkowe_);
-  rollbDodatkowe_->SetRCRolledSize(kWysokoscZwinietej);
-  rollbDodatkowe_->SetRCUnRolledSize(wymiary_.wysokoscDodatkowej);
-  rollbDodatkowe_->SetRolled(false);
+  dodatkowa_ = TSekcja::Skladana(this, "pnlDodatkowe", "rollbDodatkowe",
+                                 wymiary_.wysokoscDodatkowej);
+  wnetrzeDodatkowe_ = dodatkowa_.wnetrze;
   w = wnetrzeDodatkowe_;
   cbAutoDataAktualizacji_ = Nazwany(new QCheckBox(w), "cbAutoDataAktualizacji");
   cbAutoDataAktualizacji_->setChecked(true);
@@ -104,14 +85,10 @@ TEdytorElementu::TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiar
   siatkaDodatkowa_->setColumnStretch(2, 1);
   siatkaDodatkowa_->setRowStretch(2, 1);
 
-  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
-  ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
-  anuluj_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(1), QString(), "anuluj");
-  auto* dol = new QHBoxLayout(pnlDol_);
-  dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(ok_);
-  dol->addWidget(anuluj_);
+  const TStopkaDialogu stopka = StopkaDialogu(this, "anuluj");
+  pnlDol_ = stopka.panel;
+  ok_ = stopka.ok;
+  anuluj_ = stopka.anuluj;
 }
 
 TEdytorElementu::~TEdytorElementu() = default;
@@ -120,23 +97,22 @@ void TEdytorElementu::Uloz() {
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(kOdstepSekcji);
-  uklad->addWidget(pnlGlowne_, 1);
-  uklad->addWidget(pnlDodatkowe_);
+  uklad->addWidget(glowna_.panel, 1);
+  uklad->addWidget(dodatkowa_.panel);
   uklad->addWidget(pnlDol_);
 
   connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
   connect(cbAutoDataAktualizacji_, &QCheckBox::toggled, this,
           &TEdytorElementu::cbAutoDataAktualizacjiChange);
-  connect(rollbDodatkowe_, &TRollButton::OnBeforeRolledChange, this, [this](TRollButton* g) {
-    staraDodatkowa_ = g->Rolled() ? g->RCRolledSize() : g->RCUnRolledSize();
-  });
-  connect(rollbDodatkowe_, &TRollButton::OnRolledChange, this,
+  connect(dodatkowa_.guzik, &TRollButton::OnBeforeRolledChange, this,
+          [this] { staraDodatkowa_ = dodatkowa_.Wysokosc(); });
+  connect(dodatkowa_.guzik, &TRollButton::OnRolledChange, this,
           &TEdytorElementu::rollbuttonsRolledChange);
 
-  ZmierzDodatkowe();
+  dodatkowa_.Zmierz(width());
   // As wide as the unrolled additional section needs.
   resize(std::max(wymiary_.szerokosc, wnetrzeDodatkowe_->minimumSizeHint().width()),
-         wymiary_.wysokoscGlownej + kOdstepSekcji + pnlDodatkowe_->maximumHeight() +
+         wymiary_.wysokoscGlownej + kOdstepSekcji + dodatkowa_.panel->maximumHeight() +
              kOdstepSekcji + pnlDol_->sizeHint().height());
   UstawPoczatkowyUklad();
   cbAutoDataAktualizacjiChange();
@@ -145,16 +121,16 @@ void TEdytorElementu::Uloz() {
 void TEdytorElementu::OdswiezTekstyRamki(const char* naglowekGlownej,
                                          const char* naglowekDodatkowej) {
   gkatalog_->setText(Fraza("folder"));
-  rollbGlowne_->setText(Fraza(naglowekGlownej));
-  rollbDodatkowe_->setText(Fraza(naglowekDodatkowej));
+  glowna_.guzik->setText(Fraza(naglowekGlownej));
+  dodatkowa_.guzik->setText(Fraza(naglowekDodatkowej));
   lbDataAktualizacji_->setText(Fraza("last_updated"));
   cbAutoDataAktualizacji_->setText(Fraza("last_updated_auto"));
   anuluj_->setText(Fraza("Anuluj"));
   OdswiezOk();
   // Another language may need another height.
-  const int dodatkowa = pnlDodatkowe_->maximumHeight();
-  ZmierzDodatkowe();
-  if (pnlDodatkowe_->maximumHeight() != dodatkowa) DopasujWysokosc(WysokoscGlownej(dodatkowa));
+  const int dodatkowa = dodatkowa_.panel->maximumHeight();
+  dodatkowa_.Zmierz(width());
+  if (dodatkowa_.panel->maximumHeight() != dodatkowa) DopasujWysokosc(WysokoscGlownej(dodatkowa));
 }
 
 void TEdytorElementu::OdswiezOk() {
@@ -164,28 +140,16 @@ void TEdytorElementu::OdswiezOk() {
 // ---------------------------------------------------------------------------
 // Sections
 
-void TEdytorElementu::ZmierzDodatkowe() {
-  // The designed height, or more when the contents need it.
-  const int tresc = wnetrzeDodatkowe_->layout()->totalSizeHint().height();
-  rollbDodatkowe_->SetRCUnRolledSize(
-      std::max(wymiary_.wysokoscDodatkowej, kWysokoscZwinietej + tresc));
-}
-
 void TEdytorElementu::UstawPoczatkowyUklad() {
-  ZmierzDodatkowe();
-  if (!rollbDodatkowe_->Rolled()) {
-    rollbDodatkowe_->SetRolled(true);
-  } else {
-    wnetrzeDodatkowe_->hide();
-    rollbDodatkowe_->setIcon(IkonaUi("fold"));
-  }
+  dodatkowa_.Zmierz(width());
+  if (!dodatkowa_.guzik->Rolled())
+    dodatkowa_.guzik->SetRolled(true);
+  else
+    dodatkowa_.PokazStan();
 }
 
 void TEdytorElementu::rollbuttonsRolledChange() {
-  const bool zwiniete = rollbDodatkowe_->Rolled();
-  wnetrzeDodatkowe_->setVisible(!zwiniete);
-  // A folded section points down (it opens downwards), an open one up.
-  rollbDodatkowe_->setIcon(IkonaUi(zwiniete ? "fold" : "unfold"));
+  dodatkowa_.PokazStan();
   DopasujWysokosc(WysokoscGlownej(staraDodatkowa_));
 }
 
@@ -194,10 +158,9 @@ int TEdytorElementu::WysokoscGlownej(int wysokoscDodatkowej) const {
 }
 
 void TEdytorElementu::DopasujWysokosc(int wysokoscGlownej) {
-  const TRollButton& g = *rollbDodatkowe_;
-  const int dodatkowa = g.Rolled() ? g.RCRolledSize() : g.RCUnRolledSize();
-  UstawWysokoscNaEkranie(*this, std::max(wysokoscGlownej, 0) + kOdstepSekcji + dodatkowa +
-                                     kOdstepSekcji + pnlDol_->sizeHint().height());
+  UstawWysokoscNaEkranie(*this, std::max(wysokoscGlownej, 0) + kOdstepSekcji +
+                                    dodatkowa_.Wysokosc() + kOdstepSekcji +
+                                    pnlDol_->sizeHint().height());
 }
 
 // ---------------------------------------------------------------------------
@@ -234,7 +197,7 @@ void TEdytorElementu::showEvent(QShowEvent* e) {
   cbAutoDataAktualizacji_->setChecked(true);
   cbAutoDataAktualizacjiChange();
   OdswiezOk();
-  DopasujWysokosc(WysokoscGlownej(pnlDodatkowe_->maximumHeight()));
+  DopasujWysokosc(WysokoscGlownej(dodatkowa_.panel->maximumHeight()));
   WysrodkujNaEkranie(*this);
   nazwa_->setFocus(Qt::OtherFocusReason);
 }

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QMargins>
 
+#include "controls/nazwany.h"
+#include "controls/stossekcji.h"
 #include "model/dataczas.h"
 
 class QCheckBox;
@@ -46,10 +48,10 @@ class TEdytorElementu : public QDialog {
   QDateTimeEdit* dtDataAktualizacji() const { return dtDataAktualizacji_; }
   QPushButton* ok() const { return ok_; }
   QPushButton* anuluj() const { return anuluj_; }
-  TGradientPanel* pnlGlowne() const { return pnlGlowne_; }
-  TGradientPanel* pnlDodatkowe() const { return pnlDodatkowe_; }
-  TRollButton* rollbGlowne() const { return rollbGlowne_; }
-  TRollButton* rollbDodatkowe() const { return rollbDodatkowe_; }
+  TGradientPanel* pnlGlowne() const { return glowna_.panel; }
+  TGradientPanel* pnlDodatkowe() const { return dodatkowa_.panel; }
+  TRollButton* rollbGlowne() const { return glowna_.guzik; }
+  TRollButton* rollbDodatkowe() const { return dodatkowa_.guzik; }
 
  protected:
   // Makes the sections' frames, the folder, name and date controls and the
@@ -77,23 +79,15 @@ class TEdytorElementu : public QDialog {
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
 
-  template <typename T>
-  static T* Nazwany(T* w, const char* nazwa) {
-    w->setObjectName(QString::fromLatin1(nazwa));
-    return w;
-  }
-
   int pozycja_ = -1;
-  TGradientPanel* pnlGlowne_ = nullptr;
-  TRollButton* rollbGlowne_ = nullptr;
-  QWidget* wnetrzeGlowne_ = nullptr;
+  TSekcja glowna_;
+  QWidget* wnetrzeGlowne_ = nullptr;  // glowna_'s inside
   QLabel* gkatalog_ = nullptr;
   QComboBox* cmbFolder_ = nullptr;
   QLabel* gnazwa_ = nullptr;
   QLineEdit* nazwa_ = nullptr;
-  TGradientPanel* pnlDodatkowe_ = nullptr;
-  TRollButton* rollbDodatkowe_ = nullptr;
-  QWidget* wnetrzeDodatkowe_ = nullptr;
+  TSekcja dodatkowa_;
+  QWidget* wnetrzeDodatkowe_ = nullptr;  // dodatkowa_'s inside
   QGridLayout* siatkaDodatkowa_ = nullptr;
   QCheckBox* cbAutoDataAktualizacji_ = nullptr;
   QLabel* lbDataAktualizacji_ = nullptr;
@@ -105,7 +99,6 @@ class TEdytorElementu : public QDialog {
  private:
   void cbAutoDataAktualizacjiChange();
   void OdswiezOk();
-  void ZmierzDodatkowe();
   void rollbuttonsRolledChange();
   // The main section's height in the current window when the additional
   // one is that high.

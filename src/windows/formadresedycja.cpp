@@ -3,22 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
-#include <QStyleOptionSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,9 +24,11 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/nazwany.h"
 #include "controls/folderygrid.h"
 #include "controls/rollbutton.h"
 #include "controls/rysujpozycje.h"
+#include "controls/tekstpola.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -42,358 +38,8 @@
 #include "storage/ksiazka.h"
 #include "windows/formedimienin.h"
 
-// ---------------------------------------------------------------------------
-// TPoleDaty
-
 namespace {
 
-// Name days are held in a leap year, so that every day of the year exists.
-constexpr int kRokImienin = 2004;
-
-QDate WRoku(QDate d, int rok) {
-  return QDate(rok, d.month(), std::min(d.day(), QDate(rok, d.month(), 1).daysInMonth()));
-}
-
-}  // namespace
-
-TPoleDaty::TPoleDaty(bool zRokiem, QWidget* parent)
-    : QAbstractSpinBox(parent),
-      zRokiem_(zRokiem),
-      data_(zRokiem ? QDate(2000, 1, 1) : QDate(kRokImienin, 1, 1)),
-      od_(zRokiem ? QDate(1601, 1, 1) : QDate(1900, 1, 1)),
-      do_(zRokiem ? QDate(9999, 12, 31) : QDate(2100, 12, 31)) {
-  for (int m = 1; m <= 12; ++m) miesiace_.append(QString::number(m));
-  setInputMethodHints(Qt::ImhPreferNumbers);
-  lineEdit()->installEventFilter(this);
-  connect(lineEdit(), &QLineEdit::cursorPositionChanged, this,
-          [this](int, int nowa) { KursorPrzesuniety(nowa); });
-  Pokaz();
-}
-
-void TPoleDaty::setDate(QDate data) {
-  if (!data.isValid()) return;
-  wpisane_.clear();
-  if (!zRokiem_) data = QDate(kRokImienin, data.month(), data.day());
-  UstawData(data);
-  Pokaz();
-}
-
-void TPoleDaty::UstawZRokiem(bool zRokiem) {
-  if (zRokiem == zRokiem_) return;
-  ZakonczWpisywanie();
-  if (!zRokiem) {
-    ukrytyRok_ = data_.year();
-    zRokiem_ = false;
-    czesc_ = TCzesc(std::min(int(czesc_), OstatniaCzesc()));
-    UstawData(QDate(kRokImienin, data_.month(), data_.day()));
-  } else {
-    zRokiem_ = true;
-    UstawData(WRoku(data_, ukrytyRok_ ? ukrytyRok_ : Zegar().Dzis().year()));
-  }
-  Pokaz();
-  updateGeometry();
-}
-
-void TPoleDaty::setDateRange(QDate od, QDate doo) {
-  if (!od.isValid() || !doo.isValid() || doo < od) return;
-  od_ = od;
-  do_ = doo;
-  setDate(data_);
-}
-
-void TPoleDaty::UstawMiesiace(const QStringList& nazwy) {
-  if (nazwy.size() != 12) return;
-  miesiace_ = nazwy;
-  Pokaz();
-  updateGeometry();
-}
-
-void TPoleDaty::UstawCzesc(TCzesc czesc) {
-  ZakonczWpisywanie();
-  czesc_ = TCzesc(std::clamp(int(czesc), int(Dzien), OstatniaCzesc()));
-  Zaznacz();
-}
-
-// The date itself; the range only holds with the year shown.
-void TPoleDaty::UstawData(QDate data) {
-  if (zRokiem_) data = std::clamp(data, od_, do_);
-  if (data == data_) return;
-  data_ = data;
-  Pokaz();
-  emit dateChanged(data_);
-}
-
-QString TPoleDaty::TekstCzesci(TCzesc czesc) const {
-  if (czesc == czesc_ && !wpisane_.isEmpty() && czesc != Miesiac) return wpisane_;
-  switch (czesc) {
-    case Dzien:
-      return QString::number(data_.day());
-    case Miesiac:
-      return miesiace_.value(data_.month() - 1);
-    case Rok:
-      return QString::number(data_.year());
-  }
-  return QString();
-}
-
-QString TPoleDaty::Tekst() const {
-  QString t = TekstCzesci(Dzien) + u' ' + TekstCzesci(Miesiac);
-  if (zRokiem_) t += u' ' + TekstCzesci(Rok);
-  return t;
-}
-
-int TPoleDaty::Poczatek(TCzesc czesc) const {
-  int p = 0;
-  for (int c = Dzien; c < czesc; ++c) p += int(TekstCzesci(TCzesc(c)).size()) + 1;
-  return p;
-}
-
-void TPoleDaty::Pokaz() {
-  const bool bylo = std::exchange(ustawianie_, true);
-  const QString t = Tekst();
-  if (lineEdit()->text() != t) lineEdit()->setText(t);
-  ustawianie_ = bylo;
-  Zaznacz();
-}
-
-// The current part is selected while the field has the focus.
-void TPoleDaty::Zaznacz() {
-  const bool bylo = std::exchange(ustawianie_, true);
-  if (hasFocus())
-    lineEdit()->setSelection(Poczatek(czesc_), int(TekstCzesci(czesc_).size()));
-  else
-    lineEdit()->deselect();
-  ustawianie_ = bylo;
-}
-
-// A click (or any other cursor move) chooses the part under the cursor.
-void TPoleDaty::KursorPrzesuniety(int pozycja) {
-  if (ustawianie_) return;
-  TCzesc czesc = TCzesc(OstatniaCzesc());
-  for (int c = Dzien; c < OstatniaCzesc(); ++c)
-    if (pozycja <= Poczatek(TCzesc(c)) + TekstCzesci(TCzesc(c)).size()) {
-      czesc = TCzesc(c);
-      break;
-    }
-  if (czesc != czesc_) {
-    ZakonczWpisywanie();
-    czesc_ = czesc;
-  }
-}
-
-bool TPoleDaty::eventFilter(QObject* o, QEvent* e) {
-  // After the line edit has placed its cursor, the whole part is selected.
-  if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
-    const bool wynik = QAbstractSpinBox::eventFilter(o, e);
-    Zaznacz();
-    return wynik;
-  }
-  return QAbstractSpinBox::eventFilter(o, e);
-}
-
-void TPoleDaty::ZakonczWpisywanie() {
-  if (wpisane_.isEmpty()) return;
-  // A year typed only in part is dropped.
-  wpisane_.clear();
-  Pokaz();
-}
-
-void TPoleDaty::stepBy(int kroki) {
-  ZakonczWpisywanie();
-  const int rok = data_.year();
-  const int miesiac = data_.month();
-  const int dzien = data_.day();
-  QDate nowa;
-  switch (czesc_) {
-    case Dzien: {
-      // Around within the month.
-      const int dni = data_.daysInMonth();
-      nowa = QDate(rok, miesiac, ((dzien - 1 + kroki) % dni + dni) % dni + 1);
-      break;
-    }
-    case Miesiac: {
-      // Around within the year.
-      const int m = ((miesiac - 1 + kroki) % 12 + 12) % 12 + 1;
-      nowa = QDate(rok, m, std::min(dzien, QDate(rok, m, 1).daysInMonth()));
-      break;
-    }
-    case Rok: {
-      const int r = std::clamp(rok + kroki, od_.year(), do_.year());
-      nowa = WRoku(data_, r);
-      break;
-    }
-  }
-  UstawData(nowa);
-  Zaznacz();
-}
-
-QAbstractSpinBox::StepEnabled TPoleDaty::stepEnabled() const {
-  if (isReadOnly()) return StepNone;
-  if (czesc_ != Rok) return StepUpEnabled | StepDownEnabled;
-  StepEnabled wynik = StepNone;
-  if (data_.year() < do_.year()) wynik |= StepUpEnabled;
-  if (data_.year() > od_.year()) wynik |= StepDownEnabled;
-  return wynik;
-}
-
-// Only the text the field shows itself: pasting or typing into the line edit
-// is not an input.
-QValidator::State TPoleDaty::validate(QString& tekst, int&) const {
-  return tekst == Tekst() ? QValidator::Acceptable : QValidator::Invalid;
-}
-
-void TPoleDaty::Cyfra(int cyfra) {
-  if (czesc_ == Miesiac && !wpisane_.isEmpty() && !wpisane_.at(0).isDigit()) wpisane_.clear();
-  QString tekst = wpisane_ + QChar(u'0' + cyfra);
-  if (czesc_ == Rok) {
-    if (tekst.size() > 4) tekst = QString(QChar(u'0' + cyfra));
-    wpisane_ = tekst;
-    if (tekst.size() == 4) {
-      wpisane_.clear();
-      const QDate nowa = WRoku(data_, tekst.toInt());
-      if (nowa >= od_ && nowa <= do_) UstawData(nowa);
-    }
-    Pokaz();
-    return;
-  }
-  const int najwiecej = czesc_ == Dzien ? data_.daysInMonth() : 12;
-  int wartosc = tekst.toInt();
-  if (tekst.size() > 2 || wartosc > najwiecej) {
-    tekst = QString(QChar(u'0' + cyfra));
-    wartosc = cyfra;
-  }
-  wpisane_ = tekst;
-  if (wartosc >= 1) {
-    if (czesc_ == Dzien)
-      UstawData(QDate(data_.year(), data_.month(), wartosc));
-    else
-      UstawData(QDate(data_.year(), wartosc,
-                      std::min(data_.day(), QDate(data_.year(), wartosc, 1).daysInMonth())));
-  }
-  // No further digit could follow: on to the next part.
-  if (tekst.size() == 2 || wartosc * 10 > najwiecej) {
-    wpisane_.clear();
-    if (czesc_ < OstatniaCzesc()) czesc_ = TCzesc(czesc_ + 1);
-  }
-  Pokaz();
-}
-
-void TPoleDaty::Litera(const QString& litera) {
-  if (czesc_ != Miesiac) {
-    ZakonczWpisywanie();
-    czesc_ = Miesiac;
-  }
-  const auto znajdz = [this](const QString& poczatek) {
-    for (int i = 0; i < miesiace_.size(); ++i)
-      if (miesiace_.at(i).startsWith(poczatek, Qt::CaseInsensitive)) return i;
-    return -1;
-  };
-  QString tekst = wpisane_ + litera;
-  int m = znajdz(tekst);
-  if (m < 0) {
-    tekst = litera;
-    m = znajdz(tekst);
-  }
-  wpisane_ = m < 0 ? QString() : tekst;
-  if (m >= 0) {
-    const int rok = data_.year();
-    UstawData(QDate(rok, m + 1, std::min(data_.day(), QDate(rok, m + 1, 1).daysInMonth())));
-  }
-  Pokaz();
-}
-
-void TPoleDaty::keyPressEvent(QKeyEvent* e) {
-  const int ostatnia = OstatniaCzesc();
-  switch (e->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-      if ((e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::NoModifier) break;
-      int c = czesc_;
-      if (e->key() == Qt::Key_Left) c = std::max(c - 1, 0);
-      if (e->key() == Qt::Key_Right) c = std::min(c + 1, ostatnia);
-      if (e->key() == Qt::Key_Home) c = Dzien;
-      if (e->key() == Qt::Key_End) c = ostatnia;
-      UstawCzesc(TCzesc(c));
-      e->accept();
-      return;
-    }
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-      wpisane_.clear();
-      Pokaz();
-      e->accept();
-      return;
-    case Qt::Key_Enter:
-    case Qt::Key_Return:
-      ZakonczWpisywanie();
-      QAbstractSpinBox::keyPressEvent(e);
-      Zaznacz();
-      return;
-    default:
-      break;
-  }
-  const QString tekst = e->text();
-  const bool skrot =
-      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
-  if (!skrot && tekst.size() == 1 && tekst.at(0).isPrint()) {
-    const QChar z = tekst.at(0);
-    if (z.isDigit())
-      Cyfra(z.digitValue());
-    else if (z.isLetter())
-      Litera(tekst);
-    else if (czesc_ < ostatnia)
-      // A separator moves on, as in any date field.
-      UstawCzesc(TCzesc(czesc_ + 1));
-    e->accept();
-    return;
-  }
-  QAbstractSpinBox::keyPressEvent(e);
-}
-
-void TPoleDaty::focusInEvent(QFocusEvent* e) {
-  QAbstractSpinBox::focusInEvent(e);
-  if (e->reason() == Qt::TabFocusReason) czesc_ = Dzien;
-  if (e->reason() == Qt::BacktabFocusReason) czesc_ = TCzesc(OstatniaCzesc());
-  Zaznacz();
-}
-
-void TPoleDaty::focusOutEvent(QFocusEvent* e) {
-  ZakonczWpisywanie();
-  QAbstractSpinBox::focusOutEvent(e);
-  Zaznacz();
-}
-
-void TPoleDaty::changeEvent(QEvent* e) {
-  QAbstractSpinBox::changeEvent(e);
-  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) updateGeometry();
-}
-
-QSize TPoleDaty::sizeHint() const {
-  ensurePolished();
-  // Room for the longest month name with two-digit day and four-digit year.
-  const QFontMetrics fm = fontMetrics();
-  int miesiac = 0;
-  for (const QString& m : miesiace_) miesiac = std::max(miesiac, fm.horizontalAdvance(m));
-  int w = fm.horizontalAdvance(QStringLiteral("28 ")) + miesiac;
-  if (zRokiem_) w += fm.horizontalAdvance(QStringLiteral(" 2000"));
-  w += fm.horizontalAdvance(u'M');
-  const int h = lineEdit()->sizeHint().height();
-  QStyleOptionSpinBox opcje;
-  initStyleOption(&opcje);
-  return style()->sizeFromContents(QStyle::CT_SpinBox, &opcje, QSize(w, h), this);
-}
-
-QSize TPoleDaty::minimumSizeHint() const { return sizeHint(); }
-
-// ---------------------------------------------------------------------------
-// TFormAdresEdycja
-
-namespace {
-
-constexpr int kWysokoscZwinietej = 19;
-constexpr int kOdstepSekcji = 1;
 constexpr int kNajwiecejDni = 364;
 
 // An occasion's picture, drawn at the top-left corner of the box.
@@ -438,17 +84,6 @@ class TPoleDni : public QSpinBox {
   }
 };
 
-template <typename T>
-T* Nazwany(T* w, const char* nazwa) {
-  w->setObjectName(QString::fromLatin1(nazwa));
-  return w;
-}
-
-QString BezSpacjiNaKoncu(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}
-
 std::string Pole(const QString& tekst) { return BezSpacjiNaKoncu(tekst).toStdString(); }
 
 QPlainTextEdit* PoleWieluLinii(QWidget* parent, const char* nazwa) {
@@ -482,71 +117,33 @@ TFormAdresEdycja::TFormAdresEdycja(TFormEdImienin& imieniny, QWidget* parent)
     return imieniny_.WybierzDzien(indeks, biezacy);
   };
 
-  skrol_ = Nazwany(new QScrollArea(this), "skrol");
-  skrol_->setFrameShape(QFrame::NoFrame);
-  skrol_->setWidgetResizable(true);
-  skrol_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  stos_ = new QWidget(skrol_);
-  auto* stos = new QVBoxLayout(stos_);
-  stos->setContentsMargins(0, 0, 0, 0);
-  stos->setSpacing(kOdstepSekcji);
-
+  stos_ = new TStosSekcji(this);
   // Built in the order of the stack, which is also the order of the Tab key.
   ZbudujNazwe();
   ZbudujAdres();
   ZbudujOkazje();
   ZbudujKontakty();
   ZbudujInformacje();
-  for (const TSekcja& s : sekcje_) stos->addWidget(s.panel);
-  stos->addStretch(1);
-  skrol_->setWidget(stos_);
+  stos_->UstawWypelniajaca(kInformacje);
+  stos_->Zamknij();
 
-  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
-  ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
-  anuluj_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(1), QString(), "anuluj");
-  auto* dol = new QHBoxLayout(pnlDol_);
-  dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(ok_);
-  dol->addWidget(anuluj_);
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(skrol_, 1);
-  uklad->addWidget(pnlDol_);
+  const TStopkaDialogu stopka = StopkaDialogu(this, "anuluj");
+  pnlDol_ = stopka.panel;
+  ok_ = stopka.ok;
+  anuluj_ = stopka.anuluj;
+  stos_->UlozOkno(pnlDol_);
 
   PolaczZdarzenia();
   odswiezwszystkieteksty();
   // Wide enough for the contents with a little air between the columns.
-  resize(skrol_->minimumWidth() + 40, height());
+  resize(stos_->minimumWidth() + 40, height());
   UstawPoczatkowyUklad();
 }
 
 TFormAdresEdycja::~TFormAdresEdycja() = default;
 
-TFormAdresEdycja::TSekcja& TFormAdresEdycja::NowaSekcja(int nr, const char* panel,
-                                                        const char* guzik, int wysokosc) {
-  TSekcja& s = sekcje_[std::size_t(nr)];
-  s.wysokosc = wysokosc;
-  s.panel = Nazwany(new TGradientPanel(stos_), panel);
-  auto* uklad = new QVBoxLayout(s.panel);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  s.guzik = Nazwany(new TRollButton(s.panel), guzik);
-  s.guzik->setAutoDefault(false);
-  uklad->addWidget(s.guzik);
-  s.wnetrze = new QWidget(s.panel);
-  uklad->addWidget(s.wnetrze, 1);
-  s.guzik->SetRolledControl(s.panel);
-  s.guzik->SetRCRolledSize(kWysokoscZwinietej);
-  s.guzik->SetRCUnRolledSize(wysokosc);
-  s.guzik->SetRolled(false);
-  return s;
-}
-
 void TFormAdresEdycja::ZbudujNazwe() {
-  QWidget* w = NowaSekcja(kNazwa, "pnlNazwa", "rollbNazwa", 168).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlNazwa", "rollbNazwa", 168).wnetrze;
 
   cmbFolder_ = Nazwany(new QComboBox(w), "cmbFolder");
   cmbFolder_->setMaxVisibleItems(24);
@@ -616,7 +213,7 @@ void TFormAdresEdycja::ZbudujNazwe() {
 }
 
 void TFormAdresEdycja::ZbudujAdres() {
-  QWidget* w = NowaSekcja(kAdres, "pnlAdres", "rollbAdres", 113).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlAdres", "rollbAdres", 113).wnetrze;
 
   adres_ = Nazwany(new QLineEdit(w), "adres");
   gAdres_ = Etykieta(w, "Gadres", adres_);
@@ -660,7 +257,7 @@ void TFormAdresEdycja::ZbudujAdres() {
 }
 
 void TFormAdresEdycja::ZbudujOkazje() {
-  QWidget* w = NowaSekcja(kOkazje, "pnlOkazje", "rollbOkazje", 151).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlOkazje", "rollbOkazje", 151).wnetrze;
 
   pntIkoUrodziny_ = Nazwany(new TObrazekOkazji(ikonyOkazji_, 2, w), "pntIkoUrodziny");
   chUrodziny_ = Nazwany(new QCheckBox(w), "ChUrodziny");
@@ -726,7 +323,7 @@ void TFormAdresEdycja::ZbudujOkazje() {
 }
 
 void TFormAdresEdycja::ZbudujKontakty() {
-  QWidget* w = NowaSekcja(kKontakty, "pnlKontakty", "rollbKontakty", 116).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlKontakty", "rollbKontakty", 116).wnetrze;
 
   telefony_ = PoleWieluLinii(w, "telefony");
   email_ = PoleWieluLinii(w, "email");
@@ -748,7 +345,7 @@ void TFormAdresEdycja::ZbudujKontakty() {
 }
 
 void TFormAdresEdycja::ZbudujInformacje() {
-  QWidget* w = NowaSekcja(kInformacje, "pnlInformacje", "rollbInformacje", 120).wnetrze;
+  QWidget* w = stos_->Dodaj("pnlInformacje", "rollbInformacje", 120).wnetrze;
 
   info_ = PoleWieluLinii(w, "info");
   info_->setMinimumHeight(info_->fontMetrics().lineSpacing() * 3 + 10);
@@ -760,23 +357,6 @@ void TFormAdresEdycja::ZbudujInformacje() {
 }
 
 void TFormAdresEdycja::PolaczZdarzenia() {
-  for (int i = 0; i < kSekcji; ++i) {
-    TSekcja& s = sekcje_[std::size_t(i)];
-    if (i == kInformacje) {
-      // Given its own height while it folds or unfolds; afterwards it fills
-      // the rest of the window when open.
-      connect(s.guzik, &TRollButton::OnBeforeRolledChange, this, [this] {
-        auto* stos = static_cast<QVBoxLayout*>(stos_->layout());
-        stos->setStretch(kInformacje, 0);
-      });
-    }
-    connect(s.guzik, &TRollButton::OnRolledChange, this, [this, &s](TRollButton* g) {
-      s.wnetrze->setVisible(!g->Rolled());
-      g->setIcon(IkonaUi(g->Rolled() ? "fold" : "unfold"));
-      rollbuttonsRolledChange();
-    });
-    s.guzik->setIcon(IkonaUi(s.guzik->Rolled() ? "fold" : "unfold"));
-  }
   connect(ok_, &QPushButton::clicked, this, &TFormAdresEdycja::okClick);
   connect(anuluj_, &QPushButton::clicked, this, &TFormAdresEdycja::anulujClick);
   for (QLineEdit* pole : {tytuly_, imie_, nazwisko_, nick_})
@@ -832,7 +412,7 @@ void TFormAdresEdycja::odswiezwszystkieteksty() {
   wybierzImieniny_->setToolTip(Fraza("Wyszukaj_imienin_w_bazie"));
   const char* naglowki[] = {"contact_grp_name", "contact_grp_address", "contact_grp_occasions",
                             "contact_grp_contacts", "contact_grp_info"};
-  for (int i = 0; i < kSekcji; ++i) sekcje_[std::size_t(i)].guzik->setText(Fraza(naglowki[i]));
+  for (int i = 0; i < kSekcji; ++i) stos_->Sekcja(i).guzik->setText(Fraza(naglowki[i]));
   for (int i = 0; i < typKontaktu_->count(); ++i)
     typKontaktu_->setItemText(i, FrazaNr("contact_type_", i + 1));
   // A date reads "8 grudnia 1990": the month in the form that follows a
@@ -842,8 +422,7 @@ void TFormAdresEdycja::odswiezwszystkieteksty() {
   urodziny_->UstawMiesiace(miesiace);
   imieninyb_->UstawMiesiace(miesiace);
   urodzinyChange();
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
 }
 
 void TFormAdresEdycja::OdswiezOk() {
@@ -892,12 +471,7 @@ void TFormAdresEdycja::WypelnijNowy(QDate dzien, int indeksFolderu) {
   przwczurodzinyile_->setValue(0);
   przwczimieninyile_->setValue(0);
   WypelnijFoldery(indeksFolderu);
-  wypelnianie_ = false;
-  imieIResztaChange();
-  urodzinyChange();
-  ChUrodzinyClick();
-  ChImieninyClick();
-  OdswiezOk();
+  PoWypelnieniu();
 }
 
 bool TFormAdresEdycja::WypelnijEdycje(int pozycja) {
@@ -941,13 +515,18 @@ bool TFormAdresEdycja::WypelnijEdycje(int pozycja) {
   przwczimieninyile_->setValue(k.nameday_early_reminder);
   przwczCodzImieniny_->setChecked(k.nameday_early_daily_reminder);
   WypelnijFoldery(lista.folders.IndeksFolderu(k.folder_id));
+  PoWypelnieniu();
+  return true;
+}
+
+// The states that follow from the filled controls.
+void TFormAdresEdycja::PoWypelnieniu() {
   wypelnianie_ = false;
   imieIResztaChange();
   urodzinyChange();
   ChUrodzinyClick();
   ChImieninyClick();
   OdswiezOk();
-  return true;
 }
 
 int TFormAdresEdycja::Pozycja() const { return pozycja_; }
@@ -964,22 +543,11 @@ bool TFormAdresEdycja::EdytujKontakt(int pozycja) {
 
 void TFormAdresEdycja::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
   WysrodkujNaEkranie(*this);
   urodzinyChange();
   imieIResztaChange();
   imie_->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormAdresEdycja::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  // Wrapped texts take another height at another width.
-  if (e->oldSize().width() != e->size().width() && isVisible()) {
-    ZmierzSekcje();
-    DopasujWysokosc();
-    UlozInformacje();
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -1091,7 +659,7 @@ void TFormAdresEdycja::ZapiszKontakt() {
   k.birthday_reminder = przurodziny_->isChecked();
   k.nameday_enabled = chImieniny_->isChecked();
   const QDate imieniny = imieninyb_->date();
-  k.nameday = dt::ZDaty(QDate(kRokImienin, imieniny.month(), imieniny.day()));
+  k.nameday = dt::ZDaty(QDate(TPoleDaty::kRokBezRoku, imieniny.month(), imieniny.day()));
   k.nameday_reminder = przimieniny_->isChecked();
   // An early reminder only with its box ticked and 1 … 364 days.
   const auto wczesniej = [](QCheckBox* wlaczone, QSpinBox* ile, QCheckBox* codziennie,
@@ -1120,57 +688,8 @@ void TFormAdresEdycja::ZapiszKontakt() {
 // ---------------------------------------------------------------------------
 // Sections
 
-void TFormAdresEdycja::ZmierzSekcje() {
-  // Unrolled heights: the designed height, or more when the contents need it
-  // (larger fonts, longer translations).
-  int szerokosc = width();
-  if (skrol_->verticalScrollBar()->isVisible()) szerokosc -= skrol_->verticalScrollBar()->width();
-  szerokosc = std::max(szerokosc, stos_->minimumSizeHint().width());
-  for (TSekcja& s : sekcje_) {
-    QLayout* l = s.wnetrze->layout();
-    const int tresc = l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc)
-                                             : l->totalSizeHint().height();
-    s.guzik->SetRCUnRolledSize(std::max(s.wysokosc, kWysokoscZwinietej + tresc));
-  }
-  skrol_->setMinimumWidth(stos_->minimumSizeHint().width() +
-                          skrol_->verticalScrollBar()->sizeHint().width());
-  UlozInformacje();
-}
-
-void TFormAdresEdycja::rollbuttonsRolledChange() {
-  // The information section at its own height while the window is fitted.
-  TRollButton* g = sekcje_[kInformacje].guzik;
-  sekcje_[kInformacje].panel->setFixedHeight(g->Rolled() ? g->RCRolledSize()
-                                                         : g->RCUnRolledSize());
-  stos_->layout()->activate();
-  DopasujWysokosc();
-  UlozInformacje();
-}
-
-// An open information section takes the rest of the window.
-void TFormAdresEdycja::UlozInformacje() {
-  const TSekcja& s = sekcje_[kInformacje];
-  auto* stos = static_cast<QVBoxLayout*>(stos_->layout());
-  const bool otwarta = !s.guzik->Rolled();
-  if (otwarta) {
-    s.panel->setMinimumHeight(s.guzik->RCUnRolledSize());
-    s.panel->setMaximumHeight(QWIDGETSIZE_MAX);
-  }
-  stos->setStretch(kInformacje, otwarta ? 1 : 0);
-  stos->setStretch(kSekcji, otwarta ? 0 : 1);
-}
-
-void TFormAdresEdycja::DopasujWysokosc() {
-  int dol = -kOdstepSekcji;
-  for (const TSekcja& s : sekcje_)
-    dol += kOdstepSekcji +
-           (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
-  UstawWysokoscNaEkranie(*this, dol + pnlDol_->sizeHint().height());
-}
-
 void TFormAdresEdycja::UstawPoczatkowyUklad() {
   const bool zwiniete[kSekcji] = {false, false, false, true, true};
-  for (int i = 0; i < kSekcji; ++i) sekcje_[std::size_t(i)].guzik->SetRolled(zwiniete[i]);
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  for (int i = 0; i < kSekcji; ++i) stos_->Zwin(i, zwiniete[i]);
+  stos_->Dopasuj();
 }

@@ -2,15 +2,14 @@
 // The contact editor: one modal window, made once and reused, in which a
 // contact is created or changed.
 
-#include <QAbstractSpinBox>
 #include <QDate>
 #include <QDialog>
-#include <QStringList>
 
-#include <array>
 #include <functional>
 
 #include "controls/listaobrazow.h"
+#include "controls/poledaty.h"
+#include "controls/stossekcji.h"
 
 class QCheckBox;
 class QComboBox;
@@ -18,81 +17,10 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QSpinBox;
 class TFormEdImienin;
 class TGradientPanel;
 class TRollButton;
-
-// A date field that names the months with the program's own month names:
-// day, month and, optionally, the year. Left and Right move between the
-// parts, the arrows, Up/Down and the wheel step the part under the cursor,
-// digits type the day or the year and letters pick the month by its first
-// letters. Without the year the field holds a day of the leap year 2004, so
-// that 29 February can be chosen.
-class TPoleDaty : public QAbstractSpinBox {
-  Q_OBJECT
-
- public:
-  enum TCzesc { Dzien, Miesiac, Rok };
-
-  explicit TPoleDaty(bool zRokiem, QWidget* parent = nullptr);
-
-  QDate date() const { return data_; }
-  // Held within the range (an invalid date is ignored); without the year it
-  // moves into 2004.
-  void setDate(QDate data);
-  void setDateRange(QDate od, QDate doo);
-  // Twelve names, January first.
-  void UstawMiesiace(const QStringList& nazwy);
-  bool ZRokiem() const { return zRokiem_; }
-  // Shows or hides the year; without it the date moves into 2004, and the
-  // year it had comes back when the year is shown again.
-  void UstawZRokiem(bool zRokiem);
-
-  // The part being edited.
-  TCzesc Czesc() const { return czesc_; }
-  void UstawCzesc(TCzesc czesc);
-
-  void stepBy(int kroki) override;
-  QValidator::State validate(QString& tekst, int& pozycja) const override;
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
-
- signals:
-  void dateChanged(QDate data);
-
- protected:
-  StepEnabled stepEnabled() const override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
-
- private:
-  QString TekstCzesci(TCzesc czesc) const;
-  QString Tekst() const;
-  int Poczatek(TCzesc czesc) const;
-  int OstatniaCzesc() const { return zRokiem_ ? Rok : Miesiac; }
-  void Pokaz();
-  void Zaznacz();
-  void KursorPrzesuniety(int pozycja);
-  void UstawData(QDate data);
-  void Cyfra(int cyfra);
-  void Litera(const QString& litera);
-  void ZakonczWpisywanie();
-
-  bool zRokiem_;
-  QDate data_;
-  int ukrytyRok_ = 0;  // the year before it was hidden
-  QDate od_;
-  QDate do_;
-  QStringList miesiace_;
-  TCzesc czesc_ = Dzien;
-  QString wpisane_;  // digits or letters typed into the current part so far
-  bool ustawianie_ = false;
-};
 
 class TFormAdresEdycja : public QDialog {
   Q_OBJECT
@@ -169,35 +97,27 @@ class TFormAdresEdycja : public QDialog {
   QPlainTextEdit* info() const { return info_; }
   QPushButton* ok() const { return ok_; }
   QPushButton* anuluj() const { return anuluj_; }
-  QScrollArea* skrol() const { return skrol_; }
-  TGradientPanel* pnlNazwa() const { return sekcje_[kNazwa].panel; }
-  TGradientPanel* pnlAdres() const { return sekcje_[kAdres].panel; }
-  TGradientPanel* pnlOkazje() const { return sekcje_[kOkazje].panel; }
-  TGradientPanel* pnlKontakty() const { return sekcje_[kKontakty].panel; }
-  TGradientPanel* pnlInformacje() const { return sekcje_[kInformacje].panel; }
-  TRollButton* rollbNazwa() const { return sekcje_[kNazwa].guzik; }
-  TRollButton* rollbAdres() const { return sekcje_[kAdres].guzik; }
-  TRollButton* rollbOkazje() const { return sekcje_[kOkazje].guzik; }
-  TRollButton* rollbKontakty() const { return sekcje_[kKontakty].guzik; }
-  TRollButton* rollbInformacje() const { return sekcje_[kInformacje].guzik; }
+  QScrollArea* skrol() const { return stos_; }
+  TGradientPanel* pnlNazwa() const { return stos_->Sekcja(kNazwa).panel; }
+  TGradientPanel* pnlAdres() const { return stos_->Sekcja(kAdres).panel; }
+  TGradientPanel* pnlOkazje() const { return stos_->Sekcja(kOkazje).panel; }
+  TGradientPanel* pnlKontakty() const { return stos_->Sekcja(kKontakty).panel; }
+  TGradientPanel* pnlInformacje() const { return stos_->Sekcja(kInformacje).panel; }
+  TRollButton* rollbNazwa() const { return stos_->Sekcja(kNazwa).guzik; }
+  TRollButton* rollbAdres() const { return stos_->Sekcja(kAdres).guzik; }
+  TRollButton* rollbOkazje() const { return stos_->Sekcja(kOkazje).guzik; }
+  TRollButton* rollbKontakty() const { return stos_->Sekcja(kKontakty).guzik; }
+  TRollButton* rollbInformacje() const { return stos_->Sekcja(kInformacje).guzik; }
 
  protected:
   // FormShow: height fitted, centred on the screen, age and automatic name
   // refreshed, focus on the first name.
   void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   // The sections in stacking order.
   enum { kNazwa, kAdres, kOkazje, kKontakty, kInformacje, kSekcji };
-  struct TSekcja {
-    TGradientPanel* panel = nullptr;
-    TRollButton* guzik = nullptr;
-    QWidget* wnetrze = nullptr;  // hidden while the section is folded
-    int wysokosc = 0;            // the designed unrolled height
-  };
 
-  TSekcja& NowaSekcja(int nr, const char* panel, const char* guzik, int wysokosc);
   void ZbudujNazwe();
   void ZbudujAdres();
   void ZbudujOkazje();
@@ -215,13 +135,9 @@ class TFormAdresEdycja : public QDialog {
   static void DodajDoListy(QComboBox* lista);
   void WypelnijPodpowiedzi();
   void WypelnijFoldery(int indeks);
+  void PoWypelnieniu();
   void OdswiezOk();
   void ZapiszKontakt();
-
-  void rollbuttonsRolledChange();
-  void ZmierzSekcje();
-  void DopasujWysokosc();
-  void UlozInformacje();
 
   TFormEdImienin& imieniny_;
   int pozycja_ = -1;
@@ -229,9 +145,7 @@ class TFormAdresEdycja : public QDialog {
   bool wypelnianie_ = false;
   TListaObrazow ikonyOkazji_;
 
-  std::array<TSekcja, kSekcji> sekcje_;
-  QScrollArea* skrol_ = nullptr;
-  QWidget* stos_ = nullptr;
+  TStosSekcji* stos_ = nullptr;
 
   QLabel* gGrupa_ = nullptr;
   QComboBox* cmbFolder_ = nullptr;

@@ -20,6 +20,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/nazwany.h"
 #include "controls/rysujpozycje.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
@@ -97,8 +98,7 @@ bool Wczesniej(const TDzienImienin& a, const TDzienImienin& b) {
 }
 
 QToolButton* GuzikStrzalki(QWidget* rodzic, const char* nazwa, const char* ikona) {
-  auto* g = new QToolButton(rodzic);
-  g->setObjectName(QString::fromLatin1(nazwa));
+  auto* g = Nazwany(new QToolButton(rodzic), nazwa);
   g->setIcon(IkonaUi(ikona));
   g->setIconSize(QSize(20, 20));
   g->setAutoRaise(true);
@@ -161,15 +161,10 @@ TFormEdImienin::TFormEdImienin(QWidget* parent) : QDialog(parent) {
   srodek->addLayout(wpisy);
   srodek->addWidget(lista_, 1);
 
-  pnlDol_ = new TGradientPanel(this);
-  pnlDol_->setObjectName(QStringLiteral("pnlDol"));
-  ok_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(0), QString(), "ok", true);
-  anul_ = GuzikDialogu(pnlDol_, IkonyGuziki().Ikona(1), QString(), "anul");
-  auto* dol = new QHBoxLayout(pnlDol_);
-  dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(ok_);
-  dol->addWidget(anul_);
+  const TStopkaDialogu stopka = StopkaDialogu(this, "anul");
+  pnlDol_ = stopka.panel;
+  ok_ = stopka.ok;
+  anul_ = stopka.anuluj;
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);

@@ -19,10 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
@@ -32,12 +29,14 @@
 #include <functional>
 #include <utility>
 
-#include "controls/wysrodkuj.h"
 #include "controls/gradientpanel.h"
+#include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/nazwany.h"
 #include "controls/obrazy.h"
 #include "controls/rollbutton.h"
 #include "controls/rysujpozycje.h"
+#include "controls/tekstpola.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "model/ikony.h"
@@ -140,8 +139,6 @@ class TProbkaKoloru : public QWidget {
 
 namespace {
 
-constexpr int kWysokoscZwinietej = 19;
-constexpr int kOdstepSekcji = 1;
 constexpr int kSzary = 0x808080;
 constexpr int kBialy = 0xFFFFFF;
 
@@ -157,11 +154,6 @@ QTime BezSekund(TDateTime t) {
 // A day and a time of day (whole minutes) as one moment.
 TDateTime Moment(const QDate& d, const QTime& t) {
   return dt::ZCzesci(d.year(), d.month(), d.day(), t.hour(), t.minute());
-}
-
-QString BezSpacjiNaKoncu(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
 }
 
 // An index of the list kept inside its items.
@@ -181,12 +173,6 @@ QString FiltrPlikow(const QString& filtr) {
                                        : QString(opis + QStringLiteral(" (") + wzorce + u')'));
   }
   return wynik.isEmpty() ? filtr : wynik.join(QStringLiteral(";;"));
-}
-
-template <typename T>
-T* Nazwany(T* w, const char* nazwa) {
-  w->setObjectName(QString::fromLatin1(nazwa));
-  return w;
 }
 
 QPushButton* Guzik(QWidget* parent, const char* nazwa) {
@@ -228,42 +214,19 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setModal(true);
 
-  skrol_ = Nazwany(new QScrollArea(this), "skrol");
-  skrol_->setFrameShape(QFrame::NoFrame);
-  skrol_->setWidgetResizable(true);
-  skrol_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  stos_ = new QWidget(skrol_);
-  auto* stos = new QVBoxLayout(stos_);
-  stos->setContentsMargins(0, 0, 0, 0);
-  stos->setSpacing(kOdstepSekcji);
-
+  stos_ = new TStosSekcji(this);
   // Built in the order of the stack, which is also the order of the Tab key.
   ZbudujPodstawowe();
   ZbudujRozszerzone();
   ZbudujDodatkowe();
   ZbudujWyglad();
-  for (const TSekcja& s : sekcje_) stos->addWidget(s.panel);
-  stos->addStretch(1);
-  skrol_->setWidget(stos_);
+  stos_->Zamknij();
 
-  pnlDol_ = Nazwany(new TGradientPanel(this), "pnlDol");
-  ok_ = Nazwany(new QPushButton(IkonyGuziki().Ikona(0), QString(), pnlDol_), "ok");
-  ok_->setIconSize(IkonyGuziki().Rozmiar());
-  ok_->setDefault(true);
-  anul_ = Guzik(pnlDol_, "anul");
-  anul_->setIcon(IkonyGuziki().Ikona(1));
-  anul_->setIconSize(IkonyGuziki().Rozmiar());
-  auto* dol = new QHBoxLayout(pnlDol_);
-  dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(ok_);
-  dol->addWidget(anul_);
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(skrol_, 1);
-  uklad->addWidget(pnlDol_);
+  const TStopkaDialogu stopka = StopkaDialogu(this, "anul");
+  pnlDol_ = stopka.panel;
+  ok_ = stopka.ok;
+  anul_ = stopka.anuluj;
+  stos_->UlozOkno(pnlDol_);
 
   PolaczZdarzenia();
   odswiezwszystkieteksty();
@@ -272,7 +235,7 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
   chAutoKolorTla_->setChecked(true);
   OdswiezWyglad();
   OdswiezRodzaj();
-  resize(stos_->sizeHint().width(), height());
+  resize(stos_->widget()->sizeHint().width(), height());
   UstawPoczatkowyUklad();
 }
 
@@ -281,31 +244,9 @@ TFormEdycja::~TFormEdycja() = default;
 QWidget* TFormEdycja::ikonka() const { return ikonka_; }
 QWidget* TFormEdycja::shKolorOkna() const { return shKolorOkna_; }
 
-TFormEdycja::TSekcja& TFormEdycja::NowaSekcja(int nr, const char* panel, const char* guzik,
-                                              int wysokosc) {
-  TSekcja& s = sekcje_[std::size_t(nr)];
-  s.wysokosc = wysokosc;
-  s.panel = Nazwany(new TGradientPanel(stos_), panel);
-  auto* uklad = new QVBoxLayout(s.panel);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  s.guzik = Nazwany(new TRollButton(s.panel), guzik);
-  s.guzik->setAutoDefault(false);
-  uklad->addWidget(s.guzik);
-  s.wnetrze = new QWidget(s.panel);
-  uklad->addWidget(s.wnetrze, 1);
-  s.guzik->SetRolledControl(s.panel);
-  s.guzik->SetRCRolledSize(kWysokoscZwinietej);
-  s.guzik->SetRCUnRolledSize(wysokosc);
-  s.guzik->SetRolled(false);
-  return s;
-}
-
 void TFormEdycja::ZbudujPodstawowe() {
-  TSekcja& s = NowaSekcja(kPodstawowe, "pnlPodstawowe", "rollbPodstawowe", 177);
-  // The basic section is always open: its header is a caption only.
-  s.guzik->SetRollingEnabled(false);
-  s.guzik->setFocusPolicy(Qt::NoFocus);
+  const TSekcja s = stos_->Dodaj("pnlPodstawowe", "rollbPodstawowe", 177);
+  s.ZawszeOtwarta();
   QWidget* w = s.wnetrze;
 
   rodzajikona_ = Nazwany(new TPoleObrazu(QSize(32, 32), false, w), "rodzajikona");
@@ -396,7 +337,7 @@ void TFormEdycja::ZbudujPodstawowe() {
 }
 
 void TFormEdycja::ZbudujRozszerzone() {
-  TSekcja& s = NowaSekcja(kRozszerzone, "pnlRozszerzone", "rollbRozszerzone", 270);
+  const TSekcja s = stos_->Dodaj("pnlRozszerzone", "rollbRozszerzone", 270);
   QWidget* w = s.wnetrze;
 
   gtresc_ = Nazwany(new QLabel(w), "Gtresc");
@@ -457,7 +398,7 @@ void TFormEdycja::ZbudujRozszerzone() {
 }
 
 void TFormEdycja::ZbudujDodatkowe() {
-  TSekcja& s = NowaSekcja(kDodatkowe, "pnlDodatkoweOpcje", "rollbDodatkoweOpcje", 50);
+  const TSekcja s = stos_->Dodaj("pnlDodatkoweOpcje", "rollbDodatkoweOpcje", 50);
   usunPoPokaz_ = Nazwany(new QCheckBox(s.wnetrze), "UsunPoPokaz");
   auto* uklad = new QVBoxLayout(s.wnetrze);
   uklad->setContentsMargins(8, 6, 8, 8);
@@ -466,7 +407,7 @@ void TFormEdycja::ZbudujDodatkowe() {
 }
 
 void TFormEdycja::ZbudujWyglad() {
-  TSekcja& s = NowaSekcja(kWyglad, "pnlWyglad", "rollbWyglad", 231);
+  const TSekcja s = stos_->Dodaj("pnlWyglad", "rollbWyglad", 231);
   QWidget* w = s.wnetrze;
 
   chWygladDomyslny_ = Nazwany(new QCheckBox(w), "chWygladDomyslny");
@@ -535,15 +476,6 @@ void TFormEdycja::ZbudujWyglad() {
 }
 
 void TFormEdycja::PolaczZdarzenia() {
-  for (TSekcja& s : sekcje_) {
-    connect(s.guzik, &TRollButton::OnRolledChange, this, [this, &s](TRollButton* g) {
-      s.wnetrze->setVisible(!g->Rolled());
-      if (g->RollingEnabled()) g->setIcon(IkonaUi(g->Rolled() ? "fold" : "unfold"));
-      rollbuttonsRolledChange();
-    });
-    // A folded section points down (it opens downwards), an open one up.
-    if (s.guzik->RollingEnabled()) s.guzik->setIcon(IkonaUi(s.guzik->Rolled() ? "fold" : "unfold"));
-  }
   connect(ok_, &QPushButton::clicked, this, &TFormEdycja::okClick);
   connect(anul_, &QPushButton::clicked, this, &TFormEdycja::anulClick);
   connect(rodzaj1_, &QRadioButton::toggled, this, [this] { OdswiezRodzaj(); });
@@ -605,18 +537,17 @@ void TFormEdycja::odswiezwszystkieteksty() {
   wybdzwiek_->setText(Fraza("Wybierz_plik"));
   wybdzwiek_->setToolTip(Fraza("Wybierz_plik_dwikowy"));
   odtworzdzw_->setToolTip(Fraza("Odtwrz_dwik"));
-  sekcje_[kPodstawowe].guzik->setText(Fraza("remd_grp_basic"));
-  sekcje_[kRozszerzone].guzik->setText(Fraza("remd_grp_extended"));
-  sekcje_[kDodatkowe].guzik->setText(Fraza("remd_grp_additional"));
-  sekcje_[kWyglad].guzik->setText(Fraza("remd_grp_look_and_feel"));
+  stos_->Sekcja(kPodstawowe).guzik->setText(Fraza("remd_grp_basic"));
+  stos_->Sekcja(kRozszerzone).guzik->setText(Fraza("remd_grp_extended"));
+  stos_->Sekcja(kDodatkowe).guzik->setText(Fraza("remd_grp_additional"));
+  stos_->Sekcja(kWyglad).guzik->setText(Fraza("remd_grp_look_and_feel"));
   const std::pair<QComboBox*, const char*> listy[] = {{cmbPozycjaPion_, "remd_vpos_"},
                                                       {cmbPozycjaPoz_, "remd_hpos_"},
                                                       {cmbRodzajAnimacji_, "remd_animtype_"},
                                                       {cmbRozmiarOkna_, "remd_windsize_"}};
   for (const auto& [lista, przedrostek] : listy)
     for (int i = 0; i < lista->count(); ++i) lista->setItemText(i, FrazaNr(przedrostek, i + 1));
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
 }
 
 void TFormEdycja::OdswiezOk() {
@@ -628,44 +559,11 @@ void TFormEdycja::OdswiezOk() {
 // ---------------------------------------------------------------------------
 // Sections
 
-void TFormEdycja::Zwin(int sekcja, bool zwiniete) {
-  sekcje_[std::size_t(sekcja)].guzik->SetRolled(zwiniete);
-}
-
-void TFormEdycja::ZmierzSekcje() {
-  // Unrolled heights: the designed height, or more when the contents need it
-  // (larger fonts, longer translations).
-  int szerokosc = width();
-  if (skrol_->verticalScrollBar()->isVisible()) szerokosc -= skrol_->verticalScrollBar()->width();
-  szerokosc = std::max(szerokosc, stos_->minimumSizeHint().width());
-  for (TSekcja& s : sekcje_) {
-    QLayout* l = s.wnetrze->layout();
-    const int tresc = l->hasHeightForWidth() ? l->totalHeightForWidth(szerokosc)
-                                             : l->totalSizeHint().height();
-    s.guzik->SetRCUnRolledSize(std::max(s.wysokosc, kWysokoscZwinietej + tresc));
-  }
-  // The sections never get narrower than their contents; the scroll bar
-  // comes on top of that when the window cannot hold them all.
-  skrol_->setMinimumWidth(stos_->minimumSizeHint().width() +
-                          skrol_->verticalScrollBar()->sizeHint().width());
-}
-
-void TFormEdycja::rollbuttonsRolledChange() {
-  stos_->layout()->activate();
-  DopasujWysokosc();
-}
-
-void TFormEdycja::DopasujWysokosc() {
-  int dol = -kOdstepSekcji;
-  for (const TSekcja& s : sekcje_)
-    dol += kOdstepSekcji +
-           (s.guzik->Rolled() ? s.guzik->RCRolledSize() : s.guzik->RCUnRolledSize());
-  UstawWysokoscNaEkranie(*this, dol + pnlDol_->sizeHint().height());
-}
+void TFormEdycja::Zwin(int sekcja, bool zwiniete) { stos_->Zwin(sekcja, zwiniete); }
 
 void TFormEdycja::PrzywrocUklad() {
   for (int i = 0; i < kSekcji; ++i) Zwin(i, uklad_.zwiniete[std::size_t(i)]);
-  stos_->layout()->activate();
+  stos_->Uloz();
   resize(width(), uklad_.wysokosc);
 }
 
@@ -675,8 +573,7 @@ void TFormEdycja::UstawPoczatkowyUklad() {
   Zwin(kRozszerzone, false);
   Zwin(kDodatkowe, true);
   Zwin(kWyglad, true);
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
   wypelnianie_ = true;
   for (QSpinBox* s : {spZaDni_, spZaGodzin_, spZaMinut_}) s->setValue(0);
   wypelnianie_ = false;
@@ -724,14 +621,14 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
     rbZaIleCzasu_->setChecked(true);
     usunPoPokaz_->setChecked(true);
     for (int i = 0; i < kSekcji; ++i)
-      uklad_.zwiniete[std::size_t(i)] = sekcje_[std::size_t(i)].guzik->Rolled();
+      uklad_.zwiniete[std::size_t(i)] = stos_->Sekcja(i).guzik->Rolled();
     uklad_.wysokosc = height();
     zapamietany_ = true;
     Zwin(kPodstawowe, false);
     Zwin(kRozszerzone, true);
     Zwin(kDodatkowe, true);
     Zwin(kWyglad, true);
-    rollbuttonsRolledChange();
+    stos_->Uloz();
   } else {
     rbOCzasie_->setChecked(true);
     zapamietany_ = false;
@@ -839,21 +736,11 @@ bool TFormEdycja::EdytujPrzypomnienie(int indeks) {
 void TFormEdycja::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   OdswiezOk();
-  ZmierzSekcje();
-  rollbuttonsRolledChange();
+  stos_->Dopasuj();
   DoObszaruRoboczego();
   OdswiezRodzaj();
   KoloryStartu();
   nazwa_->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormEdycja::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  // Wrapped texts take another height at another width.
-  if (e->oldSize().width() != e->size().width() && isVisible()) {
-    ZmierzSekcje();
-    DopasujWysokosc();
-  }
 }
 
 void TFormEdycja::DoObszaruRoboczego() {
@@ -888,7 +775,7 @@ void TFormEdycja::odswiezrodzajikonka() {
 
 void TFormEdycja::OdswiezRodzaj() {
   odswiezrodzajikonka();
-  sekcje_[kWyglad].panel->setEnabled(rodzaj2_->isChecked());
+  stos_->Sekcja(kWyglad).panel->setEnabled(rodzaj2_->isChecked());
 }
 
 void TFormEdycja::rbCzasChange() { KoloryStartu(); }
@@ -1025,16 +912,25 @@ void TFormEdycja::odtworzdzwClick() {
   }
 }
 
+std::string TFormEdycja::Dzwiek() const {
+  return dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString()
+                                : std::string();
+}
+
+template <typename T>
+void TFormEdycja::WpiszWyglad(T& cel) const {
+  cel.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
+  cel.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
+  cel.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
+  cel.window_width = cmbRozmiarOkna_->currentIndex();
+  cel.auto_background_color = chAutoKolorTla_->isChecked();
+  cel.background_color = kolorOkna_;
+}
+
 void TFormEdycja::btnZapiszJakoDomyslneClick() {
   TUstawieniaUzytkownika& u = Ustawienia();
-  u.sound =
-      dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString() : std::string();
-  u.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
-  u.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
-  u.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
-  u.window_width = cmbRozmiarOkna_->currentIndex();
-  u.auto_background_color = chAutoKolorTla_->isChecked();
-  u.background_color = kolorOkna_;
+  u.sound = Dzwiek();
+  WpiszWyglad(u);
   gospodarz_.ZapiszUstawienia();
 }
 
@@ -1109,12 +1005,6 @@ void TFormEdycja::wstawdanedotablicy() {
   p.holiday = chSwieto_->isChecked();
   p.deleteaftershow = usunPoPokaz_->isChecked();
   p.defaultStyle = chWygladDomyslny_->isChecked();
-  p.soundfile =
-      dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString() : std::string();
-  p.vertical_position = uint8_t(cmbPozycjaPion_->currentIndex());
-  p.horizontal_position = uint8_t(cmbPozycjaPoz_->currentIndex());
-  p.animation_type = uint8_t(cmbRodzajAnimacji_->currentIndex());
-  p.window_width = cmbRozmiarOkna_->currentIndex();
-  p.auto_background_color = chAutoKolorTla_->isChecked();
-  p.background_color = kolorOkna_;
+  p.soundfile = Dzwiek();
+  WpiszWyglad(p);
 }

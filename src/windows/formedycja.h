@@ -5,8 +5,10 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 #include "controls/listaobrazow.h"
+#include "controls/stossekcji.h"
 
 class IGospodarzOkien;
 class QCheckBox;
@@ -17,7 +19,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 class QSpinBox;
 class QTimeEdit;
 class TGradientPanel;
@@ -122,33 +123,26 @@ class TFormEdycja : public QDialog {
   QPushButton* btnZapiszJakoDomyslne() const { return btnZapiszJakoDomyslne_; }
   QPushButton* ok() const { return ok_; }
   QPushButton* anul() const { return anul_; }
-  QScrollArea* skrol() const { return skrol_; }
-  TGradientPanel* pnlPodstawowe() const { return sekcje_[kPodstawowe].panel; }
-  TGradientPanel* pnlRozszerzone() const { return sekcje_[kRozszerzone].panel; }
-  TGradientPanel* pnlDodatkoweOpcje() const { return sekcje_[kDodatkowe].panel; }
-  TGradientPanel* pnlWyglad() const { return sekcje_[kWyglad].panel; }
-  TRollButton* rollbPodstawowe() const { return sekcje_[kPodstawowe].guzik; }
-  TRollButton* rollbRozszerzone() const { return sekcje_[kRozszerzone].guzik; }
-  TRollButton* rollbDodatkoweOpcje() const { return sekcje_[kDodatkowe].guzik; }
-  TRollButton* rollbWyglad() const { return sekcje_[kWyglad].guzik; }
+  QScrollArea* skrol() const { return stos_; }
+  TGradientPanel* pnlPodstawowe() const { return stos_->Sekcja(kPodstawowe).panel; }
+  TGradientPanel* pnlRozszerzone() const { return stos_->Sekcja(kRozszerzone).panel; }
+  TGradientPanel* pnlDodatkoweOpcje() const { return stos_->Sekcja(kDodatkowe).panel; }
+  TGradientPanel* pnlWyglad() const { return stos_->Sekcja(kWyglad).panel; }
+  TRollButton* rollbPodstawowe() const { return stos_->Sekcja(kPodstawowe).guzik; }
+  TRollButton* rollbRozszerzone() const { return stos_->Sekcja(kRozszerzone).guzik; }
+  TRollButton* rollbDodatkoweOpcje() const { return stos_->Sekcja(kDodatkowe).guzik; }
+  TRollButton* rollbWyglad() const { return stos_->Sekcja(kWyglad).guzik; }
 
  protected:
   // FormShow: into the work area, kind and look refreshed, sections
   // restacked, start fields coloured, focus on the name.
   void showEvent(QShowEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
   // anulClick and the close box: nothing is written, the list is rebuilt.
   void reject() override;
 
  private:
   // The sections in stacking order.
   enum { kPodstawowe, kRozszerzone, kDodatkowe, kWyglad, kSekcji };
-  struct TSekcja {
-    TGradientPanel* panel = nullptr;
-    TRollButton* guzik = nullptr;
-    QWidget* wnetrze = nullptr;  // hidden while the section is folded
-    int wysokosc = 0;            // the designed unrolled height
-  };
   // The layout remembered while the quick layout is in use.
   struct TZapamietanyUklad {
     std::array<bool, kSekcji> zwiniete{};
@@ -159,14 +153,8 @@ class TFormEdycja : public QDialog {
   void ZbudujRozszerzone();
   void ZbudujDodatkowe();
   void ZbudujWyglad();
-  TSekcja& NowaSekcja(int nr, const char* panel, const char* guzik, int wysokosc);
   void PolaczZdarzenia();
 
-  // Restacks the sections (unrolled heights fitted to their contents) and
-  // fits the window height to them and to the work area.
-  void rollbuttonsRolledChange();
-  void ZmierzSekcje();
-  void DopasujWysokosc();
   void PrzywrocUklad();
   void Zwin(int sekcja, bool zwiniete);
 
@@ -174,6 +162,11 @@ class TFormEdycja : public QDialog {
   void KoloryStartu();
   void OdswiezWyglad();
   void OdswiezDzwiek();
+  // The sound and the look chosen in the look section, for the defaults or
+  // for a reminder (both keep the look in fields of the same names).
+  std::string Dzwiek() const;
+  template <typename T>
+  void WpiszWyglad(T& cel) const;
   void OdswiezProbke();
   void OdswiezOk();
   void PoWypelnieniu();
@@ -197,9 +190,7 @@ class TFormEdycja : public QDialog {
   TListaObrazow ikonyMale_;
   TListaObrazow ikonyDuze_;
 
-  std::array<TSekcja, kSekcji> sekcje_;
-  QScrollArea* skrol_ = nullptr;
-  QWidget* stos_ = nullptr;
+  TStosSekcji* stos_ = nullptr;
 
   TPoleObrazu* rodzajikona_ = nullptr;
   QRadioButton* rodzaj2_ = nullptr;

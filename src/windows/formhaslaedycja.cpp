@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,6 +25,7 @@
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/rollbutton.h"
+#include "controls/tekstpola.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -39,24 +39,13 @@ namespace {
 constexpr TEdytorElementu::TWymiary kWymiary{460, 400, 64, QMargins(8, 4, 8, 6)};
 
 QToolButton* MalyGuzik(QWidget* parent, const char* nazwa, const char* ikona) {
-  auto* g = new QToolButton(parent);
-  g->setObjectName(QString::fromLatin1(nazwa));
+  auto* g = Nazwany(new QToolButton(parent), nazwa);
   g->setIcon(IkonaUi(ikona));
   g->setIconSize(QSize(16, 16));
   return g;
 }
 
 std::string Przyciety(const QString& s) { return s.trimmed().toStdString(); }
-
-// The edit's text exactly as typed (no-break spaces stay), lines ending "\n".
-QString TekstEdytora(const QPlainTextEdit& edycja) {
-  QString s = edycja.document()->toRawText();
-  for (QChar& c : s)
-    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 ||
-        c.unicode() == 0xFDD1)
-      c = QLatin1Char('\n');
-  return s;
-}
 
 }  // namespace
 

@@ -18,7 +18,6 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,6 +31,7 @@
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/rollbutton.h"
+#include "controls/tekstpola.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -42,16 +42,6 @@
 namespace {
 
 constexpr TEdytorElementu::TWymiary kWymiary{500, 360, 96, QMargins(8, 6, 8, 8)};
-
-// The edit's text exactly as typed (no-break spaces stay), lines ending "\n".
-QString TekstEdytora(const QPlainTextEdit& edycja) {
-  QString s = edycja.document()->toRawText();
-  for (QChar& c : s)
-    if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 ||
-        c.unicode() == 0xFDD1)
-      c = QLatin1Char('\n');
-  return s;
-}
 
 // A stored text with its line breaks as the edit expects them.
 QString ZwykleKonceLinii(QString s) {
