@@ -12,8 +12,3 @@ QString TekstEdytora(const QPlainTextEdit& edycja) {
       c = QLatin1Char('\n');
   return s;
 }
-
-QString BezSpacjiNaKoncu(QString s) {
-  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
-  return s;
-}

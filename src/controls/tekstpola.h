@@ -3,10 +3,9 @@
 
 #include <QString>
 
+#include "lang/tekst.h"  // BezSpacjiNaKoncu, which the editors use on their fields
+
 class QPlainTextEdit;
 
 // The edit's text exactly as typed (no-break spaces stay), lines ending "\n".
 QString TekstEdytora(const QPlainTextEdit& edycja);
-
-// The text without the spaces at its end; those at its start stay.
-QString BezSpacjiNaKoncu(QString s);
