@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
-#include <QSplitter>
 #include <QStringList>
 
 #include <array>
@@ -18,6 +17,7 @@
 #include "app/sesja.h"
 #include "calendar/kalendarz.h"
 #include "controls/nazadanie.h"
+#include "controls/podzial.h"
 #include "controls/transparentpanel.h"
 #include "reminders/harmonogram.h"
 #include "windows/gospodarz.h"
@@ -52,24 +52,6 @@ class TZegar;
 namespace platform {
 class TOdtwarzaczQt;
 }
-
-// A splitter whose dragged position is rounded by a rule (whole calendar
-// columns or rows).
-class TPodzial : public QSplitter {
-  Q_OBJECT
-
- public:
-  explicit TPodzial(Qt::Orientation kierunek, QWidget* parent = nullptr);
-  // The size of the first pane for a proposed one.
-  std::function<int(int)> zaokraglij;
-  // Moves the handle as a drag by the user does.
-  void PrzesunDo(int pozycja);
-  int RozmiarPierwszego() const;
-  void UstawRozmiarPierwszego(int rozmiar);
-
- private:
-  bool wRuchu_ = false;
-};
 
 // Where the six page buttons and their count labels go in the left panel.
 struct TUkladGuzikow {
