@@ -46,6 +46,7 @@
 #include "platform/autostart.h"
 #include "platform/dzwiek.h"
 #include "platform/foldery.h"
+#include "platform/oprogramie.h"
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
 #include "reminders/formprzypomnienie.h"
@@ -130,7 +131,7 @@ void TFormGlowny::UstawWyborPliku(TWyborPliku wybor) {
 
 TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), sesja_(*this) {
   setObjectName(QStringLiteral("TFormGlowny"));
-  setWindowTitle(QString::fromLatin1(kTytulAplikacji));
+  setWindowTitle(QString::fromLatin1(oprogramie::kTytulProgramu));
   setWindowIcon(IkonaZPliku(QStringLiteral(":/app/organizer.svg")));
   setMinimumSize(200, 200);
   resize(833, 531);
@@ -841,7 +842,7 @@ void TFormGlowny::PokazBezProfilu() {
   pokazramke(BrakStrony);
   prawa_->setCurrentWidget(zaslona_);
   panelLewy_->hide();
-  UstawTytul(QString::fromLatin1(kTytulAplikacji) + Fraza("_brak_uytkownika"));
+  UstawTytul(QString::fromLatin1(oprogramie::kTytulProgramu) + Fraza("_brak_uytkownika"));
   OdswiezStronyElementow();
   actWyrzucSmieci_->setEnabled(false);
   formKosz_->ActionKPrzywroc()->setEnabled(false);
@@ -857,7 +858,7 @@ void TFormGlowny::UstawAkcjeProfilu(bool profil) {
 }
 
 void TFormGlowny::PokazProfil(const QString& nazwa) {
-  UstawTytul(QString::fromLatin1(kTytulAplikacji) + QStringLiteral(" [") + nazwa + QStringLiteral("]"));
+  UstawTytul(QString::fromLatin1(oprogramie::kTytulProgramu) + QStringLiteral(" [") + nazwa + QStringLiteral("]"));
   odswiezgornypanel();  // redraws the clock too
   // The calendar moves to today and counts the new profile's entries once;
   // the day's occasion and names follow.

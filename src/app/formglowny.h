@@ -68,8 +68,6 @@ class TFormGlowny : public QMainWindow,
   Q_OBJECT
 
  public:
-  static constexpr const char* kTytulAplikacji = "Velmar's Personal Organizer";
-
   // The pages of the content area.
   enum TStrona : int {
     BrakStrony = 0,
