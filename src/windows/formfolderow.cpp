@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
@@ -43,17 +44,6 @@ struct TOdswiezenieStrony {
   TFormFolderow* strona;
   void operator()(int) const { strona->odswiez(true); }
 };
-
-QToolButton* GuzikFiltru(QWidget* rodzic, const char* nazwa, const char* ikona) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setIcon(IkonaUi(ikona));
-  b->setIconSize(QSize(20, 20));
-  b->setFixedSize(28, 28);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
 
 }  // namespace
 
@@ -135,8 +125,10 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   edFiltr_->setMaximumWidth(kSzerokoscFiltru);
   edFiltr_->installEventFilter(this);
   lbSzukaj_->setBuddy(edFiltr_);
-  btnFiltruj_ = GuzikFiltru(panelTulbar_, "btnFiltruj", "search");
-  btnFiltrCzysc_ = GuzikFiltru(panelTulbar_, "btnFiltrCzysc", "clear-filter");
+  btnFiltruj_ = GuzikTulbara(panelTulbar_, "btnFiltruj", 28, 20);
+  btnFiltruj_->setIcon(IkonaUi("search"));
+  btnFiltrCzysc_ = GuzikTulbara(panelTulbar_, "btnFiltrCzysc", 28, 20);
+  btnFiltrCzysc_->setIcon(IkonaUi("clear-filter"));
   connect(edFiltr_, &QLineEdit::returnPressed, this, &TFormFolderow::btnFiltrujClick);
   connect(btnFiltruj_, &QToolButton::clicked, this, &TFormFolderow::btnFiltrujClick);
   connect(btnFiltrCzysc_, &QToolButton::clicked, this, &TFormFolderow::btnFiltrCzyscClick);

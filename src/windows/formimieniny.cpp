@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
 #include "controls/rysujpozycje.h"
@@ -36,17 +37,6 @@ constexpr int kWysokoscTulbara = 33;
 constexpr int kWysokoscNaglowka = 14;
 constexpr int kDniRoku = 366;  // of the leap year 2004
 constexpr int32_t kKolorLinii = 0xE0D0D0;
-
-QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  b->setIconSize(QSize(24, 24));
-  b->setFixedSize(30, 30);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
@@ -80,9 +70,9 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   cmbSortWedlug_->addItem(QString());
   cmbSortWedlug_->addItem(QString());
   connect(cmbSortWedlug_, &QComboBox::activated, this, &TFormImieniny::cmbSortWedlugChange);
-  edimiona_ = GuzikTulbara(panelTulbar_, "edimiona");
+  edimiona_ = GuzikTulbara(panelTulbar_, "edimiona", 30);
   edimiona_->setDefaultAction(actNoweImie_);
-  eddaty_ = GuzikTulbara(panelTulbar_, "eddaty");
+  eddaty_ = GuzikTulbara(panelTulbar_, "eddaty", 30);
   eddaty_->setDefaultAction(actNowaData_);
   lbSzukaj_ = new QLabel(panelTulbar_);
   lbSzukaj_->setObjectName(QStringLiteral("lbSzukaj"));
@@ -92,9 +82,8 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   szuk_->setMaximumWidth(180);
   szuk_->setClearButtonEnabled(true);
   lbSzukaj_->setBuddy(szuk_);
-  szukguz_ = GuzikTulbara(panelTulbar_, "szukguz");
+  szukguz_ = GuzikTulbara(panelTulbar_, "szukguz", 30, 20);
   szukguz_->setIcon(IkonaUi("search"));
-  szukguz_->setIconSize(QSize(20, 20));
   connect(szukguz_, &QToolButton::clicked, this, &TFormImieniny::szukguzClick);
   connect(szuk_, &QLineEdit::returnPressed, this, &TFormImieniny::szukguzClick);
   auto* tulbar = new QHBoxLayout(panelTulbar_);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
@@ -35,18 +36,6 @@ constexpr int kWysokoscNaglowka = 14;
 constexpr int kWysokoscWiersza = 25;
 constexpr int32_t kKolorLinii = 0xE0D0D0;  // Windows value (0xBBGGRR)
 
-QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa, Qt::ToolButtonStyle styl) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setToolButtonStyle(styl);
-  b->setIconSize(QSize(24, 24));
-  b->setFixedHeight(34);
-  if (styl == Qt::ToolButtonIconOnly) b->setFixedWidth(34);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
 }  // namespace
 
 TFormKosz::TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent)
@@ -64,9 +53,9 @@ TFormKosz::TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent)
   panelTulbar_ = new QWidget(this);
   panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
   panelTulbar_->setFixedHeight(kWysokoscTulbara);
-  przywroc_ = GuzikTulbara(panelTulbar_, "przywroc", Qt::ToolButtonIconOnly);
+  przywroc_ = GuzikTulbara(panelTulbar_, "przywroc");
   przywroc_->setDefaultAction(actKPrzywroc_);
-  wyrzuc_ = GuzikTulbara(panelTulbar_, "wyrzuc", Qt::ToolButtonTextBesideIcon);
+  wyrzuc_ = GuzikTulbara(panelTulbar_, "wyrzuc", 34, 24, Qt::ToolButtonTextBesideIcon);
   wyrzuc_->setDefaultAction(actWyrzucSmieci_);
   auto* ukladTulbara = new QHBoxLayout(panelTulbar_);
   ukladTulbara->setContentsMargins(2, 3, 2, 0);

@@ -18,6 +18,7 @@
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/czcionki.h"
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "model/ikony.h"
 #include "model/kolekcje.h"
@@ -49,17 +50,6 @@ constexpr int32_t kRamkaBiezacego = 0x848ED9;
 constexpr int32_t kCieniowanieDnia = 0xEFDFDF;
 // Text of a reminder by priority; -1 keeps the grid's own.
 constexpr int32_t kKolorPriorytetu[5] = {0x800000, 0x400000, -1, 0x000090, 0x0000FF};
-
-QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  b->setIconSize(QSize(24, 24));
-  b->setFixedSize(34, 34);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
 
 }  // namespace
 
