@@ -282,8 +282,7 @@ void TFormFolderow::UstawDostepnosc(bool profil) {
 // Filling
 
 void TFormFolderow::OdswiezGdyWidoczna() {
-  nieaktualna_ = !isVisible();
-  if (!nieaktualna_) {
+  if (wypelnianie_.Teraz()) {
     odswiez(false);
     return;
   }
@@ -295,7 +294,7 @@ void TFormFolderow::OdswiezGdyWidoczna() {
 }
 
 void TFormFolderow::odswiez(bool zachowajPozycje) {
-  nieaktualna_ = false;
+  wypelnianie_.Wypelniona();
   szerokosci_->Zastosuj();
   ileElementow_ = lista_.Count();
   const int ile = WypelnijGrid(
@@ -563,7 +562,6 @@ bool TFormFolderow::eventFilter(QObject* obiekt, QEvent* e) {
 
 void TFormFolderow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (nieaktualna_) odswiez(false);
   RozciagnijSiatke();
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "controls/folderygrid.h"
+#include "controls/gdywidoczna.h"
 #include "storage/konfiguracja.h"
 
 class IGospodarzOkien;
@@ -184,7 +185,7 @@ class TFormFolderow : public QWidget {
   QString filtr_;
   bool profil_ = false;
   int ileElementow_ = 0;          // the list's size at the last fill
-  bool nieaktualna_ = false;      // to be filled when shown
+  TWypelnijGdyWidoczna wypelnianie_{*this, [this] { odswiez(false); }};
   bool zmianaNaglowka_ = false;   // a column border is being dragged
   std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 

@@ -186,15 +186,14 @@ void TFormImieniny::odswiezwszystkieteksty() {
 // The grid
 
 void TFormImieniny::OdswiezGdyWidoczna() {
-  nieaktualna_ = !isVisible();
-  if (nieaktualna_)
-    imiegrid_->SetRowCount(1);  // nothing of the previous contents to act on
-  else
+  if (wypelnianie_.Teraz())
     odswiezimieninygrid();
+  else
+    imiegrid_->SetRowCount(1);  // nothing of the previous contents to act on
 }
 
 void TFormImieniny::odswiezimieninygrid() {
-  nieaktualna_ = false;
+  wypelnianie_.Wypelniona();
   const int tryb = Sortowanie();
   const bool tenSam = tryb == pokazany_;
   const int wybrany = imiegrid_->Row();
@@ -337,7 +336,6 @@ bool TFormImieniny::eventFilter(QObject* obiekt, QEvent* e) {
 
 void TFormImieniny::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (nieaktualna_) odswiezimieninygrid();
   szerokosci_->Rozciagnij();
 }
 

@@ -150,8 +150,7 @@ void TFormKosz::odswiezkosz() {
   const int ile = int(wpisy_.size());
   // Out of sight only the commands and the count follow; the rows are
   // written when the page is shown.
-  nieaktualny_ = !isVisible();
-  if (nieaktualny_) {
+  if (!wypelnianie_.Teraz()) {
     actWyrzucSmieci_->setEnabled(ile > 0);
     actKPrzywroc_->setEnabled(false);  // no row to restore yet
     if (OnZmiana) OnZmiana(ile);
@@ -286,7 +285,6 @@ void TFormKosz::resizeEvent(QResizeEvent* e) {
 
 void TFormKosz::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (nieaktualny_) odswiezkosz();
   szerokosci_->Rozciagnij();
 }
 
