@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
@@ -26,6 +25,7 @@
 #include "storage/konfiguracja.h"
 #include "windows/formedimienin.h"
 #include "windows/gospodarz.h"
+#include "windows/stronalisty.h"
 #include "windows/szerokoscikolumn.h"
 
 namespace {
@@ -34,9 +34,7 @@ constexpr int kKolumny = 2;
 constexpr int kKolumnaImion = 1;
 constexpr int kSzerokosciProjektu[kKolumny] = {130, 330};
 constexpr int kWysokoscTulbara = 33;
-constexpr int kWysokoscNaglowka = 14;
 constexpr int kDniRoku = 366;  // of the leap year 2004
-constexpr int32_t kKolorLinii = 0xE0D0D0;
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
@@ -60,9 +58,7 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   connect(actNowaData_, &QAction::triggered, this, &TFormImieniny::EdytujDaty);
 
   // The tool bar: the order, the two commands, and the search at the right.
-  panelTulbar_ = new QWidget(this);
-  panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
-  panelTulbar_->setFixedHeight(kWysokoscTulbara);
+  panelTulbar_ = PanelTulbaraStrony(*this, kWysokoscTulbara);
   cmbSortWedlug_ = new QComboBox(panelTulbar_);
   cmbSortWedlug_->setObjectName(QStringLiteral("cmbSortWedlug"));
   cmbSortWedlug_->setItemDelegate(new TDelegatPozycji(nullptr, 0, cmbSortWedlug_));
@@ -100,12 +96,7 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   tulbar->addWidget(szukguz_, 0, Qt::AlignVCenter);
 
   imiegrid_ = new TVelmarGrid(this);
-  imiegrid_->setObjectName(QStringLiteral("imiegrid"));
-  imiegrid_->SetColCount(kKolumny);
-  imiegrid_->SetRowHeight(0, kWysokoscNaglowka);
-  imiegrid_->SetGridLineColor(KolorZWindows(kKolorLinii));
-  imiegrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  imiegrid_->installEventFilter(this);
+  PrzygotujSiatkeStrony(*imiegrid_, "imiegrid", kKolumny, *this);
   imiegrid_->OnDblClick = [this](int, int row) { imiegridDblClick(row); };
   imiegrid_->OnRightClickCell = [this](int, int row) { imiegridRightClickCell(row); };
   imiegrid_->OnResize = [this] { szerokosci_->Rozciagnij(); };
@@ -117,16 +108,8 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   popup_->setObjectName(QStringLiteral("PopupImieniny"));
   popup_->addAction(actNoweImie_);
   popup_->addAction(actNowaData_);
-  connect(imiegrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    popup_->popup(imiegrid_->viewport()->mapToGlobal(p));
-  });
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(panelTulbar_);
-  uklad->addWidget(imiegrid_, 1);
-  setFocusProxy(imiegrid_);
+  PodlaczMenuSiatki(*imiegrid_, *popup_);
+  UlozStrone(*this, *panelTulbar_, *imiegrid_);
 
   odswiezwszystkieteksty();
 }
@@ -203,7 +186,7 @@ void TFormImieniny::odswiezimieninygrid() {
   // Filled out of sight, in one go.
   imiegrid_->setUpdatesEnabled(false);
   imiegrid_->SetRowCount(1);
-  imiegrid_->SetRowHeight(0, kWysokoscNaglowka);
+  imiegrid_->SetRowHeight(0, kWysokoscNaglowkaStrony);
   {
     const QSignalBlocker cisza(cmbSortWedlug_);
     cmbSortWedlug_->setCurrentIndex(tryb);
