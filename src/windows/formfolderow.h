@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -57,10 +58,10 @@ class TFormFolderow : public QWidget {
     std::vector<int32_t> szerokosci;  // design widths; column 0 takes the rest
     const TListaObrazow* obrazy = nullptr;  // 0 open folder, 1 folded folder, 2+ elements
     // Object names and phrase keys (caption and hint) of the commands.
-    const char* akcje[LiczbaAkcji] = {};
-    const char* napisy[LiczbaAkcji] = {};
-    const char* ikony[LiczbaAkcji] = {"new", "edit", "delete",
-                                      "folder-add", "folder-rename", "folder-delete"};
+    using TNazwyAkcji = std::array<const char*, LiczbaAkcji>;
+    TNazwyAkcji akcje = {};
+    TNazwyAkcji napisy = {};
+    TNazwyAkcji ikony = {"new", "edit", "delete", "folder-add", "folder-rename", "folder-delete"};
     // The questions before an element goes to the trash and before a folder
     // is removed.
     const char* pytanieUsun = "";
