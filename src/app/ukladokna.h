@@ -6,6 +6,7 @@
 // for the panel's size and the chosen style, and lets a press on the left
 // panel's own background move the window.
 
+#include <QColor>
 #include <QRect>
 #include <QWidget>
 
