@@ -25,6 +25,7 @@
 #include "model/kolekcje.h"
 #include "platform/foldery.h"
 #include "platform/jednakopia.h"
+#include "platform/oprogramie.h"
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
 #include "reminders/harmonogram.h"
@@ -363,7 +364,7 @@ int TPolecenie::Wykonaj(const QStringList& argumenty) {
   for (; i < argumenty.size(); ++i) {
     const QString& s = argumenty[i];
     if (s == QStringLiteral("--version")) {
-      wyjscie_ << "Velmar's Personal Organizer " << ORGANIZER_VERSION << Qt::endl;
+      wyjscie_ << oprogramie::kTytulProgramu << ' ' << ORGANIZER_VERSION << Qt::endl;
       return Sukces;
     }
     if (s == QStringLiteral("--help") || s == QStringLiteral("-h")) {

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/oprogramie.h"
+
 namespace platform {
 
 namespace {
@@ -81,12 +83,13 @@ QString TAutostart::Zastosuj(bool wlacz, const QString& sciezkaProgramu) {
   const QString tresc = QStringLiteral(
                             "[Desktop Entry]\n"
                             "Type=Application\n"
-                            "Name=Velmar's Personal Organizer\n"
-                            "Exec=%1 t\n"
+                            "Name=%1\n"
+                            "Exec=%2 t\n"
                             "Icon=velmars-organizer\n"
                             "Terminal=false\n"
                             "X-GNOME-Autostart-enabled=true\n")
-                            .arg(ArgumentExec(sciezkaProgramu));
+                            .arg(QString::fromLatin1(oprogramie::kTytulProgramu),
+                                 ArgumentExec(sciezkaProgramu));
 
   QSaveFile plik(wpis);
   if (!plik.open(QIODevice::WriteOnly)) return Niepowodzenie(plik.errorString());

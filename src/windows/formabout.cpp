@@ -92,12 +92,6 @@ QString WersjaZCzterechLiczb(const QString& wersja) {
   return liczby.join(QLatin1Char('.'));
 }
 
-namespace oprogramie {
-QString StronaProgramu() { return QStringLiteral(ORGANIZER_WEB_PAGE).trimmed(); }
-QString EmailAutora() { return QStringLiteral(ORGANIZER_EMAIL).trimmed(); }
-QString EmailWsparcia() { return QStringLiteral(ORGANIZER_SUPPORT_EMAIL).trimmed(); }
-}  // namespace oprogramie
-
 QString WersjaProgramu() { return WersjaZCzterechLiczb(QStringLiteral(ORGANIZER_VERSION)); }
 
 QString FolderLicencji() {

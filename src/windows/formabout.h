@@ -8,24 +8,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/oprogramie.h"
+
 class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
-
-// Who makes the program and where to reach them; every window that names
-// them takes them from here. The addresses are settings of the build
-// (ORGANIZER_WEB_PAGE, ORGANIZER_EMAIL, ORGANIZER_SUPPORT_EMAIL); an empty
-// one is left out everywhere and its command hidden.
-namespace oprogramie {
-inline constexpr char kTytulProgramu[] = "Velmar's Personal Organizer";
-inline constexpr char kAutor[] = "Velmar's Personal Organizer developers";
-inline constexpr int kRokPowstania = 2014;
-QString StronaProgramu();
-QString EmailAutora();
-QString EmailWsparcia();
-}  // namespace oprogramie
 
 // A version as four numbers joined by dots: missing parts are 0, parts past
 // the fourth are dropped ("0.1.0" gives "0.1.0.0").

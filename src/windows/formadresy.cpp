@@ -16,14 +16,10 @@ TFormFolderow::TOpis OpisAdresow() {
   o.siatka = SiatkaAdresow;
   o.szerokosci = {297};
   o.obrazy = &IkonyAdresy();
-  const char* akcje[] = {"ActionAdDodaj",    "ActionAdEdytuj",    "ActionAdUsun",
-                         "ActionAdGrpDodaj", "ActionAdGrpEdytuj", "ActionAdGrpUsun"};
-  const char* napisy[] = {"Dodaj_osob", "Edytuj_osob",   "Usu_osob",
-                          "Add_folder", "Rename_folder", "Delete_folder"};
-  for (int i = 0; i < TFormFolderow::LiczbaAkcji; ++i) {
-    o.akcje[i] = akcje[i];
-    o.napisy[i] = napisy[i];
-  }
+  o.akcje = {"ActionAdDodaj",    "ActionAdEdytuj",    "ActionAdUsun",
+             "ActionAdGrpDodaj", "ActionAdGrpEdytuj", "ActionAdGrpUsun"};
+  o.napisy = {"Dodaj_osob", "Edytuj_osob",   "Usu_osob",
+              "Add_folder", "Rename_folder", "Delete_folder"};
   o.ikony[TFormFolderow::AkcjaDodaj] = "user-add";
   o.ikony[TFormFolderow::AkcjaEdytuj] = "user-edit";
   o.ikony[TFormFolderow::AkcjaUsun] = "user-remove";

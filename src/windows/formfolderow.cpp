@@ -10,11 +10,11 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <initializer_list>
 #include <utility>
 
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
@@ -22,6 +22,7 @@
 #include "lang/komunikat.h"
 #include "windows/frmpodajnazwe.h"
 #include "windows/gospodarz.h"
+#include "windows/stronalisty.h"
 #include "windows/szerokoscikolumn.h"
 
 namespace {
@@ -33,7 +34,6 @@ constexpr int kMinSzerokoscFiltru = 80;
 constexpr int kSzerokoscFiltru = 150;
 
 // Colours as Windows values (0xBBGGRR).
-constexpr int32_t kKolorLinii = 0xE0D0D0;
 constexpr int32_t kTloElementu = 0xFFF8F8;
 constexpr int32_t kTloFolderu = 0xFFE3E3;
 
@@ -43,17 +43,6 @@ struct TOdswiezenieStrony {
   TFormFolderow* strona;
   void operator()(int) const { strona->odswiez(true); }
 };
-
-QToolButton* GuzikFiltru(QWidget* rodzic, const char* nazwa, const char* ikona) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setIcon(IkonaUi(ikona));
-  b->setIconSize(QSize(20, 20));
-  b->setFixedSize(28, 28);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
 
 }  // namespace
 
@@ -101,9 +90,7 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   grid_ = new TVelmarGrid(this);
 
   // The tool bar: the commands at the left, the search field at the right.
-  panelTulbar_ = new QWidget(this);
-  panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
-  panelTulbar_->setFixedHeight(kWysokoscTulbara);
+  panelTulbar_ = PanelTulbaraStrony(*this, kWysokoscTulbara);
   tulbar_ = new QToolBar(panelTulbar_);
   tulbar_->setObjectName(QStringLiteral("Tulbar"));
   tulbar_->setIconSize(QSize(20, 20));
@@ -135,8 +122,10 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   edFiltr_->setMaximumWidth(kSzerokoscFiltru);
   edFiltr_->installEventFilter(this);
   lbSzukaj_->setBuddy(edFiltr_);
-  btnFiltruj_ = GuzikFiltru(panelTulbar_, "btnFiltruj", "search");
-  btnFiltrCzysc_ = GuzikFiltru(panelTulbar_, "btnFiltrCzysc", "clear-filter");
+  btnFiltruj_ = GuzikTulbara(panelTulbar_, "btnFiltruj", 28, 20);
+  btnFiltruj_->setIcon(IkonaUi("search"));
+  btnFiltrCzysc_ = GuzikTulbara(panelTulbar_, "btnFiltrCzysc", 28, 20);
+  btnFiltrCzysc_->setIcon(IkonaUi("clear-filter"));
   connect(edFiltr_, &QLineEdit::returnPressed, this, &TFormFolderow::btnFiltrujClick);
   connect(btnFiltruj_, &QToolButton::clicked, this, &TFormFolderow::btnFiltrujClick);
   connect(btnFiltrCzysc_, &QToolButton::clicked, this, &TFormFolderow::btnFiltrCzyscClick);
@@ -158,15 +147,9 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   ukladTulbara->addWidget(btnFiltrCzysc_, 0, Qt::AlignVCenter);
 
   // The grid.
-  const int kolumn = int(opis_.szerokosci.size());
-  grid_->setObjectName(QString::fromLatin1(opis_.nazwaSiatki));
-  grid_->SetColCount(kolumn);
+  PrzygotujSiatkeStrony(*grid_, opis_.nazwaSiatki, int(opis_.szerokosci.size()), *this);
   grid_->SetDefaultRowHeight(kWysokoscWiersza);
-  grid_->SetRowHeight(0, 14);
-  grid_->SetGridLineColor(KolorZWindows(kKolorLinii));
   grid_->GridImages = opis_.obrazy;
-  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  grid_->installEventFilter(this);
   grid_->horizontalHeader()->viewport()->installEventFilter(this);
 
   szerokosci_ = std::make_unique<TSzerokosciKolumn>(*grid_, opis_.siatka, opis_.szerokosci, 0);
@@ -208,16 +191,8 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   popup_->addSeparator();
   for (QAction* a : {actZwinRozwin_, actZwinWszystkie_, actRozwinWszystkie_})
     popup_->addAction(a);
-  connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    popup_->popup(grid_->viewport()->mapToGlobal(p));
-  });
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(panelTulbar_);
-  uklad->addWidget(grid_, 1);
-  setFocusProxy(grid_);
+  PodlaczMenuSiatki(*grid_, *popup_);
+  UlozStrone(*this, *panelTulbar_, *grid_);
 
   poprzedniOnChange_ = std::move(lista_.on_change);
   lista_.on_change = TOdswiezenieStrony{this};
@@ -290,8 +265,7 @@ void TFormFolderow::UstawDostepnosc(bool profil) {
 // Filling
 
 void TFormFolderow::OdswiezGdyWidoczna() {
-  nieaktualna_ = !isVisible();
-  if (!nieaktualna_) {
+  if (wypelnianie_.Teraz()) {
     odswiez(false);
     return;
   }
@@ -303,7 +277,7 @@ void TFormFolderow::OdswiezGdyWidoczna() {
 }
 
 void TFormFolderow::odswiez(bool zachowajPozycje) {
-  nieaktualna_ = false;
+  wypelnianie_.Wypelniona();
   szerokosci_->Zastosuj();
   ileElementow_ = lista_.Count();
   const int ile = WypelnijGrid(
@@ -571,7 +545,6 @@ bool TFormFolderow::eventFilter(QObject* obiekt, QEvent* e) {
 
 void TFormFolderow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (nieaktualna_) odswiez(false);
   RozciagnijSiatke();
 }
 

@@ -13,12 +13,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "controls/folderygrid.h"
+#include "controls/gdywidoczna.h"
 #include "storage/konfiguracja.h"
 
 class IGospodarzOkien;
@@ -56,10 +58,10 @@ class TFormFolderow : public QWidget {
     std::vector<int32_t> szerokosci;  // design widths; column 0 takes the rest
     const TListaObrazow* obrazy = nullptr;  // 0 open folder, 1 folded folder, 2+ elements
     // Object names and phrase keys (caption and hint) of the commands.
-    const char* akcje[LiczbaAkcji] = {};
-    const char* napisy[LiczbaAkcji] = {};
-    const char* ikony[LiczbaAkcji] = {"new", "edit", "delete",
-                                      "folder-add", "folder-rename", "folder-delete"};
+    using TNazwyAkcji = std::array<const char*, LiczbaAkcji>;
+    TNazwyAkcji akcje = {};
+    TNazwyAkcji napisy = {};
+    TNazwyAkcji ikony = {"new", "edit", "delete", "folder-add", "folder-rename", "folder-delete"};
     // The questions before an element goes to the trash and before a folder
     // is removed.
     const char* pytanieUsun = "";
@@ -184,7 +186,7 @@ class TFormFolderow : public QWidget {
   QString filtr_;
   bool profil_ = false;
   int ileElementow_ = 0;          // the list's size at the last fill
-  bool nieaktualna_ = false;      // to be filled when shown
+  TWypelnijGdyWidoczna wypelnianie_{*this, [this] { odswiez(false); }};
   bool zmianaNaglowka_ = false;   // a column border is being dragged
   std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 

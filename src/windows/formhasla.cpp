@@ -32,14 +32,10 @@ TFormFolderow::TOpis OpisHasel() {
                        .horizontalAdvance(TekstDaty(dt::ZCzesci(2026, 12, 28, 23, 58))) + 12;
   o.szerokosci = {368, 142, std::max(64, data)};
   o.obrazy = &IkonyHasla();
-  const char* akcje[] = {"ActionHDodaj",    "ActionHEdytuj",    "ActionHUsun",
-                         "ActionHGrpDodaj", "ActionHGrpEdytuj", "ActionHGrpUsun"};
-  const char* napisy[] = {"Dodaj_haso", "Edytuj_haso",   "Usu_haso",
-                          "Add_folder", "Rename_folder", "Delete_folder"};
-  for (int i = 0; i < TFormFolderow::LiczbaAkcji; ++i) {
-    o.akcje[i] = akcje[i];
-    o.napisy[i] = napisy[i];
-  }
+  o.akcje = {"ActionHDodaj",    "ActionHEdytuj",    "ActionHUsun",
+             "ActionHGrpDodaj", "ActionHGrpEdytuj", "ActionHGrpUsun"};
+  o.napisy = {"Dodaj_haso", "Edytuj_haso",   "Usu_haso",
+              "Add_folder", "Rename_folder", "Delete_folder"};
   o.pytanieUsun = "passwd_do_you_want_to_remove";
   o.pytanieUsunFolder = "Czy_chcesz_usun_wybran_grup_Hasa_z";
   return o;

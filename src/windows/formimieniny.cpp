@@ -11,11 +11,11 @@
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
 
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
 #include "controls/rysujpozycje.h"
@@ -25,6 +25,7 @@
 #include "storage/konfiguracja.h"
 #include "windows/formedimienin.h"
 #include "windows/gospodarz.h"
+#include "windows/stronalisty.h"
 #include "windows/szerokoscikolumn.h"
 
 namespace {
@@ -33,20 +34,7 @@ constexpr int kKolumny = 2;
 constexpr int kKolumnaImion = 1;
 constexpr int kSzerokosciProjektu[kKolumny] = {130, 330};
 constexpr int kWysokoscTulbara = 33;
-constexpr int kWysokoscNaglowka = 14;
 constexpr int kDniRoku = 366;  // of the leap year 2004
-constexpr int32_t kKolorLinii = 0xE0D0D0;
-
-QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  b->setIconSize(QSize(24, 24));
-  b->setFixedSize(30, 30);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
 
 QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 
@@ -70,9 +58,7 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   connect(actNowaData_, &QAction::triggered, this, &TFormImieniny::EdytujDaty);
 
   // The tool bar: the order, the two commands, and the search at the right.
-  panelTulbar_ = new QWidget(this);
-  panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
-  panelTulbar_->setFixedHeight(kWysokoscTulbara);
+  panelTulbar_ = PanelTulbaraStrony(*this, kWysokoscTulbara);
   cmbSortWedlug_ = new QComboBox(panelTulbar_);
   cmbSortWedlug_->setObjectName(QStringLiteral("cmbSortWedlug"));
   cmbSortWedlug_->setItemDelegate(new TDelegatPozycji(nullptr, 0, cmbSortWedlug_));
@@ -80,9 +66,9 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   cmbSortWedlug_->addItem(QString());
   cmbSortWedlug_->addItem(QString());
   connect(cmbSortWedlug_, &QComboBox::activated, this, &TFormImieniny::cmbSortWedlugChange);
-  edimiona_ = GuzikTulbara(panelTulbar_, "edimiona");
+  edimiona_ = GuzikTulbara(panelTulbar_, "edimiona", 30);
   edimiona_->setDefaultAction(actNoweImie_);
-  eddaty_ = GuzikTulbara(panelTulbar_, "eddaty");
+  eddaty_ = GuzikTulbara(panelTulbar_, "eddaty", 30);
   eddaty_->setDefaultAction(actNowaData_);
   lbSzukaj_ = new QLabel(panelTulbar_);
   lbSzukaj_->setObjectName(QStringLiteral("lbSzukaj"));
@@ -92,9 +78,8 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   szuk_->setMaximumWidth(180);
   szuk_->setClearButtonEnabled(true);
   lbSzukaj_->setBuddy(szuk_);
-  szukguz_ = GuzikTulbara(panelTulbar_, "szukguz");
+  szukguz_ = GuzikTulbara(panelTulbar_, "szukguz", 30, 20);
   szukguz_->setIcon(IkonaUi("search"));
-  szukguz_->setIconSize(QSize(20, 20));
   connect(szukguz_, &QToolButton::clicked, this, &TFormImieniny::szukguzClick);
   connect(szuk_, &QLineEdit::returnPressed, this, &TFormImieniny::szukguzClick);
   auto* tulbar = new QHBoxLayout(panelTulbar_);
@@ -111,12 +96,7 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   tulbar->addWidget(szukguz_, 0, Qt::AlignVCenter);
 
   imiegrid_ = new TVelmarGrid(this);
-  imiegrid_->setObjectName(QStringLiteral("imiegrid"));
-  imiegrid_->SetColCount(kKolumny);
-  imiegrid_->SetRowHeight(0, kWysokoscNaglowka);
-  imiegrid_->SetGridLineColor(KolorZWindows(kKolorLinii));
-  imiegrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  imiegrid_->installEventFilter(this);
+  PrzygotujSiatkeStrony(*imiegrid_, "imiegrid", kKolumny, *this);
   imiegrid_->OnDblClick = [this](int, int row) { imiegridDblClick(row); };
   imiegrid_->OnRightClickCell = [this](int, int row) { imiegridRightClickCell(row); };
   imiegrid_->OnResize = [this] { szerokosci_->Rozciagnij(); };
@@ -128,16 +108,8 @@ TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, std::function<TFormEdIm
   popup_->setObjectName(QStringLiteral("PopupImieniny"));
   popup_->addAction(actNoweImie_);
   popup_->addAction(actNowaData_);
-  connect(imiegrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    popup_->popup(imiegrid_->viewport()->mapToGlobal(p));
-  });
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(panelTulbar_);
-  uklad->addWidget(imiegrid_, 1);
-  setFocusProxy(imiegrid_);
+  PodlaczMenuSiatki(*imiegrid_, *popup_);
+  UlozStrone(*this, *panelTulbar_, *imiegrid_);
 
   odswiezwszystkieteksty();
 }
@@ -197,15 +169,14 @@ void TFormImieniny::odswiezwszystkieteksty() {
 // The grid
 
 void TFormImieniny::OdswiezGdyWidoczna() {
-  nieaktualna_ = !isVisible();
-  if (nieaktualna_)
-    imiegrid_->SetRowCount(1);  // nothing of the previous contents to act on
-  else
+  if (wypelnianie_.Teraz())
     odswiezimieninygrid();
+  else
+    imiegrid_->SetRowCount(1);  // nothing of the previous contents to act on
 }
 
 void TFormImieniny::odswiezimieninygrid() {
-  nieaktualna_ = false;
+  wypelnianie_.Wypelniona();
   const int tryb = Sortowanie();
   const bool tenSam = tryb == pokazany_;
   const int wybrany = imiegrid_->Row();
@@ -215,7 +186,7 @@ void TFormImieniny::odswiezimieninygrid() {
   // Filled out of sight, in one go.
   imiegrid_->setUpdatesEnabled(false);
   imiegrid_->SetRowCount(1);
-  imiegrid_->SetRowHeight(0, kWysokoscNaglowka);
+  imiegrid_->SetRowHeight(0, kWysokoscNaglowkaStrony);
   {
     const QSignalBlocker cisza(cmbSortWedlug_);
     cmbSortWedlug_->setCurrentIndex(tryb);
@@ -348,7 +319,6 @@ bool TFormImieniny::eventFilter(QObject* obiekt, QEvent* e) {
 
 void TFormImieniny::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (nieaktualna_) odswiezimieninygrid();
   szerokosci_->Rozciagnij();
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "controls/gdywidoczna.h"
+
 class IGospodarzOkien;
 class QAction;
 class QColor;
@@ -95,7 +97,7 @@ class TFormImieniny : public QWidget {
   QPointer<TFormEdImienin> edytorJest_;
   bool profil_ = true;
   int pokazany_ = -1;  // the order the grid was last filled in
-  bool nieaktualna_ = false;  // to be filled when shown
+  TWypelnijGdyWidoczna wypelnianie_{*this, [this] { odswiezimieninygrid(); }};
   std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 
   QAction* actNoweImie_ = nullptr;

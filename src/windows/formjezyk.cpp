@@ -16,16 +16,16 @@
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "platform/oprogramie.h"
 #include "storage/konfiguracja.h"
 
 namespace {
 constexpr std::size_t kDlugoscNazwyJezyka = 200;  // bytes of UTF-8
-constexpr char kTytulAplikacji[] = "Velmar's Personal Organizer";
 }  // namespace
 
 TFormJezyk::TFormJezyk(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TFormJezyk"));
-  setWindowTitle(QString::fromLatin1(kTytulAplikacji));
+  setWindowTitle(QString::fromLatin1(oprogramie::kTytulProgramu));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   jezyki_ = new QListWidget(this);

@@ -7,10 +7,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
@@ -23,6 +23,7 @@
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
 #include "windows/gospodarz.h"
+#include "windows/stronalisty.h"
 #include "windows/szerokoscikolumn.h"
 
 namespace {
@@ -31,21 +32,7 @@ constexpr int kKolumny = 2;
 constexpr int kKolumnaNazwy = 1;
 constexpr int kSzerokosciProjektu[kKolumny] = {106, 264};
 constexpr int kWysokoscTulbara = 40;
-constexpr int kWysokoscNaglowka = 14;
 constexpr int kWysokoscWiersza = 25;
-constexpr int32_t kKolorLinii = 0xE0D0D0;  // Windows value (0xBBGGRR)
-
-QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa, Qt::ToolButtonStyle styl) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setToolButtonStyle(styl);
-  b->setIconSize(QSize(24, 24));
-  b->setFixedHeight(34);
-  if (styl == Qt::ToolButtonIconOnly) b->setFixedWidth(34);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
 
 }  // namespace
 
@@ -61,12 +48,10 @@ TFormKosz::TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent)
   actWyrzucSmieci_->setObjectName(QStringLiteral("ActionWyrzucSmieci"));
   connect(actWyrzucSmieci_, &QAction::triggered, this, &TFormKosz::ActionWyrzucSmieciExecute);
 
-  panelTulbar_ = new QWidget(this);
-  panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
-  panelTulbar_->setFixedHeight(kWysokoscTulbara);
-  przywroc_ = GuzikTulbara(panelTulbar_, "przywroc", Qt::ToolButtonIconOnly);
+  panelTulbar_ = PanelTulbaraStrony(*this, kWysokoscTulbara);
+  przywroc_ = GuzikTulbara(panelTulbar_, "przywroc");
   przywroc_->setDefaultAction(actKPrzywroc_);
-  wyrzuc_ = GuzikTulbara(panelTulbar_, "wyrzuc", Qt::ToolButtonTextBesideIcon);
+  wyrzuc_ = GuzikTulbara(panelTulbar_, "wyrzuc", 34, 24, Qt::ToolButtonTextBesideIcon);
   wyrzuc_->setDefaultAction(actWyrzucSmieci_);
   auto* ukladTulbara = new QHBoxLayout(panelTulbar_);
   ukladTulbara->setContentsMargins(2, 3, 2, 0);
@@ -76,14 +61,9 @@ TFormKosz::TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent)
   ukladTulbara->addStretch(1);
 
   koszgrid_ = new TVelmarGrid(this);
-  koszgrid_->setObjectName(QStringLiteral("koszgrid"));
-  koszgrid_->SetColCount(kKolumny);
+  PrzygotujSiatkeStrony(*koszgrid_, "koszgrid", kKolumny, *this);
   koszgrid_->SetDefaultRowHeight(kWysokoscWiersza);
-  koszgrid_->SetRowHeight(0, kWysokoscNaglowka);
   koszgrid_->SetRangeSelect(true);
-  koszgrid_->SetGridLineColor(KolorZWindows(kKolorLinii));
-  koszgrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  koszgrid_->installEventFilter(this);
 
   szerokosci_ = std::make_unique<TSzerokosciKolumn>(*koszgrid_, SiatkaKosza, SzerokosciProjektu(),
                                                     kKolumnaNazwy);
@@ -99,16 +79,8 @@ TFormKosz::TFormKosz(IGospodarzOkien& gospodarz, QWidget* parent)
   popup_->addAction(actKPrzywroc_);
   popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
   popup_->addAction(actWyrzucSmieci_);
-  connect(koszgrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    popup_->popup(koszgrid_->viewport()->mapToGlobal(p));
-  });
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(panelTulbar_);
-  uklad->addWidget(koszgrid_, 1);
-  setFocusProxy(koszgrid_);
+  PodlaczMenuSiatki(*koszgrid_, *popup_);
+  UlozStrone(*this, *panelTulbar_, *koszgrid_);
 
   odswiezwszystkieteksty();
   actKPrzywroc_->setEnabled(false);
@@ -156,13 +128,12 @@ void TFormKosz::odswiezkosz() {
 
   g.SetRowCount(1);
   wpisy_.clear();
-  g.SetRowHeight(0, kWysokoscNaglowka);
+  g.SetRowHeight(0, kWysokoscNaglowkaStrony);
   wpisy_ = TKosz().Wpisy();
   const int ile = int(wpisy_.size());
   // Out of sight only the commands and the count follow; the rows are
   // written when the page is shown.
-  nieaktualny_ = !isVisible();
-  if (nieaktualny_) {
+  if (!wypelnianie_.Teraz()) {
     actWyrzucSmieci_->setEnabled(ile > 0);
     actKPrzywroc_->setEnabled(false);  // no row to restore yet
     if (OnZmiana) OnZmiana(ile);
@@ -297,7 +268,6 @@ void TFormKosz::resizeEvent(QResizeEvent* e) {
 
 void TFormKosz::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (nieaktualny_) odswiezkosz();
   szerokosci_->Rozciagnij();
 }
 

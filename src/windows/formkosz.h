@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/gdywidoczna.h"
 #include "model/kosz.h"
 
 class IGospodarzOkien;
@@ -66,11 +67,10 @@ class TFormKosz : public QWidget {
  private:
   QString TekstRodzaju(uint8_t rodzaj) const;
   QString TekstWpisu(const TWpisKosza& wpis) const;
-  // Column widths from the user settings, when they changed there.
 
   IGospodarzOkien& gospodarz_;
   std::vector<TWpisKosza> wpisy_;
-  bool nieaktualny_ = false;  // the rows to be written when shown
+  TWypelnijGdyWidoczna wypelnianie_{*this, [this] { odswiezkosz(); }};
   std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 
   QAction* actKPrzywroc_ = nullptr;

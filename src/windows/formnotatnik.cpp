@@ -17,14 +17,10 @@ TFormFolderow::TOpis OpisNotatek() {
   o.siatka = SiatkaNotatek;
   o.szerokosci = {288, 143};
   o.obrazy = &IkonyNotatnik();
-  const char* akcje[] = {"ActionNDodajNotatke", "ActionNEdytujNotatke", "ActionNUsunNotatke",
-                         "ActionNDodajKatalog", "ActionNEdytujKatalog", "ActionNUsunKatalog"};
-  const char* napisy[] = {"Dodaj_notatk", "Edytuj_notatk", "Usu_notatk",
-                          "Add_folder",   "Rename_folder", "Delete_folder"};
-  for (int i = 0; i < TFormFolderow::LiczbaAkcji; ++i) {
-    o.akcje[i] = akcje[i];
-    o.napisy[i] = napisy[i];
-  }
+  o.akcje = {"ActionNDodajNotatke", "ActionNEdytujNotatke", "ActionNUsunNotatke",
+             "ActionNDodajKatalog", "ActionNEdytujKatalog", "ActionNUsunKatalog"};
+  o.napisy = {"Dodaj_notatk", "Edytuj_notatk", "Usu_notatk",
+              "Add_folder",   "Rename_folder", "Delete_folder"};
   o.pytanieUsun = "notes_do_you_want_to_remove";
   o.pytanieUsunFolder = "Czy_chcesz_usun_wybran_grup_Hasa_z";
   return o;

@@ -11,13 +11,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/czcionki.h"
+#include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
 #include "model/ikony.h"
 #include "model/kolekcje.h"
@@ -25,6 +25,7 @@
 #include "controls/velmargrid.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
+#include "windows/stronalisty.h"
 #include "windows/szerokoscikolumn.h"
 
 namespace {
@@ -33,11 +34,9 @@ constexpr int kKolumny = 7;
 constexpr int kKolumnaNazwy = 4;
 constexpr int kSzerokosciProjektu[kKolumny] = {38, 26, 26, 26, 253, 26, 157};
 constexpr int kWysokoscTulbara = 40;
-constexpr int kWysokoscNaglowka = 14;
 constexpr int kNiskiWiersz = 15;
 
 // Colours as Windows values (0xBBGGRR).
-constexpr int32_t kKolorLinii = 0xE0D0D0;
 constexpr int32_t kTloPrzypomnienia = 0xFFF8F8;
 constexpr int32_t kTloWaznego = 0xE8E8FF;  // priority 4
 constexpr int32_t kCzasPrzypomnienia = 0xA00000;
@@ -50,17 +49,6 @@ constexpr int32_t kCieniowanieDnia = 0xEFDFDF;
 // Text of a reminder by priority; -1 keeps the grid's own.
 constexpr int32_t kKolorPriorytetu[5] = {0x800000, 0x400000, -1, 0x000090, 0x0000FF};
 
-QToolButton* GuzikTulbara(QWidget* rodzic, const char* nazwa) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoRaise(true);
-  b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  b->setIconSize(QSize(24, 24));
-  b->setFixedSize(34, 34);
-  b->setFocusPolicy(Qt::NoFocus);
-  return b;
-}
-
 }  // namespace
 
 TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
@@ -68,9 +56,7 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   setObjectName(QStringLiteral("TFormPrzypomnienia"));
 
   // The tool bar: the action buttons at the left, the selected day beside them.
-  panelTulbar_ = new QWidget(this);
-  panelTulbar_->setObjectName(QStringLiteral("PanelTulbar"));
-  panelTulbar_->setFixedHeight(kWysokoscTulbara);
+  panelTulbar_ = PanelTulbaraStrony(*this, kWysokoscTulbara);
   pnlLewoGuziki_ = new QWidget(panelTulbar_);
   pnlLewoGuziki_->setObjectName(QStringLiteral("pnlLewoGuziki"));
   auto* ukladGuzikow = new QHBoxLayout(pnlLewoGuziki_);
@@ -91,12 +77,7 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   ukladTulbara->addWidget(pntWybDzien_, 1);
 
   przypgrid_ = new TVelmarGrid(this);
-  przypgrid_->setObjectName(QStringLiteral("przypgrid"));
-  przypgrid_->SetColCount(kKolumny);
-  przypgrid_->SetRowHeight(0, kWysokoscNaglowka);
-  przypgrid_->SetGridLineColor(KolorZWindows(kKolorLinii));
-  przypgrid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  przypgrid_->installEventFilter(this);
+  PrzygotujSiatkeStrony(*przypgrid_, "przypgrid", kKolumny, *this);
   obrazy_ = ListaIkonPrzypgridMale();
   przypgrid_->GridImages = &obrazy_;
 
@@ -158,9 +139,7 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   connect(sprawdzKolejke_, &QAction::triggered, this,
           &TFormPrzypomnienia::SprawdzKolejkeOdMiejscaClick);
   popup_->addAction(sprawdzKolejke_);
-  connect(przypgrid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-    popup_->popup(przypgrid_->viewport()->mapToGlobal(p));
-  });
+  PodlaczMenuSiatki(*przypgrid_, *popup_);
 
   // The scheduler's next alarm, for checking the queue; hidden.
   pnlNastepne_ = new QWidget(this);
@@ -173,14 +152,7 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   ukladDolu->addWidget(lbNastepne_, 1);
   pnlNastepne_->hide();
 
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setContentsMargins(0, 0, 0, 0);
-  uklad->setSpacing(0);
-  uklad->addWidget(panelTulbar_);
-  uklad->addWidget(przypgrid_, 1);
-  uklad->addWidget(pnlNastepne_);
-
-  setFocusProxy(przypgrid_);
+  UlozStrone(*this, *panelTulbar_, *przypgrid_)->addWidget(pnlNastepne_);
 }
 
 TFormPrzypomnienia::~TFormPrzypomnienia() = default;
@@ -253,7 +225,7 @@ void TFormPrzypomnienia::odswiez() {
 void TFormPrzypomnienia::WypelnijSiatke() {
   TVelmarGrid& g = *przypgrid_;
   g.SetRowCount(1);
-  g.SetRowHeight(0, kWysokoscNaglowka);
+  g.SetRowHeight(0, kWysokoscNaglowkaStrony);
   g.SetRowCount(1 + int(widok_.wiersze.size()));
   for (std::size_t i = 0; i < widok_.wiersze.size(); ++i)
     PokazWiersz(int(i) + 1, widok_.wiersze[i]);

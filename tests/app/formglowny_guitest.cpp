@@ -14,6 +14,7 @@
 #include "controls/guzikstrony.h"
 #include "controls/transparentpanel.h"
 #include "controls/zegar.h"
+#include "model/kolekcje.h"
 #include "storage/imieniny.h"
 #include "lang/frazy.h"
 #include "platform/zegar.h"
@@ -22,6 +23,8 @@
 #include "storage/lokalizacje.h"
 #include "windows/formjezyk.h"
 #include "controls/velmargrid.h"
+#include "windows/formimieniny.h"
+#include "windows/formkosz.h"
 #include "windows/formprzypomnienia.h"
 #include "support/oknoglowne.h"
 #include "support/tymczasowy.h"
@@ -106,6 +109,33 @@ TEST_F(FormGlownyTest, ClosingHidesToTheTrayOrMinimisesWithoutOne) {
     EXPECT_TRUE(okno.isMinimized());
     okno.ZapiszWszystko();
   }
+}
+
+// The trash and name-day pages write no rows out of sight; they fill them
+// as they are shown, while the counts follow at once.
+TEST_F(FormGlownyTest, PagesOutOfSightFillWhenShown) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  okno.ActionPokazExecute();
+  okno.pokazramke(TFormGlowny::StronaPrzypomnien);
+
+  TPrzypomnienie usuniete;
+  usuniete.name = "Stare";
+  usuniete.deleted = true;
+  Przypomnienia().Dodaj(usuniete);
+  okno.PrzypomnieniaZmienione(false);
+  const TVelmarGrid* kosz = okno.FormKosz()->koszgrid();
+  EXPECT_EQ(kosz->RowCount(), 1);
+  EXPECT_EQ(okno.LicznikStrony(TFormGlowny::StronaKosza)->text(), QStringLiteral("(1)"));
+  okno.pokazramke(TFormGlowny::StronaKosza);
+  EXPECT_EQ(kosz->RowCount(), 2);
+
+  const TVelmarGrid* imiona = okno.FormImieniny()->imiegrid();  // built out of sight
+  EXPECT_EQ(imiona->RowCount(), 1);
+  okno.pokazramke(TFormGlowny::StronaImion);
+  EXPECT_EQ(imiona->RowCount(), 1 + 366);
+  okno.ZapiszWszystko();
 }
 
 TEST_F(FormGlownyTest, ExitAsksAndSavesOnlyOnYes) {
