@@ -219,6 +219,16 @@ class TKolekcjaHttp : public IKolekcjaDav {
     return StatusOdpowiedzi(o);
   }
 
+  qint64 CzasZmiany(const std::string& href) override {
+    TZapytanie z;
+    z.metoda = "HEAD";
+    z.adres = Adres(k_.adres, href);
+    const TOdpowiedz o = p_.Wyslij(z);
+    if (!o.Dobra()) return 0;
+    const qint64 t = SekundyHttp(o.Naglowek("Last-Modified").toStdString());
+    return t ? t - qint64(p_.PrzesuniecieZegara()) : 0;
+  }
+
   TStatus Usun(const std::string& href, const std::string& etag) override {
     TZapytanie z;
     z.metoda = "DELETE";

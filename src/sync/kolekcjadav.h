@@ -81,6 +81,10 @@ class IKolekcjaDav {
                          const std::string& etag, std::string& nowyEtag) = 0;
   // DELETE when the item still has that ETag; Brak when it is gone already.
   virtual TStatus Usun(const std::string& href, const std::string& etag) = 0;
+  // When the server last changed the item (as TZasob::zmieniony), asked
+  // only when a conflict must be decided and Pobierz did not say; 0 when
+  // the server does not tell.
+  virtual qint64 CzasZmiany(const std::string& href) = 0;
 };
 
 }  // namespace synchro

@@ -76,8 +76,12 @@ class TPrzebieg {
   // The server's version again after a 412, decided anew (once).
   void Ponownie(const std::string& href, const TElementLokalny* nowyLokalny, int glebokosc);
 
-  bool LokalnyPozniejszy(const TZasob& z) const {
-    return z.zmieniony != 0 && l_.zmieniona > z.zmieniony;
+  // Whether the local change is the later one; a server that does not
+  // say when it changed the item wins.
+  bool LokalnyPozniejszy(const TZasob& z) {
+    qint64 t = z.zmieniony;
+    if (t == 0) t = k_.CzasZmiany(z.href);
+    return t != 0 && l_.zmieniona > t;
   }
   void Zmiana(TZmianaLokalna::TRodzaj rodzaj, const std::string& uid, const std::string& skrotPrzed,
               TRekord rekord, const TWpisStanu* wpisPrzed, bool kopia = false) {
@@ -91,11 +95,12 @@ class TPrzebieg {
     if (wpisPrzed) z.wpisPrzed = *wpisPrzed;
     w_.zmiany.push_back(std::move(z));
   }
-  // The server's version as a copy of its own (a new UID), for the trash.
-  TRekord Kopia(TRekord r) const {
-    if (auto* p = std::get_if<TPrzypomnienie>(&r)) p->uid = NowyUidPrzypomnienia();
-    if (auto* k = std::get_if<TKontaktWFolderze>(&r)) k->kontakt.uid = NowyUidKontaktu();
-    return r;
+  // The server's version as a copy of its own (a new UID) in the trash.
+  void KopiaWKoszu(TRekord r) {
+    std::string uid;
+    if (auto* p = std::get_if<TPrzypomnienie>(&r)) uid = p->uid = NowyUidPrzypomnienia();
+    if (auto* k = std::get_if<TKontaktWFolderze>(&r)) uid = k->kontakt.uid = NowyUidKontaktu();
+    Zmiana(TZmianaLokalna::KopiaWKoszu, uid, {}, std::move(r), nullptr);
   }
   TWpisStanu Wpis(const std::string& uid, const std::string& href, const std::string& etag,
                   const std::string& skrot) const {
@@ -202,7 +207,7 @@ void TPrzebieg::Rozstrzygnij(const TSerwerowy& s, int glebokosc) {
       TWpisStanu w = *przed;
       w.etag = s.zasob.etag;
       ++licz_.konflikty;
-      Zmiana(TZmianaLokalna::KopiaWKoszu, s.uid, {}, Kopia(s.rekord), nullptr);
+      KopiaWKoszu(s.rekord);
       UsunNaSerwerze(w);
       return;
     }
@@ -245,7 +250,7 @@ void TPrzebieg::Rozstrzygnij(const TSerwerowy& s, int glebokosc) {
   std::string etag;
   const TStatus st = k_.Zapisz(href, lok->tresc, s.zasob.etag, etag);
   if (st.Ok()) {
-    Zmiana(TZmianaLokalna::KopiaWKoszu, s.uid, {}, Kopia(s.rekord), nullptr);
+    KopiaWKoszu(s.rekord);
     stan_.Ustaw(Wpis(s.uid, href, etag, hl));
     ++licz_.wyslane;
     return;
@@ -323,7 +328,7 @@ void TPrzebieg::UsunNaSerwerze(const TWpisStanu& wpis) {
       if (x.skrot == wpis.skrot) continue;  // not really changed: next time
       ++licz_.konflikty;
       if (LokalnyPozniejszy(x.zasob)) {
-        Zmiana(TZmianaLokalna::KopiaWKoszu, x.uid, {}, Kopia(x.rekord), nullptr);
+        KopiaWKoszu(x.rekord);
         if (k_.Usun(x.zasob.href, x.zasob.etag).Ok()) stan_.UsunHref(x.zasob.href);
       } else {
         Zmiana(TZmianaLokalna::Nowy, x.uid, {}, x.rekord, &wpis);

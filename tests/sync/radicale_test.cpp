@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -28,6 +30,7 @@
 #include "storage/przypomnieniaxml.h"
 #include "support/radicale.h"
 #include "support/tymczasowy.h"
+#include "sync/mapowanie.h"
 #include "sync/polaczenie.h"
 #include "sync/stan.h"
 #include "sync/transportqt.h"
@@ -73,6 +76,13 @@ struct TWynik {
 };
 
 TDateTime M(int r, int mi, int d, int g = 0, int m = 0) { return dt::ZCzesci(r, mi, d, g, m, 0); }
+
+// A message as the program gives it, in the language it loaded.
+QString Tekst(const char* klucz) {
+  TPhraseList pl;
+  pl.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
+  return pl.Fraza(klucz).isEmpty() ? QString::fromUtf8(klucz) : pl.Fraza(klucz);
+}
 
 class SynchronizacjaRadicale : public ::testing::Test {
  protected:
@@ -303,6 +313,281 @@ TEST_F(SynchronizacjaRadicale, TwoDevicesCreateEditAndDeleteAndConverge) {
   EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("0, ")) || w.wyjscie.contains(QStringLiteral(": 0")))
       << w.wyjscie.toStdString();
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Laptop/reminders.xml")), przed);
+}
+
+
+TEST_F(SynchronizacjaRadicale, EditsMadeStraightOnTheServerComeInAndLocalEditsGoBack) {
+  TTabelaPrzypomnien laptop;
+  Dodaj(laptop, "Dentysta", M(2026, 3, 14, 9, 5), 1);
+  Dodaj(laptop, "Basen", M(2026, 3, 16, 18, 0), 1, PowtCoTydzien);
+  Zapisz("Laptop", laptop);
+  Ustaw("Laptop");
+  Synchronizuj("Laptop");
+  const synchro::TUstawieniaSynchronizacji u = UstawieniaProfilu("Laptop");
+  const QUrl kalendarz(u.kalendarz), ksiazka(u.ksiazka);
+
+  // The phone adds an event and a card, changes an event and deletes one.
+  const QByteArray nowe =
+      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Telefon//PL\r\nBEGIN:VEVENT\r\n"
+      "UID:telefon-1\r\nDTSTAMP:20260301T100000Z\r\nDTSTART:20260320T140000\r\n"
+      "SUMMARY:Spotkanie z telefonu\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
+      "DESCRIPTION:x\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+  EXPECT_EQ(Telefon("PUT", kalendarz.resolved(QUrl(QStringLiteral("telefon-1.ics"))), nowe,
+                    {{"If-None-Match", "*"}}).status, 201);
+  const QByteArray karta =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:jan-1\r\nFN:Jan Kowalski\r\nN:Kowalski;Jan;;;\r\n"
+      "BDAY:1985-07-04\r\nTEL;TYPE=CELL:+48 500 600 700\r\nEND:VCARD\r\n";
+  EXPECT_EQ(Telefon("PUT", ksiazka.resolved(QUrl(QStringLiteral("jan-1.vcf"))), karta,
+                    {{"If-None-Match", "*"}, {"Content-Type", "text/vcard; charset=utf-8"}}).status, 201);
+  laptop = Przyp("Laptop");
+  const auto adres = [&](const char* nazwa) {
+    return kalendarz.resolved(QUrl(QString::fromStdString(
+        synchro::NazwaZasobu(Znajdz(laptop, nazwa)->uid, true))));
+  };
+  const synchro::TOdpowiedz dentysta = Telefon("GET", adres("Dentysta"));
+  ASSERT_EQ(dentysta.status, 200);
+  QByteArray zmienione = dentysta.tresc;
+  zmienione.replace("SUMMARY:Dentysta", "SUMMARY:Dentysta (z telefonu)");
+  EXPECT_TRUE(Telefon("PUT", adres("Dentysta"), zmienione, {{"If-Match", dentysta.Naglowek("ETag")}}).Dobra());
+  EXPECT_TRUE(Telefon("DELETE", adres("Basen")).Dobra());
+
+  Synchronizuj("Laptop");
+  laptop = Przyp("Laptop");
+  EXPECT_EQ(Nazwy(laptop), (std::multiset<std::string>{"Basen (trash)", "Dentysta (z telefonu)",
+                                                        "Spotkanie z telefonu"}));
+  const TPrzypomnienie* spotkanie = Znajdz(laptop, "Spotkanie z telefonu");
+  ASSERT_TRUE(spotkanie);
+  EXPECT_EQ(spotkanie->fromdate, M(2026, 3, 20, 14, 0));
+  EXPECT_EQ(spotkanie->type, 1);
+  EXPECT_EQ(spotkanie->uid, "telefon-1");
+  TListaKontaktow k;
+  Kontakty("Laptop", k);
+  ASSERT_EQ(k.Count(), 1);
+  EXPECT_EQ(k[0].firstname, "Jan");
+  EXPECT_TRUE(k[0].birthday_enabled);
+  EXPECT_EQ(dt::Data(k[0].birthday), QDate(1985, 7, 4));
+  EXPECT_EQ(k[0].phonenumbers, "+48 500 600 700");
+
+  // Edited here, the phone's event goes back under its own name and UID.
+  const_cast<TPrzypomnienie*>(Znajdz(laptop, "Spotkanie z telefonu"))->name = "Spotkanie o 14";
+  Zapisz("Laptop", laptop);
+  Synchronizuj("Laptop");
+  const synchro::TOdpowiedz wrocilo =
+      Telefon("GET", kalendarz.resolved(QUrl(QStringLiteral("telefon-1.ics"))));
+  EXPECT_TRUE(wrocilo.tresc.contains("SUMMARY:Spotkanie o 14")) << wrocilo.tresc.toStdString();
+  EXPECT_TRUE(wrocilo.tresc.contains("UID:telefon-1"));
+  EXPECT_EQ(NaSerwerze(".ics"), 2);
+}
+
+TEST_F(SynchronizacjaRadicale, ConflictingEditsKeepTheLaterInPlaceAndTheOtherInTheTrash) {
+  TTabelaPrzypomnien t;
+  Dodaj(t, "Dentysta", M(2026, 3, 14, 9, 5), 1);
+  Zapisz("Laptop", t);
+  TListaKontaktow k;
+  Kontakty("Laptop", k);
+  TAdresObj& anna = k.Nowy();
+  anna.folder_id = k.folders.FolderNr(0)->id;
+  anna.firstname = "Anna";
+  anna.phonenumbers = "100";
+  Zapisz("Laptop", k);
+  Ustaw("Laptop");
+  Ustaw("Tablet");
+  Synchronizuj("Laptop");
+  Synchronizuj("Tablet");
+
+  // Both change the reminder and the contact.
+  for (const char* profil : {"Laptop", "Tablet"}) {
+    t = Przyp(profil);
+    const_cast<TPrzypomnienie*>(Znajdz(t, "Dentysta"))->content = std::string("od ") + profil;
+    Zapisz(profil, t);
+    Kontakty(profil, k);
+    k[0].phonenumbers = profil[0] == 'L' ? "111" : "222";
+    Zapisz(profil, k);
+  }
+  Synchronizuj("Laptop");
+  // The tablet's reminder was changed before the laptop's run reached the
+  // server, its contact after.
+  const QDateTime teraz = QDateTime::currentDateTime();
+  QFile przyp(Plik("Tablet", "reminders.xml")), kont(Plik("Tablet", "addressbook.xml"));
+  ASSERT_TRUE(przyp.open(QIODevice::ReadWrite) && kont.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(przyp.setFileTime(teraz.addSecs(-3600), QFileDevice::FileModificationTime));
+  ASSERT_TRUE(kont.setFileTime(teraz.addSecs(3600), QFileDevice::FileModificationTime));
+  przyp.close();
+  kont.close();
+  const TWynik w = Uruchom("Tablet", {});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("2"))) << w.wyjscie.toStdString();
+
+  // Nothing is lost: the later version in place, the other in the trash.
+  t = Przyp("Tablet");
+  ASSERT_EQ(t.LiczbaWpisow(), 2);
+  EXPECT_EQ(Znajdz(t, "Dentysta")->content, "od Laptop");
+  EXPECT_EQ(Znajdz(t, "Dentysta", true)->content, "od Tablet");
+  EXPECT_NE(Znajdz(t, "Dentysta")->uid, Znajdz(t, "Dentysta", true)->uid);
+  Kontakty("Tablet", k);
+  ASSERT_EQ(k.Count(), 2);
+  std::map<bool, std::string> telefony;
+  for (int i = 0; i < k.Count(); ++i) telefony[k[i].deleted] = k[i].phonenumbers;
+  EXPECT_EQ(telefony[false], "222");
+  EXPECT_EQ(telefony[true], "111");
+
+  // The laptop takes the tablet's contact; its own reminder stands.
+  Synchronizuj("Laptop");
+  Kontakty("Laptop", k);
+  ASSERT_EQ(k.Count(), 1);
+  EXPECT_EQ(k[0].phonenumbers, "222");
+  t = Przyp("Laptop");
+  EXPECT_EQ(Nazwy(t), (std::multiset<std::string>{"Dentysta"}));
+  EXPECT_EQ(Znajdz(t, "Dentysta")->content, "od Laptop");
+  EXPECT_EQ(NaSerwerze(".ics"), 1);
+  EXPECT_EQ(NaSerwerze(".vcf"), 1);
+}
+
+TEST_F(SynchronizacjaRadicale, AWrongPasswordSaysSoAndChangesNothing) {
+  TTabelaPrzypomnien t;
+  Dodaj(t, "Dentysta", M(2026, 3, 14, 9, 5), 1);
+  Zapisz("Laptop", t);
+  // Set up with a wrong password: refused, nothing kept.
+  TWynik w = Uruchom("Laptop",
+                     {QStringLiteral("--setup"), serwer->Adres().toString(), QStringLiteral("--user"),
+                      QStringLiteral("ola")},
+                     "zle haslo\n");
+  EXPECT_EQ(w.kod, polecenia::BladSynchronizacji);
+  EXPECT_TRUE(w.bledy.contains(Tekst("sync_blad_hasla"))) << w.bledy.toStdString();
+  EXPECT_FALSE(QFile::exists(Plik("Laptop", "sync.xml")));
+  EXPECT_TRUE(sejf.hasla.empty());
+  EXPECT_FALSE(w.bledy.contains(QStringLiteral("zle haslo")));
+
+  Ustaw("Laptop");
+  Synchronizuj("Laptop");
+  // The password changed on the server's side since.
+  for (auto& [klucz, haslo] : sejf.hasla) haslo = "stare haslo";
+  t = Przyp("Laptop");
+  t[0].name = "Dentysta o 10";
+  Zapisz("Laptop", t);
+  const QByteArray przyp = folder.Czytaj(QStringLiteral("users/Laptop/reminders.xml"));
+  const QByteArray stan = folder.Czytaj(QStringLiteral("users/Laptop/syncstate.xml"));
+  w = Uruchom("Laptop", {});
+  EXPECT_EQ(w.kod, polecenia::BladSynchronizacji);
+  EXPECT_TRUE(w.bledy.contains(Tekst("sync_blad_hasla"))) << w.bledy.toStdString();
+  EXPECT_FALSE(w.bledy.contains(QStringLiteral("stare haslo")));
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Laptop/reminders.xml")), przyp);
+  // Only the last result is new in the state; the server still has the old name.
+  synchro::TStan s;
+  ASSERT_TRUE(synchro::stan::Czytaj(folder.Czytaj(QStringLiteral("users/Laptop/syncstate.xml")).toStdString(), s, nullptr));
+  EXPECT_FALSE(s.ostatni.ok);
+  EXPECT_EQ(s.ostatni.komunikat, Tekst("sync_blad_hasla"));
+  synchro::TStan dawny;
+  ASSERT_TRUE(synchro::stan::Czytaj(stan.toStdString(), dawny, nullptr));
+  EXPECT_EQ(s.zdarzenia, dawny.zdarzenia);
+  const QString adres = UstawieniaProfilu("Laptop").kalendarz +
+                        QString::fromStdString(synchro::NazwaZasobu(t[0].uid, true));
+  EXPECT_TRUE(Telefon("GET", QUrl(adres)).tresc.contains("SUMMARY:Dentysta\r\n"));
+}
+
+// The program itself, syncing `profil` until `koniec` says it is time to
+// cut it off (server or client), then the exit code.
+class SynchronizacjaPrzerwana : public SynchronizacjaRadicale {
+ protected:
+  void Przygotuj() {
+    TTabelaPrzypomnien t;
+    for (int i = 0; i < kIle; ++i)
+      Dodaj(t, ("Wizyta " + std::to_string(i)).c_str(), M(2026, 4, 1 + i % 28, 8 + i % 10), i % 2);
+    Zapisz("Laptop", t);
+    folder.Zapisz(QStringLiteral("haslo"), kHaslo);
+    QFile::setPermissions(folder.Plik(QStringLiteral("haslo")), QFile::ReadOwner | QFile::WriteOwner);
+    Ustaw("Laptop", {QStringLiteral("--password-file"), folder.Plik(QStringLiteral("haslo"))});
+  }
+  // Runs the program and calls `przerwij` once the server holds `po` items.
+  int Przerwij(int po, const std::function<void(QProcess&)>& przerwij) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ORGANIZER_BIN),
+            {QStringLiteral("--config"), folder.Plik(QStringLiteral("cfg.xml")),
+             QStringLiteral("--profile"), QStringLiteral("Laptop"), QStringLiteral("sync")});
+    EXPECT_TRUE(p.waitForStarted(5000));
+    const QDeadlineTimer limit(30000);
+    bool przerwany = false;
+    while (p.state() != QProcess::NotRunning && !limit.hasExpired()) {
+      if (!przerwany && NaSerwerze(".ics") >= po) {
+        przerwij(p);
+        przerwany = true;
+      }
+      p.waitForFinished(5);
+    }
+    if (p.state() != QProcess::NotRunning) p.waitForFinished(30000);
+    EXPECT_EQ(p.state(), QProcess::NotRunning);
+    wyjscieProgramu = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::CrashExit ? -1 : p.exitCode();
+  }
+  // Converged: every reminder once here and once there, nothing more to send.
+  void SprawdzZbiezne() {
+    const TTabelaPrzypomnien t = Przyp("Laptop");
+    EXPECT_EQ(t.LiczbaWpisow(), kIle);
+    std::set<std::string> uidy;
+    for (int i = 0; i < t.LiczbaWpisow(); ++i) uidy.insert(t[i].uid);
+    EXPECT_EQ(int(uidy.size()), kIle);
+    EXPECT_EQ(NaSerwerze(".ics"), kIle);
+    const TWynik w = Uruchom("Laptop", {});
+    EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
+    synchro::TStan s = synchro::WczytajStan(folder.Plik(QStringLiteral("users/Laptop/")));
+    EXPECT_EQ(s.ostatni.wyslane, 0);
+    EXPECT_EQ(s.ostatni.pobrane, 0);
+    EXPECT_EQ(int(s.zdarzenia.Wpisy().size()), kIle);
+  }
+  static constexpr int kIle = 200;
+  QString wyjscieProgramu;
+};
+
+TEST_F(SynchronizacjaPrzerwana, TheServerStoppedInTheMiddleAndTheNextRunConverges) {
+  Przygotuj();
+  const int kod = Przerwij(kIle / 4, [&](QProcess&) { serwer->Zabij(); });
+  EXPECT_EQ(kod, polecenia::BladSynchronizacji) << wyjscieProgramu.toStdString();
+  EXPECT_LT(NaSerwerze(".ics"), kIle);
+  QString blad;
+  ASSERT_TRUE(serwer->Uruchom(&blad)) << blad.toStdString();
+  Synchronizuj("Laptop");
+  SprawdzZbiezne();
+}
+
+TEST_F(SynchronizacjaPrzerwana, TheProgramKilledInTheMiddleLeavesWholeFilesAndConvergesNextTime) {
+  Przygotuj();
+  Przerwij(kIle / 4, [](QProcess& p) { p.kill(); });
+  // The files read whole, the state too (or is not there yet).
+  EXPECT_EQ(Przyp("Laptop").LiczbaWpisow(), kIle);
+  if (QFile::exists(Plik("Laptop", "syncstate.xml"))) {
+    synchro::TStan s;
+    EXPECT_TRUE(synchro::stan::Czytaj(folder.Czytaj(QStringLiteral("users/Laptop/syncstate.xml")).toStdString(), s, nullptr));
+  }
+  Synchronizuj("Laptop");
+  SprawdzZbiezne();
+}
+
+class SynchronizacjaTls : public SynchronizacjaRadicale {
+ protected:
+  bool Tls() const override { return true; }
+};
+
+TEST_F(SynchronizacjaTls, ASelfSignedCertificateIsRefusedUntilItsFingerprintIsAccepted) {
+  TTabelaPrzypomnien t;
+  Dodaj(t, "Dentysta", M(2026, 3, 14, 9, 5), 1);
+  Zapisz("Laptop", t);
+  const QStringList ustaw{QStringLiteral("--setup"), serwer->Adres().toString(), QStringLiteral("--user"),
+                          QStringLiteral("ola")};
+  TWynik w = Uruchom("Laptop", ustaw, QByteArray(kHaslo) + '\n');
+  EXPECT_EQ(w.kod, polecenia::BladSynchronizacji);
+  EXPECT_TRUE(w.bledy.contains(serwer->Odcisk())) << w.bledy.toStdString();
+  EXPECT_TRUE(sejf.hasla.empty());
+  // Another certificate's fingerprint does not open the door.
+  w = Uruchom("Laptop", ustaw + QStringList{QStringLiteral("--accept-certificate"), QString(64, QLatin1Char('a'))},
+              QByteArray(kHaslo) + '\n');
+  EXPECT_EQ(w.kod, polecenia::BladSynchronizacji);
+  EXPECT_TRUE(sejf.hasla.empty());
+
+  Ustaw("Laptop", {QStringLiteral("--accept-certificate"), serwer->Odcisk().toLower().remove(QLatin1Char(':'))});
+  Synchronizuj("Laptop");
+  EXPECT_EQ(NaSerwerze(".ics"), 1);
+  EXPECT_EQ(UstawieniaProfilu("Laptop").odciski, QStringList{serwer->Odcisk()});
 }
 
 }  // namespace
