@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 
 #include <functional>
 #include <map>
@@ -35,6 +37,8 @@
 #include "sync/stan.h"
 #include "sync/transportqt.h"
 #include "sync/ustawienia.h"
+#include "sync/lokalne.h"
+#include "sync/watek.h"
 
 namespace {
 
@@ -588,6 +592,52 @@ TEST_F(SynchronizacjaTls, ASelfSignedCertificateIsRefusedUntilItsFingerprintIsAc
   Synchronizuj("Laptop");
   EXPECT_EQ(NaSerwerze(".ics"), 1);
   EXPECT_EQ(UstawieniaProfilu("Laptop").odciski, QStringList{serwer->Odcisk()});
+}
+
+
+TEST_F(SynchronizacjaRadicale, TheWindowsWorkerRunsOffTheWindowsThreadAndReportsBack) {
+  Ustaw("Laptop");
+  TTabelaPrzypomnien t;
+  for (int i = 0; i < 40; ++i) Dodaj(t, ("Wizyta " + std::to_string(i)).c_str(), M(2026, 4, 1 + i % 28, 9), 1);
+  TListaKontaktow k;
+  k.folders.DodajFolder("Kontakty", nullptr);
+  synchro::TKolekcjeLokalne lokalne(t, k);
+  lokalne.NadajUidy();
+  synchro::TZadanie z;
+  z.ustawienia = UstawieniaProfilu("Laptop");
+  z.haslo = kHaslo;
+  z.obraz = lokalne.Obraz(0, 0);
+
+  synchro::TSynchronizacjaWTle watek;
+  QEventLoop petla;
+  int postepy = 0, poZaWatkiem = 0, tykniecia = 0;
+  std::shared_ptr<synchro::TWynik> wynik;
+  QObject::connect(&watek, &synchro::TSynchronizacjaWTle::Postep, [&](int, int, int) {
+    ++postepy;
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++poZaWatkiem;
+  });
+  QObject::connect(&watek, &synchro::TSynchronizacjaWTle::Zakonczona,
+                   [&](std::shared_ptr<synchro::TWynik> w) {
+                     wynik = std::move(w);
+                     petla.quit();
+                   });
+  QTimer zegarOkna;
+  QObject::connect(&zegarOkna, &QTimer::timeout, [&] { ++tykniecia; });
+  zegarOkna.start(1);
+  QTimer::singleShot(20000, &petla, &QEventLoop::quit);
+  ASSERT_TRUE(watek.Uruchom(z));
+  EXPECT_FALSE(watek.Uruchom(z));  // one run at a time
+  petla.exec();
+  ASSERT_TRUE(wynik);
+  EXPECT_TRUE(wynik->Ok()) << synchro::OpisBledu(wynik->blad).toStdString();
+  EXPECT_EQ(wynik->liczniki.wyslane, 40);
+  EXPECT_GT(postepy, 0);
+  EXPECT_EQ(poZaWatkiem, 0);
+  EXPECT_GT(tykniecia, 5);  // the window's own loop went on meanwhile
+  EXPECT_FALSE(watek.Trwa());
+  EXPECT_EQ(lokalne.Zastosuj(wynik->zmiany, wynik->stan).przypomnienia, false);
+  EXPECT_EQ(NaSerwerze(".ics"), 40);
+  EXPECT_EQ(wynik->stan.zdarzenia.Wpisy().size(), 40u);
 }
 
 }  // namespace
