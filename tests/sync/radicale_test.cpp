@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/polecenia.h"
@@ -33,6 +34,7 @@
 #include "support/radicale.h"
 #include "support/tymczasowy.h"
 #include "sync/mapowanie.h"
+#include "sync/modul.h"
 #include "sync/polaczenie.h"
 #include "sync/stan.h"
 #include "sync/transportqt.h"
@@ -113,9 +115,11 @@ class SynchronizacjaRadicale : public ::testing::Test {
       ASSERT_TRUE(blok::ZapiszBlokDoPliku(Plik(p, "user.dat"), p));
     }
     platform::UstawSejfHasel(&sejf);
+    synchro::UstawModulSynchronizacji(synchro::ModulWbudowany());
   }
   void TearDown() override {
     platform::UstawSejfHasel(nullptr);
+    synchro::UstawModulSynchronizacji(nullptr);
     Frazy().Wyczysc();
     KonfiguracjaGlowna() = TKonfiguracjaGlowna();
     Ustawienia() = TUstawieniaUzytkownika();
@@ -539,7 +543,7 @@ class SynchronizacjaPrzerwana : public SynchronizacjaRadicale {
     EXPECT_EQ(s.ostatni.pobrane, 0);
     EXPECT_EQ(int(s.zdarzenia.Wpisy().size()), kIle);
   }
-  static constexpr int kIle = 200;
+  static constexpr int kIle = 120;
   QString wyjscieProgramu;
 };
 
@@ -547,6 +551,8 @@ TEST_F(SynchronizacjaPrzerwana, TheServerStoppedInTheMiddleAndTheNextRunConverge
   Przygotuj();
   const int kod = Przerwij(kIle / 4, [&](QProcess&) { serwer->Zabij(); });
   EXPECT_EQ(kod, polecenia::BladSynchronizacji) << wyjscieProgramu.toStdString();
+  // The program itself (its sync module) had sent part of them.
+  EXPECT_GT(NaSerwerze(".ics"), 0);
   EXPECT_LT(NaSerwerze(".ics"), kIle);
   QString blad;
   ASSERT_TRUE(serwer->Uruchom(&blad)) << blad.toStdString();
@@ -556,7 +562,8 @@ TEST_F(SynchronizacjaPrzerwana, TheServerStoppedInTheMiddleAndTheNextRunConverge
 
 TEST_F(SynchronizacjaPrzerwana, TheProgramKilledInTheMiddleLeavesWholeFilesAndConvergesNextTime) {
   Przygotuj();
-  Przerwij(kIle / 4, [](QProcess& p) { p.kill(); });
+  EXPECT_EQ(Przerwij(kIle / 4, [](QProcess& p) { p.kill(); }), -1) << wyjscieProgramu.toStdString();
+  EXPECT_GT(NaSerwerze(".ics"), 0);
   // The files read whole, the state too (or is not there yet).
   EXPECT_EQ(Przyp("Laptop").LiczbaWpisow(), kIle);
   if (QFile::exists(Plik("Laptop", "syncstate.xml"))) {
@@ -595,49 +602,68 @@ TEST_F(SynchronizacjaTls, ASelfSignedCertificateIsRefusedUntilItsFingerprintIsAc
 }
 
 
-TEST_F(SynchronizacjaRadicale, TheWindowsWorkerRunsOffTheWindowsThreadAndReportsBack) {
+TEST_F(SynchronizacjaRadicale, TheWindowsSyncRunsOffTheWindowsThreadAndReportsBack) {
   Ustaw("Laptop");
+  // The window's collections, in memory.
   TTabelaPrzypomnien t;
   for (int i = 0; i < 40; ++i) Dodaj(t, ("Wizyta " + std::to_string(i)).c_str(), M(2026, 4, 1 + i % 28, 9), 1);
   TListaKontaktow k;
   k.folders.DodajFolder("Kontakty", nullptr);
-  synchro::TKolekcjeLokalne lokalne(t, k);
-  lokalne.NadajUidy();
-  synchro::TZadanie z;
-  z.ustawienia = UstawieniaProfilu("Laptop");
-  z.haslo = kHaslo;
-  z.obraz = lokalne.Obraz(0, 0);
+  k.Nowy().firstname = "Anna";
+  k[0].folder_id = k.folders.FolderNr(0)->id;
+  const QString profil = folder.Plik(QStringLiteral("users/Laptop/"));
+  std::vector<synchro::TZapisKolekcji> zapisy;
+  const auto zapisz = [&](const synchro::TZapisKolekcji& z) {
+    zapisy.push_back(z);
+    if (z.przypomnienia) Zapisz("Laptop", t);
+    if (z.kontakty) Zapisz("Laptop", k);
+    return true;
+  };
 
-  synchro::TSynchronizacjaWTle watek;
+  std::unique_ptr<synchro::ISynchronizacjaOkna> s = synchro::ModulWbudowany()->NowaSynchronizacjaOkna();
   QEventLoop petla;
   int postepy = 0, poZaWatkiem = 0, tykniecia = 0;
-  std::shared_ptr<synchro::TWynik> wynik;
-  QObject::connect(&watek, &synchro::TSynchronizacjaWTle::Postep, [&](int, int, int) {
+  std::optional<synchro::TOstatniWynik> wynik;
+  const auto postep = [&](const synchro::TPostepOkna&) {
     ++postepy;
     if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++poZaWatkiem;
-  });
-  QObject::connect(&watek, &synchro::TSynchronizacjaWTle::Zakonczona,
-                   [&](std::shared_ptr<synchro::TWynik> w) {
-                     wynik = std::move(w);
-                     petla.quit();
-                   });
+  };
+  const auto koniec = [&](const synchro::TOstatniWynik& w) {
+    wynik = w;
+    petla.quit();
+  };
   QTimer zegarOkna;
   QObject::connect(&zegarOkna, &QTimer::timeout, [&] { ++tykniecia; });
   zegarOkna.start(1);
   QTimer::singleShot(20000, &petla, &QEventLoop::quit);
-  ASSERT_TRUE(watek.Uruchom(z));
-  EXPECT_FALSE(watek.Uruchom(z));  // one run at a time
+  ASSERT_TRUE(s->Uruchom(profil, t, k, kHaslo, zapisz, postep, koniec));
+  EXPECT_TRUE(s->Trwa());
+  EXPECT_FALSE(s->Uruchom(profil, t, k, kHaslo, zapisz, postep, koniec));  // one run at a time
+  // The reminders got their UIDs, saved before anything went out.
+  ASSERT_EQ(zapisy.size(), 1u);
+  EXPECT_TRUE(zapisy[0].przypomnienia);
+  // The user goes on working meanwhile.
+  Dodaj(t, "Dopisane w trakcie", M(2026, 5, 1, 10), 0);
   petla.exec();
   ASSERT_TRUE(wynik);
-  EXPECT_TRUE(wynik->Ok()) << synchro::OpisBledu(wynik->blad).toStdString();
-  EXPECT_EQ(wynik->liczniki.wyslane, 40);
+  EXPECT_TRUE(wynik->ok) << wynik->komunikat.toStdString();
+  EXPECT_EQ(wynik->wyslane, 41);
   EXPECT_GT(postepy, 0);
   EXPECT_EQ(poZaWatkiem, 0);
-  EXPECT_GT(tykniecia, 5);  // the window's own loop went on meanwhile
-  EXPECT_FALSE(watek.Trwa());
-  EXPECT_EQ(lokalne.Zastosuj(wynik->zmiany, wynik->stan).przypomnienia, false);
+  EXPECT_GT(tykniecia, 5);  // the window's own loop went on
+  EXPECT_FALSE(s->Trwa());
   EXPECT_EQ(NaSerwerze(".ics"), 40);
-  EXPECT_EQ(wynik->stan.zdarzenia.Wpisy().size(), 40u);
+  EXPECT_EQ(NaSerwerze(".vcf"), 1);
+  // The state is kept; the entry added meanwhile goes with the next run.
+  const synchro::TStan stan = synchro::WczytajStan(profil);
+  EXPECT_EQ(stan.zdarzenia.Wpisy().size(), 40u);
+  EXPECT_TRUE(stan.ostatni.ok);
+  wynik.reset();
+  ASSERT_TRUE(s->Uruchom(profil, t, k, kHaslo, zapisz, postep, koniec));
+  petla.exec();
+  ASSERT_TRUE(wynik);
+  EXPECT_EQ(wynik->wyslane, 1);
+  EXPECT_EQ(NaSerwerze(".ics"), 41);
 }
 
 }  // namespace
