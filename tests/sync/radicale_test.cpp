@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "model/ikony.h"
 #include "model/kolekcje.h"
 #include "platform/foldery.h"
+#include "platform/jednakopia.h"
 #include "platform/sejfhasel.h"
 #include "storage/blok.h"
 #include "storage/konfiguracja.h"
@@ -321,6 +324,21 @@ TEST_F(SynchronizacjaRadicale, TwoDevicesCreateEditAndDeleteAndConverge) {
   EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("0, ")) || w.wyjscie.contains(QStringLiteral(": 0")))
       << w.wyjscie.toStdString();
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Laptop/reminders.xml")), przed);
+
+  // The status tells where the password is, never the password.
+  const TWynik stan = Uruchom("Laptop", {QStringLiteral("--status"), QStringLiteral("--json")});
+  ASSERT_EQ(stan.kod, 0);
+  const QJsonObject j = QJsonDocument::fromJson(stan.wyjscie.toUtf8()).object();
+  EXPECT_EQ(j[QStringLiteral("user")].toString(), QStringLiteral("ola"));
+  EXPECT_EQ(j[QStringLiteral("calendar")].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Laptop"));
+  EXPECT_EQ(j[QStringLiteral("password")].toString(), QStringLiteral("secret store"));
+  EXPECT_TRUE(j[QStringLiteral("last")].toObject()[QStringLiteral("ok")].toBool());
+  EXPECT_FALSE(stan.wyjscie.contains(QString::fromUtf8(kHaslo)));
+  EXPECT_FALSE(folder.Czytaj(QStringLiteral("users/Laptop/sync.xml")).contains(kHaslo));
+  // While the window has the profile open, the sync leaves it alone.
+  platform::TBlokadaJednejKopii okno(PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Laptop/"))));
+  ASSERT_TRUE(okno.Zajmij());
+  EXPECT_EQ(Uruchom("Laptop", {}).kod, polecenia::OknoDziala);
 }
 
 
