@@ -44,6 +44,14 @@
 
 namespace polecenia {
 
+QString Tekst(const char* klucz, const char* zapas, const QString& wartosc) {
+  QString t = Fraza(klucz);
+  if (t.isEmpty()) t = QString::fromUtf8(zapas);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!wartosc.isNull()) t.replace(QStringLiteral("%s"), wartosc);
+  return t;
+}
+
 namespace {
 
 const QStringList kPolecenia = {QStringLiteral("agenda"),   QStringLiteral("next"),
@@ -81,16 +89,6 @@ class TPrezenterKonsoli : public komunikat::IPrezenter {
   QTextStream& bledy_;
   komunikat::IPrezenter* poprzedni_ = nullptr;
 };
-
-// A message of the language file, with an English text when the language
-// files are missing; "%s" is replaced by `wartosc`.
-QString Tekst(const char* klucz, const char* zapas, const QString& wartosc = QString()) {
-  QString t = Fraza(klucz);
-  if (t.isEmpty()) t = QString::fromUtf8(zapas);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (!wartosc.isNull()) t.replace(QStringLiteral("%s"), wartosc);
-  return t;
-}
 
 QString Uzycie() {
   return Tekst("cli_uzycie",

@@ -39,6 +39,10 @@ struct TSrodowisko {
 // command line's own options. Any other argument starts the window.
 bool ToPolecenie(const QStringList& argumenty);
 
+// A message of the language file, with an English text when the language
+// files are missing; "%s" is replaced by `wartosc`.
+QString Tekst(const char* klucz, const char* zapas, const QString& wartosc = QString());
+
 // Runs a command; its results go to `wyjscie`, messages to `bledy`.
 int Wykonaj(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy,
             const TSrodowisko& srodowisko);

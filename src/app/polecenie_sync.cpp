@@ -37,14 +37,6 @@ using namespace polecenia;
 
 namespace {
 
-QString Tekst(const char* klucz, const char* zapas, const QString& wartosc = QString()) {
-  QString t = Fraza(klucz);
-  if (t.isEmpty()) t = QString::fromUtf8(zapas);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (!wartosc.isNull()) t.replace(QStringLiteral("%s"), wartosc);
-  return t;
-}
-
 bool Ma(const TKontekstPolecenia& k, const QString& opcja) { return k.opcje.count(opcja) != 0; }
 QString Wartosc(const TKontekstPolecenia& k, const QString& opcja) {
   const auto it = k.opcje.find(opcja);
@@ -60,6 +52,27 @@ int BladUzycia(TKontekstPolecenia& k, const QString& tekst, bool zUzyciem = fals
 
 QString ZlaWartosc(const QString& wartosc) {
   return Tekst("cli_zla_wartosc", "Invalid value: %s", wartosc);
+}
+
+
+// The profile's sync settings; a file that cannot be read is reported.
+bool CzytajUstawienia(const QString& folder, TUstawieniaSynchronizacji& u) {
+  QString blad;
+  if (WczytajUstawieniaSynchronizacji(folder, u, &blad)) return true;
+  BladOdczytuPliku(QDir::toNativeSeparators(PlikUstawienSynchronizacji(folder)) +
+                   QStringLiteral("\r\n") + blad);
+  return false;
+}
+
+bool ZapiszUstawienia(const QString& folder, const TUstawieniaSynchronizacji& u) {
+  try {
+    ZapiszUstawieniaSynchronizacji(folder, u);
+    return true;
+  } catch (const std::exception& e) {
+    BladZapisuPliku(QDir::toNativeSeparators(PlikUstawienSynchronizacji(folder)) +
+                    QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+    return false;
+  }
 }
 
 int KonfigurujSynchronizacje(TKontekstPolecenia& k);
@@ -125,11 +138,7 @@ int Synchronizuj(TKontekstPolecenia& k) {
   synchro::TZadanie z;
   z.limitMs = k.limitMs;
   QString blad;
-  if (!synchro::WczytajUstawieniaSynchronizacji(folder, z.ustawienia, &blad)) {
-    BladOdczytuPliku(QDir::toNativeSeparators(synchro::PlikUstawienSynchronizacji(folder)) +
-                     QStringLiteral("\r\n") + blad);
-    return BladDanych;
-  }
+  if (!CzytajUstawienia(folder, z.ustawienia)) return BladDanych;
   if (!z.ustawienia.Skonfigurowana()) {
     (*k.bledy) << Tekst("cli_sync_nieskonfigurowana",
                     "Sync is not set up for profile \"%s\": run organizer sync --setup URL "
@@ -325,13 +334,7 @@ int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
              << Qt::endl;
   }
   haslo.fill('\0');
-  try {
-    synchro::ZapiszUstawieniaSynchronizacji(folder, u);
-  } catch (const std::exception& e) {
-    BladZapisuPliku(QDir::toNativeSeparators(synchro::PlikUstawienSynchronizacji(folder)) +
-                    QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
-    return BladDanych;
-  }
+  if (!ZapiszUstawienia(folder, u)) return BladDanych;
   return Sukces;
 }
 
@@ -343,19 +346,9 @@ int PrzyjmijCertyfikat(TKontekstPolecenia& k) {
   if (const int kod = k.otworzProfil(true); kod != Sukces) return kod;
   const QString folder = Lokalizacje().FolderUzytkownika();
   synchro::TUstawieniaSynchronizacji u;
-  QString blad;
-  if (!synchro::WczytajUstawieniaSynchronizacji(folder, u, &blad)) {
-    BladOdczytuPliku(QDir::toNativeSeparators(synchro::PlikUstawienSynchronizacji(folder)) +
-                     QStringLiteral("\r\n") + blad);
-    return BladDanych;
-  }
+  if (!CzytajUstawienia(folder, u)) return BladDanych;
   if (!u.odciski.contains(o)) u.odciski << o;
-  try {
-    synchro::ZapiszUstawieniaSynchronizacji(folder, u);
-  } catch (const std::exception& e) {
-    BladZapisuPliku(QString::fromUtf8(e.what()));
-    return BladDanych;
-  }
+  if (!ZapiszUstawienia(folder, u)) return BladDanych;
   (*k.wyjscie) << Tekst("cli_sync_przyjety", "Certificate accepted: %s", o) << Qt::endl;
   return Sukces;
 }
@@ -364,12 +357,7 @@ int StanSynchronizacji(TKontekstPolecenia& k) {
   if (const int kod = k.otworzProfil(true); kod != Sukces) return kod;
   const QString folder = Lokalizacje().FolderUzytkownika();
   synchro::TUstawieniaSynchronizacji u;
-  QString blad;
-  if (!synchro::WczytajUstawieniaSynchronizacji(folder, u, &blad)) {
-    BladOdczytuPliku(QDir::toNativeSeparators(synchro::PlikUstawienSynchronizacji(folder)) +
-                     QStringLiteral("\r\n") + blad);
-    return BladDanych;
-  }
+  if (!CzytajUstawienia(folder, u)) return BladDanych;
   const synchro::TStan stan = synchro::WczytajStan(folder);
   const synchro::TOstatniWynik& o = stan.ostatni;
   // Never the password: only where it is kept.
