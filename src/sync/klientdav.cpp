@@ -123,7 +123,7 @@ class TKolekcjaHttp : public IKolekcjaDav {
           if (r.status == 507) obciete = true;
           continue;
         }
-        if (href.empty() || href.back() == '/') continue;
+        if (!Czlonek(href)) continue;
         if (r.status == 404) {
           zmiany.usuniete.push_back(href);
           continue;
@@ -157,7 +157,7 @@ class TKolekcjaHttp : public IKolekcjaDav {
     if (TStatus s = Multistatus(o, ms); !s.Ok()) return s;
     for (const dav::TOdpowiedzMs& r : ms.odpowiedzi) {
       const std::string href = NormalizujHref(k_.adres, r.href);
-      if (Wlasna(href) || href.empty() || href.back() == '/') continue;
+      if (!Czlonek(href)) continue;
       const dav::TWlasciwosc typ = r.Wlasciwosc(dav::kDav, "resourcetype");
       if (typ.wezel && dav::Dziecko(typ.wezel, dav::kDav, "collection")) continue;
       czlonkowie.push_back({href, r.Wlasciwosc(dav::kDav, "getetag").Tekst()});
@@ -179,6 +179,7 @@ class TKolekcjaHttp : public IKolekcjaDav {
       const double przesuniecie = p_.PrzesuniecieZegara();
       for (const dav::TOdpowiedzMs& r : ms.odpowiedzi) {
         const std::string href = NormalizujHref(k_.adres, r.href);
+        if (!Czlonek(href)) continue;
         if (r.status == 404) {
           brak.push_back(href);
           continue;
@@ -240,6 +241,13 @@ class TKolekcjaHttp : public IKolekcjaDav {
  private:
   bool Wlasna(const std::string& href) const {
     return href == sciezka_ || href + '/' == sciezka_;
+  }
+  // An item of this collection: directly under its path (an answer naming
+  // anything else, even on the same server, is not taken, so that nothing
+  // outside the collection is ever written or deleted).
+  bool Czlonek(const std::string& href) const {
+    return href.size() > sciezka_.size() && href.compare(0, sciezka_.size(), sciezka_) == 0 &&
+           href.find('/', sciezka_.size()) == std::string::npos;
   }
 
   TPolaczenie& p_;

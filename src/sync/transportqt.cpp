@@ -76,6 +76,15 @@ TOdpowiedz TTransportQt::Wyslij(const TZapytanie& z) {
     o.opis = opisy.join(QStringLiteral("; "));
   });
 
+  // No answer of a DAV server needs more; a larger one is cut off.
+  constexpr qint64 kNajwiecej = qint64(256) << 20;
+  bool zaDuzo = false;
+  QObject::connect(odp, &QNetworkReply::downloadProgress, odp, [&](qint64 odebrane, qint64) {
+    if (odebrane > kNajwiecej && !zaDuzo) {
+      zaDuzo = true;
+      odp->abort();
+    }
+  });
   QEventLoop petla;
   QObject::connect(odp, &QNetworkReply::finished, &petla, &QEventLoop::quit);
   QTimer straznik;
@@ -96,6 +105,9 @@ TOdpowiedz TTransportQt::Wyslij(const TZapytanie& z) {
     o.blad = TBladPolaczenia::Przerwane;
   } else if (!o.odcisk.isEmpty() && !certyfikatPrzyjety) {
     o.blad = TBladPolaczenia::Certyfikat;
+  } else if (zaDuzo) {
+    o.blad = TBladPolaczenia::Siec;
+    o.opis = QStringLiteral("the answer is larger than 256 MiB");
   } else if (!status.isValid()) {
     o.blad = TBladPolaczenia::Siec;
     o.opis = odp->errorString();

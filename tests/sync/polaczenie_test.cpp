@@ -146,7 +146,9 @@ TEST(OdpowiedziDav, ATruncatedSyncAnswerIsAskedAgainFromItsToken) {
             "</d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response><d:sync-token>" +
             token + "</d:sync-token></d:multistatus>");
   };
-  t.odpowiedzi = {strona("/ola/kal/1.ics", "t1", true), strona("/ola/kal/2.ics", "t2", false)};
+  t.odpowiedzi = {strona("/ola/kal/1.ics", "t1", true), strona("/ola/kal/2.ics", "t2", false),
+                  // Items outside the collection are never taken as its own.
+                  strona("/ola/inny/3.ics", "t3", false), strona("/ola/kal/pod/4.ics", "t4", false)};
   TKolekcjaNaSerwerze k;
   k.adres = QUrl(QStringLiteral("https://dav.example.org/ola/kal/"));
   k.kalendarz = k.tokeny = true;
@@ -156,6 +158,10 @@ TEST(OdpowiedziDav, ATruncatedSyncAnswerIsAskedAgainFromItsToken) {
   ASSERT_EQ(z.zmienione.size(), 2u);
   EXPECT_EQ(z.token, "t2");
   EXPECT_TRUE(t.wyslane[1].tresc.contains("<d:sync-token>t1</d:sync-token>"));
+  for (const char* token : {"t2", "t3"}) {
+    ASSERT_TRUE(kolekcja->Zmiany(token, z).Ok());
+    EXPECT_TRUE(z.zmienione.empty()) << z.zmienione.front().href;
+  }
   // An expired token says so.
   t.odpowiedzi = {TTransportTestowy::Odp(
       403, {}, "<d:error xmlns:d=\"DAV:\"><d:valid-sync-token/></d:error>")};
