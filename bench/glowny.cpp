@@ -1,6 +1,7 @@
 // The organizer's performance suite: every measurement of pliki_bench.cpp
 // (data files), sejf_bench.cpp (unlocking the encrypted passwords),
-// silnik_bench.cpp (reminder engine) and procesy_bench.cpp
+// silnik_bench.cpp (reminder engine), synchronizacja_bench.cpp (the sync
+// against a local Radicale) and procesy_bench.cpp
 // (whole programs), then one table of the results against their references
 // and targets.
 //
@@ -273,6 +274,24 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
     Wiersz(zwykly, duze, "start to first painted window vs bare Qt window", n, p, goly,
            SzczytRss(zwykly, p, "bare"), cel, tak, nie);
   }
+  // The sync against a local Radicale, beside Radicale answering the same
+  // requests sent bare.
+  {
+    const std::string p = "sync/2000/";
+    const auto zapytania = [&](const char* nazwa) {
+      const TWynik* w = Wynik(zwykly, p + nazwa);
+      return w ? Liczba(w->Licznik("requests"), 0) + " requests" : std::string("–");
+    };
+    Wiersz(zwykly, duze, "first sync, 2000 reminders + 1000 contacts vs Radicale answering the same PUTs",
+           2000, p + "first", p + "first:radicale_ms", zapytania("first"), brak, tak, nie);
+    Wiersz(zwykly, duze, "sync with nothing changed vs Radicale answering the same reports", 2000,
+           p + "unchanged", p + "unchanged:radicale_ms", zapytania("unchanged"),
+           {"< 500 ms, one request per collection",
+            [p](const TPrzebieg* x) {
+              return Ms(x, p + "unchanged:requests") <= 2 ? 500.0 : 0.0;
+            }},
+           tak, nie);
+  }
   std::printf("\nTargets met: %d of %d.\n", tak, tak + nie);
   return 0;
 }
@@ -295,6 +314,7 @@ int main(int argc, char** argv) {
   pomiar::RejestrujPliki();
   pomiar::RejestrujSejf();
   pomiar::RejestrujSilnik();
+  pomiar::RejestrujSynchronizacje();
   pomiar::RejestrujProcesy();
   TRaport raport;
   benchmark::RunSpecifiedBenchmarks(&raport);

@@ -72,6 +72,7 @@ void RejestrujPliki();
 void RejestrujSilnik();
 void RejestrujProcesy();
 void RejestrujSejf();
+void RejestrujSynchronizacje();
 // Forks the small process that starts the measured programs (their peak
 // memory is then their own); call it first, while the benchmark is small.
 void UruchomStarter();

@@ -9,6 +9,8 @@ packages=(
   libpugixml-dev libgtest-dev libbenchmark-dev libical-dev libsodium-dev
   python3-icalendar python3-vobject calcurse khal  # peers of the calendar and card tests
   qt6-translations-l10n  # Qt's own dialogs in the chosen language
+  qtkeychain-qt6-dev  # the sync password in the desktop's secret store
+  radicale openssl  # the CalDAV/CardDAV server of the sync tests, and their certificates
   clang libclang-rt-14-dev llvm  # the fuzzers of the test run (libFuzzer, symbolizer)
   "$@"
 )

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+
 
 #include "app/sesja.h"
 #include "calendar/kalendarz.h"
@@ -39,8 +41,17 @@
 #include "storage/przypomnieniaxml.h"
 #include "storage/skarbiec.h"
 #include "storage/vcard.h"
+#include "sync/modul.h"
 
 namespace polecenia {
+
+QString Tekst(const char* klucz, const char* zapas, const QString& wartosc) {
+  QString t = Fraza(klucz);
+  if (t.isEmpty()) t = QString::fromUtf8(zapas);
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  if (!wartosc.isNull()) t.replace(QStringLiteral("%s"), wartosc);
+  return t;
+}
 
 namespace {
 
@@ -48,7 +59,8 @@ const QStringList kPolecenia = {QStringLiteral("agenda"),   QStringLiteral("next
                                 QStringLiteral("add"),      QStringLiteral("holidays"),
                                 QStringLiteral("namedays"), QStringLiteral("profiles"),
                                 QStringLiteral("export-ics"), QStringLiteral("import-ics"),
-                                QStringLiteral("export-vcf"), QStringLiteral("import-vcf")};
+                                QStringLiteral("export-vcf"), QStringLiteral("import-vcf"),
+                                QStringLiteral("sync")};
 const QStringList kOpcjeOgolne = {QStringLiteral("--config"), QStringLiteral("--profile"),
                                   QStringLiteral("--help"), QStringLiteral("-h"),
                                   QStringLiteral("--version")};
@@ -78,16 +90,6 @@ class TPrezenterKonsoli : public komunikat::IPrezenter {
   QTextStream& bledy_;
   komunikat::IPrezenter* poprzedni_ = nullptr;
 };
-
-// A message of the language file, with an English text when the language
-// files are missing; "%s" is replaced by `wartosc`.
-QString Tekst(const char* klucz, const char* zapas, const QString& wartosc = QString()) {
-  QString t = Fraza(klucz);
-  if (t.isEmpty()) t = QString::fromUtf8(zapas);
-  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (!wartosc.isNull()) t.replace(QStringLiteral("%s"), wartosc);
-  return t;
-}
 
 QString Uzycie() {
   return Tekst("cli_uzycie",
@@ -136,6 +138,12 @@ const std::map<QString, std::map<QString, bool>>& OpcjePolecen() {
       {QStringLiteral("import-ics"), {}},
       {QStringLiteral("export-vcf"), {}},
       {QStringLiteral("import-vcf"), {{QStringLiteral("--folder"), true}}},
+      {QStringLiteral("sync"),
+       {{QStringLiteral("--setup"), true}, {QStringLiteral("--user"), true},
+        {QStringLiteral("--calendar"), true}, {QStringLiteral("--addressbook"), true},
+        {QStringLiteral("--insecure-http"), false}, {QStringLiteral("--password-file"), true},
+        {QStringLiteral("--accept-certificate"), true}, {QStringLiteral("--status"), false},
+        {QStringLiteral("--json"), false}}},
   };
   return opcje;
 }
@@ -251,6 +259,8 @@ class TPolecenie {
   int ImportIcs(const TArgumenty& a);
   int EksportVcf(const TArgumenty& a);
   int ImportVcf(const TArgumenty& a);
+  // The sync command runs in the sync module, loaded only for it.
+  int Synchronizuj(const TArgumenty& a);
   // Takes the profile for a change: refused (with its message) while the
   // window program has it open, since the window would overwrite the change.
   int ZajmijDoZmiany();
@@ -406,6 +416,7 @@ int TPolecenie::Wykonaj(const QStringList& argumenty) {
     if (polecenie == QStringLiteral("import-ics")) return ImportIcs(a);
     if (polecenie == QStringLiteral("export-vcf")) return EksportVcf(a);
     if (polecenie == QStringLiteral("import-vcf")) return ImportVcf(a);
+    if (polecenie == QStringLiteral("sync")) return Synchronizuj(a);
     return Profile(a);
   } catch (const TBladUzycia& b) {
     if (!b.tekst.isEmpty()) bledy_ << b.tekst << Qt::endl;
@@ -693,6 +704,35 @@ int TPolecenie::ImportVcf(const TArgumenty& a) {
   if (podsumowanie.zaimportowane > 0 && !ZapiszKsiazke()) return BladDanych;
   wyjscie_ << vcard::TekstPodsumowania(podsumowanie) << Qt::endl;
   return Sukces;
+}
+
+// ---------------------------------------------------------------------------
+// sync (in the sync module, sync/modul.h)
+
+int TPolecenie::Synchronizuj(const TArgumenty& a) {
+  synchro::IModulSynchronizacji* modul = synchro::ModulSynchronizacji();
+  if (!modul) {
+    bledy_ << Tekst("cli_sync_brak_modulu",
+                    "The sync module (organizer-sync) is missing beside the program.")
+           << Qt::endl;
+    return BladSynchronizacji;
+  }
+  synchro::TKontekstPolecenia k;
+  k.opcje = a.opcje;
+  k.slowa = a.slowa;
+  k.wyjscie = &wyjscie_;
+  k.bledy = &bledy_;
+  k.wejscie = srodowisko_.wejscie;
+  k.limitMs = srodowisko_.limitSynchronizacjiMs;
+  k.otworzProfil = [this](bool wymagany) { return OtworzProfil(wymagany); };
+  k.zajmijDoZmiany = [this] { return ZajmijDoZmiany(); };
+  k.wczytajDane = [this] {
+    WczytajDaneProfilu();
+    WczytajKsiazke();
+  };
+  k.bezBledow = [this] { return BezBledow(); };
+  k.uzycie = [] { return Uzycie(); };
+  return modul->Polecenie(k);
 }
 
 // ---------------------------------------------------------------------------

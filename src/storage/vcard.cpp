@@ -721,3 +721,43 @@ QString TekstPodsumowania(const TPodsumowanie& podsumowanie) {
 }
 
 }  // namespace vcard
+
+// ---------------------------------------------------------------- one card
+
+namespace vcard {
+
+std::string Karta(const TAdresObj& kontakt, const std::string& folder) {
+  std::string out;
+  out.reserve(400);
+  PiszKontakt(out, kontakt, folder);
+  return out;
+}
+
+bool CzytajKarte(const std::string& tekst, TAdresObj& kontakt, QStringList* kategorie) {
+  std::vector<TWlasciwosc> karta;
+  int glebokosc = 0;
+  bool cala = false;
+  for (const QByteArray& linia : LogiczneLinie(QByteArray::fromStdString(tekst))) {
+    TWlasciwosc p;
+    if (!Przetworz(linia, p)) continue;
+    const bool vcard = p.wartosc.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+    if (p.nazwa == "BEGIN" && vcard) {
+      ++glebokosc;
+    } else if (p.nazwa == "END" && vcard) {
+      if (--glebokosc == 0) {
+        cala = true;
+        break;
+      }
+    } else if (glebokosc == 1) {
+      if (p.nazwa == "CATEGORIES" && kategorie)
+        for (const QString& c : Podziel(p.wartosc, QLatin1Char(',')))
+          if (const QString t = JednaLinia(Odescapuj(c)).trimmed(); !t.isEmpty()) kategorie->append(t);
+      karta.push_back(std::move(p));
+    }
+  }
+  if (!cala && karta.empty()) return false;
+  QStringList braki;
+  return Kontakt(karta, kontakt, braki);
+}
+
+}  // namespace vcard

@@ -37,3 +37,13 @@ bool Importuj(const std::string& tekst, TListaKontaktow& kontakty, int32_t folde
 QString TekstPodsumowania(const TPodsumowanie& podsumowanie);
 
 }  // namespace vcard
+
+// One card of a contact, for the sync of an address book on a server: the
+// card Eksportuj writes for it, with `folder` in CATEGORIES (empty: none).
+namespace vcard {
+std::string Karta(const TAdresObj& kontakt, const std::string& folder);
+// The first card of the text read into `kontakt` (which keeps what the card
+// does not set; no suggestions are touched, so it runs on any thread),
+// its CATEGORIES in `kategorie`. False when the text holds no named card.
+bool CzytajKarte(const std::string& tekst, TAdresObj& kontakt, QStringList* kategorie);
+}  // namespace vcard

@@ -1,0 +1,91 @@
+#pragma once
+// The sync lives in a module of its own beside the program
+// ("organizer-sync"), loaded when it is first needed: Qt Network, the secret
+// store's D-Bus and Kerberos cost the start of every window otherwise. The
+// module binds to the program's own core; this header is all the program
+// sees of it (virtual interfaces only, so nothing of the module is linked
+// into the program).
+//
+// The window's part (ISynchronizacjaOkna), on the window's thread:
+//   Uruchom(...) takes a copy of the collections (giving entries without a
+//   UID one first; the files it changed are saved through `zapisz`), runs
+//   the sync on a worker thread, calls `postep` on the window's thread as
+//   it goes, and at the end makes the changes in the live collections
+//   (entries edited meanwhile are left for the next run), calls `zapisz`
+//   for the collections it changed and, when they were saved, keeps the
+//   sync state; then `koniec` with the result to show.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "model/przypomnienia.h"
+#include "model/rekordy.h"
+#include "sync/stan.h"
+
+namespace synchro {
+
+// What the command line gives the `sync` command.
+struct TKontekstPolecenia {
+  std::map<QString, QString> opcje;  // option → value ("" for a switch)
+  QStringList slowa;
+  QTextStream* wyjscie = nullptr;
+  QTextStream* bledy = nullptr;
+  QIODevice* wejscie = nullptr;  // null: standard input
+  int limitMs = 30000;
+  std::function<int(bool wymagany)> otworzProfil;  // an exit code, 0 when open
+  std::function<int()> zajmijDoZmiany;             // 3 while the window has it
+  std::function<void()> wczytajDane;               // the reminders (with icons) and contacts
+  std::function<bool()> bezBledow;                 // no file error shown so far
+  std::function<QString()> uzycie;
+};
+
+struct TPostepOkna {
+  int kolekcja = 0;  // TRodzajKolekcji
+  int zrobione = 0, wszystkie = 0;
+};
+
+struct TZapisKolekcji {
+  bool przypomnienia = false, kontakty = false;
+};
+
+class ISynchronizacjaOkna {
+ public:
+  virtual ~ISynchronizacjaOkna() = default;
+  // False when a run is going on or the profile has no sync set up.
+  // `zapisz` saves the collections named and says whether it could.
+  virtual bool Uruchom(const QString& folderProfilu, TTabelaPrzypomnien& przypomnienia,
+                       TListaKontaktow& kontakty, const QByteArray& haslo,
+                       std::function<bool(const TZapisKolekcji&)> zapisz,
+                       std::function<void(const TPostepOkna&)> postep,
+                       std::function<void(const TOstatniWynik&)> koniec) = 0;
+  virtual void Przerwij() = 0;
+  virtual bool Trwa() const = 0;
+};
+
+class IModulSynchronizacji {
+ public:
+  virtual ~IModulSynchronizacji() = default;
+  virtual int Polecenie(TKontekstPolecenia& kontekst) = 0;
+  virtual std::unique_ptr<ISynchronizacjaOkna> NowaSynchronizacjaOkna() = 0;
+};
+
+// The module, loaded once (beside the program, else where it is installed);
+// null when it is missing.
+IModulSynchronizacji* ModulSynchronizacji();
+// Tests and the benchmark, which link the sync in, give it directly.
+void UstawModulSynchronizacji(IModulSynchronizacji* modul);
+
+// The module's own interface, for a binary that links the sync in.
+IModulSynchronizacji* ModulWbudowany();
+
+inline constexpr const char* kWejscieModulu = "organizer_sync_modul";
+using TWejscieModulu = IModulSynchronizacji* (*)();
+
+}  // namespace synchro
