@@ -27,6 +27,7 @@
 
 #include <algorithm>
 
+#include "app/blokadahasel.h"
 #include "calendar/frmdodajokazje.h"
 #include "calendar/frmrok.h"
 #include "calendar/paneldzisiaj.h"
@@ -198,6 +199,10 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
 
   UtworzOknaPrzypomnien();
   UmiescOknaElementow();
+  blokadaHasel_ = new TBlokadaHasel(
+      {[this] { return formHasla_.Utworzone(); }, [this] { return formHaslaEdycja_.Utworzone(); },
+       [this] { ActionPokazExecute(); pokazramke(StronaHasel); }, [this] { ElementyZmienione(); }},
+      coMinutePrzypomnienia_, this);
 }
 
 void TFormGlowny::UtworzOknaPrzypomnien() {
@@ -274,7 +279,11 @@ void TFormGlowny::UtworzOknaElementow() {
           [this] { formNotatnik_->ActionNDodajNotatke()->trigger(); });
   actHDodaj_ = new QAction(IkonaUi("new"), QString(), this);
   actHDodaj_->setEnabled(false);
-  connect(actHDodaj_, &QAction::triggered, this, [this] { formHasla_->ActionHDodaj()->trigger(); });
+  // Locked passwords are unlocked first.
+  connect(actHDodaj_, &QAction::triggered, this, [this] {
+    blokadaHasel_->PoOdblokowaniu([this] { formHasla_->ActionHDodaj()->trigger(); },
+                                  Fraza("passwd_lock_then_add"));
+  });
   actWyrzucSmieci_ = formKosz_->ActionWyrzucSmieci();
 }
 

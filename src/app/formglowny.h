@@ -29,6 +29,7 @@ class QPushButton;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class TBlokadaHasel;
 class TFormAdresEdycja;
 class TFormAdresy;
 class TFormFolderow;
@@ -146,6 +147,7 @@ class TFormGlowny : public QMainWindow,
   TFormImieniny* FormImieniny() const;  // built when first asked for
   TFormEdImienin* FormEdImienin() const;  // built when first asked for
   TFormKosz* FormKosz() const { return formKosz_; }
+  TBlokadaHasel& BlokadaHasel() const { return *blokadaHasel_; }  // app/blokadahasel.h
   THarmonogram& Harmonogram() { return *harmonogram_; }
   TListaPrzypomnien& ListaOkienek() { return listaOkienek_; }
   QTimer* CoMinutePrzypomnienia() const { return coMinutePrzypomnienia_; }
@@ -447,4 +449,6 @@ class TFormGlowny : public QMainWindow,
   TNaZadanie<TFormHasla> formHasla_;
   TNaZadanie<TFormImieniny> formImieniny_;
   TFormKosz* formKosz_ = nullptr;
+  // The passwords' lock in the window: page, idle time, screen lock.
+  TBlokadaHasel* blokadaHasel_ = nullptr;
 };
