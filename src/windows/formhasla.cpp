@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,14 +98,24 @@ TFormHasla::TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycj
   actHasloGlowne_ = new QAction(IkonaUi("shield-lock"), QString(), this);
   actHasloGlowne_->setObjectName(QStringLiteral("ActionHHasloGlowne"));
   actHasloGlowne_->setMenu(menuHasloGlowne_);
-  Tulbar()->addSeparator();
-  Tulbar()->addAction(actZablokuj_);
-  Tulbar()->addAction(actHasloGlowne_);
-  for (QAction* a : {actZablokuj_, actHasloGlowne_})
-    if (auto* g = qobject_cast<QToolButton*>(Tulbar()->widgetForAction(a))) {
-      g->setFocusPolicy(Qt::NoFocus);
-      if (a == actHasloGlowne_) g->setPopupMode(QToolButton::InstantPopup);
-    }
+  menuHasloGlowne_->insertAction(actUstawGlowne_, actZablokuj_);
+  menuHasloGlowne_->insertSeparator(actUstawGlowne_);
+  // At the tool bar panel's right end, beside the search: always in sight,
+  // however narrow the page (the tool bar folds its last buttons away).
+  btnHasloGlowne_ = new QToolButton(this);
+  btnHasloGlowne_->setObjectName(QStringLiteral("btnHasloGlowne"));
+  btnHasloGlowne_->setDefaultAction(actHasloGlowne_);
+  btnHasloGlowne_->setPopupMode(QToolButton::InstantPopup);
+  btnHasloGlowne_->setAutoRaise(true);
+  btnHasloGlowne_->setIconSize(QSize(20, 20));
+  btnHasloGlowne_->setFixedSize(34, 28);
+  btnHasloGlowne_->setFocusPolicy(Qt::NoFocus);
+  if (auto* pasek = qobject_cast<QHBoxLayout*>(Tulbar()->parentWidget()->layout())) {
+    pasek->addSpacing(4);
+    pasek->addWidget(btnHasloGlowne_, 0, Qt::AlignVCenter);
+  } else {
+    Tulbar()->addWidget(btnHasloGlowne_);
+  }
   Popup()->addSeparator();
   Popup()->addAction(actZablokuj_);
   Popup()->addAction(actHasloGlowne_);

@@ -13,6 +13,7 @@
 class IGospodarzOkien;
 class QAction;
 class QMenu;
+class QToolButton;
 class TFormHaslaEdycja;
 class TPanelOdblokowania;
 class TVelmarGrid;
@@ -48,12 +49,14 @@ class TFormHasla : public TFormFolderow {
   QAction* ActionHGrpUsun() const;
   QAction* ActionHKopiujLoginDoSchowka() const;
   QAction* ActionHKopiujHasloDoSchowka() const;
-  // Locking at once (Ctrl+L), and the master password's menu.
+  // Locking at once (Ctrl+L), and the master password's menu (beside the
+  // search field, with the lock in it too).
   QAction* ActionHZablokuj() const { return actZablokuj_; }
   QAction* ActionHUstawHasloGlowne() const { return actUstawGlowne_; }
   QAction* ActionHZmienHasloGlowne() const { return actZmienGlowne_; }
   QAction* ActionHUsunHasloGlowne() const { return actUsunGlowne_; }
   QAction* ActionHHasloGlowne() const { return actHasloGlowne_; }
+  QToolButton* btnHasloGlowne() const { return btnHasloGlowne_; }
   TVelmarGrid* HaslaGrid() const;
 
   void ActionHDodajExecute();
@@ -82,6 +85,7 @@ class TFormHasla : public TFormFolderow {
   QAction* actKopiujHaslo_ = nullptr;
   QAction* actZablokuj_ = nullptr;
   QAction* actHasloGlowne_ = nullptr;
+  QToolButton* btnHasloGlowne_ = nullptr;
   QMenu* menuHasloGlowne_ = nullptr;
   QAction* actUstawGlowne_ = nullptr;
   QAction* actZmienGlowne_ = nullptr;

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kSzerokosc = 440;
+constexpr int kSzerokosc = 480;
 
 struct TTeksty {
   const char* tytul;
@@ -144,6 +144,9 @@ TFormHasloGlowne::TFormHasloGlowne(TRodzaj rodzaj, QWidget* parent)
     lbSila_ = new QLabel(this);
     lbSila_->setObjectName(QStringLiteral("lbSila"));
     lbSila_->setWordWrap(true);
+    lbSila_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Two lines kept for the hint, so that nothing moves as it changes.
+    lbSila_->setMinimumHeight(2 * lbSila_->fontMetrics().lineSpacing() + 2);
     pola->addRow(QString(), lbSila_);
     connect(edNowe_, &QLineEdit::textChanged, this, &TFormHasloGlowne::OdswiezSile);
   }

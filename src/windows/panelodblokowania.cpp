@@ -70,11 +70,7 @@ TPanelOdblokowania::TPanelOdblokowania(QWidget* parent) : QWidget(parent) {
 
   auto* kolumna = new QWidget(this);
   kolumna->setMaximumWidth(kSzerokosc);
-  obraz_ = new QLabel(kolumna);  // the holder of the picture, centred
-  auto* obraz = new TObraz(IkonaUi("lock"), kObraz, obraz_);
-  auto* ukladObrazu = new QHBoxLayout(obraz_);
-  ukladObrazu->setContentsMargins(0, 0, 0, 0);
-  ukladObrazu->addWidget(obraz, 0, Qt::AlignHCenter);
+  obraz_ = new TObraz(IkonaUi("lock"), kObraz, kolumna);
 
   lbTytul_ = Etykieta(kolumna, "lbTytul");
   QFont f = lbTytul_->font();
@@ -114,7 +110,7 @@ TPanelOdblokowania::TPanelOdblokowania(QWidget* parent) : QWidget(parent) {
   auto* uklad = new QVBoxLayout(kolumna);
   uklad->setContentsMargins(16, 16, 16, 16);
   uklad->setSpacing(6);
-  uklad->addWidget(obraz_);
+  uklad->addWidget(obraz_, 0, Qt::AlignHCenter);
   uklad->addSpacing(4);
   uklad->addWidget(lbTytul_);
   uklad->addWidget(lbOpis_);

@@ -51,7 +51,7 @@ class TPanelOdblokowania : public QWidget {
   void Odliczaj();
   void OdswiezGuzik();
 
-  QLabel* obraz_ = nullptr;
+  QWidget* obraz_ = nullptr;
   QLabel* lbTytul_ = nullptr;
   QLabel* lbOpis_ = nullptr;
   QLabel* lbHaslo_ = nullptr;
