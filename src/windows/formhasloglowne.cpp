@@ -15,6 +15,7 @@
 
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/obrazikony.h"
 #include "controls/obrazy.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -110,10 +111,7 @@ TFormHasloGlowne::TFormHasloGlowne(TRodzaj rodzaj, QWidget* parent)
   setWindowTitle(BezWielokropka(Fraza(t.tytul)));
   praca_ = new TPracaWTle(this);
 
-  auto* obraz = new QLabel(this);
-  obraz->setPixmap(IkonaUi(rodzaj == Usun ? "lock-open" : "shield-lock")
-                       .pixmap(QSize(40, 40), devicePixelRatioF()));
-  obraz->setAlignment(Qt::AlignTop);
+  auto* obraz = new TObrazIkony(IkonaUi(rodzaj == Usun ? "lock-open" : "shield-lock"), 40, this);
   lbInfo_ = new QLabel(Fraza(t.info), this);
   lbInfo_->setObjectName(QStringLiteral("lbInfo"));
   lbInfo_->setWordWrap(true);

@@ -1,10 +1,8 @@
 #include "windows/panelodblokowania.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +12,7 @@
 #include <utility>
 
 #include "controls/ikonyprogramu.h"
+#include "controls/obrazikony.h"
 #include "lang/frazy.h"
 #include "storage/skarbiec.h"
 #include "windows/pracawtle.h"
@@ -24,23 +23,6 @@ constexpr int kSzerokosc = 420;  // of the field's column
 constexpr int kObraz = 48;
 constexpr QRgb kKolorBledu = 0xB3261E;
 constexpr QRgb kKolorUwagi = 0x455A64;
-
-// A picture drawn at the screen's scale.
-class TObraz : public QWidget {
- public:
-  TObraz(const QIcon& ikona, int bok, QWidget* parent) : QWidget(parent), ikona_(ikona) {
-    setFixedSize(bok, bok);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    ikona_.paint(&p, rect());
-  }
-
- private:
-  QIcon ikona_;
-};
 
 QLabel* Etykieta(QWidget* rodzic, const char* nazwa, QRgb kolor = 0) {
   auto* l = new QLabel(rodzic);
@@ -70,7 +52,7 @@ TPanelOdblokowania::TPanelOdblokowania(QWidget* parent) : QWidget(parent) {
 
   auto* kolumna = new QWidget(this);
   kolumna->setMaximumWidth(kSzerokosc);
-  obraz_ = new TObraz(IkonaUi("lock"), kObraz, kolumna);
+  obraz_ = new TObrazIkony(IkonaUi("lock"), kObraz, kolumna);
 
   lbTytul_ = Etykieta(kolumna, "lbTytul");
   QFont f = lbTytul_->font();
@@ -225,6 +207,7 @@ void TPanelOdblokowania::UstawZajety(bool zajety) {
 }
 
 void TPanelOdblokowania::OdswiezGuzik() {
-  btnOdblokuj_->setEnabled(!praca_->Trwa() && !edHaslo_->text().isEmpty() &&
+  btnOdblokuj_->setEnabled(!praca_->Trwa() && !edHaslo_->isReadOnly() &&
+                           !edHaslo_->text().isEmpty() &&
                            Skarbiec().CzekajSekund() <= 0);
 }

@@ -241,10 +241,15 @@ TEST_F(HaslaZGlownym, OnFromThePageLockedAfterARestartIdleAndScreenLocksThenOffF
   EXPECT_EQ(Panel().lbUwaga()->text(),
             Fraza("passwd_lock_idle").replace(QStringLiteral("%d"), QStringLiteral("10")) +
                 QLatin1Char('\n') + Fraza("passwd_lock_editor_discarded"));
+  QApplication::processEvents();
+  // The window's focus, once it is active again.
+  EXPECT_EQ(Okno().focusWidget(), Panel().edHaslo());
   Odblokuj(kGlowne);
   ASSERT_EQ(Hasla().Count(), 3);
   for (int i = 0; i < Hasla().Count(); ++i)
-    if (Hasla()[i].name == "Bank") EXPECT_EQ(Hasla()[i].pass, kHasloBanku);
+    if (Hasla()[i].name == "Bank") {
+      EXPECT_EQ(Hasla()[i].pass, kHasloBanku);
+    }
 
   // Off, from the options, after the present password and a question:
   // passwords.xml holds every entry again.

@@ -207,6 +207,8 @@ TEST_F(HasloGlowne, LockedThePageShowsTheUnlockFieldInTheListsPlace) {
     QTest::keyClicks(panel->edHaslo(), QStringLiteral("zle"));
     QTest::keyClick(panel->edHaslo(), Qt::Key_Return);
     EXPECT_TRUE(panel->Praca().Trwa());
+    EXPECT_FALSE(panel->btnOdblokuj()->isEnabled());
+    EXPECT_TRUE(panel->edHaslo()->isReadOnly());
     ASSERT_TRUE(panel->Praca().Czekaj());
     EXPECT_EQ(Skarbiec().Stan(), TStanHasel::Zablokowane);
     EXPECT_EQ(panel->edHaslo()->selectedText(), panel->edHaslo()->text());
