@@ -76,6 +76,14 @@ class BlokadaEkranu : public ::testing::Test {
     ASSERT_TRUE(c.send(m));
   }
 
+  // A round trip to the bus on `c`: what `c` sent before (the listener's
+  // match rules) has been handled by the bus when it returns.
+  static void Przez(QDBusConnection& c) {
+    c.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("GetId")));
+  }
   // The count once at least `n` arrived (at most 5 s). Signals of one sender
   // arrive in order: after the last one sent is counted, every earlier one
   // was handled too.
@@ -95,6 +103,7 @@ TEST_F(BlokadaEkranu, EitherDesktopsScreensaverLocksAndItsEndDoesNot) {
   QDBusConnection pulpit = Polacz(QStringLiteral("pulpit"));
   platform::TNasluchBlokadyEkranu n(nasluch, nasluch, nullptr, kNaszPid);
   QSignalSpy zablokowany(&n, &platform::TNasluchBlokadyEkranu::ekranZablokowany);
+  Przez(nasluch);
 
   // In the order sent: the screensaver going off says nothing.
   Wyslij(pulpit, QStringLiteral("/org/freedesktop/ScreenSaver"), "org.freedesktop.ScreenSaver",
@@ -137,6 +146,7 @@ TEST_F(BlokadaEkranu, LogindsLockOfThisSessionLocksAnotherSessionsDoesNot) {
     ASSERT_TRUE(znaleziona.wait(5000));
     EXPECT_EQ(n.SciezkaSesji(), kNaszaSesja);
     QSignalSpy zablokowany(&n, &platform::TNasluchBlokadyEkranu::ekranZablokowany);
+    Przez(nasluch);
     Wyslij(system, QStringLiteral("/org/freedesktop/login1/session/_8"),
            "org.freedesktop.login1.Session", "Lock");
     Wyslij(system, kNaszaSesja, "org.freedesktop.login1.Session", "Unlock");
