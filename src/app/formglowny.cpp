@@ -57,6 +57,7 @@
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/skarbiec.h"
 #include "storage/vcard.h"
 #include "windows/formabout.h"
 #include "windows/formadresedycja.h"
@@ -1126,6 +1127,8 @@ void TFormGlowny::OdswiezLiczniki() {
   liczniki_[0]->setText(QStringLiteral("(%1/%2)").arg(zwyklych).arg(okazji));
   for (int i = 1; i < 6; ++i)
     liczniki_[std::size_t(i)]->setText(QStringLiteral("(%1)").arg(liczby[i]));
+  // Locked passwords are not counted: not "(0)", which would look like a loss.
+  if (Skarbiec().Stan() == TStanHasel::Zablokowane) liczniki_[3]->setText(QStringLiteral("(–)"));
   UstawStanKosza(usunietych > 0 ? 1 : 0);
 }
 

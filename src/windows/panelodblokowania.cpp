@@ -128,6 +128,7 @@ void TPanelOdblokowania::odswiezwszystkieteksty() {
   lbHaslo_->setText(Fraza("passwd_lock_field"));
   edHaslo_->setAccessibleName(QString(Fraza("passwd_lock_field")).remove(QLatin1Char('&')));
   btnOdblokuj_->setText(Fraza("passwd_lock_unlock"));
+  pasek_->setAccessibleName(Fraza("passwd_lock_opening"));
   Odliczaj();
 }
 

@@ -181,6 +181,7 @@ TEST_F(HaslaZGlownym, OnFromThePageLockedAfterARestartIdleAndScreenLocksThenOffF
   EXPECT_EQ(QApplication::focusWidget(), Panel().edHaslo());
   EXPECT_FALSE(Strona().ActionHDodaj()->isEnabled());
   EXPECT_EQ(Hasla().Count(), 0);
+  EXPECT_EQ(Okno().LicznikStrony(TFormGlowny::StronaHasel)->text(), QStringLiteral("(–)"));
   EXPECT_TRUE(Okno().ActionPNowe()->isEnabled());
 
   prezenter.pokazane.clear();
@@ -202,6 +203,7 @@ TEST_F(HaslaZGlownym, OnFromThePageLockedAfterARestartIdleAndScreenLocksThenOffF
   EXPECT_FALSE(Panel().isVisible());
   EXPECT_EQ(Wiersze(), (QStringList{QStringLiteral("Bank"), QStringLiteral("Poczta"),
                                     QStringLiteral("Sklep")}));
+  EXPECT_EQ(Okno().LicznikStrony(TFormGlowny::StronaHasel)->text(), QStringLiteral("(3)"));
 
   // The screen locks: so do the passwords, and a copied one leaves the
   // clipboard.
