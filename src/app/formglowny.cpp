@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/blokadahasel.h"
 #include "app/poleceniaprzypomnien.h"
 #include "app/pomoc.h"
 #include "app/stronyokna.h"
@@ -39,6 +40,7 @@
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
+#include "storage/skarbiec.h"
 #include "windows/formadresedycja.h"
 #include "windows/formadresy.h"
 #include "windows/formedimienin.h"
@@ -122,6 +124,16 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
   poleceniaPrzypomnien_ =
       std::make_unique<TPoleceniaPrzypomnien>(sesja_, *strony_, *harmonogram_, *this);
   narzedzia_ = std::make_unique<TNarzedzia>(*this, sesja_, *this, *this);
+  // The passwords' lock in the window: page, idle time, screen lock.
+  blokadaHasel_ = new TBlokadaHasel(
+      {[this] { return strony_->Hasla().Utworzone(); },
+       [this] { return strony_->HaslaEdycja().Utworzone(); },
+       [this] {
+         ActionPokazExecute();
+         pokazramke(StronaHasel);
+       },
+       [this] { ElementyZmienione(); }},
+      coMinutePrzypomnienia_, this);
   PolaczAkcje();
 }
 
@@ -204,8 +216,11 @@ void TFormGlowny::PolaczAkcje() {
   // The notepad's and the password page's commands build their page.
   connect(akcje_.nDodajNotatke, &QAction::triggered, this,
           [this] { strony_->Notatnik()->ActionNDodajNotatke()->trigger(); });
-  connect(akcje_.hDodaj, &QAction::triggered, this,
-          [this] { strony_->Hasla()->ActionHDodaj()->trigger(); });
+  // Locked passwords are unlocked first.
+  connect(akcje_.hDodaj, &QAction::triggered, this, [this] {
+    blokadaHasel_->PoOdblokowaniu([this] { strony_->Hasla()->ActionHDodaj()->trigger(); },
+                                  Fraza("passwd_lock_then_add"));
+  });
 }
 
 TFormGlowny::~TFormGlowny() {
@@ -478,6 +493,9 @@ void TFormGlowny::OdswiezLiczniki() {
   const int liczby[6] = {0, adresow, notek, hasel, Imieniny().Ile(), usunietych};
   LicznikStrony(1)->setText(QStringLiteral("(%1/%2)").arg(zwyklych).arg(okazji));
   for (int i = 1; i < 6; ++i) LicznikStrony(i + 1)->setText(QStringLiteral("(%1)").arg(liczby[i]));
+  // Locked passwords are not counted: not "(0)", which would look like a loss.
+  if (Skarbiec().Stan() == TStanHasel::Zablokowane)
+    LicznikStrony(StronaHasel)->setText(QStringLiteral("(–)"));
   UstawStanKosza(usunietych > 0 ? 1 : 0);
 }
 

@@ -37,6 +37,7 @@ class QMenu;
 class QMenuBar;
 class QSystemTrayIcon;
 class QTimer;
+class TBlokadaHasel;
 class TFormUserzy;
 class TGuzikStrony;
 class TOtwieraczOkienekQt;
@@ -108,6 +109,7 @@ class TFormGlowny : public QMainWindow,
   TFormImieniny* FormImieniny() const;  // built when first asked for
   TFormEdImienin* FormEdImienin() const;  // built when first asked for
   TFormKosz* FormKosz() const;
+  TBlokadaHasel& BlokadaHasel() const { return *blokadaHasel_; }  // app/blokadahasel.h
   THarmonogram& Harmonogram() { return *harmonogram_; }
   TListaPrzypomnien& ListaOkienek() { return listaOkienek_; }
   QTimer* CoMinutePrzypomnienia() const { return coMinutePrzypomnienia_; }
@@ -325,6 +327,8 @@ class TFormGlowny : public QMainWindow,
 
   std::unique_ptr<TPoleceniaPrzypomnien> poleceniaPrzypomnien_;
   std::unique_ptr<TNarzedzia> narzedzia_;
+  // The passwords' lock in the window: page, idle time, screen lock.
+  TBlokadaHasel* blokadaHasel_ = nullptr;
   // The pages and their editors.
   std::unique_ptr<TStronyOkna> strony_;
 };

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,12 @@ namespace {
 QPointer<QTimer>& Odliczanie() {
   static QPointer<QTimer> timer;
   return timer;
+}
+
+// The last secret, as long as it may still be on the clipboard.
+QString& OstatniSekret() {
+  static QString sekret;
+  return sekret;
 }
 
 }  // namespace
@@ -32,14 +39,19 @@ void KopiujSekret(const QString& tekst, int sekundy) {
 
   QPointer<QTimer>& timer = Odliczanie();
   delete timer.data();
+  OstatniSekret() = tekst;
   if (sekundy < 0) return;
   timer = new QTimer(QCoreApplication::instance());
   timer->setSingleShot(true);
-  QObject::connect(timer, &QTimer::timeout, timer, [tekst, t = timer.data()] {
-    WyczyscJesliTrzyma(tekst);
-    t->deleteLater();
-  });
+  QObject::connect(timer, &QTimer::timeout, timer, [] { WyczyscSekret(); });
   timer->start(std::min(sekundy, 1'000'000) * 1000);
+}
+
+bool WyczyscSekret() {
+  if (QTimer* t = Odliczanie().data()) t->deleteLater();
+  Odliczanie() = nullptr;
+  const QString sekret = std::exchange(OstatniSekret(), QString());
+  return !sekret.isEmpty() && WyczyscJesliTrzyma(sekret);
 }
 
 bool WyczyscJesliTrzyma(const QString& tekst) {

@@ -17,4 +17,8 @@ void KopiujSekret(const QString& tekst, int sekundy = 30);
 // Empties the clipboard when it holds exactly `tekst`; true when it did.
 bool WyczyscJesliTrzyma(const QString& tekst);
 
+// Takes the last secret KopiujSekret put there off the clipboard now, when
+// the clipboard still holds it (the passwords were locked); true when it did.
+bool WyczyscSekret();
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <sodium.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 
@@ -32,6 +33,36 @@ int Zwloka(int zleProby) {
        ++i)
     zwloka *= 2;
   return std::min(zwloka, TSkarbiec::kNajdluzszaZwloka);
+}
+
+TSila SilaHasla(const QString& haslo) {
+  const QList<uint> znaki = haslo.toUcs4();
+  if (znaki.isEmpty()) return TSila::Brak;
+  // The alphabet a guesser must try: the kinds of characters mixed.
+  bool male = false, duze = false, cyfry = false, inne = false, obce = false;
+  for (const uint z : znaki) {
+    if (z >= 'a' && z <= 'z') male = true;
+    else if (z >= 'A' && z <= 'Z') duze = true;
+    else if (z >= '0' && z <= '9') cyfry = true;
+    else if (z < 128) inne = true;
+    else obce = true;
+  }
+  const int alfabet = 26 * male + 26 * duze + 10 * cyfry + 33 * inne + 64 * obce;
+  // A character that repeats the one before it, or goes on a run (abc,
+  // 321) or a keyboard row (qwerty, asdf), adds little to guess.
+  static const QString kRzedy = QStringLiteral("qwertyuiop asdfghjkl zxcvbnm 1234567890");
+  double znaczace = 1;
+  for (qsizetype i = 1; i < znaki.size(); ++i) {
+    const uint a = QChar::toLower(znaki[i - 1]), b = QChar::toLower(znaki[i]);
+    const bool rzad = a < 128 && b < 128 &&
+                      kRzedy.contains(QString(QChar(char16_t(a))) + QChar(char16_t(b)));
+    if (a == b) znaczace += 0.1;
+    else if (b == a + 1 || a == b + 1 || rzad) znaczace += 0.25;
+    else znaczace += 1;
+  }
+  const double bity = znaczace * std::log2(double(std::max(alfabet, 2)));
+  if (znaki.size() < 8 || bity < 40) return TSila::Slabe;
+  return bity < 64 ? TSila::Srednie : TSila::Mocne;
 }
 
 }  // namespace skarbiec
@@ -154,30 +185,58 @@ int TSkarbiec::Zwloka(TDateTime teraz) {
 
 TWynikOdblokowania TSkarbiec::Odblokuj(std::string_view haslo) {
   TWynikOdblokowania w;
+  std::optional<TOdblokowanie> o = ZacznijOdblokowanie(haslo, w);
+  if (!o) return w;
+  o->Otworz();
+  return DokonczOdblokowanie(std::move(*o));
+}
+
+std::optional<TSkarbiec::TOdblokowanie> TSkarbiec::ZacznijOdblokowanie(std::string_view haslo,
+                                                                       TWynikOdblokowania& w) {
+  w = TWynikOdblokowania{};
   const TStanHasel stan = Stan();
-  if (stan == TStanHasel::Odblokowane) return w;
+  if (stan == TStanHasel::Odblokowane) return std::nullopt;
   if (stan == TStanHasel::Jawne) {
     w.rodzaj = TWynikOdblokowania::Niezaszyfrowane;
-    return w;
+    return std::nullopt;
   }
-  const TDateTime teraz = Zegar().TerazUtc();
-  if (const int czekaj = Zwloka(teraz); czekaj > 0) {
+  if (const int czekaj = CzekajSekund(); czekaj > 0) {
     w.rodzaj = TWynikOdblokowania::Czekaj;
     w.sekund = czekaj;
     w.komunikat = TekstCzekania(czekaj);
+    return std::nullopt;
+  }
+  TOdblokowanie o;
+  o.plik_ = PlikSejfu();
+  o.haslo_ = haslo;
+  o.granice_ = granice_;
+  o.pokolenie_ = pokolenie_;
+  return o;
+}
+
+void TSkarbiec::TOdblokowanie::Otworz() {
+  std::string bajty;
+  blad_ = sejf::CzytajPlik(plik_, granice_, bajty, &powod_);
+  if (blad_ == sejf::TBlad::Brak)
+    blad_ = sejf::Otworz(bajty, haslo_.Widok(), granice_, klucz_, dokument_);
+  haslo_.clear();
+}
+
+TWynikOdblokowania TSkarbiec::DokonczOdblokowanie(TOdblokowanie o) {
+  TWynikOdblokowania w;
+  // Locked meanwhile (the screen, the idle time, another profile): what the
+  // file held belongs to a store that is gone.
+  if (o.pokolenie_ != pokolenie_ || Stan() != TStanHasel::Zablokowane) {
+    w.rodzaj = Stan() == TStanHasel::Odblokowane && o.pokolenie_ == pokolenie_
+                   ? TWynikOdblokowania::Odblokowano
+                   : TWynikOdblokowania::Porzucono;
     return w;
   }
-
-  const QString plik = PlikSejfu();
-  std::string bajty;
-  QString powod;
-  sejf::TBlad blad = sejf::CzytajPlik(plik, granice_, bajty, &powod);
-  std::optional<sejf::TKlucz> klucz;
-  chroniona::TBufor dokument;
-  if (blad == sejf::TBlad::Brak) blad = sejf::Otworz(bajty, haslo, granice_, klucz, dokument);
+  const QString& plik = o.plik_;
+  const sejf::TBlad blad = o.blad_;
   if (blad == sejf::TBlad::ZleHaslo) {
     ++zleProby_;
-    ostatniaZlaProba_ = teraz;
+    ostatniaZlaProba_ = Zegar().TerazUtc();
     w.rodzaj = TWynikOdblokowania::ZleHaslo;
     w.sekund = skarbiec::Zwloka(zleProby_);
     w.komunikat = Fraza("passwd_vault_wrong");
@@ -188,7 +247,7 @@ TWynikOdblokowania TSkarbiec::Odblokuj(std::string_view haslo) {
     // Authentic contents that do not read as a passwords document could
     // only come from a faulty writer; the store stays locked all the same.
     QString bladOdczytu;
-    if (!hasla::WczytajJawny(dokument.Znaki(), dokument.size(), Hasla(),
+    if (!hasla::WczytajJawny(o.dokument_.Znaki(), o.dokument_.size(), Hasla(),
                              Fraza("passwd_root").toStdString(), Zegar().Teraz(), &bladOdczytu)) {
       WyczyscHasla();
       w.rodzaj = TWynikOdblokowania::BladPliku;
@@ -196,7 +255,7 @@ TWynikOdblokowania TSkarbiec::Odblokuj(std::string_view haslo) {
       BladOdczytuPliku(w.komunikat + QStringLiteral("\r\n") + bladOdczytu);
       return w;
     }
-    Odblokowano(std::move(*klucz));
+    Odblokowano(std::move(*o.klucz_));
     Hasla().Zmieniono(1);
     // What an interrupted switch left of the plain file goes now.
     if (JestJawnaKopia(PlikJawny())) UsunZKopiami(PlikJawny());
@@ -205,9 +264,12 @@ TWynikOdblokowania TSkarbiec::Odblokuj(std::string_view haslo) {
   }
   w.rodzaj = TWynikOdblokowania::BladPliku;
   w.komunikat = OpisBledu(blad, plik);
-  BladOdczytuPliku(powod.isEmpty() ? w.komunikat : w.komunikat + QStringLiteral("\r\n") + powod);
+  BladOdczytuPliku(o.powod_.isEmpty() ? w.komunikat
+                                      : w.komunikat + QStringLiteral("\r\n") + o.powod_);
   return w;
 }
+
+int TSkarbiec::CzekajSekund() { return Zwloka(Zegar().TerazUtc()); }
 
 void TSkarbiec::Odblokowano(sejf::TKlucz klucz) {
   klucz_ = std::move(klucz);
@@ -230,6 +292,7 @@ void TSkarbiec::Zglos() {
 }
 
 void TSkarbiec::Zablokuj(bool zapisz) {
+  ++pokolenie_;
   if (!klucz_) return;
   if (zapisz && OdblokowanyDlaOtwartego()) Zapisz();
   klucz_.reset();  // guarded memory: wiped as it is freed
@@ -291,10 +354,15 @@ std::optional<sejf::TKlucz> TSkarbiec::NowyKlucz(std::string_view haslo) const {
 bool TSkarbiec::WlaczSzyfrowanie(std::string_view haslo) {
   if (Stan() != TStanHasel::Jawne || !TozsamoscProfilu()) return false;
   std::optional<sejf::TKlucz> klucz = NowyKlucz(haslo);
+  return klucz && WlaczSzyfrowanie(std::move(*klucz));
+}
+
+bool TSkarbiec::WlaczSzyfrowanie(sejf::TKlucz klucz) {
+  if (Stan() != TStanHasel::Jawne || !TozsamoscProfilu()) return false;
   // The plain copies go only once the encrypted file is known to hold
   // every entry.
-  if (!klucz || !ZapiszKluczem(*klucz, true)) return false;
-  Odblokowano(std::move(*klucz));
+  if (!ZapiszKluczem(klucz, true)) return false;
+  Odblokowano(std::move(klucz));
   Ustawienia().password_store_encrypted = true;
   ZapiszUstawienia();
   UsunZKopiami(PlikJawny());
@@ -305,10 +373,30 @@ bool TSkarbiec::WlaczSzyfrowanie(std::string_view haslo) {
 bool TSkarbiec::ZmienHaslo(std::string_view noweHaslo) {
   if (!OdblokowanyDlaOtwartego()) return false;
   std::optional<sejf::TKlucz> nowy = NowyKlucz(noweHaslo);
-  if (!nowy || !ZapiszKluczem(*nowy, false)) return false;
+  return nowy && ZmienHaslo(std::move(*nowy));
+}
+
+std::optional<sejf::TNaglowek> TSkarbiec::ParametryKlucza() const {
+  if (!OdblokowanyDlaOtwartego()) return std::nullopt;
+  sejf::TNaglowek n;
+  n.wersja = sejf::kWersja;
+  n.koszt = klucz_->Koszt();
+  n.sol = klucz_->Sol();
+  return n;
+}
+
+bool TSkarbiec::TenSamKlucz(const sejf::TKlucz& klucz) const {
+  return OdblokowanyDlaOtwartego() && klucz.Koszt() == klucz_->Koszt() &&
+         klucz.Sol() == klucz_->Sol() &&
+         sodium_memcmp(klucz.Szyfrujacy(), klucz_->Szyfrujacy(), 32) == 0 &&
+         sodium_memcmp(klucz.Sprawdzajacy(), klucz_->Sprawdzajacy(), 32) == 0;
+}
+
+bool TSkarbiec::ZmienHaslo(sejf::TKlucz nowyKlucz) {
+  if (!OdblokowanyDlaOtwartego() || !ZapiszKluczem(nowyKlucz, false)) return false;
   const QString plik = PlikSejfu();
   sejf::TKlucz stary = std::move(*klucz_);
-  klucz_ = std::move(*nowy);
+  klucz_ = std::move(nowyKlucz);
 
   // Backups that the old password opens are sealed under the new one, each
   // keeping its time (the thinning of backups goes by it).

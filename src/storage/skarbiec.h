@@ -16,7 +16,9 @@
 //     it when that changes;
 //   - the unlock field passes HasloZTekstu(its text) to Odblokuj() and shows
 //     the result's komunikat (a wrong password, or the wait after five wrong
-//     tries in a row); file failures are also shown in the read-error box;
+//     tries in a row); file failures are also shown in the read-error box.
+//     The window derives the key on another thread: ZacznijOdblokowanie(),
+//     then TOdblokowanie::Otworz() there, then DokonczOdblokowanie();
 //   - user input anywhere in the main window calls Aktywnosc(); a timer
 //     (the minute timer will do) calls SprawdzBezczynnosc(), which locks
 //     after password_lock_minutes idle minutes;
@@ -47,7 +49,9 @@ struct TWynikOdblokowania {
     ZleHaslo,        // nothing changed
     Czekaj,          // too soon after too many wrong tries: not even tried
     BladPliku,       // the file is missing, damaged or refused (also shown in a box)
-    Niezaszyfrowane  // there is nothing to unlock
+    Niezaszyfrowane, // there is nothing to unlock
+    Porzucono        // locked again or another profile opened while the key was
+                     // derived: nothing done, nothing to say
   };
   TRodzaj rodzaj = Odblokowano;
   // Czekaj: seconds still to wait; ZleHaslo: the wait before the next try
@@ -74,6 +78,42 @@ class TSkarbiec {
   TStanHasel Stan() const;
 
   TWynikOdblokowania Odblokuj(std::string_view haslo);
+
+  // Odblokuj() in three steps, so that the slow key derivation (about half
+  // a second) can run off the window thread: ZacznijOdblokowanie() and
+  // DokonczOdblokowanie() on the window thread, TOdblokowanie::Otworz() in
+  // between on any thread.
+  class TOdblokowanie {
+   public:
+    // Reads the file, derives its key and unseals the document; touches
+    // nothing else, so it may run on any thread.
+    void Otworz();
+
+   private:
+    friend class TSkarbiec;
+    TOdblokowanie() = default;
+    QString plik_;
+    TSekret haslo_;
+    sejf::TGranice granice_;
+    uint64_t pokolenie_ = 0;
+    sejf::TBlad blad_ = sejf::TBlad::Brak;
+    QString powod_;
+    std::optional<sejf::TKlucz> klucz_;
+    chroniona::TBufor dokument_;
+  };
+  // Nothing when the result is known at once (already unlocked, nothing to
+  // unlock, still waiting after wrong tries): then it is in `wynik`.
+  std::optional<TOdblokowanie> ZacznijOdblokowanie(std::string_view haslo,
+                                                   TWynikOdblokowania& wynik);
+  // Porzucono when the store was locked or the profile changed since the
+  // start (Pokolenie() moved on); otherwise as Odblokuj().
+  TWynikOdblokowania DokonczOdblokowanie(TOdblokowanie odblokowanie);
+  // Counts locks (every Zablokuj(), also of a locked store, and so every
+  // opening and closing of a profile): work begun at another count belongs
+  // to a store that is gone.
+  uint64_t Pokolenie() const { return pokolenie_; }
+  // Seconds the next try must still wait after wrong tries (0: none).
+  int CzekajSekund();
   // Saves the entries first (unless `zapisz` is false: the caller has just
   // saved them, or they are being thrown away), then wipes the key and the
   // entries. Nothing happens when the store is not unlocked.
@@ -92,10 +132,19 @@ class TSkarbiec {
   // of it for good (kopie::UsunBezpiecznie). False (with a message) when
   // the password is empty or the file could not be written; nothing changed.
   bool WlaczSzyfrowanie(std::string_view haslo);
+  // The same with a key derived before (of the present costs, Koszt()).
+  bool WlaczSzyfrowanie(sejf::TKlucz klucz);
   // Odblokowane: a new key (new salt, the present costs); the file and the
   // backups the old password opens are sealed again under it. Backups from
   // before an earlier change keep the password they were written with.
   bool ZmienHaslo(std::string_view noweHaslo);
+  bool ZmienHaslo(sejf::TKlucz nowy);
+  // The salt and costs of the present key (Odblokowane), so that a master
+  // password typed again can be derived with them on any thread and
+  // compared with TenSamKlucz() (changing or removing the master password
+  // asks for the present one).
+  std::optional<sejf::TNaglowek> ParametryKlucza() const;
+  bool TenSamKlucz(const sejf::TKlucz& klucz) const;
   // Odblokowane → Jawne, once the caller has confirmed: "passwords.xml" is
   // written back, then the encrypted file and its copies are removed.
   bool WylaczSzyfrowanie();
@@ -142,6 +191,7 @@ class TSkarbiec {
   int zleProby_ = 0;
   TDateTime ostatniaZlaProba_ = 0;  // UTC
   TDateTime ostatniaAktywnosc_ = 0;  // UTC
+  uint64_t pokolenie_ = 0;
 };
 
 // The program-wide store lock.
@@ -161,4 +211,12 @@ TSekret HasloZTekstu(const QString& tekst);
 namespace skarbiec {
 // The wait after `zleProby` wrong tries in a row, in seconds.
 int Zwloka(int zleProby);
+
+// A rough strength of a new master password, for a hint beside it: its
+// length and the kinds of characters it mixes, less for repeats and runs
+// (aaaa, 1234, qwerty). Slabe: far too easy to guess even at the costs of
+// the key derivation; Srednie: would hold for a while; Mocne: long or mixed
+// enough.
+enum class TSila { Brak, Slabe, Srednie, Mocne };
+TSila SilaHasla(const QString& haslo);
 }  // namespace skarbiec

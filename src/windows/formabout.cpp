@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -15,6 +14,7 @@
 
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/obrazikony.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "platform/adresy.h"
@@ -27,24 +27,6 @@ constexpr int kSzerokoscAbout = 560;
 constexpr int kRozmiarObrazu = 128;
 constexpr int kWysokoscTytulu = 24;  // pixels
 constexpr int kWysokoscLicencji = 132;
-
-// A picture drawn from its icon at the screen's scale, so that it stays
-// sharp on any display.
-class TObraz : public QWidget {
- public:
-  TObraz(const QIcon& ikona, int rozmiar, QWidget* rodzic) : QWidget(rodzic), ikona_(ikona) {
-    setFixedSize(rozmiar, rozmiar);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    ikona_.paint(&p, rect());
-  }
-
- private:
-  QIcon ikona_;
-};
 
 // A phrase with its line breaks as "\n" (the phrase list keeps "\r\n").
 QString TekstFrazy(const char* klucz) {
@@ -112,7 +94,7 @@ TFormAbout::TFormAbout(QAction* odwiedzStrone, QAction* wsparcie, QWidget* paren
   gora->setObjectName(QStringLiteral("pnlGora"));
   gora->setAutoFillBackground(true);
   gora->setBackgroundRole(QPalette::Base);
-  image1_ = new TObraz(QIcon(QStringLiteral(":/app/organizer.svg")), kRozmiarObrazu, gora);
+  image1_ = new TObrazIkony(QIcon(QStringLiteral(":/app/organizer.svg")), kRozmiarObrazu, gora);
   image1_->setObjectName(QStringLiteral("Image1"));
   lbTitle_ = new QLabel(gora);
   lbTitle_->setObjectName(QStringLiteral("lbTitle"));
@@ -326,7 +308,7 @@ TfrmDonate::TfrmDonate(QWidget* parent) : QDialog(parent) {
   // The bottom panel: the address that receives support.
   auto* dol = new QWidget(this);
   dol->setObjectName(QStringLiteral("pnlDol"));
-  image1_ = new TObraz(IkonaUi("donate"), 32, dol);
+  image1_ = new TObrazIkony(IkonaUi("donate"), 32, dol);
   image1_->setObjectName(QStringLiteral("Image1"));
   lbEmailPayPal_ = Pogrubiona(dol, "lbEmailPayPal");
   lbEmailPayPal_->setTextInteractionFlags(Qt::TextSelectableByMouse);

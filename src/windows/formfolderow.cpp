@@ -400,6 +400,9 @@ void TFormFolderow::UsunElementExecute() {
   const int pozycja = WybranyElement();
   if (pozycja < 0) return;
   if (Komunikat(komunikat::Pytanie, Fraza(opis_.pytanieUsun)) != komunikat::Tak) return;
+  // The list may have been emptied while the question waited (the
+  // passwords locked).
+  if (pozycja >= lista_.Count()) return;
   lista_.Element(pozycja)->deleted = true;
   PoZmianieElementow();
 }

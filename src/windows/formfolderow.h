@@ -78,7 +78,7 @@ class TFormFolderow : public QWidget {
   void OdswiezGdyWidoczna();
   virtual void odswiezwszystkieteksty();
   // The commands that need no selection are available while a profile is open.
-  void UstawDostepnosc(bool profil);
+  virtual void UstawDostepnosc(bool profil);
   // The tool bar sits on the frame colour: its texts turn black or white.
   void UstawKolorRamki(const QColor& kolor);
 

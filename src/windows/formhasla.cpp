@@ -4,6 +4,11 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -13,7 +18,11 @@
 #include "model/kolekcje.h"
 #include "platform/schowek.h"
 #include "storage/hasla.h"
+#include "storage/skarbiec.h"
 #include "windows/formhaslaedycja.h"
+#include "windows/formhasloglowne.h"
+#include "windows/gospodarz.h"
+#include "windows/panelodblokowania.h"
 
 namespace {
 
@@ -62,7 +71,58 @@ TFormHasla::TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycj
           &TFormHasla::ActionHKopiujHasloDoSchowkaExecute);
   DodajAkcjeElementu(actKopiujLogin_);
   DodajAkcjeElementu(actKopiujHaslo_);
+
+  // The lock and the master password, at the tool bar's end and in the
+  // popup menu.
+  actZablokuj_ = new QAction(IkonaUi("lock"), QString(), this);
+  actZablokuj_->setObjectName(QStringLiteral("ActionHZablokuj"));
+  actZablokuj_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  actZablokuj_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  addAction(actZablokuj_);
+  connect(actZablokuj_, &QAction::triggered, this, &TFormHasla::ActionHZablokujExecute);
+  menuHasloGlowne_ = new QMenu(this);
+  menuHasloGlowne_->setObjectName(QStringLiteral("MenuHasloGlowne"));
+  const auto glowne = [this](const char* nazwa, int rodzaj) {
+    QAction* a = menuHasloGlowne_->addAction(QString());
+    a->setObjectName(QString::fromLatin1(nazwa));
+    connect(a, &QAction::triggered, this, [this, rodzaj] { HasloGlowne(rodzaj); });
+    return a;
+  };
+  actUstawGlowne_ = glowne("ActionHUstawHasloGlowne", TFormHasloGlowne::Ustaw);
+  actZmienGlowne_ = glowne("ActionHZmienHasloGlowne", TFormHasloGlowne::Zmien);
+  actUsunGlowne_ = glowne("ActionHUsunHasloGlowne", TFormHasloGlowne::Usun);
+  actHasloGlowne_ = new QAction(IkonaUi("shield-lock"), QString(), this);
+  actHasloGlowne_->setObjectName(QStringLiteral("ActionHHasloGlowne"));
+  actHasloGlowne_->setMenu(menuHasloGlowne_);
+  menuHasloGlowne_->insertAction(actUstawGlowne_, actZablokuj_);
+  menuHasloGlowne_->insertSeparator(actUstawGlowne_);
+  // At the tool bar panel's right end, beside the search: always in sight,
+  // however narrow the page (the tool bar folds its last buttons away).
+  btnHasloGlowne_ = new QToolButton(this);
+  btnHasloGlowne_->setObjectName(QStringLiteral("btnHasloGlowne"));
+  btnHasloGlowne_->setDefaultAction(actHasloGlowne_);
+  btnHasloGlowne_->setPopupMode(QToolButton::InstantPopup);
+  btnHasloGlowne_->setAutoRaise(true);
+  btnHasloGlowne_->setIconSize(QSize(20, 20));
+  btnHasloGlowne_->setFixedSize(34, 28);
+  btnHasloGlowne_->setFocusPolicy(Qt::NoFocus);
+  if (auto* pasek = qobject_cast<QHBoxLayout*>(Tulbar()->parentWidget()->layout())) {
+    pasek->addSpacing(4);
+    pasek->addWidget(btnHasloGlowne_, 0, Qt::AlignVCenter);
+  } else {
+    Tulbar()->addWidget(btnHasloGlowne_);
+  }
+  Popup()->addSeparator();
+  Popup()->addAction(actZablokuj_);
+  Popup()->addAction(actHasloGlowne_);
+
+  // The unlock field, in the list's place while locked.
+  panel_ = new TPanelOdblokowania(this);
+  panel_->hide();
+  if (auto* uklad = qobject_cast<QVBoxLayout*>(layout())) uklad->addWidget(panel_, 1);
+  connect(panel_, &TPanelOdblokowania::odblokowano, this, &TFormHasla::PokazStan);
   odswiezwszystkieteksty();
+  PokazStan();
 }
 
 TFormHasla::~TFormHasla() = default;
@@ -77,6 +137,58 @@ void TFormHasla::odswiezwszystkieteksty() {
   };
   napisz(actKopiujLogin_, "passwd_copy_login_to_clipboard");
   napisz(actKopiujHaslo_, "passwd_copy_passwd_to_clipboard");
+  if (!panel_) return;
+  napisz(actZablokuj_, "passwd_lock_now");
+  actHasloGlowne_->setText(Fraza("passwd_master"));
+  actHasloGlowne_->setToolTip(Fraza("passwd_master"));
+  menuHasloGlowne_->setTitle(Fraza("passwd_master"));
+  actUstawGlowne_->setText(Fraza("passwd_master_set"));
+  actZmienGlowne_->setText(Fraza("passwd_master_change"));
+  actUsunGlowne_->setText(Fraza("passwd_master_remove"));
+  panel_->odswiezwszystkieteksty();
+}
+
+void TFormHasla::UstawDostepnosc(bool profil) {
+  profil_ = profil;
+  // What was typed or said belongs to the profile that closed.
+  if (!profil) panel_->Wyczysc();
+  PokazStan();
+}
+
+bool TFormHasla::Zablokowana() const {
+  return profil_ && Skarbiec().Stan() == TStanHasel::Zablokowane;
+}
+
+void TFormHasla::PokazStan() {
+  const TStanHasel stan = Skarbiec().Stan();
+  const bool zablokowana = Zablokowana();
+  const bool bylaZablokowana = panel_->isVisibleTo(this);
+  // What had the focus goes out of sight with the list or the field.
+  const bool fokus = isVisible() && isAncestorOf(QApplication::focusWidget());
+  Grid()->setVisible(!zablokowana);
+  panel_->setVisible(zablokowana);
+  setFocusProxy(zablokowana ? static_cast<QWidget*>(panel_) : Grid());
+  TFormFolderow::UstawDostepnosc(profil_ && !zablokowana);
+  actZablokuj_->setEnabled(profil_ && stan == TStanHasel::Odblokowane);
+  actHasloGlowne_->setEnabled(profil_);
+  actUstawGlowne_->setVisible(stan == TStanHasel::Jawne);
+  actZmienGlowne_->setVisible(stan != TStanHasel::Jawne);
+  actUsunGlowne_->setVisible(stan != TStanHasel::Jawne);
+  if (zablokowana != bylaZablokowana && (fokus || (isVisible() && !QApplication::focusWidget())))
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TFormHasla::ActionHZablokujExecute() {
+  Skarbiec().Zablokuj();
+  PokazStan();
+}
+
+void TFormHasla::HasloGlowne(int rodzaj) {
+  QWidget* rodzic = gospodarz_.OknoGlowne() ? gospodarz_.OknoGlowne() : window();
+  TFormHasloGlowne::Wykonaj(TFormHasloGlowne::TRodzaj(rodzaj), rodzic);
+  PokazStan();
+  odswiez(true);
+  gospodarz_.ElementyZmienione();
 }
 
 QAction* TFormHasla::ActionHDodaj() const { return Akcja(AkcjaDodaj); }

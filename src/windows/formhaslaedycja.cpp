@@ -135,10 +135,31 @@ void TFormHaslaEdycja::odswiezwszystkieteksty() {
 // ---------------------------------------------------------------------------
 // Filling and showing
 
-void TFormHaslaEdycja::WypelnijNowe(int indeksFolderu) {
+void TFormHaslaEdycja::WyczyscPola() {
   for (QLineEdit* e : {nazwa_, login_, haslo_, url_}) e->clear();
   info_->clear();
   przelaczwidokhasla(true);
+}
+
+bool TFormHaslaEdycja::Zmieniony() const {
+  const TListaHasel& lista = Hasla();
+  if (pozycja_ < 0) {
+    for (const QLineEdit* e : {nazwa_, login_, haslo_, url_})
+      if (!e->text().isEmpty()) return true;
+    return !TekstEdytora(*info_).isEmpty();
+  }
+  if (pozycja_ >= lista.Count()) return true;
+  const THasloObj& h = lista[pozycja_];
+  const auto inne = [](const QLineEdit* e, const std::string& pole) {
+    return e->text() != QString::fromStdString(pole);
+  };
+  return inne(nazwa_, h.name) || inne(login_, h.login) || inne(haslo_, h.pass) ||
+         inne(url_, h.url) || TekstEdytora(*info_) != QString::fromStdString(h.info) ||
+         cmbFolder_->currentIndex() != lista.folders.IndeksFolderu(h.folder_id);
+}
+
+void TFormHaslaEdycja::WypelnijNowe(int indeksFolderu) {
+  WyczyscPola();
   Wypelnij(-1, indeksFolderu, Zegar().Teraz());
 }
 

@@ -29,6 +29,12 @@ class TFormHaslaEdycja : public TEdytorElementu {
   bool WypelnijEdycje(int pozycja);
 
   void odswiezwszystkieteksty();
+  // Empties the entry's fields: when the passwords lock, nothing of an
+  // entry stays in the hidden window.
+  void WyczyscPola();
+  // Whether a field differs from the entry being edited (from empty for a
+  // new one): what closing the window would lose.
+  bool Zmieniony() const;
 
   // Handlers (also driven by tests).
   void przelaczwidokhasla(bool ukryj);

@@ -28,6 +28,8 @@
 #include "controls/rysujpozycje.h"
 #include "lang/frazy.h"
 #include "storage/konfiguracja.h"
+#include "storage/skarbiec.h"
+#include "windows/formhasloglowne.h"
 
 namespace {
 
@@ -143,7 +145,7 @@ void TfrmOpcje::UstawWyborKoloru(TWyborKoloru wybor) {
 }
 
 TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* parent)
-    : QDialog(parent), zmienJezyk_(std::move(zmienJezyk)) {
+    : QDialog(parent), zmienJezyk_(std::move(zmienJezyk)), profil_(profil) {
   setObjectName(QStringLiteral("TfrmOpcje"));
   setWindowTitle(Fraza("Opcje"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -176,6 +178,35 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   speIloscPlikowBak_ = Licznik(tabGlowne_, "speIloscPlikowBak", 1, 200);
   speAutoCzyszczenieCoIleDni_ = Licznik(tabGlowne_, "speAutoCzyszczenieCoIleDni", 1, 365);
 
+  // The master password: its buttons side by side in the row.
+  pnlHasloGlowne_ = new QWidget(tabGlowne_);
+  pnlHasloGlowne_->setObjectName(QStringLiteral("pnlHasloGlowne"));
+  auto* ukladHasla = new QHBoxLayout(pnlHasloGlowne_);
+  ukladHasla->setContentsMargins(0, 0, 0, 0);
+  ukladHasla->setSpacing(6);
+  const auto guzik = [this, ukladHasla](const char* nazwa, const char* ikona, int rodzaj) {
+    auto* b = new QPushButton(IkonaUi(ikona), QString(), pnlHasloGlowne_);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    b->setAutoDefault(false);
+    ukladHasla->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, rodzaj] { HasloGlowne(rodzaj); });
+    return b;
+  };
+  btnUstawHaslo_ = guzik("btnUstawHaslo", "shield-lock", TFormHasloGlowne::Ustaw);
+  btnZmienHaslo_ = guzik("btnZmienHaslo", "shield-lock", TFormHasloGlowne::Zmien);
+  btnUsunHaslo_ = guzik("btnUsunHaslo", "lock-open", TFormHasloGlowne::Usun);
+  ukladHasla->addStretch(1);
+  btnUstawHaslo_->setText(Fraza("passwd_master_set_short"));
+  btnZmienHaslo_->setText(Fraza("passwd_master_change_short"));
+  btnUsunHaslo_->setText(Fraza("passwd_master_remove_short"));
+  for (QPushButton* b : {btnUstawHaslo_, btnZmienHaslo_, btnUsunHaslo_})
+    b->setToolTip(QString(b->text()).remove(QChar(0x2026)).trimmed() + QStringLiteral(": ") +
+                  Fraza("passwd_master"));
+  speBlokadaHasel_ = Licznik(tabGlowne_, "speBlokadaHasel", 0,
+                             TUstawieniaUzytkownika::kNajdluzszaBlokada);
+  speBlokadaHasel_->setSuffix(QStringLiteral(" min"));
+  speBlokadaHasel_->setSpecialValueText(Fraza("Op_BlokadaHasel_nigdy"));
+
   // The system's formats, shown for reference only.
   const QLocale lokalizacja = QLocale::system();
   edFormatDaty_->setText(lokalizacja.dateFormat(QLocale::ShortFormat));
@@ -198,6 +229,8 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   DodajWiersz(wierszeGlowne_, "lbIloscPlikowBak", "Op_IloscPlikowBak", speIloscPlikowBak_);
   DodajWiersz(wierszeGlowne_, "lbAutoCzyszczenieCoIleDni", "Op_AutoCzyszczenieCoIleDni",
               speAutoCzyszczenieCoIleDni_);
+  DodajWiersz(wierszeGlowne_, "lbHasloGlowne", "Op_HasloGlowne", pnlHasloGlowne_);
+  DodajWiersz(wierszeGlowne_, "lbBlokadaHasel", "Op_BlokadaHasel", speBlokadaHasel_);
 
   // Page 2: the look.
   cbWygladGuz_ = Lista(tabWyglad_, "cbWygladGuz");
@@ -228,6 +261,13 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   QWidget* poprzedni = strony_;
   for (const auto* strona : {&wierszeGlowne_, &wierszeWyglad_})
     for (const TWiersz& w : *strona) {
+      if (w.kontrolka == pnlHasloGlowne_) {
+        for (QWidget* b : {btnUstawHaslo_, btnZmienHaslo_, btnUsunHaslo_}) {
+          setTabOrder(poprzedni, b);
+          poprzedni = b;
+        }
+        continue;
+      }
       setTabOrder(poprzedni, w.kontrolka);
       poprzedni = w.kontrolka;
     }
@@ -263,7 +303,9 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   // The profile's settings only mean something while a profile is open.
   if (!profil) {
     for (QWidget* w : {static_cast<QWidget*>(speIloscPlikowBak_),
-                       static_cast<QWidget*>(speAutoCzyszczenieCoIleDni_)}) {
+                       static_cast<QWidget*>(speAutoCzyszczenieCoIleDni_),
+                       static_cast<QWidget*>(pnlHasloGlowne_),
+                       static_cast<QWidget*>(speBlokadaHasel_)}) {
       w->setEnabled(false);
       Etykieta(w)->setEnabled(false);
     }
@@ -356,6 +398,8 @@ void TfrmOpcje::Wczytaj() {
   cbPierwszyDzTyg_->setCurrentIndex(std::clamp(k.week_begin, 0, 6));
   speIloscPlikowBak_->setValue(u.bak_files_count);
   speAutoCzyszczenieCoIleDni_->setValue(u.every_days);
+  speBlokadaHasel_->setValue(u.password_lock_minutes);
+  OdswiezHasloGlowne();
   cbWygladGuz_->setCurrentIndex(std::clamp(u.main_buttons_type, 0, 1));
   chUkryjCodzienne_->setChecked(u.hide_daily_reminders);
   chZmniejszajPrzyp_->setChecked(u.shrink_empty_rows);
@@ -377,6 +421,19 @@ void TfrmOpcje::btnJezykClick() {
   PokazJezyk();
 }
 
+void TfrmOpcje::HasloGlowne(int rodzaj) {
+  TFormHasloGlowne::Wykonaj(TFormHasloGlowne::TRodzaj(rodzaj), this);
+  OdswiezHasloGlowne();
+}
+
+void TfrmOpcje::OdswiezHasloGlowne() {
+  // Without a master password it can be set; with one, changed or removed.
+  const bool jest = profil_ && Skarbiec().Stan() != TStanHasel::Jawne;
+  btnUstawHaslo_->setVisible(!jest);
+  btnZmienHaslo_->setVisible(jest);
+  btnUsunHaslo_->setVisible(jest);
+}
+
 void TfrmOpcje::shKolorRamkiClick() {
   const QColor kolor = WyborKoloru()(this, shKolorRamki_->Kolor());
   if (kolor.isValid()) shKolorRamki_->UstawKolor(kolor);
@@ -391,6 +448,7 @@ void TfrmOpcje::btnZamknijClick() {
   TUstawieniaUzytkownika& u = Ustawienia();
   u.bak_files_count = speIloscPlikowBak_->value();
   u.every_days = speAutoCzyszczenieCoIleDni_->value();
+  u.password_lock_minutes = speBlokadaHasel_->value();
   u.main_buttons_type = cbWygladGuz_->currentIndex();
   u.hide_daily_reminders = chUkryjCodzienne_->isChecked();
   u.shrink_empty_rows = chZmniejszajPrzyp_->isChecked();

@@ -90,6 +90,14 @@ class TfrmOpcje : public QDialog {
   QLineEdit* edFormatGodziny() const { return edFormatGodziny_; }
   QSpinBox* speIloscPlikowBak() const { return speIloscPlikowBak_; }
   QSpinBox* speAutoCzyszczenieCoIleDni() const { return speAutoCzyszczenieCoIleDni_; }
+  // The master password of the profile's passwords: set, or change and
+  // remove (each in its dialog, at once), and the idle minutes after which
+  // they lock (0: never).
+  QWidget* pnlHasloGlowne() const { return pnlHasloGlowne_; }
+  QPushButton* btnUstawHaslo() const { return btnUstawHaslo_; }
+  QPushButton* btnZmienHaslo() const { return btnZmienHaslo_; }
+  QPushButton* btnUsunHaslo() const { return btnUsunHaslo_; }
+  QSpinBox* speBlokadaHasel() const { return speBlokadaHasel_; }
   QComboBox* cbWygladGuz() const { return cbWygladGuz_; }
   QCheckBox* chUkryjCodzienne() const { return chUkryjCodzienne_; }
   QCheckBox* chZmniejszajPrzyp() const { return chZmniejszajPrzyp_; }
@@ -114,6 +122,8 @@ class TfrmOpcje : public QDialog {
   void UlozStrone(QWidget* strona, const std::vector<TWiersz>& wiersze);
   void Wczytaj();
   void PokazJezyk();
+  void HasloGlowne(int rodzaj);
+  void OdswiezHasloGlowne();
 
   std::function<void()> zmienJezyk_;
 
@@ -133,6 +143,12 @@ class TfrmOpcje : public QDialog {
   QLineEdit* edFormatGodziny_ = nullptr;
   QSpinBox* speIloscPlikowBak_ = nullptr;
   QSpinBox* speAutoCzyszczenieCoIleDni_ = nullptr;
+  QWidget* pnlHasloGlowne_ = nullptr;
+  QPushButton* btnUstawHaslo_ = nullptr;
+  QPushButton* btnZmienHaslo_ = nullptr;
+  QPushButton* btnUsunHaslo_ = nullptr;
+  QSpinBox* speBlokadaHasel_ = nullptr;
+  bool profil_ = true;
   QComboBox* cbWygladGuz_ = nullptr;
   QCheckBox* chUkryjCodzienne_ = nullptr;
   QCheckBox* chZmniejszajPrzyp_ = nullptr;

@@ -55,6 +55,18 @@ TEST(Schowek, SecretIsRemovedOnlyWhileTheClipboardStillHoldsIt) {
   platform::KopiujTekst(QString());
 }
 
+TEST(Schowek, ALockTakesTheSecretOffAtOnceButNotWhatReplacedIt) {
+  platform::KopiujSekret(QStringLiteral("s3kr3t"), 3600);
+  EXPECT_TRUE(platform::WyczyscSekret());
+  EXPECT_EQ(Schowek(), QString());
+  platform::KopiujSekret(QStringLiteral("s3kr3t"), 3600);
+  platform::KopiujTekst(QStringLiteral("inne"));
+  EXPECT_FALSE(platform::WyczyscSekret());
+  EXPECT_EQ(Schowek(), QStringLiteral("inne"));
+  EXPECT_FALSE(platform::WyczyscSekret());
+  platform::KopiujTekst(QString());
+}
+
 TEST(Schowek, ClearsOnlyTheSameText) {
   platform::KopiujTekst(QStringLiteral("abc"));
   EXPECT_FALSE(platform::WyczyscJesliTrzyma(QStringLiteral("ab")));

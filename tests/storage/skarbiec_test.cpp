@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/sesja.h"
@@ -415,6 +416,85 @@ TEST_F(Skarbiec_, TheSessionOpensLockedAndLocksWhenItCloses) {
   EXPECT_EQ(Skarbiec().Odblokuj(kGlowne).rodzaj, TWynikOdblokowania::Odblokowano);
   EXPECT_EQ(Wpisy(Hasla()), przed_);
   EXPECT_TRUE(prezenter_.pokazane.empty());
+}
+
+TEST_F(Skarbiec_, UnlockingInStepsRunsOffTheWindowThreadAndIsDroppedWhenLockedMeanwhile) {
+  WlaczSzyfrowanie();
+  Skarbiec().Zablokuj();
+  const auto wTle = [](TSkarbiec::TOdblokowanie& o) { std::thread([&o] { o.Otworz(); }).join(); };
+
+  // Locked again (the screen, the idle time) while the key was derived:
+  // nothing is done, not even counted as a try.
+  TWynikOdblokowania w;
+  std::optional<TSkarbiec::TOdblokowanie> o = Skarbiec().ZacznijOdblokowanie(kGlowne, w);
+  ASSERT_TRUE(o.has_value());
+  wTle(*o);
+  Skarbiec().Zablokuj();
+  EXPECT_EQ(Skarbiec().DokonczOdblokowanie(std::move(*o)).rodzaj, TWynikOdblokowania::Porzucono);
+  EXPECT_EQ(Skarbiec().Stan(), TStanHasel::Zablokowane);
+  EXPECT_EQ(Hasla().Count(), 0);
+  // The same for a wrong password: no try is counted.
+  o = Skarbiec().ZacznijOdblokowanie("zle", w);
+  wTle(*o);
+  PrzygotujKolekcje();  // another profile opens
+  EXPECT_EQ(Skarbiec().DokonczOdblokowanie(std::move(*o)).rodzaj, TWynikOdblokowania::Porzucono);
+  EXPECT_EQ(Skarbiec().ZleProby(), 0);
+
+  o = Skarbiec().ZacznijOdblokowanie("zle", w);
+  wTle(*o);
+  EXPECT_EQ(Skarbiec().DokonczOdblokowanie(std::move(*o)).rodzaj, TWynikOdblokowania::ZleHaslo);
+  EXPECT_EQ(Skarbiec().ZleProby(), 1);
+  o = Skarbiec().ZacznijOdblokowanie(kGlowne, w);
+  wTle(*o);
+  EXPECT_EQ(Skarbiec().DokonczOdblokowanie(std::move(*o)).rodzaj, TWynikOdblokowania::Odblokowano);
+  EXPECT_EQ(Wpisy(Hasla()), przed_);
+  // Unlocked, there is nothing to start.
+  EXPECT_FALSE(Skarbiec().ZacznijOdblokowanie(kGlowne, w).has_value());
+  EXPECT_EQ(w.rodzaj, TWynikOdblokowania::Odblokowano);
+  EXPECT_TRUE(prezenter_.pokazane.empty());
+}
+
+TEST_F(Skarbiec_, APasswordTypedAgainIsComparedWithThePresentKey) {
+  EXPECT_FALSE(Skarbiec().ParametryKlucza().has_value());
+  WlaczSzyfrowanie();
+  const std::optional<sejf::TNaglowek> p = Skarbiec().ParametryKlucza();
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->koszt, kTani);
+  const auto klucz = [&p](const char* haslo) {
+    return std::move(*sejf::TKlucz::ZSoli(haslo, p->koszt, p->sol));
+  };
+  EXPECT_TRUE(Skarbiec().TenSamKlucz(klucz(kGlowne)));
+  EXPECT_FALSE(Skarbiec().TenSamKlucz(klucz("główne hasło ")));
+  // The same password under another salt is another key.
+  EXPECT_FALSE(Skarbiec().TenSamKlucz(std::move(*sejf::TKlucz::Nowy(kGlowne, kTani))));
+  // A key derived before becomes the new master password.
+  ASSERT_TRUE(Skarbiec().ZmienHaslo(std::move(*sejf::TKlucz::Nowy("nowe", kTani))));
+  EXPECT_FALSE(Skarbiec().TenSamKlucz(klucz(kGlowne)));
+  Skarbiec().Zablokuj();
+  EXPECT_FALSE(Skarbiec().ParametryKlucza().has_value());
+  EXPECT_EQ(Skarbiec().Odblokuj("nowe").rodzaj, TWynikOdblokowania::Odblokowano);
+}
+
+TEST(SilaHasla, LengthAndMixingCountRepeatsAndRunsDoNot) {
+  using skarbiec::TSila;
+  const struct {
+    const char* haslo;
+    TSila sila;
+  } przypadki[] = {
+      {"", TSila::Brak},
+      {"Ab1!", TSila::Slabe},             // too short whatever it mixes
+      {"password", TSila::Slabe},
+      {"qwertyuiop", TSila::Slabe},       // a keyboard row
+      {"abcdefghijkl", TSila::Slabe},     // a run
+      {"aaaaaaaaaaaaaaaaaaaa", TSila::Slabe},
+      {"12345678901234", TSila::Slabe},
+      {"kotek2ma", TSila::Srednie},
+      {"Kot-Mruczek7", TSila::Mocne},
+      {"zażółć gęślą jaźń", TSila::Mocne},
+      {"correct horse battery staple", TSila::Mocne},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(skarbiec::SilaHasla(QString::fromUtf8(p.haslo)), p.sila) << p.haslo;
 }
 
 TEST(HasloZTekstu, TheSameTextTypedEitherWayGivesTheSameBytes) {

@@ -90,6 +90,7 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   u.column_count = 3;
   u.vertical = false;
   u.frames = 0x802020;
+  u.password_lock_minutes = 25;
 
   TfrmOpcje okno(nullptr);
   EXPECT_EQ(okno.windowTitle(), Fraza("Opcje"));
@@ -101,6 +102,7 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   EXPECT_EQ(okno.cbPierwszyDzTyg()->currentText(), Fraza("dtyg_07"));
   EXPECT_EQ(okno.speIloscPlikowBak()->value(), 12);
   EXPECT_EQ(okno.speAutoCzyszczenieCoIleDni()->value(), 30);
+  EXPECT_EQ(okno.speBlokadaHasel()->value(), 25);
   EXPECT_EQ(okno.cbWygladGuz()->currentText(), Fraza("Op_WygladGuz01"));
   EXPECT_FALSE(okno.chUkryjCodzienne()->isChecked());
   EXPECT_FALSE(okno.chZmniejszajPrzyp()->isChecked());
@@ -115,6 +117,11 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   EXPECT_EQ(okno.speCzasPierwszPrz()->maximum(), 120);
   EXPECT_EQ(okno.speIloscPlikowBak()->maximum(), 200);
   EXPECT_EQ(okno.speAutoCzyszczenieCoIleDni()->maximum(), 365);
+  EXPECT_EQ(okno.speBlokadaHasel()->maximum(), TUstawieniaUzytkownika::kNajdluzszaBlokada);
+  // No master password: it can only be set.
+  EXPECT_FALSE(okno.btnUstawHaslo()->isHidden());
+  EXPECT_TRUE(okno.btnZmienHaslo()->isHidden());
+  EXPECT_TRUE(okno.btnUsunHaslo()->isHidden());
 
   okno.speCzasPierwszPrz()->setValue(500);  // held at 120
   okno.chUruchZSyst()->setChecked(true);
@@ -122,6 +129,8 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   okno.cbPierwszyDzTyg()->setCurrentIndex(1);  // Monday
   okno.speIloscPlikowBak()->setValue(200);
   okno.speAutoCzyszczenieCoIleDni()->setValue(1);
+  okno.speBlokadaHasel()->setValue(0);
+  EXPECT_EQ(okno.speBlokadaHasel()->text(), QStringLiteral("nigdy"));
   okno.cbWygladGuz()->setCurrentIndex(1);
   okno.chUkryjCodzienne()->setChecked(true);
   okno.chZmniejszajPrzyp()->setChecked(true);
@@ -137,6 +146,7 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   EXPECT_EQ(k.week_begin, 1);
   EXPECT_EQ(u.bak_files_count, 200);
   EXPECT_EQ(u.every_days, 1);
+  EXPECT_EQ(u.password_lock_minutes, 0);
   EXPECT_EQ(u.main_buttons_type, 1);
   EXPECT_TRUE(u.hide_daily_reminders);
   EXPECT_TRUE(u.shrink_empty_rows);
@@ -206,7 +216,8 @@ TEST_F(FrmOpcje, RowsFollowTheGridOnBothPagesAndOnResize) {
                                          okno.chUruchZSyst(), okno.edFormatImienia(),
                                          okno.edFormatDaty(), okno.cbPierwszyDzTyg(),
                                          okno.edFormatGodziny(), okno.speIloscPlikowBak(),
-                                         okno.speAutoCzyszczenieCoIleDni()}
+                                         okno.speAutoCzyszczenieCoIleDni(),
+                                         okno.pnlHasloGlowne(), okno.speBlokadaHasel()}
                  : std::vector<QWidget*>{okno.cbWygladGuz(), okno.chUkryjCodzienne(),
                                          okno.chZmniejszajPrzyp(), okno.cmbRokIleKolumn(),
                                          okno.chRokPionowo(), okno.shKolorRamki()};
@@ -281,6 +292,8 @@ TEST_F(FrmOpcje, WithoutAProfileOnlyTheInstallationsSettingsChange) {
   EXPECT_TRUE(okno.cbPierwszyDzTyg()->isEnabled());
   EXPECT_FALSE(okno.speIloscPlikowBak()->isEnabled());
   EXPECT_FALSE(okno.speAutoCzyszczenieCoIleDni()->isEnabled());
+  EXPECT_FALSE(okno.pnlHasloGlowne()->isEnabled());
+  EXPECT_FALSE(okno.speBlokadaHasel()->isEnabled());
   EXPECT_FALSE(okno.cbWygladGuz()->isEnabled());
   EXPECT_FALSE(okno.shKolorRamki()->isEnabled());
 }
