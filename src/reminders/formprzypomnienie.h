@@ -69,6 +69,8 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
 
   QRect Prostokat() const override;
   void NaWierzch() override;
+  int Odszukaj(int indeks) override;
+  void Porzuc() override;
 
   // Closes every registered pop-up at once, without the closing animation
   // and without writing anything back (a profile is being closed).
