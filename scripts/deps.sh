@@ -9,6 +9,8 @@ packages=(
   libpugixml-dev libgtest-dev libbenchmark-dev libical-dev libsodium-dev
   python3-icalendar python3-vobject calcurse khal  # peers of the calendar and card tests
   qt6-translations-l10n  # Qt's own dialogs in the chosen language
+  qt6-wayland  # the program on Wayland desktops
+  dbus-daemon dunst xvfb weston  # desktop checks: notifications on a private bus, Wayland
   clang libclang-rt-14-dev llvm  # the fuzzers of the test run (libFuzzer, symbolizer)
   "$@"
 )
