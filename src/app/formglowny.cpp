@@ -49,6 +49,7 @@
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
 #include "reminders/formprzypomnienie.h"
+#include "reminders/powiadomieniealarmu.h"
 #include "reminders/wystapienia.h"
 #include "storage/ical.h"
 #include "storage/imieniny.h"
@@ -203,7 +204,9 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent) : QMainWindow(parent), 
 void TFormGlowny::UtworzOknaPrzypomnien() {
   dzwiek_ = new platform::TOdtwarzaczQt(this);
   otwieracz_ = std::make_unique<TOtwieraczOkienekQt>(listaOkienek_, *this, *dzwiek_);
-  harmonogram_ = std::make_unique<THarmonogram>(listaOkienek_, *otwieracz_, *this);
+  otwieraczPulpitu_ = std::make_unique<TOtwieraczZPulpitem>(
+      *otwieracz_, listaOkienek_, *this, *dzwiek_, QString::fromLatin1(kTytulAplikacji));
+  harmonogram_ = std::make_unique<THarmonogram>(listaOkienek_, *otwieraczPulpitu_, *this);
 
   // Due alarms: every second until the timer sits on whole minutes, then
   // every minute. It runs for the whole run and does nothing without a profile.
@@ -1052,6 +1055,16 @@ void TFormGlowny::PoKliknieciuDnia() {
 
 // The list always shows the calendar's selected day, however it changed.
 void TFormGlowny::PoZmianieDnia() { formPrzypomnienia_->odswiez(); }
+
+void TFormGlowny::PokazDzien(const QDate& dzien) {
+  ActionPokazExecute();
+  if (!sesja_.Otwarta() || !dzien.isValid()) return;
+  kalendarz_.UstawDate(dzien.year(), dzien.month(), dzien.day());
+  PoKliknieciuDnia();
+  odswiezkalendarz();
+  raise();
+  activateWindow();
+}
 
 void TFormGlowny::ActionPokDzisExecute() {
   if (!sesja_.Otwarta()) return;

@@ -46,6 +46,7 @@ class TFormUserzy;
 class TfrmRok;
 class TGuzikStrony;
 class TOtwieraczOkienekQt;
+class TOtwieraczZPulpitem;
 class TPanelDzisiaj;
 class TPanelKalendarza;
 class TZegar;
@@ -302,6 +303,8 @@ class TFormGlowny : public QMainWindow,
   void KontaktyZmienione() override;
   void ImieninyZmienione() override;
   void ZapomnijOstatnie() override;
+  // An alarm's desktop notification was opened.
+  void PokazDzien(const QDate& dzien) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -430,6 +433,8 @@ class TFormGlowny : public QMainWindow,
   TListaPrzypomnien listaOkienek_;
   platform::TOdtwarzaczQt* dzwiek_ = nullptr;
   std::unique_ptr<TOtwieraczOkienekQt> otwieracz_;
+  // Alarms of the desktop style go to the desktop's notifications.
+  std::unique_ptr<TOtwieraczZPulpitem> otwieraczPulpitu_;
   std::unique_ptr<THarmonogram> harmonogram_;
   QTimer* coMinutePrzypomnienia_ = nullptr;
   QTimer* tmrPierwszeInformacje_ = nullptr;

@@ -111,7 +111,7 @@ uint32_t TPowiadomieniaPulpitu::Pokaz(const TPowiadomienie& p) {
   QDBusMessage wywolanie = QDBusMessage::createMethodCall(
       QString::fromLatin1(kUsluga), kSciezka, kInterfejs, QStringLiteral("Notify"));
   // Until the user answers: an alarm does not go by itself.
-  wywolanie << p.aplikacja << uint(0) << p.ikona << p.tytul << tresc << p.akcje << wskazowki
+  wywolanie << p.aplikacja << uint(p.zastap) << p.ikona << p.tytul << tresc << p.akcje << wskazowki
             << int(0);
   const QDBusMessage odpowiedz = polaczenie_.call(wywolanie, QDBus::Block, kCzekanieMs);
   if (odpowiedz.type() != QDBusMessage::ReplyMessage || odpowiedz.arguments().isEmpty()) return 0;

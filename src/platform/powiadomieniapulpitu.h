@@ -28,6 +28,7 @@ struct TPowiadomienie {
   uint8_t pilnosc = 1;    // 0 low, 1 normal, 2 critical
   QStringList akcje;      // pairs: key, label
   QString dzwiek;         // a sound file the server plays when it plays sounds
+  uint32_t zastap = 0;    // the id of one shown before that this one replaces
 };
 
 class TPowiadomieniaPulpitu : public QObject {
