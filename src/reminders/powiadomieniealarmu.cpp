@@ -176,7 +176,13 @@ TOtwieraczZPulpitem::TOtwieraczZPulpitem(IOtwieraczOkienek& okienka, TListaPrzyp
       lista_(lista),
       gospodarz_(gospodarz),
       dzwiek_(dzwiek),
-      aplikacja_(std::move(aplikacja)) {}
+      aplikacja_(std::move(aplikacja)) {
+  // An alarm's sound that fails (no audio device) says so once in the run
+  // for each cause: alarms must not nag.
+  dzwiek_.OnBlad = [](platform::TBladDzwieku powod, const QString& plik) {
+    platform::PowiedzOBledzieDzwieku(powod, plik, true);
+  };
+}
 
 TOtwieraczZPulpitem::~TOtwieraczZPulpitem() {
   // Those still open go without a word: the program is ending.

@@ -96,7 +96,8 @@ class TPowiadomienieAlarmu : public QObject, public IOknoPrzypomnienia {
 
 // The maker of alarms the scheduler uses: notifications for the desktop
 // style, the program's pop-ups (`okienka`) for everything else and as the
-// fallback.
+// fallback. The alarms' player (`dzwiek`) says once per run and cause why a
+// sound did not play.
 class TOtwieraczZPulpitem : public IOtwieraczOkienek {
  public:
   TOtwieraczZPulpitem(IOtwieraczOkienek& okienka, TListaPrzypomnien& lista,
