@@ -20,6 +20,7 @@
 #include "lang/komunikat_qt.h"
 #include "platform/jednakopia.h"
 #include "platform/powiadomienie.h"
+#include "platform/sesjaokien.h"
 #include "platform/zasoby.h"
 
 void InicjujZasoby() { Q_INIT_RESOURCE(organizer); }
@@ -56,10 +57,13 @@ void WykonajProsbe(TFormGlowny& okno, platform::TProsba prosba) {
 void PokazPoStarcie(TFormGlowny& okno, const QStringList& argumenty) {
   if (!StartUkryty(argumenty)) {
     okno.ActionPokazExecute();
-  } else if (!okno.MaZasobnik()) {
+  } else if (!okno.MaZasobnik() && !platform::KompozytorUklada(QGuiApplication::platformName())) {
     // Hidden start without a notification area: minimised, never stranded.
     okno.showMinimized();
   }
+  // On Wayland a window cannot begin minimised (the compositor shows it):
+  // without a notification area it stays unmapped, and a start from the
+  // launcher (or one of its actions) brings it forward over the channel.
 }
 
 namespace {
@@ -101,7 +105,13 @@ void ObsluzSygnalyZakonczenia(TFormGlowny& okno) {
 }  // namespace
 
 int UruchomProgram(int argc, char** argv) {
+  // Where a Wayland session offers an X server too, X11 first (see
+  // platform/sesjaokien.h); only while the application is made, so that
+  // programs started from here choose for themselves.
+  const QByteArray platforma = platform::PlatformaSesji(platform::SrodowiskoOkien(argc, argv));
+  if (!platforma.isEmpty()) qputenv("QT_QPA_PLATFORM", platforma);
   QApplication app(argc, argv);
+  if (!platforma.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
   InicjujZasoby();
   QApplication::setApplicationName(QStringLiteral("velmars-organizer"));
   QApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));

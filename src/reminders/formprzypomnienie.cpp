@@ -29,6 +29,7 @@
 #include "model/ikony.h"
 #include "model/kolekcje.h"
 #include "platform/dzwiek.h"
+#include "platform/sesjaokien.h"
 #include "platform/zegar.h"
 #include "reminders/odpowiedzalarmu.h"
 #include "reminders/urodziny.h"
@@ -393,6 +394,22 @@ void TFormPrzypomnienie::NaWierzch() {
   activateWindow();
 }
 
+namespace {
+std::optional<bool>& KompozytorWymuszony() {
+  static std::optional<bool> uklada;
+  return uklada;
+}
+}  // namespace
+
+bool TFormPrzypomnienie::KompozytorUklada() {
+  return KompozytorWymuszony().value_or(
+      platform::KompozytorUklada(QGuiApplication::platformName()));
+}
+
+void TFormPrzypomnienie::UstawKompozytor(std::optional<bool> uklada) {
+  KompozytorWymuszony() = uklada;
+}
+
 int TFormPrzypomnienie::Odszukaj(int indeks) {
   if (rodzaj_ != OkienkoPrzypomnienia) return indeks;
   indeks_ = BiezacyIndeks();
@@ -422,6 +439,7 @@ void TFormPrzypomnienie::showEvent(QShowEvent* e) {
 
 void TFormPrzypomnienie::FormShow() {
   pokazane_ = true;
+  stalyRozmiar_ = KompozytorUklada();
   animuje_ = true;
   TimerRozsun->stop();
   TimerOdswiez->stop();
@@ -452,9 +470,20 @@ void TFormPrzypomnienie::FormShow() {
   }
   kotwica_ = Kotwica(ObszarRoboczy(), szerokosc_, wysokoscBazowa_, wyglad_.pionowo,
                      wyglad_.poziomo, lista_, this);
-  setGeometry(kotwica_.x(), kotwica_.y(), szerokosc_, 1);
   btnRozwin->setIcon(imglRozwijacz[0]);
   ok->setFocus();
+  if (stalyRozmiar_) {
+    // The compositor places the window where it fits: no growing, no
+    // fading, and room for the option panel from the first frame, so that
+    // no control ever ends below the output's edge.
+    wysokosc_ = wysokoscBazowa_;
+    przezroczystosc_ = docelowaPrzezroczystosc_;
+    setWindowOpacity(1);
+    resize(szerokosc_, wysokoscBazowa_ + pnlDol->height());
+    animuje_ = false;
+    return;
+  }
+  setGeometry(kotwica_.x(), kotwica_.y(), szerokosc_, 1);
 
   TimerRozsun->start();
   TimerOdswiez->start();
@@ -575,11 +604,16 @@ void TFormPrzypomnienie::UlozTresc() {
   UlozPanelDolny();
 
   // The buttons 6 pixels under the text, or where it would begin.
-  const int gGuzikow = tekst.isEmpty() ? gTresci : dolTresci + 6;
+  int gGuzikow = tekst.isEmpty() ? gTresci : dolTresci + 6;
+  if (stalyRozmiar_) {
+    // The option panel opens above the buttons, in room kept for it.
+    pnlDol->move(0, gGuzikow - 2);
+    gGuzikow += pnlDol->height();
+  }
   const int szerOk = std::max(ok->sizeHint().width() + 8, 80);
   ok->setGeometry(w - kMargines - szerOk, gGuzikow, szerOk, kWysokoscGuzika);
   btnRozwin->setGeometry(kMargines, gGuzikow, kWysokoscGuzika, kWysokoscGuzika);
-  pnlTlo->setGeometry(0, 0, w, wysokoscBazowa_);
+  pnlTlo->setGeometry(0, 0, w, wysokoscBazowa_ + (stalyRozmiar_ ? pnlDol->height() : 0));
   PokazGuziki();
 }
 
@@ -704,7 +738,9 @@ void TFormPrzypomnienie::UstawPrzezroczystosc(double wartosc) {
 void TFormPrzypomnienie::btnRozwinClick() {
   if (animuje_) return;
   rozwiniete_ = !rozwiniete_;
-  if (rozwiniete_) {
+  if (stalyRozmiar_) {
+    pnlDol->setVisible(rozwiniete_);  // its room is kept
+  } else if (rozwiniete_) {
     const int wys = wysokoscBazowa_ + pnlDol->height();
     pnlDol->move(0, wysokoscBazowa_);
     pnlDol->show();
@@ -735,9 +771,9 @@ void TFormPrzypomnienie::okClick() { close(); }
 void TFormPrzypomnienie::AkcjaPrzypZamknijExecute() { close(); }
 
 void TFormPrzypomnienie::closeEvent(QCloseEvent* e) {
-  // A window that was never shown, or whose closing animation has ended,
-  // closes at once.
-  if (zamknieto_ || !pokazane_) {
+  // A window that was never shown, whose closing animation has ended or
+  // that has no animation (the compositor places it), closes at once.
+  if (zamknieto_ || !pokazane_ || stalyRozmiar_) {
     e->accept();
     FormClose();
     return;

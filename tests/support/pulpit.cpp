@@ -155,10 +155,20 @@ int TDunst::Dunstctl(const QStringList& argumenty, QString* wyjscie) {
 
 QStringList TDunst::WybierzAkcje(const QString& etykieta) {
   folder_.Zapisz(QStringLiteral("chce.txt"), etykieta.toUtf8() + '\n');
-  QFile::remove(folder_.Plik(QStringLiteral("menu.txt")));
-  Dunstctl({QStringLiteral("context")});
-  return QString::fromUtf8(folder_.Czytaj(QStringLiteral("menu.txt")))
-      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  // A notification just sent may still wait to be shown: the menu is opened
+  // again until it offers the label (a menu without it chooses nothing).
+  QStringList menu;
+  QElapsedTimer t;
+  t.start();
+  do {
+    QFile::remove(folder_.Plik(QStringLiteral("menu.txt")));
+    Dunstctl({QStringLiteral("context")});
+    menu = QString::fromUtf8(folder_.Czytaj(QStringLiteral("menu.txt")))
+               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!menu.filter(etykieta).isEmpty()) break;
+    Czekaj([] { return false; }, 100);
+  } while (t.elapsed() < 5000);
+  return menu;
 }
 
 QStringList TDunst::Pokazane() const {
@@ -191,7 +201,7 @@ TWeston::TWeston(int szerokosc, int wysokosc) {
   proces_.p.setProcessEnvironment(env);
   proces_.p.setProcessChannelMode(QProcess::MergedChannels);
   proces_.p.start(QStringLiteral("weston"),
-                  {QStringLiteral("--backend=headless-backend.so"),
+                  {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
                    QStringLiteral("--socket=") + gniazdo_,
                    QStringLiteral("--width=%1").arg(szerokosc),
                    QStringLiteral("--height=%1").arg(wysokosc), QStringLiteral("--idle-time=0"),
