@@ -11,7 +11,8 @@ packages=(
   qt6-translations-l10n  # Qt's own dialogs in the chosen language
   qtkeychain-qt6-dev  # the sync password in the desktop's secret store
   radicale openssl  # the CalDAV/CardDAV server of the sync tests, and their certificates
-  dbus-daemon  # the private bus of the screen-lock test
+  qt6-wayland  # the program on Wayland desktops
+  dbus-daemon dunst xvfb weston  # desktop checks: private buses (notifications, the screen lock), Wayland
   clang libclang-rt-14-dev llvm  # the fuzzers of the test run (libFuzzer, symbolizer)
   "$@"
 )

@@ -36,6 +36,7 @@
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
 #include "reminders/formprzypomnienie.h"
+#include "reminders/powiadomieniealarmu.h"
 #include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
@@ -140,7 +141,9 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
 void TFormGlowny::UtworzOknaPrzypomnien() {
   dzwiek_ = new platform::TOdtwarzaczQt(this);
   otwieracz_ = std::make_unique<TOtwieraczOkienekQt>(listaOkienek_, *this, *dzwiek_);
-  harmonogram_ = std::make_unique<THarmonogram>(listaOkienek_, *otwieracz_, *this);
+  otwieraczPulpitu_ = std::make_unique<TOtwieraczZPulpitem>(
+      *otwieracz_, listaOkienek_, *this, *dzwiek_, QString::fromLatin1(oprogramie::kTytulProgramu));
+  harmonogram_ = std::make_unique<THarmonogram>(listaOkienek_, *otwieraczPulpitu_, *this);
 
   // Due alarms: every second until the timer sits on whole minutes, then
   // every minute. It runs for the whole run and does nothing without a profile.
@@ -466,6 +469,16 @@ void TFormGlowny::PoKliknieciuDnia() {
 
 // The list always shows the calendar's selected day, however it changed.
 void TFormGlowny::PoZmianieDnia() { strony_->Przypomnienia()->odswiez(); }
+
+void TFormGlowny::PokazDzien(const QDate& dzien) {
+  ActionPokazExecute();
+  if (!sesja_.Otwarta() || !dzien.isValid()) return;
+  kalendarz_.UstawDate(dzien.year(), dzien.month(), dzien.day());
+  PoKliknieciuDnia();
+  odswiezkalendarz();
+  raise();
+  activateWindow();
+}
 
 void TFormGlowny::ActionPokDzisExecute() {
   if (!sesja_.Otwarta()) return;

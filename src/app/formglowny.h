@@ -41,6 +41,7 @@ class TBlokadaHasel;
 class TFormUserzy;
 class TGuzikStrony;
 class TOtwieraczOkienekQt;
+class TOtwieraczZPulpitem;
 class TPanelDzisiaj;
 class TPanelKalendarza;
 class TPoleceniaPrzypomnien;
@@ -273,6 +274,8 @@ class TFormGlowny : public QMainWindow,
   void KontaktyZmienione() override;
   void ImieninyZmienione() override;
   void ZapomnijOstatnie() override;
+  // An alarm's desktop notification was opened.
+  void PokazDzien(const QDate& dzien) override;
 
   // IOknoZasobnika
   void UkryjStrony() override { pokazramke(BrakStrony); }
@@ -321,6 +324,8 @@ class TFormGlowny : public QMainWindow,
   TListaPrzypomnien listaOkienek_;
   platform::TOdtwarzaczQt* dzwiek_ = nullptr;
   std::unique_ptr<TOtwieraczOkienekQt> otwieracz_;
+  // Alarms of the desktop style go to the desktop's notifications.
+  std::unique_ptr<TOtwieraczZPulpitem> otwieraczPulpitu_;
   std::unique_ptr<THarmonogram> harmonogram_;
   QTimer* coMinutePrzypomnienia_ = nullptr;
   QTimer* tmrPierwszeInformacje_ = nullptr;

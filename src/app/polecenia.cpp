@@ -605,6 +605,7 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
   p.window_width = u.window_width;
   p.auto_background_color = u.auto_background_color;
   p.background_color = u.background_color;
+  p.alarm_style = u.alarm_style;
   if (!ZapiszPrzypomnienia()) return BladDanych;
   wyjscie_ << i << Qt::endl;
   return Sukces;

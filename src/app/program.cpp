@@ -4,9 +4,9 @@
 #include <QIcon>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <csignal>
-#include <memory>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@
 #include "lang/komunikat_qt.h"
 #include "platform/jednakopia.h"
 #include "platform/powiadomienie.h"
+#include "platform/sesjaokien.h"
 #include "platform/zasoby.h"
 
 void InicjujZasoby() { Q_INIT_RESOURCE(organizer); }
@@ -28,13 +29,41 @@ bool StartUkryty(const QStringList& argumenty) {
   return argumenty.size() > 1 && argumenty.at(1).toUpper() == QStringLiteral("T");
 }
 
+std::optional<platform::TProsba> ProsbaStartu(const QStringList& argumenty) {
+  if (argumenty.size() < 2) return std::nullopt;
+  if (argumenty.at(1) == QLatin1String("--new-reminder")) return platform::TProsba::NowePrzypomnienie;
+  if (argumenty.at(1) == QLatin1String("--show-today")) return platform::TProsba::PokazDzisiaj;
+  return std::nullopt;
+}
+
+void WykonajProsbe(TFormGlowny& okno, platform::TProsba prosba) {
+  switch (prosba) {
+    case platform::TProsba::Pokaz:
+      okno.ActionPokazExecute();
+      break;
+    case platform::TProsba::NowePrzypomnienie:
+      if (okno.ActionPNoweTray()->isEnabled())
+        okno.ActionPNoweTray()->trigger();
+      else
+        okno.ActionPokazExecute();  // no profile: the curtain says what to do
+      break;
+    case platform::TProsba::PokazDzisiaj:
+      okno.ActionPokazExecute();
+      okno.ActionPokDzis()->trigger();
+      break;
+  }
+}
+
 void PokazPoStarcie(TFormGlowny& okno, const QStringList& argumenty) {
   if (!StartUkryty(argumenty)) {
     okno.ActionPokazExecute();
-  } else if (!okno.MaZasobnik()) {
+  } else if (!okno.MaZasobnik() && !platform::KompozytorUklada(QGuiApplication::platformName())) {
     // Hidden start without a notification area: minimised, never stranded.
     okno.showMinimized();
   }
+  // On Wayland a window cannot begin minimised (the compositor shows it):
+  // without a notification area it stays unmapped, and a start from the
+  // launcher (or one of its actions) brings it forward over the channel.
 }
 
 namespace {
@@ -76,7 +105,13 @@ void ObsluzSygnalyZakonczenia(TFormGlowny& okno) {
 }  // namespace
 
 int UruchomProgram(int argc, char** argv) {
+  // Where a Wayland session offers an X server too, X11 first (see
+  // platform/sesjaokien.h); only while the application is made, so that
+  // programs started from here choose for themselves.
+  const QByteArray platforma = platform::PlatformaSesji(platform::SrodowiskoOkien(argc, argv));
+  if (!platforma.isEmpty()) qputenv("QT_QPA_PLATFORM", platforma);
   QApplication app(argc, argv);
+  if (!platforma.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
   InicjujZasoby();
   QApplication::setApplicationName(QStringLiteral("velmars-organizer"));
   QApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
@@ -88,11 +123,16 @@ int UruchomProgram(int argc, char** argv) {
 
   const bool zasobnik = QSystemTrayIcon::isSystemTrayAvailable();
 
-  // One copy per user. A second start ends at once; where there is no
-  // notification area it first asks the running copy to show its window.
+  // One copy per user. A second start ends at once; it first hands the
+  // running copy what a launcher's action asked for, or, where there is no
+  // notification area, asks it to show its window.
+  const std::optional<platform::TProsba> prosba = ProsbaStartu(QApplication::arguments());
   platform::TBlokadaJednejKopii blokada;
   if (!blokada.Zajmij()) {
-    if (!zasobnik) platform::TKanalPokazania::PoprosOPokazanie();
+    if (prosba)
+      platform::TKanalPokazania::Popros(*prosba);
+    else if (!zasobnik)
+      platform::TKanalPokazania::PoprosOPokazanie();
     return 0;
   }
 
@@ -103,13 +143,13 @@ int UruchomProgram(int argc, char** argv) {
   prezenter.UstawRodzica(&okno);
   probastartu::Zainstaluj(okno);
 
-  std::unique_ptr<platform::TKanalPokazania> kanal;
-  if (!zasobnik) {
-    kanal = std::make_unique<platform::TKanalPokazania>();
-    QObject::connect(kanal.get(), &platform::TKanalPokazania::pokazOkno, &okno,
-                     &TFormGlowny::ActionPokazExecute);
-    kanal->Nasluchuj();
-  }
+  // Queued: a request may open a dialog, whose own event loop must not run
+  // inside the channel's reading.
+  platform::TKanalPokazania kanal;
+  QObject::connect(
+      &kanal, &platform::TKanalPokazania::prosba, &okno,
+      [&okno](platform::TProsba p) { WykonajProsbe(okno, p); }, Qt::QueuedConnection);
+  kanal.Nasluchuj();
 
   // The desktop session ending: save without asking.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &okno,
@@ -135,6 +175,8 @@ int UruchomProgram(int argc, char** argv) {
   }
 
   PokazPoStarcie(okno, QApplication::arguments());
+  // A first start from a launcher's action does what it asked once running.
+  if (prosba) QTimer::singleShot(0, &okno, [&okno, p = *prosba] { WykonajProsbe(okno, p); });
 
   const int wynik = app.exec();
   komunikat::UstawPrezenter(nullptr);

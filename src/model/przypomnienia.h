@@ -11,6 +11,10 @@
 
 enum class TRodzajPrzypomnienia : uint8_t { Notka = 0, Alarm = 1 };
 
+// How an alarm is announced: the program's own pop-up, or the desktop's
+// notification (where the desktop has a notification server with actions).
+enum TStylAlarmu : uint8_t { AlarmOkienko = 0, AlarmPulpit = 1 };
+
 // Repetition: 0 once, 1 daily, 2 weekly, 3 monthly, 4 yearly.
 enum TPowtarzanie : int32_t {
   PowtJednorazowo = 0,
@@ -42,6 +46,7 @@ struct TPrzypomnienie {
   std::string soundfile;             // wave file played with the pop-up
   int32_t background_color = 0;      // Windows colour value (0x00BBGGRR)
   bool auto_background_color = false;
+  uint8_t alarm_style = AlarmOkienko;  // TStylAlarmu; absent from older files
   bool deleteaftershow = false;
   bool deleted = false;              // in the trash
   std::string uid;                   // iCalendar UID once exported or imported; may be empty

@@ -1,9 +1,16 @@
 #include "platform/dzwiek.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
 #include <QtGlobal>
+
+#include <set>
+
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
 
 namespace platform {
 
@@ -29,6 +36,31 @@ TTworcaOdtwarzacza Tworca() {
 
 bool ModulDzwiekuJest() { return Tworca() != nullptr; }
 
+namespace {
+std::set<TBladDzwieku>& Powiedziane() {
+  static std::set<TBladDzwieku> powiedziane;
+  return powiedziane;
+}
+}  // namespace
+
+void ZapomnijBledyDzwieku() { Powiedziane().clear(); }
+
+void PowiedzOBledzieDzwieku(TBladDzwieku powod, const QString& plik, bool razNaPrzebieg) {
+  if (razNaPrzebieg && !Powiedziane().insert(powod).second) return;
+  QString tekst;
+  switch (powod) {
+    case TBladDzwieku::BrakModulu: tekst = Fraza("dzwiek_brak_modulu"); break;
+    case TBladDzwieku::BrakUrzadzenia: tekst = Fraza("dzwiek_brak_urzadzenia"); break;
+    case TBladDzwieku::ZlyPlik:
+      tekst = Fraza("dzwiek_zly_plik").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik));
+      break;
+  }
+  // A box opened inside a window's showing or a timer's tick would run its
+  // own event loop there.
+  QTimer::singleShot(0, QCoreApplication::instance(),
+                     [tekst] { Komunikat(komunikat::Ostrzezenie, tekst); });
+}
+
 TOdtwarzaczQt::TOdtwarzaczQt(QObject* parent) : QObject(parent) {}
 
 TOdtwarzaczQt::~TOdtwarzaczQt() = default;
@@ -38,9 +70,15 @@ void TOdtwarzaczQt::Odtworz(const QString& plikWav) {
   const QFileInfo info(plikWav);
   if (plikWav.isEmpty() || !info.isFile() || !info.isReadable()) return;
   if (!odtwarzacz_) {
-    if (const TTworcaOdtwarzacza tworca = Tworca()) odtwarzacz_ = tworca(this);
+    if (const TTworcaOdtwarzacza tworca = Tworca()) {
+      odtwarzacz_ = tworca(this);
+      odtwarzacz_->OnBlad = [this](TBladDzwieku powod, const QString& plik) { Zglos(powod, plik); };
+    }
   }
-  if (odtwarzacz_) odtwarzacz_->Odtworz(info.absoluteFilePath());
+  if (odtwarzacz_)
+    odtwarzacz_->Odtworz(info.absoluteFilePath());
+  else
+    Zglos(TBladDzwieku::BrakModulu, plikWav);
 }
 
 void TOdtwarzaczQt::Zatrzymaj() {

@@ -4,16 +4,43 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
+
+// Why a sound did not play.
+enum class TBladDzwieku : int {
+  BrakModulu = 0,      // the program's sound module is not installed
+  BrakUrzadzenia = 1,  // no audio device (or no sound server) answers
+  ZlyPlik = 2,         // the file is no sound the player can read
+};
 
 class IOdtwarzaczDzwieku {
  public:
   virtual ~IOdtwarzaczDzwieku() = default;
-  // Returns at once. A missing or unreadable file plays nothing and reports
-  // nothing: a sound is never worth an error message.
+  // Returns at once. A file that does not exist plays nothing and reports
+  // nothing; any other failure is told to OnBlad.
   virtual void Odtworz(const QString& plikWav) = 0;
   virtual void Zatrzymaj() = 0;
+
+  // Told, on the window thread, when a sound could not be played: during
+  // Odtworz, or later (a file is read in the background).
+  std::function<void(TBladDzwieku, const QString& plik)> OnBlad;
+
+ protected:
+  void Zglos(TBladDzwieku powod, const QString& plik) const {
+    if (OnBlad) OnBlad(powod, plik);
+  }
 };
+
+// Says in a warning box why a sound did not play: after the present event
+// (never inside the showing of a window), through the message presenter.
+// With `razNaPrzebieg` each cause is said only the first time in the run
+// (an alarm's sound: alarms must not nag); otherwise every time (the
+// user's own trial of a sound).
+void PowiedzOBledzieDzwieku(TBladDzwieku powod, const QString& plik, bool razNaPrzebieg);
+// As at the start of a run: every cause may be said again (for tests).
+void ZapomnijBledyDzwieku();
 
 // Qt Multimedia's QSoundEffect. A new Odtworz stops the sound still playing.
 // The player lives in a module beside the program ("organizer-dzwiek"), so

@@ -13,14 +13,18 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
-const QByteArray kPokaz = QByteArrayLiteral("show\n");
+// The requests as they travel, in the order of TProsba.
+const QByteArray kWiadomosci[] = {QByteArrayLiteral("show\n"), QByteArrayLiteral("new-reminder\n"),
+                                  QByteArrayLiteral("show-today\n")};
 // A client that sends more than this without a whole message is dropped.
 constexpr qsizetype kNajdluzszaWiadomosc = 64;
 
@@ -114,14 +118,15 @@ bool TKanalPokazania::Nasluchuj() {
   return true;
 }
 
-bool TKanalPokazania::PoprosOPokazanie(const QString& nazwa, int msCzekania) {
+bool TKanalPokazania::Popros(TProsba prosba, const QString& nazwa, int msCzekania) {
+  const QByteArray& wiadomosc = kWiadomosci[std::size_t(prosba)];
   const auto adres = Adres(nazwa);
   if (!adres) return false;
   const int gniazdo = Polacz(*adres, msCzekania);
   if (gniazdo < 0) return false;
   qsizetype wyslane = 0;
-  while (wyslane < kPokaz.size()) {
-    const ssize_t n = ::send(gniazdo, kPokaz.constData() + wyslane, size_t(kPokaz.size() - wyslane),
+  while (wyslane < wiadomosc.size()) {
+    const ssize_t n = ::send(gniazdo, wiadomosc.constData() + wyslane, size_t(wiadomosc.size() - wyslane),
                              MSG_NOSIGNAL);
     if (n > 0) {
       wyslane += n;
@@ -135,7 +140,7 @@ bool TKanalPokazania::PoprosOPokazanie(const QString& nazwa, int msCzekania) {
     }
   }
   ::close(gniazdo);
-  return wyslane == kPokaz.size();
+  return wyslane == wiadomosc.size();
 }
 
 void TKanalPokazania::NowePolaczenie() {
@@ -170,13 +175,21 @@ void TKanalPokazania::Czytaj(int gniazdo) {
     koniec = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     break;
   }
+  std::vector<TProsba> prosby;
   int nowaLinia;
   while ((nowaLinia = int(bufor.indexOf('\n'))) >= 0) {
     const QByteArray linia = bufor.left(nowaLinia + 1);
     bufor.remove(0, nowaLinia + 1);
-    if (linia == kPokaz) emit pokazOkno();
+    for (std::size_t i = 0; i < std::size(kWiadomosci); ++i)
+      if (linia == kWiadomosci[i]) prosby.push_back(TProsba(i));
   }
   if (koniec || bufor.size() > kNajdluzszaWiadomosc) Rozlacz(gniazdo);
+  // Told last: a receiver may run a dialog's own event loop, in which this
+  // connection is read again.
+  for (const TProsba p : prosby) {
+    if (p == TProsba::Pokaz) emit pokazOkno();
+    emit prosba(p);
+  }
 }
 
 void TKanalPokazania::Rozlacz(int gniazdo) {

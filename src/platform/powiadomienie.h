@@ -1,21 +1,26 @@
 #pragma once
-// Lets a second start of the organizer ask the running copy to show its
-// window. Needed only when the desktop has no notification area, where the
-// running copy could otherwise stay invisible.
+// Lets a second start of the organizer ask the running copy for something:
+// to show its window (where the desktop has no notification area, the
+// running copy could otherwise stay invisible), or what the launcher's
+// actions of the desktop entry ask for (a new reminder, today's day).
 //
-// A Unix domain socket per user. The message is one line, "show"; the running
-// copy answers nothing, so asking never waits for the running copy's event
-// loop.
+// A Unix domain socket per user. A message is one line: "show",
+// "new-reminder" or "show-today"; anything else is ignored. The running copy
+// answers nothing, so asking never waits for the running copy's event loop.
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 
 class QSocketNotifier;
 
 namespace platform {
+
+// What a second start asks of the running copy.
+enum class TProsba : uint8_t { Pokaz, NowePrzypomnienie, PokazDzisiaj };
 
 class TKanalPokazania : public QObject {
   Q_OBJECT
@@ -23,21 +28,26 @@ class TKanalPokazania : public QObject {
   explicit TKanalPokazania(QString nazwa = DomyslnaNazwa(), QObject* parent = nullptr);
   ~TKanalPokazania() override;
 
-  // The running copy: starts listening; every "show" received emits
-  // pokazOkno(). A socket left behind by a crashed copy is removed first;
+  // The running copy: starts listening; every request received emits
+  // prosba() (and "show" also pokazOkno()). A socket left behind by a crashed copy is removed first;
   // one that a live copy still answers on is left alone (false then).
   // The socket is accessible to this user only.
   bool Nasluchuj();
 
-  // The second copy: true when the message reached a listening copy within
+  // The second copy: true when the request reached a listening copy within
   // msCzekania milliseconds.
-  static bool PoprosOPokazanie(const QString& nazwa = DomyslnaNazwa(), int msCzekania = 1000);
+  static bool Popros(TProsba prosba, const QString& nazwa = DomyslnaNazwa(),
+                     int msCzekania = 1000);
+  static bool PoprosOPokazanie(const QString& nazwa = DomyslnaNazwa(), int msCzekania = 1000) {
+    return Popros(TProsba::Pokaz, nazwa, msCzekania);
+  }
 
   // Per user: "velmars-organizer.socket" in the user's private folder.
   static QString DomyslnaNazwa();
 
  signals:
   void pokazOkno();
+  void prosba(platform::TProsba prosba);
 
  private:
   struct TKlient {

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "controls/gradientpanel.h"
 #include "controls/ikonyprogramu.h"
@@ -31,7 +29,9 @@
 #include "model/ikony.h"
 #include "model/kolekcje.h"
 #include "platform/dzwiek.h"
+#include "platform/sesjaokien.h"
 #include "platform/zegar.h"
+#include "reminders/odpowiedzalarmu.h"
 #include "reminders/urodziny.h"
 #include "storage/konfiguracja.h"
 #include "windows/gospodarz.h"
@@ -394,24 +394,33 @@ void TFormPrzypomnienie::NaWierzch() {
   activateWindow();
 }
 
-void TFormPrzypomnienie::ZamknijWszystkie(TListaPrzypomnien& lista) {
-  std::vector<QPointer<TFormPrzypomnienie>> okna;
-  for (int i = 0; i < lista.Ile(); ++i)
-    if (auto* o = dynamic_cast<TFormPrzypomnienie*>(lista[i].okno)) okna.emplace_back(o);
-  for (const auto& o : okna) delete o.data();
+namespace {
+std::optional<bool>& KompozytorWymuszony() {
+  static std::optional<bool> uklada;
+  return uklada;
+}
+}  // namespace
+
+bool TFormPrzypomnienie::KompozytorUklada() {
+  return KompozytorWymuszony().value_or(
+      platform::KompozytorUklada(QGuiApplication::platformName()));
 }
 
-void TFormPrzypomnienie::OdszukajWszystkie(TListaPrzypomnien& lista) {
-  std::vector<TFormPrzypomnienie*> okna;
-  for (int i = 0; i < lista.Ile(); ++i)
-    if (auto* o = dynamic_cast<TFormPrzypomnienie*>(lista[i].okno);
-        o && o->rodzaj_ == OkienkoPrzypomnienia)
-      okna.push_back(o);
-  for (TFormPrzypomnienie* o : okna) {
-    o->indeks_ = o->BiezacyIndeks();
-    lista.UstawIndeks(o, o->indeks_);
-  }
+void TFormPrzypomnienie::UstawKompozytor(std::optional<bool> uklada) {
+  KompozytorWymuszony() = uklada;
 }
+
+int TFormPrzypomnienie::Odszukaj(int indeks) {
+  if (rodzaj_ != OkienkoPrzypomnienia) return indeks;
+  indeks_ = BiezacyIndeks();
+  return indeks_;
+}
+
+void TFormPrzypomnienie::Porzuc() { delete this; }
+
+void TFormPrzypomnienie::ZamknijWszystkie(TListaPrzypomnien& lista) { lista.PorzucWszystkie(); }
+
+void TFormPrzypomnienie::OdszukajWszystkie(TListaPrzypomnien& lista) { lista.OdszukajWszystkie(); }
 
 TDateTime TFormPrzypomnienie::Teraz() const { return Zegar().Teraz(); }
 
@@ -430,6 +439,7 @@ void TFormPrzypomnienie::showEvent(QShowEvent* e) {
 
 void TFormPrzypomnienie::FormShow() {
   pokazane_ = true;
+  stalyRozmiar_ = KompozytorUklada();
   animuje_ = true;
   TimerRozsun->stop();
   TimerOdswiez->stop();
@@ -460,9 +470,20 @@ void TFormPrzypomnienie::FormShow() {
   }
   kotwica_ = Kotwica(ObszarRoboczy(), szerokosc_, wysokoscBazowa_, wyglad_.pionowo,
                      wyglad_.poziomo, lista_, this);
-  setGeometry(kotwica_.x(), kotwica_.y(), szerokosc_, 1);
   btnRozwin->setIcon(imglRozwijacz[0]);
   ok->setFocus();
+  if (stalyRozmiar_) {
+    // The compositor places the window where it fits: no growing, no
+    // fading, and room for the option panel from the first frame, so that
+    // no control ever ends below the output's edge.
+    wysokosc_ = wysokoscBazowa_;
+    przezroczystosc_ = docelowaPrzezroczystosc_;
+    setWindowOpacity(1);
+    resize(szerokosc_, wysokoscBazowa_ + pnlDol->height());
+    animuje_ = false;
+    return;
+  }
+  setGeometry(kotwica_.x(), kotwica_.y(), szerokosc_, 1);
 
   TimerRozsun->start();
   TimerOdswiez->start();
@@ -583,11 +604,16 @@ void TFormPrzypomnienie::UlozTresc() {
   UlozPanelDolny();
 
   // The buttons 6 pixels under the text, or where it would begin.
-  const int gGuzikow = tekst.isEmpty() ? gTresci : dolTresci + 6;
+  int gGuzikow = tekst.isEmpty() ? gTresci : dolTresci + 6;
+  if (stalyRozmiar_) {
+    // The option panel opens above the buttons, in room kept for it.
+    pnlDol->move(0, gGuzikow - 2);
+    gGuzikow += pnlDol->height();
+  }
   const int szerOk = std::max(ok->sizeHint().width() + 8, 80);
   ok->setGeometry(w - kMargines - szerOk, gGuzikow, szerOk, kWysokoscGuzika);
   btnRozwin->setGeometry(kMargines, gGuzikow, kWysokoscGuzika, kWysokoscGuzika);
-  pnlTlo->setGeometry(0, 0, w, wysokoscBazowa_);
+  pnlTlo->setGeometry(0, 0, w, wysokoscBazowa_ + (stalyRozmiar_ ? pnlDol->height() : 0));
   PokazGuziki();
 }
 
@@ -712,7 +738,9 @@ void TFormPrzypomnienie::UstawPrzezroczystosc(double wartosc) {
 void TFormPrzypomnienie::btnRozwinClick() {
   if (animuje_) return;
   rozwiniete_ = !rozwiniete_;
-  if (rozwiniete_) {
+  if (stalyRozmiar_) {
+    pnlDol->setVisible(rozwiniete_);  // its room is kept
+  } else if (rozwiniete_) {
     const int wys = wysokoscBazowa_ + pnlDol->height();
     pnlDol->move(0, wysokoscBazowa_);
     pnlDol->show();
@@ -743,9 +771,9 @@ void TFormPrzypomnienie::okClick() { close(); }
 void TFormPrzypomnienie::AkcjaPrzypZamknijExecute() { close(); }
 
 void TFormPrzypomnienie::closeEvent(QCloseEvent* e) {
-  // A window that was never shown, or whose closing animation has ended,
-  // closes at once.
-  if (zamknieto_ || !pokazane_) {
+  // A window that was never shown, whose closing animation has ended or
+  // that has no animation (the compositor places it), closes at once.
+  if (zamknieto_ || !pokazane_ || stalyRozmiar_) {
     e->accept();
     FormClose();
     return;
@@ -788,55 +816,30 @@ void TFormPrzypomnienie::FormClose() {
   TimerOdswiez->stop();
   TTabelaPrzypomnien& t = Przypomnienia();
   bool zmiana = false;
-  if (rodzaj_ == OkienkoPrzypomnienia) indeks_ = BiezacyIndeks();
+  const bool drzemka = !testowy_ && PrzypJeszczeRaz->isChecked();
 
-  if (chUsunTeraz->isChecked() && !testowy_ && indeks_ >= 0 && rodzaj_ == OkienkoPrzypomnienia &&
-      t.Poprawny(indeks_)) {
-    t[indeks_].deleted = true;
+  if (rodzaj_ == OkienkoPrzypomnienia) {
+    TOdpowiedzAlarmu odpowiedz;
+    odpowiedz.usun = chUsunTeraz->isChecked() && !testowy_;
+    odpowiedz.drzemka = drzemka;
+    odpowiedz.dni = spZaDni->value();
+    odpowiedz.godziny = spZaGodzin->value();
+    odpowiedz.minuty = spZaMinut->value();
+    zmiana = ZastosujOdpowiedz(t, tozsamosc_, indeks_, wpis_, odpowiedz, Teraz());
+  } else if (drzemka) {
+    const bool urodziny = rodzaj_ == OkienkoUrodzin;
+    const int nowy = t.NowyWpis();
+    TPrzypomnienie& p = t[nowy];
+    QString tytul = BezKoncowychLinii(nazwa->text());
+    if (tytul.isEmpty()) tytul = Fraza(urodziny ? "Urodziny" : "Imieniny");
+    p.name = tytul.toStdString();
+    p.content = BezKoncowychLinii(memTresc->toPlainText()).toStdString();
+    p.icon = urodziny ? "*birthday*" : "*nameday*";
+    p.priority = 4;
+    p.anniversary = 1;
+    UstawJakoDrzemke(p, MomentDrzemki(Teraz(), spZaDni->value(), spZaGodzin->value(),
+                                      spZaMinut->value()));
     zmiana = true;
-  }
-
-  if (!testowy_ && PrzypJeszczeRaz->isChecked()) {
-    int nowy = -1;
-    if (rodzaj_ == OkienkoPrzypomnienia) {
-      if (t.Poprawny(indeks_)) {
-        t.Zduplikuj(indeks_);
-      } else {
-        // The reminder went while its pop-up was open: the snooze is made
-        // from what the pop-up shows, never lost.
-        t.Dodaj(wpis_);
-        t[t.LiczbaWpisow() - 1].uid.clear();
-      }
-      nowy = t.LiczbaWpisow() - 1;
-    } else {
-      const bool urodziny = rodzaj_ == OkienkoUrodzin;
-      nowy = t.NowyWpis();
-      TPrzypomnienie& p = t[nowy];
-      QString tytul = BezKoncowychLinii(nazwa->text());
-      if (tytul.isEmpty()) tytul = Fraza(urodziny ? "Urodziny" : "Imieniny");
-      p.name = tytul.toStdString();
-      p.content = BezKoncowychLinii(memTresc->toPlainText()).toStdString();
-      p.icon = urodziny ? "*birthday*" : "*nameday*";
-      p.priority = 4;
-      p.anniversary = 1;
-    }
-    if (nowy >= 0) {
-      TPrzypomnienie& p = t[nowy];
-      // An ordinary one-time alarm: an occasion's copy would only be
-      // announced with the day's occasions, never at its own time.
-      p.type = 1;
-      p.deleteaftershow = true;
-      p.deleted = false;
-      p.repeating = PowtJednorazowo;
-      p.todate_enabled = false;
-      p.special_occasion = false;
-      p.holiday = false;
-      TDateTime kiedy = dt::DodajMinuty(Teraz(), spZaMinut->value());
-      kiedy = dt::DodajGodziny(kiedy, spZaGodzin->value());
-      kiedy = dt::DodajDni(kiedy, spZaDni->value());
-      p.fromdate = dt::ZamienMilisekundy(dt::ZamienSekundy(kiedy, 0), 0);
-      zmiana = true;
-    }
   }
 
   // The register first: the refresh may look for open pop-ups.

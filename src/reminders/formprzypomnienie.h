@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 #include "model/dataczas.h"
 #include "model/przypomnienia.h"
@@ -69,6 +70,13 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
 
   QRect Prostokat() const override;
   void NaWierzch() override;
+  int Odszukaj(int indeks) override;
+  void Porzuc() override;
+
+  // Whether pop-ups are placed by the compositor (Wayland) as Qt's platform
+  // says, or as given (tests and pictures; nullopt: as the platform says).
+  static bool KompozytorUklada();
+  static void UstawKompozytor(std::optional<bool> uklada);
 
   // Closes every registered pop-up at once, without the closing animation
   // and without writing anything back (a profile is being closed).
@@ -125,6 +133,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   bool Animuje() const { return animuje_; }
   bool Zamyka() const { return zamyka_; }
   bool Rozwiniete() const { return rozwiniete_; }
+  bool StalyRozmiar() const { return stalyRozmiar_; }
   bool MaUrodziny() const { return maUrodziny_; }
   bool MaImieniny() const { return maImieniny_; }
 
@@ -178,6 +187,9 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   bool zamyka_ = false;
   bool animuje_ = false;
   bool rozwiniete_ = false;
+  // The compositor places the window (Wayland): it opens at its full size,
+  // the option panel's room included, and never changes size while shown.
+  bool stalyRozmiar_ = false;
   bool pokazane_ = false;       // FormShow has run
   bool zamknieto_ = false;      // the closing animation has ended
   bool wRejestrze_ = true;      // until FormClose leaves the register

@@ -36,6 +36,20 @@ void TListaPrzypomnien::UstawIndeks(const IOknoPrzypomnienia* okno, int32_t inde
   if (i >= 0) wpisy_[std::size_t(i)].indeks = indeks;
 }
 
+void TListaPrzypomnien::OdszukajWszystkie() {
+  // Windows may leave while they look (a reminder gone): by copy.
+  const std::vector<TListaPrzypomnienEl> wpisy = wpisy_;
+  for (const TListaPrzypomnienEl& w : wpisy)
+    if (IndeksOkna(w.okno) >= 0) UstawIndeks(w.okno, w.okno->Odszukaj(w.indeks));
+}
+
+void TListaPrzypomnien::PorzucWszystkie() {
+  const std::vector<TListaPrzypomnienEl> wpisy = wpisy_;
+  for (const TListaPrzypomnienEl& w : wpisy)
+    if (IndeksOkna(w.okno) >= 0) w.okno->Porzuc();
+  wpisy_.clear();
+}
+
 int TListaPrzypomnien::Znajdz(uint8_t rodzaj, int32_t indeks, bool naWierzch) const {
   for (int i = 0; i < Ile(); ++i) {
     const auto& w = wpisy_[std::size_t(i)];
@@ -54,6 +68,7 @@ int TListaPrzypomnien::IleBlisko(int x, int y, int szerokosc, int wysokosc,
   for (const auto& w : wpisy_) {
     if (w.okno == pomin) continue;
     const QRect r = w.okno->Prostokat();
+    if (r.isEmpty()) continue;
     if ((blisko(r.x(), x) && blisko(r.y(), y)) ||
         (blisko(r.x() + r.width(), x + szerokosc) && blisko(r.y() + r.height(), y + wysokosc)))
       ++ile;

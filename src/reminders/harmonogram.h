@@ -30,8 +30,15 @@ enum TRodzajOkienka : uint8_t {
 class IOknoPrzypomnienia {
  public:
   virtual ~IOknoPrzypomnienia() = default;
-  virtual QRect Prostokat() const = 0;  // on the screen
+  virtual QRect Prostokat() const = 0;  // on the screen; empty when it has no place there
   virtual void NaWierzch() = 0;         // bring to the front
+  // The reminder table changed: the window finds its reminder again by its
+  // identity (entries removed meanwhile move others to their places). Its
+  // index now, -1 when it is gone; `indeks` is the one the register knew.
+  virtual int Odszukaj(int indeks) { return indeks; }
+  // Goes at once, without its closing and without writing anything back
+  // (the profile whose table it names is closing). It leaves the register.
+  virtual void Porzuc() {}
 };
 
 // The register of open pop-ups: which pop-up shows which reminder (kind 0)
@@ -50,12 +57,18 @@ class TListaPrzypomnien {
   void Usun(const IOknoPrzypomnienia* okno);
   // The window's reminder has another index now (or -1: it is gone).
   void UstawIndeks(const IOknoPrzypomnienia* okno, int32_t indeks);
+  // After a change of the reminder table: every window finds its reminder
+  // again, so that the register never names another one by a stale index.
+  void OdszukajWszystkie();
+  // Every window goes without writing anything back.
+  void PorzucWszystkie();
   // Position of the first entry of that kind and index, or -1; with
   // `naWierzch` its window comes to the front.
   int Znajdz(uint8_t rodzaj, int32_t indeks, bool naWierzch) const;
   // How many other registered windows have their top-left corner within 4
   // pixels of (x, y), or their bottom-right corner within 4 pixels of
-  // (x + szerokosc, y + wysokosc), on both axes.
+  // (x + szerokosc, y + wysokosc), on both axes. Windows without a place on
+  // the screen (the desktop's notifications) are never near.
   int IleBlisko(int x, int y, int szerokosc, int wysokosc,
                 const IOknoPrzypomnienia* pomin) const;
   int Ile() const { return static_cast<int>(wpisy_.size()); }

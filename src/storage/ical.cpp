@@ -47,6 +47,7 @@ constexpr const char* kXSzerokosc = "X-VELMAR-WINDOW-WIDTH";
 constexpr const char* kXDzwiek = "X-VELMAR-SOUNDFILE";
 constexpr const char* kXKolor = "X-VELMAR-BACKGROUND-COLOR";
 constexpr const char* kXAutoKolor = "X-VELMAR-AUTO-BACKGROUND-COLOR";
+constexpr const char* kXStylAlarmu = "X-VELMAR-ALARM-STYLE";
 // The exact content when it holds carriage returns, which the standard
 // text value cannot carry.
 constexpr const char* kXTrescSurowa = "X-VELMAR-CONTENT-BASE64";
@@ -480,6 +481,7 @@ icalcomponent* Wydarzenie(const TPrzypomnienie& p) {
   if (!p.soundfile.empty()) DodajX(e, kXDzwiek, p.soundfile);
   DodajX(e, kXKolor, p.background_color);
   DodajXLogiczna(e, kXAutoKolor, p.auto_background_color);
+  if (p.alarm_style != AlarmOkienko) DodajX(e, kXStylAlarmu, p.alarm_style);
 
   if (p.type == uint8_t(TRodzajPrzypomnienia::Alarm)) {
     icalcomponent* a = icalcomponent_new(ICAL_VALARM_COMPONENT);
@@ -766,6 +768,7 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   x.Tekst(kXDzwiek, p.soundfile);
   x.Liczba(kXKolor, p.background_color);
   x.Logiczna(kXAutoKolor, p.auto_background_color);
+  if (uint8_t styl = 0; x.Liczba(kXStylAlarmu, styl) && styl == AlarmPulpit) p.alarm_style = styl;
 
   if (przesuniecie.ile > 0) {
     if (przesuniecie.caleZnane && przesuniecie.wystapienia.size() <= std::size_t(kRozwijane)) {

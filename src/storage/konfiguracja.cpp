@@ -8,6 +8,7 @@
 
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "model/przypomnienia.h"
 #include "model/rekordy.h"
 #include "platform/zegar.h"
 #include "storage/kopie.h"
@@ -134,6 +135,9 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime 
         CzytajLiczbe(s, "window_width", u.window_width);
         CzytajLogiczna(s, "auto_background_color", u.auto_background_color);
         CzytajKolorZDomyslnym(s, "background_color", u.background_color, 16777215);
+        // A style the program does not know is its own pop-up.
+        if (int64_t styl = 0; CzytajLiczbe(s, "alarm_style", styl))
+          u.alarm_style = styl == AlarmPulpit ? AlarmPulpit : AlarmOkienko;
       }
     }
     if (auto s = Znajdz(korzen, "auto_clean_reminders")) {
@@ -218,6 +222,7 @@ std::string Dokument(const TUstawieniaUzytkownika& u) {
   DodajLiczbe(p, "window_width", u.window_width);
   DodajLogiczna(p, "auto_background_color", u.auto_background_color);
   DodajLiczbe(p, "background_color", u.background_color);
+  if (u.alarm_style != AlarmOkienko) DodajLiczbe(p, "alarm_style", u.alarm_style);
   s = DodajElement(korzen, "auto_clean_reminders");
   DodajLiczbe(s, "every_days", u.every_days);
   DodajDate(s, "last_datetime", u.last_datetime);

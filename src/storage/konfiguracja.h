@@ -55,6 +55,9 @@ struct TUstawieniaUzytkownika {
   int32_t window_width = 1;
   bool auto_background_color = true;
   int32_t background_color = 16777215;
+  // How alarms with the default look are announced (TStylAlarmu; absent
+  // from older files: the program's pop-up).
+  uint8_t alarm_style = 0;
   // auto_clean_reminders
   int32_t every_days = 14;
   TDateTime last_datetime = 0;

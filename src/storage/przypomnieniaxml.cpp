@@ -27,7 +27,7 @@ enum Pole : int {
   PName, PType, PContent, PRepeating, PPriority, PIcon, PFromdate, PTodate, PTodateEnabled,
   PAnniversary, PSpecialOccasion, PHoliday, PAnniversaryEnabled, PDeleteaftershow,
   PDefaultStyle, PSoundfile, PVerticalPosition, PHorizontalPosition, PAnimationType,
-  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, PUid, LiczbaPol
+  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, PUid, PAlarmStyle, LiczbaPol
 };
 
 const TIndeksPol& Pola() {
@@ -36,7 +36,7 @@ const TIndeksPol& Pola() {
       "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
       "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
       "horizontal_position", "animation_type", "window_width", "auto_background_color",
-      "background_color", "deleted", "uid"};
+      "background_color", "deleted", "uid", "alarm_style"};
   return indeks;
 }
 
@@ -72,6 +72,11 @@ void CzytajRekord(W element, const TListaIkon& ikony, TPrzypomnienie& p) {
     // A colour that is neither a name nor a number is taken as white.
     if (pole[PBackgroundColor] && !KolorPola(pole[PBackgroundColor], p.background_color))
       p.background_color = kBialy;
+    // Optional (older files lack it); a style the program does not know is
+    // its own pop-up.
+    int64_t styl = AlarmOkienko;
+    LiczbaPola(pole[PAlarmStyle], styl);
+    p.alarm_style = styl == AlarmPulpit ? AlarmPulpit : AlarmOkienko;
   }
   LogicznaPola(pole[PDeleted], p.deleted);
   TekstPola(pole[PUid], p.uid);
@@ -116,6 +121,8 @@ std::string Dokument(const TTabelaPrzypomnien& tabela) {
       w.Liczba("window_width", p.window_width);
       w.Logiczna("auto_background_color", p.auto_background_color);
       w.Liczba("background_color", p.background_color);
+      // Only when set: files stay as older programs wrote them.
+      if (p.alarm_style != AlarmOkienko) w.Liczba("alarm_style", p.alarm_style);
     }
     w.Logiczna("deleted", p.deleted);
     // Optional: only reminders that met another calendar carry one.

@@ -903,6 +903,10 @@ platform::IOdtwarzaczDzwieku& TFormEdycja::Odtwarzacz() {
 void TFormEdycja::odtworzdzwClick() {
   const QString plik = BezSpacjiNaKoncu(dzwiek_->text());
   if (plik.isEmpty() || !QFileInfo(plik).isFile()) return;
+  // The user's own trial: each press that plays nothing says why.
+  Odtwarzacz().OnBlad = [](platform::TBladDzwieku powod, const QString& f) {
+    platform::PowiedzOBledzieDzwieku(powod, f, false);
+  };
   try {
     Odtwarzacz().Odtworz(plik);
   } catch (const std::exception& e) {

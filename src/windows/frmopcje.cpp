@@ -27,6 +27,7 @@
 #include "controls/obrazy.h"
 #include "controls/rysujpozycje.h"
 #include "lang/frazy.h"
+#include "model/przypomnienia.h"
 #include "storage/konfiguracja.h"
 #include "storage/skarbiec.h"
 #include "windows/formhasloglowne.h"
@@ -244,6 +245,10 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   shKolorRamki_ = new TPoleKoloru(tabWyglad_);
   shKolorRamki_->setObjectName(QStringLiteral("shKolorRamki"));
   connect(shKolorRamki_, &TPoleKoloru::wybierz, this, &TfrmOpcje::shKolorRamkiClick);
+  cbStylAlarmu_ = Lista(tabWyglad_, "cbStylAlarmu");
+  cbStylAlarmu_->addItem(FrazaNr("Op_StylAlarmu", 1));
+  cbStylAlarmu_->addItem(FrazaNr("Op_StylAlarmu", 2));
+  cbStylAlarmu_->setToolTip(Fraza("Op_StylAlarmu_hint"));
 
   DodajWiersz(wierszeWyglad_, "lbWygladGuz", "Op_WygladGuz", cbWygladGuz_);
   DodajWiersz(wierszeWyglad_, "lbUkryjCodzienne", "Op_UkryjCodzienne", chUkryjCodzienne_);
@@ -252,6 +257,7 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   DodajWiersz(wierszeWyglad_, "lbRokIleKolumn", "Op_RokIleKolumn", cmbRokIleKolumn_);
   DodajWiersz(wierszeWyglad_, "lbRokPionowo", "Op_RokPionowo", chRokPionowo_);
   DodajWiersz(wierszeWyglad_, "lbKolorRamki", "Op_Colr_Frames", shKolorRamki_);
+  DodajWiersz(wierszeWyglad_, "lbStylAlarmu", "Op_StylAlarmu", cbStylAlarmu_);
 
   btnZamknij_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), Fraza("Zamknij"), "btnZamknij", true);
   connect(btnZamknij_, &QPushButton::clicked, this, &TfrmOpcje::btnZamknijClick);
@@ -408,6 +414,7 @@ void TfrmOpcje::Wczytaj() {
   if (wiersz == 0) u.column_count = 1;
   chRokPionowo_->setChecked(u.vertical);
   shKolorRamki_->UstawKolor(KolorZWindows(u.frames));
+  cbStylAlarmu_->setCurrentIndex(u.alarm_style == AlarmPulpit ? 1 : 0);
 }
 
 void TfrmOpcje::PokazJezyk() {
@@ -454,6 +461,7 @@ void TfrmOpcje::btnZamknijClick() {
   u.shrink_empty_rows = chZmniejszajPrzyp_->isChecked();
   u.column_count = KolumnyZTekstu(cmbRokIleKolumn_->currentText());
   u.vertical = chRokPionowo_->isChecked();
+  u.alarm_style = cbStylAlarmu_->currentIndex() == 1 ? AlarmPulpit : AlarmOkienko;
   // A colour left as it was keeps its stored form (a system colour stays one).
   if (shKolorRamki_->Kolor() != KolorZWindows(u.frames))
     u.frames = DoWindows(shKolorRamki_->Kolor());

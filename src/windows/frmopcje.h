@@ -104,6 +104,7 @@ class TfrmOpcje : public QDialog {
   QComboBox* cmbRokIleKolumn() const { return cmbRokIleKolumn_; }
   QCheckBox* chRokPionowo() const { return chRokPionowo_; }
   TPoleKoloru* shKolorRamki() const { return shKolorRamki_; }
+  QComboBox* cbStylAlarmu() const { return cbStylAlarmu_; }
 
   // The label of a control (its row's left half).
   QLabel* Etykieta(const QWidget* kontrolka) const;
@@ -155,4 +156,5 @@ class TfrmOpcje : public QDialog {
   QComboBox* cmbRokIleKolumn_ = nullptr;
   QCheckBox* chRokPionowo_ = nullptr;
   TPoleKoloru* shKolorRamki_ = nullptr;
+  QComboBox* cbStylAlarmu_ = nullptr;  // alarms of the default look: pop-up or notification
 };

@@ -37,6 +37,10 @@ class IGospodarzOkien {
   virtual bool GlowneUkryte() const { return false; }
   virtual void UkryjGlowne() {}
 
+  // Shows the main window with the calendar at that day and its reminders
+  // (an alarm's notification was opened).
+  virtual void PokazDzien(const QDate& /*dzien*/) {}
+
   // The owner for dialogs that belong to the main window.
   virtual QWidget* OknoGlowne() const { return nullptr; }
 

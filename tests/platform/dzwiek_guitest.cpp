@@ -6,10 +6,16 @@
 #include <QEvent>
 #include <QThread>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
+
+#include "lang/frazy.h"
+#include "support/tymczasowy.h"
 
 using platform::TOdtwarzaczQt;
 
@@ -39,6 +45,53 @@ bool ZapiszWav(const QString& sciezka) {
 
 // The player is a module beside the program; without it reminders are silent.
 TEST(OdtwarzaczQt, ModuleIsBesideTheProgram) { EXPECT_TRUE(platform::ModulDzwiekuJest()); }
+
+// Without an audio device (here: no sound server where the player looks
+// for one) the sound fails with its cause, at once; a file that is not
+// there is no failure.
+TEST(OdtwarzaczQt, WithoutAnAudioDeviceTheFailureIsTold) {
+  qputenv("PULSE_SERVER", "unix:/nonexistent/organizer-test/native");
+  QTemporaryDir katalog;
+  ASSERT_TRUE(katalog.isValid());
+  const QString wav = katalog.filePath("dzwonek.wav");
+  ASSERT_TRUE(ZapiszWav(wav));
+  TOdtwarzaczQt odtwarzacz;
+  std::vector<std::pair<platform::TBladDzwieku, QString>> bledy;
+  odtwarzacz.OnBlad = [&](platform::TBladDzwieku b, const QString& plik) { bledy.push_back({b, plik}); };
+  odtwarzacz.Odtworz(katalog.filePath("brak.wav"));
+  EXPECT_TRUE(bledy.empty());
+  odtwarzacz.Odtworz(wav);
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].first, platform::TBladDzwieku::BrakUrzadzenia);
+  EXPECT_EQ(QFileInfo(bledy[0].second).canonicalFilePath(), QFileInfo(wav).canonicalFilePath());
+  qunsetenv("PULSE_SERVER");
+}
+
+// Alarms say each cause once in the run, the user's trial every time; the
+// box comes after the event that failed.
+TEST(BladDzwieku, AlarmsSayEachCauseOnceTheTrialEveryTime) {
+  TPrezenterTestowy prezenter;
+  const TPhraseList frazy = Frazy();
+  Frazy().DodajFraze("dzwiek_brak_urzadzenia", "No audio device.");
+  Frazy().DodajFraze("dzwiek_zly_plik", "Cannot play:\\n%s");
+  platform::ZapomnijBledyDzwieku();
+  using platform::TBladDzwieku;
+  platform::PowiedzOBledzieDzwieku(TBladDzwieku::BrakUrzadzenia, QString(), true);
+  EXPECT_TRUE(prezenter.pokazane.empty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(prezenter.pokazane.size(), 1u);
+  platform::PowiedzOBledzieDzwieku(TBladDzwieku::BrakUrzadzenia, QString(), true);
+  platform::PowiedzOBledzieDzwieku(TBladDzwieku::ZlyPlik, QStringLiteral("/d/a.wav"), true);
+  platform::PowiedzOBledzieDzwieku(TBladDzwieku::ZlyPlik, QStringLiteral("/d/b.wav"), true);
+  platform::PowiedzOBledzieDzwieku(TBladDzwieku::BrakUrzadzenia, QString(), false);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(prezenter.pokazane.size(), 3u);
+  EXPECT_EQ(prezenter.pokazane[0].rodzaj, komunikat::Ostrzezenie);
+  EXPECT_TRUE(prezenter.pokazane[1].tresc.contains(QStringLiteral("/d/a.wav")));
+  EXPECT_EQ(prezenter.pokazane[2].tresc, QStringLiteral("No audio device."));
+  platform::ZapomnijBledyDzwieku();
+  Frazy() = frazy;
+}
 
 TEST(OdtwarzaczQt, PlaysOrSkipsWithoutBlocking) {
   QTemporaryDir katalog;

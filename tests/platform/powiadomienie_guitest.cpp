@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 using platform::TKanalPokazania;
 
@@ -50,6 +51,35 @@ TEST_F(KanalTest, AskingShowsTheWindow) {
   ASSERT_TRUE(TKanalPokazania::PoprosOPokazanie(Nazwa()));
   ASSERT_TRUE(TKanalPokazania::PoprosOPokazanie(Nazwa()));
   EXPECT_EQ(CzekajNaPokazanie(kanal, 2), 2);
+}
+
+// Each request arrives as its kind, in order; a line of no request is
+// ignored.
+TEST_F(KanalTest, EveryRequestArrivesAsItsKind) {
+  ASSERT_TRUE(katalog_.isValid());
+  TKanalPokazania kanal(Nazwa());
+  ASSERT_TRUE(kanal.Nasluchuj());
+  std::vector<platform::TProsba> prosby;
+  QObject::connect(&kanal, &TKanalPokazania::prosba,
+                   [&prosby](platform::TProsba p) { prosby.push_back(p); });
+  using platform::TProsba;
+  ASSERT_TRUE(TKanalPokazania::Popros(TProsba::NowePrzypomnienie, Nazwa()));
+  {
+    // Not a request: dropped without a word.
+    const QByteArray sciezka = QFile::encodeName(Nazwa());
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    std::memcpy(adres.sun_path, sciezka.constData(), sciezka.size());
+    const int gniazdo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(::connect(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ASSERT_EQ(::write(gniazdo, "delete-all\n", 11), 11);
+    ::close(gniazdo);
+  }
+  ASSERT_TRUE(TKanalPokazania::Popros(TProsba::PokazDzisiaj, Nazwa()));
+  ASSERT_TRUE(TKanalPokazania::PoprosOPokazanie(Nazwa()));
+  EXPECT_EQ(CzekajNaPokazanie(kanal, 1), 1);  // the "show" comes last
+  EXPECT_EQ(prosby, (std::vector<TProsba>{TProsba::NowePrzypomnienie, TProsba::PokazDzisiaj,
+                                          TProsba::Pokaz}));
 }
 
 TEST_F(KanalTest, NobodyListening) {

@@ -496,6 +496,41 @@ TEST_F(FormPrzypomnienieTest, OptionPanelUnfoldsInsideTheWorkArea) {
   EXPECT_EQ(o->height(), o->WysokoscBazowa());
 }
 
+// Where the compositor places windows (Wayland) the pop-up is shown at its
+// full size at once, whatever its animation: the option panel opens in
+// room kept above the buttons, the size never changes, OK closes at once.
+TEST_F(FormPrzypomnienieTest, PlacedByTheCompositorItNeverChangesSize) {
+  TFormPrzypomnienie::UstawKompozytor(true);
+  for (const int animacja : {3, 4}) {
+    const int i = Alarm("Dentysta", dt::ZCzesci(2026, 12, 15, 10, 17));
+    Przypomnienia()[i].animation_type = uint8_t(animacja);
+    Przypomnienia()[i].content = "Gabinet 12";
+    Przypomnienia()[i].deleteaftershow = true;
+    auto* o = Otworz(OkienkoPrzypomnienia, i);
+    EXPECT_TRUE(o->StalyRozmiar());
+    EXPECT_FALSE(o->Animuje());
+    EXPECT_DOUBLE_EQ(o->windowOpacity(), 1.0);
+    auto* dol = Kontrolka<QWidget>(o, "pnlDol");
+    auto* ok = Kontrolka<QWidget>(o, "ok");
+    const QSize rozmiar = o->size();
+    EXPECT_EQ(rozmiar.height(), o->WysokoscBazowa() + dol->height());
+    // OK at the bottom, inside the window.
+    EXPECT_LT(ok->geometry().bottom(), rozmiar.height());
+    EXPECT_GE(ok->geometry().bottom(), rozmiar.height() - 10);
+    o->btnRozwinClick();
+    EXPECT_TRUE(dol->isVisible());
+    EXPECT_EQ(o->size(), rozmiar);
+    EXPECT_LT(dol->geometry().bottom(), ok->geometry().top());
+    EXPECT_GT(dol->geometry().top(), Kontrolka<QWidget>(o, "memTresc")->geometry().bottom());
+    QPointer<TFormPrzypomnienie> okno(o);
+    o->okClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(okno.isNull());
+    EXPECT_TRUE(Przypomnienia()[i].deleted);
+  }
+  TFormPrzypomnienie::UstawKompozytor(std::nullopt);
+}
+
 }  // namespace
 
 TEST_F(FormPrzypomnienieTest, EntriesRemovedMeanwhileNeverMakeItDeleteAnother) {

@@ -422,4 +422,27 @@ TEST(ListaPrzypomnien, RegisterFindsRemovesAndCountsNeighbours) {
   EXPECT_EQ(lista.IndeksOkna(&c), 1);
 }
 
+// A window without a place on the screen (a desktop notification) is never
+// near; after a change of the table each window names its reminder anew,
+// and closing the profile lets every window go.
+TEST(ListaPrzypomnien, NotificationsAreNeverNearAndEveryWindowLooksAgainAndGoes) {
+  struct TOkno : TOknoTestowe {
+    using TOknoTestowe::TOknoTestowe;
+    int Odszukaj(int indeks) override { return indeks - 1; }
+    void Porzuc() override { ++porzucone; }
+    int porzucone = 0;
+  } okno({0, 0, 420, 200}), powiadomienie;
+  TListaPrzypomnien lista;
+  lista.Dodaj(&okno, OkienkoPrzypomnienia, 3);
+  lista.Dodaj(&powiadomienie, OkienkoPrzypomnienia, 5);
+  EXPECT_EQ(lista.IleBlisko(0, 0, 420, 200, &okno), 0);
+  EXPECT_EQ(lista.IleBlisko(0, 0, 420, 200, nullptr), 1);
+  lista.OdszukajWszystkie();
+  EXPECT_EQ(lista[0].indeks, 2);
+  EXPECT_EQ(lista[1].indeks, 4);
+  lista.PorzucWszystkie();
+  EXPECT_EQ(okno.porzucone + powiadomienie.porzucone, 2);
+  EXPECT_EQ(lista.Ile(), 0);
+}
+
 }  // namespace

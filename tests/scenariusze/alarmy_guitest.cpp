@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include "lang/frazy.h"
 #include "model/kolekcje.h"
+#include "platform/dzwiek.h"
 #include "reminders/formprzypomnienie.h"
 #include "support/scenariusz.h"
 
@@ -115,6 +117,35 @@ TEST_F(Alarmy, MissedAlarmsSurviveASaveBeforeTheFirstChecks) {
   CzasDo(ZCzesci(2026, 12, 15, 10, 0, 20));
   PierwszeInformacje();
   EXPECT_EQ(TytulyOkienek(), QStringList{QStringLiteral("Wieczorem")});
+}
+
+// Without an audio device an alarm's sound fails: the first pop-up says so
+// once, the later ones open quietly.
+TEST_F(Alarmy, ASoundThatCannotPlaySaysSoOnce) {
+  qputenv("PULSE_SERVER", "unix:/nonexistent/organizer-test/native");
+  platform::ZapomnijBledyDzwieku();
+  folder.Zapisz(QStringLiteral("dzwonek.wav"), QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16));
+  TPrzypomnienie a = Alarm("Leki", ZCzesci(2026, 12, 15, 9, 30));
+  a.defaultStyle = false;
+  a.soundfile = folder.Plik(QStringLiteral("dzwonek.wav")).toStdString();
+  TPrzypomnienie b = a;
+  b.name = "Spacer";
+  b.fromdate = ZCzesci(2026, 12, 15, 9, 40);
+  Profil(QStringLiteral("Ewa"), {a, b});
+  Uruchom();
+  PierwszeInformacje();
+  CzasDo(ZCzesci(2026, 12, 15, 9, 30));
+  ASSERT_EQ(TytulyOkienek(), QStringList{QStringLiteral("Leki")});
+  QApplication::processEvents();
+  ASSERT_EQ(prezenter.pokazane.size(), 1u);
+  EXPECT_EQ(prezenter.pokazane[0].rodzaj, komunikat::Ostrzezenie);
+  EXPECT_EQ(prezenter.pokazane[0].tresc, Fraza("dzwiek_brak_urzadzenia"));
+  ZamknijWszystkie();
+  CzasDo(ZCzesci(2026, 12, 15, 9, 40));
+  ASSERT_EQ(TytulyOkienek(), QStringList{QStringLiteral("Spacer")});
+  QApplication::processEvents();
+  EXPECT_EQ(prezenter.pokazane.size(), 1u);
+  qunsetenv("PULSE_SERVER");
 }
 
 // The anniversary number in the list and the pop-up is whole years.

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,11 +18,16 @@
 #include <QPushButton>
 #include <QThread>
 #include <csignal>
+#include <vector>
 
+#include "app/program.h"
 #include "lang/frazy.h"
+#include "platform/jednakopia.h"
+#include "platform/powiadomienie.h"
 #include "lang/komunikat_qt.h"
 #include "support/scenariusz.h"
 #include "windows/formabout.h"
+#include "windows/formedycja.h"
 #include "windows/frmpodajnazwe.h"
 
 namespace {
@@ -79,7 +86,107 @@ TEST(StartProgramu, AnyOtherWordStartsTheWindowAndTermEndsTheLanguageChooser) {
   EXPECT_EQ(program.p.exitCode(), 0);
 }
 
+// A second start with a launcher's action hands it to the running copy
+// over the channel and ends; without an action, where there is no
+// notification area (as here), it asks for the window. The running copy is
+// this test: it holds the lock and listens where the program looks.
+TEST(StartProgramu, ASecondStartHandsTheLaunchersActionToTheRunningCopy) {
+  TFolderTestowy folder;
+  const QString runtime = folder.Plik(QStringLiteral("XDG_RUNTIME_DIR"));
+  QDir().mkpath(runtime);
+  platform::TBlokadaJednejKopii blokada(runtime + QStringLiteral("/velmars-organizer.lock"));
+  ASSERT_TRUE(blokada.Zajmij());
+  platform::TKanalPokazania kanal(runtime + QStringLiteral("/velmars-organizer.socket"));
+  ASSERT_TRUE(kanal.Nasluchuj());
+  std::vector<platform::TProsba> prosby;
+  QObject::connect(&kanal, &platform::TKanalPokazania::prosba,
+                   [&prosby](platform::TProsba p) { prosby.push_back(p); });
+
+  using platform::TProsba;
+  const struct {
+    QStringList argumenty;
+    TProsba prosba;
+  } przypadki[] = {{{QStringLiteral("--new-reminder")}, TProsba::NowePrzypomnienie},
+                   {{QStringLiteral("--show-today")}, TProsba::PokazDzisiaj},
+                   {{}, TProsba::Pokaz}};
+  for (const auto& p : przypadki) {
+    prosby.clear();
+    QProcess drugi;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* zmienna : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"})
+      env.insert(QString::fromLatin1(zmienna), folder.Plik(QString::fromLatin1(zmienna)));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    drugi.setProcessEnvironment(env);
+    drugi.start(QStringLiteral(ORGANIZER_BIN), p.argumenty);
+    ASSERT_TRUE(drugi.waitForStarted(10000));
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000 && (prosby.empty() || drugi.state() != QProcess::NotRunning)) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      QThread::msleep(5);
+    }
+    EXPECT_EQ(drugi.state(), QProcess::NotRunning) << p.argumenty.join(' ').toStdString();
+    EXPECT_EQ(drugi.exitCode(), 0);
+    EXPECT_EQ(prosby, std::vector<TProsba>{p.prosba}) << p.argumenty.join(' ').toStdString();
+    if (drugi.state() != QProcess::NotRunning) drugi.kill(), drugi.waitForFinished(3000);
+  }
+}
+
+// The launcher's actions of the desktop entry name the arguments the
+// program knows.
+TEST(StartProgramu, TheDesktopEntrysActionsAreTheProgramsRequests) {
+  QFile plik(FolderZrodel() + QStringLiteral("/resources/velmars-organizer.desktop"));
+  ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+  QStringList akcje, polecenia;
+  for (const QString& linia : QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'))) {
+    if (linia.startsWith(QLatin1String("Actions="))) akcje = linia.mid(8).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (linia.startsWith(QLatin1String("[Desktop Action "))) polecenia << linia.mid(16).chopped(1);
+    if (linia.startsWith(QLatin1String("Exec=organizer --")))
+      EXPECT_TRUE(ProsbaStartu({QStringLiteral("organizer"), linia.mid(15)}).has_value())
+          << linia.toStdString();
+  }
+  EXPECT_EQ(akcje, (QStringList{QStringLiteral("new-reminder"), QStringLiteral("show-today")}));
+  EXPECT_EQ(polecenia, akcje);
+  EXPECT_EQ(ProsbaStartu({QStringLiteral("organizer"), QStringLiteral("--new-reminder")}),
+            platform::TProsba::NowePrzypomnienie);
+  EXPECT_EQ(ProsbaStartu({QStringLiteral("organizer"), QStringLiteral("--show-today")}),
+            platform::TProsba::PokazDzisiaj);
+  EXPECT_FALSE(ProsbaStartu({QStringLiteral("organizer"), QStringLiteral("t")}).has_value());
+  EXPECT_FALSE(ProsbaStartu({QStringLiteral("organizer")}).has_value());
+}
+
 class Start : public TScenariusz {};
+
+// The requests run the window's own commands: today's day on the shown
+// window, a new reminder in the editor (the window alone while no profile
+// is open).
+TEST_F(Start, TheLaunchersActionsRunTheWindowsCommands) {
+  Profil(QStringLiteral("Ewa"));
+  Uruchom();
+  KliknijDzien(QDate(2026, 12, 3));
+  Okno().ToTray();
+  WykonajProsbe(Okno(), platform::TProsba::PokazDzisiaj);
+  EXPECT_TRUE(Okno().isVisible());
+  EXPECT_EQ(DzienListy(), QDate(2026, 12, 15));
+
+  Okno().ToTray();
+  bool edytor = false;
+  GdyOtworzy([&edytor](QWidget* w) {
+    edytor = qobject_cast<TFormEdycja*>(w) != nullptr;
+    static_cast<QDialog*>(w)->reject();
+  });
+  WykonajProsbe(Okno(), platform::TProsba::NowePrzypomnienie);
+  EXPECT_TRUE(WszystkieOdpowiedziane());
+  EXPECT_TRUE(edytor);
+
+  Zakoncz();
+  Profil(QString());
+  Uruchom();
+  Okno().ToTray();
+  WykonajProsbe(Okno(), platform::TProsba::NowePrzypomnienie);
+  EXPECT_TRUE(Okno().isVisible());
+}
 
 TEST_F(Start, WithoutLanguageFilesTheProgramSaysSoAndEnds) {
   Profil(QStringLiteral("Ewa"));

@@ -136,6 +136,7 @@ std::vector<TPrzypomnienie> Rozne() {
   p.soundfile = "/home/ala/dźwięki/dzwonek, nowy.wav";
   p.background_color = int32_t(0x80000005);
   p.auto_background_color = true;
+  p.alarm_style = AlarmPulpit;
   p.deleteaftershow = true;
   w.push_back(p);
 
@@ -197,6 +198,7 @@ void PorownajWszystko(const TPrzypomnienie& a, const TPrzypomnienie& b) {
   EXPECT_EQ(a.soundfile, b.soundfile);
   EXPECT_EQ(a.background_color, b.background_color);
   EXPECT_EQ(a.auto_background_color, b.auto_background_color);
+  EXPECT_EQ(a.alarm_style, b.alarm_style);
   EXPECT_EQ(a.deleteaftershow, b.deleteaftershow);
   EXPECT_EQ(a.deleted, b.deleted);
   EXPECT_EQ(a.uid, b.uid);

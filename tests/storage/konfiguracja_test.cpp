@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/dataczas.h"
+#include "model/przypomnienia.h"
 #include "support/tymczasowy.h"
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(Konfiguracja, UserSettingsRoundTrip) {
   u.window_width = 400;
   u.auto_background_color = false;
   u.background_color = 255;
+  u.alarm_style = AlarmPulpit;
   u.every_days = 60;
   u.last_datetime = dt::ZCzesci(1999, 12, 31, 0, 0, 1);
   u.column_count = 3;
@@ -138,6 +140,7 @@ TEST_F(Konfiguracja, UserSettingsRoundTrip) {
   EXPECT_EQ(r.window_width, u.window_width);
   EXPECT_EQ(r.auto_background_color, u.auto_background_color);
   EXPECT_EQ(r.background_color, u.background_color);
+  EXPECT_EQ(r.alarm_style, u.alarm_style);
   EXPECT_EQ(r.every_days, u.every_days);
   EXPECT_DOUBLE_EQ(r.last_datetime, u.last_datetime);
   EXPECT_EQ(r.column_count, u.column_count);
@@ -174,6 +177,22 @@ TEST_F(Konfiguracja, OnlyExistingColumnsAreReadAndTheFirstOfAnIdCounts) {
   u.column_widths[SiatkaNotatek] = {10, 20, 30, 40, 50};
   ASSERT_TRUE(Wczytaj(Plik(), u, kTeraz, &blad_)) << blad_.toStdString();
   EXPECT_EQ(u.column_widths[SiatkaNotatek], (std::vector<int32_t>{10, 111, 30, 40, 444}));
+}
+
+// The default alarm style is written only when it is not the program's
+// pop-up; a value the program does not know reads as the pop-up.
+TEST_F(Konfiguracja, AlarmStyleIsOptionalAndRangeChecked) {
+  EXPECT_EQ(Dokument(TUstawieniaUzytkownika{}).find("alarm_style"), std::string::npos);
+  for (const auto& [tekst, styl] : {std::pair{"1", AlarmPulpit}, std::pair{"0", AlarmOkienko},
+                                    std::pair{"2", AlarmOkienko}, std::pair{"255", AlarmOkienko},
+                                    std::pair{"-4", AlarmOkienko}}) {
+    Zapisz(std::string("<configuration><default_values><reminders><alarm_style>") + tekst +
+           "</alarm_style></reminders></default_values></configuration>");
+    TUstawieniaUzytkownika u;
+    u.alarm_style = 9;
+    ASSERT_TRUE(Wczytaj(Plik(), u, kTeraz, &blad_)) << tekst << ": " << blad_.toStdString();
+    EXPECT_EQ(u.alarm_style, styl) << tekst;
+  }
 }
 
 TEST_F(Konfiguracja, ColoursThatCannotBeReadFallBack) {

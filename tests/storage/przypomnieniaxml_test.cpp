@@ -184,6 +184,43 @@ TEST_F(PrzypomnieniaXml, UidIsWrittenOnlyWhenPresentAndReadBack) {
   EXPECT_TRUE(r[1].uid.empty());
 }
 
+// The alarm style is optional: written only when it is the desktop's
+// notification, and a value the program does not know reads as its pop-up.
+TEST_F(PrzypomnieniaXml, AlarmStyleIsWrittenOnlySetAndReadRangeChecked) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(Pelny(false));
+  t.Dodaj(Pelny(false));
+  t[0].alarm_style = AlarmPulpit;
+  const std::string tekst = Dokument(t);
+  pugi::xml_document dok;
+  ASSERT_TRUE(dok.load_string(tekst.c_str()));
+  const pugi::xml_node lista = dok.child("calendar").child("reminders");
+  EXPECT_STREQ(lista.first_child().child("background_color").next_sibling().name(), "alarm_style");
+  EXPECT_STREQ(lista.first_child().child_value("alarm_style"), "1");
+  EXPECT_FALSE(lista.last_child().child("alarm_style"));
+
+  Zapisz(tekst);
+  TTabelaPrzypomnien r;
+  ASSERT_TRUE(Czytaj(r)) << blad_.toStdString();
+  ASSERT_EQ(r.LiczbaWpisow(), 2);
+  EXPECT_EQ(r[0].alarm_style, AlarmPulpit);
+  EXPECT_EQ(r[1].alarm_style, AlarmOkienko);
+
+  const std::string look = "<defaultStyle>false</defaultStyle>";
+  Zapisz("<calendar><reminders>"
+         "<reminder><name>a</name>" + look + "<alarm_style>7</alarm_style></reminder>"
+         "<reminder><name>b</name>" + look + "<alarm_style>-1</alarm_style></reminder>"
+         "<reminder><name>c</name><defaultStyle>true</defaultStyle><alarm_style>1</alarm_style></reminder>"
+         "<reminder><name>d</name>" + look + "<alarm_style>300</alarm_style></reminder>"
+         "</reminders></calendar>");
+  ASSERT_TRUE(Czytaj(r)) << blad_.toStdString();
+  ASSERT_EQ(r.LiczbaWpisow(), 4);
+  EXPECT_EQ(r[0].alarm_style, AlarmOkienko);
+  EXPECT_EQ(r[1].alarm_style, AlarmOkienko);
+  EXPECT_EQ(r[2].alarm_style, AlarmOkienko);  // the default look decides
+  EXPECT_EQ(r[3].alarm_style, AlarmOkienko);
+}
+
 struct PrzypadekOdczytu {
   const char* opis;
   const char* rekordy;  // the inside of <reminders>

@@ -2,6 +2,7 @@
 // the start given as an offset, the new and edit routines, the quick layout,
 // the look section of a note and saving the default look.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QDateEdit>
@@ -18,6 +19,7 @@
 #include "controls/rollbutton.h"
 #include "lang/frazy.h"
 #include "model/kolekcje.h"
+#include "platform/dzwiek.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
 #include "support/tymczasowy.h"
@@ -324,6 +326,40 @@ TEST_F(FormEdycja, DefaultLookLocksTheLookControls) {
   okno.dzwiekwl()->setChecked(false);
   EXPECT_FALSE(okno.dzwiek()->isEnabled());
   EXPECT_FALSE(okno.odtworzdzw()->isEnabled());
+}
+
+// The test-sound button says why nothing plays, at each press; a file that
+// is not there plays nothing and says nothing.
+TEST_F(FormEdycja, TheSoundTrialSaysWhyNothingPlays) {
+  struct TBezUrzadzenia : platform::IOdtwarzaczDzwieku {
+    void Odtworz(const QString& plik) override {
+      ++proby;
+      Zglos(platform::TBladDzwieku::BrakUrzadzenia, plik);
+    }
+    void Zatrzymaj() override {}
+    int proby = 0;
+  } odtwarzacz;
+  TFolderTestowy folder;
+  folder.Zapisz(QStringLiteral("dzwonek.wav"), "RIFF");
+  Frazy().DodajFraze("dzwiek_brak_urzadzenia", "No audio device");
+  TPrezenterTestowy prezenter;
+  okno.UstawOdtwarzacz(&odtwarzacz);
+  ASSERT_TRUE(okno.WypelnijNowe(-1, false));
+  okno.chWygladDomyslny()->setChecked(false);
+  okno.dzwiekwl()->setChecked(true);
+  for (const QString& plik : {folder.Plik(QStringLiteral("dzwonek.wav")),
+                              folder.Plik(QStringLiteral("dzwonek.wav")),
+                              folder.Plik(QStringLiteral("brak.wav"))}) {
+    okno.dzwiek()->setText(plik);
+    okno.dzwiekwlClick();  // as choosing the file does
+    okno.odtworzdzw()->click();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(odtwarzacz.proby, 2);
+  ASSERT_EQ(prezenter.pokazane.size(), 2u);
+  EXPECT_EQ(prezenter.pokazane[0].rodzaj, komunikat::Ostrzezenie);
+  EXPECT_EQ(prezenter.pokazane[1].tresc, QStringLiteral("No audio device"));
+  okno.UstawOdtwarzacz(nullptr);
 }
 
 TEST_F(FormEdycja, NewWhileOpenDoesNothing) {

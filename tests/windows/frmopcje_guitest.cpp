@@ -109,6 +109,7 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   EXPECT_EQ(okno.cmbRokIleKolumn()->currentText(), QStringLiteral("3"));
   EXPECT_FALSE(okno.chRokPionowo()->isChecked());
   EXPECT_EQ(okno.shKolorRamki()->Kolor(), QColor(0x20, 0x20, 0x80));
+  EXPECT_EQ(okno.cbStylAlarmu()->currentText(), Fraza("Op_StylAlarmu01"));
   EXPECT_FALSE(okno.edFormatDaty()->isEnabled());
   EXPECT_FALSE(okno.edFormatGodziny()->isEnabled());
 
@@ -137,6 +138,7 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   okno.cmbRokIleKolumn()->setCurrentIndex(4);
   okno.chRokPionowo()->setChecked(true);
   okno.shKolorRamki()->UstawKolor(QColor(0xC4, 0xC7, 0xCC));
+  okno.cbStylAlarmu()->setCurrentIndex(1);
   okno.btnZamknij()->click();
 
   EXPECT_EQ(okno.result(), QDialog::Accepted);
@@ -153,6 +155,7 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   EXPECT_EQ(u.column_count, 6);
   EXPECT_TRUE(u.vertical);
   EXPECT_EQ(u.frames, 13420484);
+  EXPECT_EQ(u.alarm_style, AlarmPulpit);
   EXPECT_EQ(k.selected_language, "English");  // only the language command changes it
 }
 
@@ -220,7 +223,8 @@ TEST_F(FrmOpcje, RowsFollowTheGridOnBothPagesAndOnResize) {
                                          okno.pnlHasloGlowne(), okno.speBlokadaHasel()}
                  : std::vector<QWidget*>{okno.cbWygladGuz(), okno.chUkryjCodzienne(),
                                          okno.chZmniejszajPrzyp(), okno.cmbRokIleKolumn(),
-                                         okno.chRokPionowo(), okno.shKolorRamki()};
+                                         okno.chRokPionowo(), okno.shKolorRamki(),
+                                         okno.cbStylAlarmu()};
       for (std::size_t j = 0; j < kontrolki.size(); ++j) {
         const int gora = 10 + 42 * int(j);
         const QLabel* l = okno.Etykieta(kontrolki[j]);

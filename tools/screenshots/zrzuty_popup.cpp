@@ -85,6 +85,17 @@ void Zrzuty(TFormGlowny& glowne) {
   Zapisz(*test, QStringLiteral("popup-test-mode"));
   TFormPrzypomnienie::ZamknijWszystkie(lista);
 
+  // Where the compositor places windows (Wayland): full size at once, the
+  // option panel opening above the buttons in room kept for it.
+  TFormPrzypomnienie::UstawKompozytor(true);
+  auto* wayland = otworz(OkienkoPrzypomnienia, zTrescia, false);
+  Zapisz(*wayland, QStringLiteral("popup-wayland"));
+  wayland->findChild<QCheckBox*>(QStringLiteral("PrzypJeszczeRaz"))->setChecked(true);
+  wayland->btnRozwinClick();
+  Zapisz(*wayland, QStringLiteral("popup-wayland-options"));
+  TFormPrzypomnienie::ZamknijWszystkie(lista);
+  TFormPrzypomnienie::UstawKompozytor(std::nullopt);
+
   for (int animacja = 0; animacja <= 4; ++animacja) {
     const int i = DodajAlarm("Leki", "Dwie tabletki po śniadaniu.", animacja, 2);
     Zapisz(*otworz(OkienkoPrzypomnienia, i, false),

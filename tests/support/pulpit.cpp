@@ -1,0 +1,238 @@
+#include "support/pulpit.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <atomic>
+
+namespace pulpit {
+
+bool Jest(const char* program) {
+  return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty();
+}
+
+bool Czekaj(const std::function<bool()>& warunek, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!warunek()) {
+    if (t.elapsed() > ms) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+  return true;
+}
+
+TProces::~TProces() {
+  if (p.state() == QProcess::NotRunning) return;
+  p.terminate();
+  if (!p.waitForFinished(3000)) {
+    p.kill();
+    p.waitForFinished(3000);
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+TMagistrala::TMagistrala() {
+  if (!Jest("dbus-daemon")) return;
+  // Only this folder's socket, anyone of this user, nothing activated.
+  const QString konfiguracja =
+      QStringLiteral(
+          "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+          "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+          "<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+          "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+          "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+          .arg(folder_.Sciezka().chopped(1).toHtmlEscaped());
+  folder_.Zapisz(QStringLiteral("bus.conf"), konfiguracja.toUtf8());
+  proces_.p.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--config-file=") + folder_.Plik(QStringLiteral("bus.conf")),
+                   QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+  if (!proces_.p.waitForStarted(5000)) return;
+  QByteArray wyjscie;
+  Czekaj([&] {
+    wyjscie += proces_.p.readAllStandardOutput();
+    return wyjscie.contains('\n') || proces_.p.state() != QProcess::Running;
+  });
+  if (!wyjscie.contains('\n')) return;
+  adres_ = QString::fromUtf8(wyjscie.left(wyjscie.indexOf('\n')).trimmed());
+  static std::atomic<int> numer{0};
+  nazwaPolaczenia_ = QStringLiteral("test-bus-%1").arg(++numer);
+  if (!QDBusConnection::connectToBus(adres_, nazwaPolaczenia_).isConnected()) adres_.clear();
+}
+
+TMagistrala::~TMagistrala() {
+  if (!nazwaPolaczenia_.isEmpty()) QDBusConnection::disconnectFromBus(nazwaPolaczenia_);
+}
+
+QDBusConnection TMagistrala::Polaczenie() const { return QDBusConnection(nazwaPolaczenia_); }
+
+bool TMagistrala::MaWlasciciela(const QString& nazwa) const {
+  auto* i = Polaczenie().interface();
+  return i && i->isServiceRegistered(nazwa).value();
+}
+
+// ---------------------------------------------------------------------------
+
+TXvfb::TXvfb(int szerokosc, int wysokosc) {
+  if (!Jest("Xvfb")) return;
+  for (int n = 41; n < 100 && ekran_.isEmpty(); ++n) {
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+    const QString gniazdo = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+    proces_.p.start(QStringLiteral("Xvfb"),
+                    {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                     QStringLiteral("%1x%2x24").arg(szerokosc).arg(wysokosc),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    if (!proces_.p.waitForStarted(5000)) return;
+    Czekaj([&] { return QFileInfo::exists(gniazdo) || proces_.p.state() != QProcess::Running; });
+    if (proces_.p.state() == QProcess::Running && QFileInfo::exists(gniazdo))
+      ekran_ = QStringLiteral(":%1").arg(n);
+    else
+      proces_.p.waitForFinished(3000);  // the display was taken: the next one
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+TDunst::TDunst(const TMagistrala& magistrala, const TXvfb& x) : magistrala_(magistrala) {
+  if (!Jest("dunst") || !Jest("dunstctl") || !magistrala.Dziala() || !x.Dziala()) return;
+  const QString f = folder_.Sciezka();
+  // The menu script keeps what it was offered and answers the line that
+  // holds the wanted label.
+  folder_.Zapisz(QStringLiteral("menu.sh"),
+                 QStringLiteral("#!/bin/sh\ncat > '%1menu.txt'\n"
+                                "grep -F -m1 -f '%1chce.txt' '%1menu.txt'\nexit 0\n")
+                     .arg(f)
+                     .toUtf8());
+  folder_.Zapisz(QStringLiteral("dziennik.sh"),
+                 QStringLiteral("#!/bin/sh\n{ printf '%s|%s|%s|%s|%s' \"$1\" \"$2\" \"$3\" \"$4\" "
+                                "\"$5\" | tr '\\n' '\\r'; echo; } >> '%1pokazane.txt'\n")
+                     .arg(f)
+                     .toUtf8());
+  for (const char* s : {"menu.sh", "dziennik.sh"})
+    QFile::setPermissions(folder_.Plik(QString::fromLatin1(s)),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  folder_.Zapisz(QStringLiteral("dunstrc"),
+                 QStringLiteral("[global]\n    dmenu = %1menu.sh\n[dziennik]\n    script = %1dziennik.sh\n")
+                     .arg(f)
+                     .toUtf8());
+  env_ = QProcessEnvironment::systemEnvironment();
+  env_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), magistrala.Adres());
+  env_.insert(QStringLiteral("DISPLAY"), x.Ekran());
+  env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env_.insert(QStringLiteral("HOME"), f);
+  env_.insert(QStringLiteral("XDG_CONFIG_HOME"), f);
+  proces_.p.setProcessEnvironment(env_);
+  proces_.p.start(QStringLiteral("dunst"), {QStringLiteral("-config"), f + QStringLiteral("dunstrc")});
+  if (!proces_.p.waitForStarted(5000)) return;
+  dziala_ = Czekaj([&] {
+    return magistrala_.MaWlasciciela(QStringLiteral("org.freedesktop.Notifications")) ||
+           proces_.p.state() != QProcess::Running;
+  }) && proces_.p.state() == QProcess::Running;
+}
+
+int TDunst::Dunstctl(const QStringList& argumenty, QString* wyjscie) {
+  QProcess p;
+  p.setProcessEnvironment(env_);
+  p.start(QStringLiteral("dunstctl"), argumenty);
+  // The bus stays served while dunstctl waits for dunst.
+  if (!p.waitForStarted(5000) ||
+      !Czekaj([&] { return p.state() == QProcess::NotRunning; }, 10000)) {
+    p.kill();
+    p.waitForFinished(3000);
+    return -1;
+  }
+  if (wyjscie) *wyjscie = QString::fromUtf8(p.readAllStandardOutput());
+  return p.exitCode();
+}
+
+QStringList TDunst::WybierzAkcje(const QString& etykieta) {
+  folder_.Zapisz(QStringLiteral("chce.txt"), etykieta.toUtf8() + '\n');
+  // A notification just sent may still wait to be shown: the menu is opened
+  // again until it offers the label (a menu without it chooses nothing).
+  QStringList menu;
+  QElapsedTimer t;
+  t.start();
+  do {
+    QFile::remove(folder_.Plik(QStringLiteral("menu.txt")));
+    Dunstctl({QStringLiteral("context")});
+    menu = QString::fromUtf8(folder_.Czytaj(QStringLiteral("menu.txt")))
+               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!menu.filter(etykieta).isEmpty()) break;
+    Czekaj([] { return false; }, 100);
+  } while (t.elapsed() < 5000);
+  return menu;
+}
+
+QStringList TDunst::Pokazane() const {
+  // One line each, the line breaks of the texts kept as carriage returns.
+  return QString::fromUtf8(folder_.Czytaj(QStringLiteral("pokazane.txt")))
+      .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+      .replaceInStrings(QStringLiteral("\r"), QStringLiteral("\n"));
+}
+
+int TDunst::IlePokazanych() {
+  QString wyjscie;
+  if (Dunstctl({QStringLiteral("count"), QStringLiteral("displayed")}, &wyjscie) != 0) return -1;
+  bool ok = false;
+  const int n = wyjscie.trimmed().toInt(&ok);
+  return ok ? n : -1;
+}
+
+// ---------------------------------------------------------------------------
+
+TWeston::TWeston(int szerokosc, int wysokosc) {
+  if (!Jest("weston")) return;
+  gniazdo_ = QStringLiteral("wl-organizer-test");
+  QFile::setPermissions(folder_.Sciezka(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.Sciezka().chopped(1));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.Sciezka().chopped(1));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.remove(QStringLiteral("DISPLAY"));
+  proces_.p.setProcessEnvironment(env);
+  proces_.p.setProcessChannelMode(QProcess::MergedChannels);
+  proces_.p.start(QStringLiteral("weston"),
+                  {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+                   QStringLiteral("--socket=") + gniazdo_,
+                   QStringLiteral("--width=%1").arg(szerokosc),
+                   QStringLiteral("--height=%1").arg(wysokosc), QStringLiteral("--idle-time=0"),
+                   QStringLiteral("--debug")});
+  if (!proces_.p.waitForStarted(5000)) return;
+  const QString gniazdo = folder_.Plik(gniazdo_);
+  dziala_ = Czekaj([&] {
+    return QFileInfo::exists(gniazdo) || proces_.p.state() != QProcess::Running;
+  }) && proces_.p.state() == QProcess::Running;
+  // The shell's own clients (the panel, the background) come up first.
+  if (dziala_) QThread::msleep(300);
+}
+
+QImage TWeston::Zrzut() {
+  if (!dziala_ || !Jest("weston-screenshooter")) return {};
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.Sciezka().chopped(1));
+  env.insert(QStringLiteral("WAYLAND_DISPLAY"), gniazdo_);
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(zrzuty_.Sciezka());
+  for (const QString& stary : QDir(zrzuty_.Sciezka()).entryList({QStringLiteral("*.png")}))
+    QFile::remove(zrzuty_.Plik(stary));
+  p.start(QStringLiteral("weston-screenshooter"), {});
+  if (!p.waitForStarted(5000) || !Czekaj([&] { return p.state() == QProcess::NotRunning; })) {
+    p.kill();
+    p.waitForFinished(3000);
+    return {};
+  }
+  const QStringList pliki = QDir(zrzuty_.Sciezka()).entryList({QStringLiteral("*.png")});
+  return pliki.isEmpty() ? QImage() : QImage(zrzuty_.Plik(pliki.constFirst()));
+}
+
+}  // namespace pulpit
