@@ -93,7 +93,9 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
   // The top panel: the year and the zoom.
   pnlGora_ = new QWidget(this);
   pnlGora_->setObjectName(QStringLiteral("pnlGora"));
-  pnlGora_->setAutoFillBackground(true);
+  // Painted in the frame colour by the view (not through its palette, which
+  // the controls on it would inherit).
+  pnlGora_->installEventFilter(this);
   pnlGora_->setFixedHeight(kWysokoscPanelu);
   spWybranyRok_ = new QSpinBox(pnlGora_);
   spWybranyRok_->setObjectName(QStringLiteral("spWybranyRok"));
@@ -179,10 +181,11 @@ void TfrmRok::odswiezwszystkieteksty() {
 }
 
 void TfrmRok::UstawKolorRamki(const QColor& kolor) {
-  QPalette paleta = pnlGora_->palette();
-  paleta.setColor(QPalette::Window, kolor);
-  paleta.setColor(QPalette::WindowText, KolorTekstuNaRamce(kolor));
-  pnlGora_->setPalette(paleta);
+  // Only the label stands on the frame itself: the year field and the
+  // slider keep the desktop's colours, whatever the frame's.
+  kolorRamki_ = kolor;
+  UstawTekstNaRamce(*lbPowiekszenie_, kolor, QPalette::WindowText);
+  pnlGora_->update();
 }
 
 void TfrmRok::UstawKolorTla() {
@@ -375,6 +378,10 @@ bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
 }
 
 bool TfrmRok::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt == pnlGora_ && e->type() == QEvent::Paint) {
+    QPainter(pnlGora_).fillRect(pnlGora_->rect(), kolorRamki_);
+    return true;
+  }
   if (obiekt != pntRok_) return QWidget::eventFilter(obiekt, e);
   switch (e->type()) {
     case QEvent::Paint: {

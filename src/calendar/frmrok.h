@@ -91,6 +91,7 @@ class TfrmRok : public QWidget {
   int DuzyKrok() const { return duzyKrok_; }
 
   QWidget* pnlGora() const { return pnlGora_; }
+  QColor KolorRamki() const { return kolorRamki_; }
   QSpinBox* spWybranyRok() const { return spWybranyRok_; }
   QLabel* lbPowiekszenie() const { return lbPowiekszenie_; }
   QSlider* trPowiekszenie() const { return trPowiekszenie_; }
@@ -123,6 +124,7 @@ class TfrmRok : public QWidget {
   int duzyKrok_ = 1;
   int resztaKolka_ = 0;  // Ctrl+wheel turn not yet used for a zoom step
 
+  QColor kolorRamki_;
   QWidget* pnlGora_ = nullptr;
   QSpinBox* spWybranyRok_ = nullptr;
   QLabel* lbPowiekszenie_ = nullptr;

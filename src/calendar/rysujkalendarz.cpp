@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calendar/kalendarz.h"
+#include "controls/czcionki.h"
 #include "controls/listaobrazow.h"
 #include "lang/frazy.h"
 #include "platform/zegar.h"
@@ -136,19 +137,6 @@ void RysujZnaki(QPainter& p, const TListaObrazow& ikony, const std::vector<int>&
 
 }  // namespace
 
-QFont CzcionkaTahoma(int rozmiar, bool pogrubiona) {
-  QFont f;
-  // Without Tahoma: fonts of about its width, so that numbers fit their cells.
-  f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
-                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                 QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                 QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPixelSize(std::max(1, rozmiar));
-  f.setBold(pogrubiona);
-  return f;
-}
-
 void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor) {
   p.fillRect(r, Gradient(r, kolor));
 }
@@ -164,7 +152,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   p.setClipRect(obszar, Qt::IntersectClip);
   p.fillRect(obszar, tlo);
   p.setPen(Qt::black);
-  p.setFont(CzcionkaTahoma(kRozmiarNapisow));
+  p.setFont(CzcionkaPulpitu(kRozmiarNapisow));
   if (k.SzerokoscKratki <= 0 || k.WysokoscKratki <= 0) {
     p.restore();
     return;
@@ -173,10 +161,10 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   // Month name in the top margin (the year view).
   if (k.PokazNazweMiesiaca) {
     const int rozmiar =
-        k.PokazNazwyDni ? k.MarginesGorny - QFontMetrics(CzcionkaTahoma(kRozmiarNapisow)).height()
+        k.PokazNazwyDni ? k.MarginesGorny - QFontMetrics(CzcionkaPulpitu(kRozmiarNapisow)).height()
                         : k.MarginesGorny;
     if (rozmiar > 0) {
-      p.setFont(CzcionkaTahoma(rozmiar));
+      p.setFont(CzcionkaPulpitu(rozmiar));
       Napis(p, k.Lewo + k.MarginesLewy, k.Gora, FrazaNr("mies_", k.Miesiac));
     }
   }
@@ -185,7 +173,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   // the text lets the baseline sink towards the grid so the letters stay
   // whole.
   if (k.PokazNazwyDni) {
-    const QFont f = CzcionkaTahoma(kRozmiarNapisow);
+    const QFont f = CzcionkaPulpitu(kRozmiarNapisow);
     const QFontMetrics fm(f);
     int linia = k.Y(0) - fm.descent();
     if (const int brak = k.Gora - (linia - fm.capHeight()); brak > 0)
@@ -201,7 +189,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
 
   // Week numbers in the left margin, made smaller when the widest of them
   // would not fit there.
-  QFont fTygodnia = CzcionkaTahoma(std::min(rozmiarKratki, 20));
+  QFont fTygodnia = CzcionkaPulpitu(std::min(rozmiarKratki, 20));
   const int miejsce = k.X(0) - 3 - k.Lewo;
   if (const int szer = QFontMetrics(fTygodnia).horizontalAdvance(QStringLiteral("53"));
       szer > miejsce && miejsce > 0)
@@ -229,8 +217,8 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
 
   const int s = std::min(rozmiarKratki - 2, ikony.Szerokosc());
   const int t = ikony.Szerokosc() > 0 ? int(std::lround(3.0 * s / ikony.Szerokosc())) : 0;
-  const QFont zwykla = CzcionkaTahoma(rozmiarKratki);
-  const QFont gruba = CzcionkaTahoma(rozmiarKratki, true);
+  const QFont zwykla = CzcionkaPulpitu(rozmiarKratki);
+  const QFont gruba = CzcionkaPulpitu(rozmiarKratki, true);
 
   struct TKomorka {
     int wiersz, kolumna, n, dzien;
@@ -399,10 +387,10 @@ class TMiaraTekstu {
 class TMiaraDokladna final : public TMiaraTekstu {
  public:
   int Szerokosc(int rozmiar, const QString& tekst) const override {
-    return QFontMetrics(CzcionkaTahoma(rozmiar)).horizontalAdvance(tekst);
+    return QFontMetrics(CzcionkaPulpitu(rozmiar)).horizontalAdvance(tekst);
   }
   int OdstepLinii(int rozmiar) const override {
-    return QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing();
+    return QFontMetrics(CzcionkaPulpitu(rozmiar)).lineSpacing();
   }
 };
 
@@ -421,7 +409,7 @@ class TMiaraSzacowana final : public TMiaraTekstu {
 
  private:
   static constexpr int kWzorzec = 100;
-  QFontMetrics wzorzec_{CzcionkaTahoma(kWzorzec)};
+  QFontMetrics wzorzec_{CzcionkaPulpitu(kWzorzec)};
 };
 
 // The sizes of a day header.
@@ -548,8 +536,8 @@ int RysujDate(QPainter& p, const QRect& b, const QDate& dzien, const TTekstyDnia
     p.setFont(f);
     Napis(p, x, y, tekst);
   };
-  const QFont fDuzy = CzcionkaTahoma(r.duzy), fGorny = CzcionkaTahoma(r.Gorny()),
-              fDolny = CzcionkaTahoma(r.Dolny());
+  const QFont fDuzy = CzcionkaPulpitu(r.duzy), fGorny = CzcionkaPulpitu(r.Gorny()),
+              fDolny = CzcionkaPulpitu(r.Dolny());
   const auto szerszy = [&](const QString& gora, const QString& dol) {
     return std::max(QFontMetrics(fGorny).horizontalAdvance(gora),
                     QFontMetrics(fDolny).horizontalAdvance(dol));
@@ -579,7 +567,7 @@ int RysujImiona(QPainter& p, const QRect& b, QRect pole, const QStringList& imio
                 const TRozmiaryDnia& r, bool podpis) {
   const QString tekst = TekstImienin(imiona, r.liniiImion);
   const int flagi = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
-  p.setFont(CzcionkaTahoma(r.imion));
+  p.setFont(CzcionkaPulpitu(r.imion));
   if (podpis) {
     const QRect zmierzony = p.boundingRect(pole, flagi, tekst);
     pole = QRect(QPoint(pole.right() - zmierzony.width() + 1, pole.top()), zmierzony.size());
@@ -596,8 +584,8 @@ int RysujImiona(QPainter& p, const QRect& b, QRect pole, const QStringList& imio
 // ascent), from the left of the box up to `prawa`.
 void RysujPodpis(QPainter& p, const QRect& b, const QString& podpis, int rozmiar,
                  const TRozmiaryDnia& r, int prawa) {
-  p.setFont(CzcionkaTahoma(rozmiar));
-  const int gora = b.top() + std::min(r.duzy, QFontMetrics(CzcionkaTahoma(r.duzy)).ascent() + 2);
+  p.setFont(CzcionkaPulpitu(rozmiar));
+  const int gora = b.top() + std::min(r.duzy, QFontMetrics(CzcionkaPulpitu(r.duzy)).ascent() + 2);
   const QRect pole(QPoint(b.left() + 7, gora), QPoint(prawa, b.bottom()));
   p.drawText(pole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, podpis);
 }

@@ -6,7 +6,7 @@
 // Font sizes are pixel sizes: the layout rules derive them from the pixel
 // sizes of the cells and boxes (a text of size n stands n pixels high from
 // its top to its baseline), so the pictures scale with the area and not with
-// the desktop's font settings.
+// the desktop's font settings; the typeface is the desktop's (CzcionkaPulpitu).
 
 #include <QColor>
 #include <QDate>
@@ -19,9 +19,6 @@ class QPainter;
 class QWidget;
 class TKalendarz;
 class TListaObrazow;
-
-// "Tahoma" (or the closest sans-serif font there is) of `rozmiar` pixels.
-QFont CzcionkaTahoma(int rozmiar, bool pogrubiona = false);
 
 // Paints the month into the calendar's area (Lewo, Gora, Szerokosc,
 // Wysokosc) on the painter. `kontrolka` is the widget painted on (nothing is

@@ -411,7 +411,7 @@ void TFormPrzypomnienia::pntWybDzienPaint() {
   // The day number takes the box's height; with the fonts at hand its
   // baseline must stay inside the box, so the box shrinks until it does.
   const int wysokosc =
-      NajwiekszyRozmiarCzcionki(CzcionkaTahoma(h + 3), h + 3, 12, h - 2,
+      NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(h + 3), h + 3, 12, h - 2,
                                 [](const QFont& f) { return QFontMetrics(f).ascent() - 3; });
   RysujDzien(p, QRect(30, -3, w - 31, wysokosc), dzien, QString(), false, {});
 }

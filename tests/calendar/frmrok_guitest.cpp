@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QToolButton>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -261,8 +263,17 @@ TEST_F(WidokRoku, UnknownColumnCountIsStoredBackAsOne) {
 
 TEST_F(WidokRoku, FrameColourBehindTheTopPanel) {
   widok_->UstawKolorRamki(QColor(0x20, 0x30, 0x60));
-  EXPECT_EQ(widok_->pnlGora()->palette().color(QPalette::Window), QColor(0x20, 0x30, 0x60));
+  const QImage panel = widok_->pnlGora()->grab().toImage();
+  EXPECT_EQ(panel.pixelColor(panel.width() / 2, 1), QColor(0x20, 0x30, 0x60));
   EXPECT_EQ(widok_->lbPowiekszenie()->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // The controls on it keep the desktop's colours: the year field's arrows
+  // and text do not turn white on its white face.
+  const QPalette pulpit = QApplication::palette();
+  for (QWidget* w : {static_cast<QWidget*>(widok_->spWybranyRok()),
+                     static_cast<QWidget*>(widok_->trPowiekszenie())})
+    for (const auto rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                            QPalette::Window, QPalette::Button, QPalette::Base})
+      EXPECT_EQ(w->palette().color(rola), pulpit.color(rola)) << w->objectName().toStdString();
   widok_->UstawKolorRamki(QColor(0xC4, 0xC6, 0xCC));
   EXPECT_EQ(widok_->lbPowiekszenie()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
@@ -294,6 +305,38 @@ TEST(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
     rok.pntRokDblClick(Punkt(rok, 9, 20).x(), Punkt(rok, 9, 20).y());
     EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
     EXPECT_EQ(okno.WybranyDzien(), QDate(2027, 9, 20));
+    okno.ZapiszWszystko();
+  }
+  Frazy().Wyczysc();
+}
+
+// A dark frame colour in the main window: the frame is painted around the
+// calendar and behind the year view's top panel, and no control inside
+// takes a colour from it.
+TEST(RokWOknieGlownym, ADarkFrameColourReachesNoInnerControl) {
+  TSrodowiskoOknaGlownego srodowisko;
+  TPrezenterTestowy prezenter;
+  srodowisko.OstatniProfil(QStringLiteral("Ewa"));
+  {
+    TFormGlowny okno(true);
+    okno.start();
+    okno.resize(1000, 700);
+    okno.show();
+    Ustawienia().frames = 0x602020;
+    okno.ZastosujKolorRamek();
+    okno.pokazramke(TFormGlowny::StronaRoku);
+    QApplication::processEvents();
+    const QPalette pulpit = QApplication::palette();
+    const TPanelKalendarza& kal = *okno.PanelKalendarza();
+    const TfrmRok& rok = *okno.FrmRok();
+    QWidget* const wewnatrz[] = {kal.Button1(),         kal.wybdzien(),   kal.wybmies(),
+                                 kal.wybrok(),          kal.Button2(),    kal.btnPokazDzisiaj(),
+                                 kal.btnCalyRok(),      rok.spWybranyRok(), rok.trPowiekszenie()};
+    for (QWidget* w : wewnatrz)
+      for (const auto rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                              QPalette::Button, QPalette::Base})
+        EXPECT_EQ(w->palette().color(rola), pulpit.color(rola)) << w->objectName().toStdString();
+    EXPECT_EQ(rok.KolorRamki(), QColor(0x20, 0x20, 0x60));
     okno.ZapiszWszystko();
   }
   Frazy().Wyczysc();

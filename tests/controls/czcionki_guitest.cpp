@@ -50,14 +50,14 @@ TEST(NajwiekszyRozmiarCzcionki, FitsAndIsAtMostOnePixelBelowTryingEverySize) {
       for (int granica : {400, 200, 120, 90, 60, 30, 0}) {
         SCOPED_TRACE(t.toStdString() + " od " + std::to_string(od) + " w " +
                      std::to_string(granica));
-        Sprawdz(CzcionkaTahoma(od), od, 9, granica, szer);
+        Sprawdz(CzcionkaPulpitu(od), od, 9, granica, szer);
       }
     }
   }
   // Any measure: the ascent of the day number fitting a box.
   const auto wznios = [](const QFont& f) { return QFontMetrics(f).ascent() - 3; };
   for (int h : {10, 30, 64}) {
-    Sprawdz(CzcionkaTahoma(h + 3), h + 3, 12, h - 2, wznios);
+    Sprawdz(CzcionkaPulpitu(h + 3), h + 3, 12, h - 2, wznios);
   }
 }
 
