@@ -580,14 +580,49 @@ int RysujImiona(QPainter& p, const QRect& b, QRect pole, const QStringList& imio
   return pole.left();
 }
 
-// Draws the caption under the day number (its digits end at the font's
-// ascent), from the left of the box up to `prawa`.
+// The space between the day number's digits and the caption under them.
+int OdstepPodpisu(int rozmiarPodpisu) { return std::max(2, rozmiarPodpisu / 4); }
+
+// How far down the date reaches from the box's top at the day number's
+// size: the number is drawn with its line's top at the box's top, so its
+// digits end at the font's ascent (a round digit a little lower, one pixel
+// more at a higher screen scale); the year and the day of the year stand
+// from half its size down.
+int DolDaty(const QFont& duzy, const QString& numer) {
+  const QFontMetrics fm(duzy);
+  const int g = duzy.pixelSize();
+  const QFont dolny = CzcionkaPulpitu((g - g / 2) * 80 / 100);
+  return std::max(fm.ascent() + std::max(0, fm.tightBoundingRect(numer).bottom() + 2),
+                  g / 2 + QFontMetrics(dolny).height());
+}
+
+// The largest size up to `rozmiar` at which the date and the caption's line
+// under the number stand in a box `wysokosc` high. Fonts differ in how far
+// their ascent reaches, so the date is measured, not taken to end at its
+// pixel size.
+int RozmiarNumeruWPudelku(int rozmiar, int wysokosc, int rozmiarPodpisu, const QString& numer) {
+  const int podpis = rozmiarPodpisu > 0 ? OdstepPodpisu(rozmiarPodpisu) +
+                                              QFontMetrics(CzcionkaPulpitu(rozmiarPodpisu)).height()
+                                        : 0;
+  return NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiar), rozmiar, 1, wysokosc - podpis,
+                                   [&numer](const QFont& f) { return DolDaty(f, numer); });
+}
+
+// Draws the caption under the day number's digits, from the left of the box
+// up to `prawa`.
 void RysujPodpis(QPainter& p, const QRect& b, const QString& podpis, int rozmiar,
                  const TRozmiaryDnia& r, int prawa) {
   p.setFont(CzcionkaPulpitu(rozmiar));
-  const int gora = b.top() + std::min(r.duzy, QFontMetrics(CzcionkaPulpitu(r.duzy)).ascent() + 2);
+  const int gora = b.top() + QFontMetrics(CzcionkaPulpitu(r.duzy)).ascent() + OdstepPodpisu(rozmiar);
   const QRect pole(QPoint(b.left() + 7, gora), QPoint(prawa, b.bottom()));
-  p.drawText(pole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, podpis);
+  const int flagi = Qt::AlignLeft | Qt::AlignTop;
+  const QFontMetrics fm(p.font());
+  // Wrapped where the lines fit; else one line that ends in an ellipsis,
+  // never a line cut in half by the frame.
+  if (fm.boundingRect(pole, flagi | Qt::TextWordWrap, podpis).height() <= pole.height())
+    p.drawText(pole, flagi | Qt::TextWordWrap, podpis);
+  else
+    p.drawText(pole, flagi, fm.elidedText(podpis.simplified(), Qt::ElideRight, pole.width()));
 }
 
 }  // namespace
@@ -604,6 +639,8 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   r.naturalny = r.duzy = std::min(wysokosc, 85);
   r.imion = std::clamp(wysokosc / 6, 14, 18);
   if (imiona) r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
+  // The number and the caption under it stay inside the box.
+  r.duzy = std::min(r.duzy, RozmiarNumeruWPudelku(r.duzy, b.height(), rozmiarPodpisu, teksty.numer));
   if (r.duzy <= 0) return;
 
   p.save();

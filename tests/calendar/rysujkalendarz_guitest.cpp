@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 
@@ -177,6 +179,51 @@ TEST_F(RysujKalendarz, NamesAreSpreadOverTheLines) {
       {piec, 4, "Name days:\nAla, Ola,\nEwa, Jan,\nPiotr"},
   };
   for (const auto& p : przypadki) EXPECT_EQ(TekstImienin(p.imiona, p.linie), p.tekst) << p.linie;
+}
+
+// The day header stays inside its box: the day number, the caption under
+// it and the names, at the heights the top panel takes (50 … 150 pixels
+// less its frame), narrow and wide, at 1× and 2×, in both languages and in
+// whichever of a few desktop typefaces is installed (their ascents differ).
+TEST_F(RysujKalendarz, DayHeaderStaysInsideItsBox) {
+  const QString folder = FolderJezykow();
+  const QFont czcionka = QApplication::font();
+  UstawFolderJezykow(QStringLiteral(ORGANIZER_SOURCE_DIR "/Lng/"));
+  const QStringList imiona = {"Celina", "Ireneusz", "Maksymin", "Mścigniewa", "Nina", "Walerian"};
+  QStringList kroje = {czcionka.family()};
+  for (const QString& k : {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("Noto Sans")})
+    if (QFontDatabase::hasFamily(k)) kroje << k;
+  for (const QString& kroj : kroje)
+  for (const char* jezyk : {"Polski", "English"}) {
+    QApplication::setFont(QFont(kroj, czcionka.pointSize()));
+    ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(jezyk)));
+    for (const qreal skala : {1.0, 2.0})
+      for (const int wysokosc : {34, 50, 74, 100, 134})
+        for (const int szerokosc : {260, 700})
+          for (const QString& podpis : {QString(), QStringLiteral("Narodowe Święto Niepodległości")}) {
+            const QRect pudelko(10, 10, szerokosc, wysokosc);
+            QImage obraz(QSize(szerokosc + 20, wysokosc + 20) * skala, QImage::Format_RGB32);
+            obraz.setDevicePixelRatio(skala);
+            obraz.fill(Qt::white);
+            {
+              QPainter p(&obraz);
+              RysujDzien(p, pudelko, QDate(2026, 12, 15), podpis, true, imiona);
+            }
+            const QRect wnetrze(QPoint(pudelko.topLeft()) * skala,
+                                QPoint(pudelko.bottomRight() + QPoint(1, 1)) * skala -
+                                    QPoint(1, 1));
+            int poza = 0;
+            for (int y = 0; y < obraz.height(); ++y)
+              for (int x = 0; x < obraz.width(); ++x)
+                if (!wnetrze.contains(x, y) && obraz.pixel(x, y) != qRgb(255, 255, 255)) ++poza;
+            EXPECT_EQ(poza, 0) << kroj.toStdString() << " " << jezyk << " " << skala << "x " << szerokosc << "×" << wysokosc
+                               << " " << podpis.toStdString();
+          }
+  }
+  QApplication::setFont(czcionka);
+  Frazy().Wyczysc();
+  UstawFolderJezykow(folder);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Choosing a font size by measuring gives what trying every size gives, or
 // one pixel less.
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,20 @@ TEST(NajwiekszyRozmiarCzcionki, FitsAndIsAtMostOnePixelBelowTryingEverySize) {
   for (int h : {10, 30, 64}) {
     Sprawdz(CzcionkaPulpitu(h + 3), h + 3, 12, h - 2, wznios);
   }
+}
+
+// The painted controls draw in the typeface the rest of the window shows:
+// the desktop's, whatever family it is.
+TEST(CzcionkaPulpitu, IsTheApplicationFontsTypefaceAtAPixelSize) {
+  const QFont przed = QApplication::font();
+  for (const QString& kroj : {przed.family(), QStringLiteral("DejaVu Serif")}) {
+    QApplication::setFont(QFont(kroj, 11));
+    const QFont f = CzcionkaPulpitu(23, true);
+    EXPECT_EQ(f.pixelSize(), 23);
+    EXPECT_TRUE(f.bold());
+    EXPECT_EQ(QFontInfo(f).family(), QFontInfo(QApplication::font()).family()) << kroj.toStdString();
+  }
+  QApplication::setFont(przed);
 }
 
 }  // namespace
