@@ -49,7 +49,7 @@ int PoprawnaLiczbaKolumn(int kolumny) {
 }
 
 void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc,
-                  int kolumny, bool pionowo, int przesuniecie) {
+                  int kolumny, bool pionowo, int przesuniecie, const TMiaraCzcionki& miara) {
   const int c = PoprawnaLiczbaKolumn(kolumny);
   const int r = 12 / c;
   const int a = (szerokosc - (c + 1) * kOdstep) / c;
@@ -76,9 +76,12 @@ void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysok
     k.Wysokosc = b;
     k.PokazNazwyDni = wiersz == 0;
     k.MarginesLewy = 22;
-    k.MarginesGorny = (wiersz == 0 ? 14 : 0) + b / 12 + 1;
     k.MarginesPrawy = 1;
     k.MarginesDolny = 1;
+    // The month's name (and in the first row the day names) in a margin of
+    // their own height, clear of the cells.
+    k.MarginesGorny =
+        NaglowekMiesiaca(a, b, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni, miara).wysokosc;
   }
 }
 
