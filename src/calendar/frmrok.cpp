@@ -179,7 +179,7 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
 void TfrmRok::odswiezwszystkieteksty() {
   lbPowiekszenie_->setText(Fraza("RokPowiekszenie"));
   trPowiekszenie_->setAccessibleName(Fraza("RokPowiekszenie"));
-  spWybranyRok_->setAccessibleName(Fraza("Caly_rok"));
+  spWybranyRok_->setAccessibleName(Fraza("kal_rok"));
   pntRok_->setAccessibleName(Fraza("Caly_rok"));
 }
 

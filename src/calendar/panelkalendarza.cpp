@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calendar/dostepnosc.h"
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/ikonyprogramu.h"
@@ -165,6 +166,7 @@ TPanelKalendarza::TPanelKalendarza(TKalendarz& kalendarz, QWidget* parent)
   wiersz->addWidget(button2_);
 
   pntKalendarz_ = new TPoleKalendarza(this);
+  pntKalendarz_->model = &k_;
 
   pnlPodKalendarzem_ = new QWidget(this);
   pnlPodKalendarzem_->setObjectName(QStringLiteral("pnlPodKalendarzem"));
@@ -231,6 +233,12 @@ void TPanelKalendarza::OdswiezTeksty() {
   button2_->setToolTip(Fraza("Nastpny_miesic"));
   button2_->setAccessibleName(button2_->toolTip());
   btnCalyRok_->setText(Fraza("Caly_rok"));
+  wybdzien_->setAccessibleName(Fraza("kal_dzien"));
+  // On Linux a combo box is named by its text: what it holds is said by its
+  // description.
+  wybmies_->setAccessibleName(Fraza("kal_miesiac"));
+  wybmies_->setAccessibleDescription(Fraza("kal_miesiac"));
+  wybrok_->setAccessibleName(Fraza("kal_rok"));
 }
 
 int TPanelKalendarza::SzerokoscWyborow() const {
@@ -264,6 +272,7 @@ void TPanelKalendarza::UstawKolorTla(const QColor& kolor) {
 void TPanelKalendarza::odswiezkalendarz() {
   pntKalendarz_->update();
   PokazDate(true);
+  ZglosWybranyDzien(pntKalendarz_);
 }
 
 void TPanelKalendarza::PokazDzisiaj() {

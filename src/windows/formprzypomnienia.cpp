@@ -15,10 +15,12 @@
 
 #include <algorithm>
 
+#include "calendar/dostepnosc.h"
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/czcionki.h"
 #include "controls/ikonyprogramu.h"
+#include "lang/frazy.h"
 #include "model/ikony.h"
 #include "model/kolekcje.h"
 #include "controls/obrazy.h"
@@ -229,7 +231,7 @@ void TFormPrzypomnienia::odswiez() {
   for (QAction* a : {edycja_, usun_, duplikuj_})
     if (a) a->setEnabled(wlaczone);
 
-  pntWybDzien_->update();
+  OdswiezWybranyDzien();
   if (OnLiczniki) OnLiczniki(widok_.ileZwyklych, widok_.ileOkazji);
 
   // The selection comes back to the selected reminder, wherever its row is
@@ -319,7 +321,15 @@ void TFormPrzypomnienia::UstawTekstKolejki(const QString& tekst) { lbNastepne_->
 void TFormPrzypomnienia::odswiezwszystkieteksty() {
   // The row texts carry phrases (birthdays, repetitions).
   if (zbudowany_) odswiez();
+  OdswiezWybranyDzien();
+}
+
+void TFormPrzypomnienia::OdswiezWybranyDzien() {
   pntWybDzien_->update();
+  // The painted caption, in words for a screen reader.
+  pntWybDzien_->setAccessibleName(Fraza("kal_wybrany_dzien"));
+  pntWybDzien_->setAccessibleDescription(
+      OpisDaty(QDate(kalendarz_.Rok, kalendarz_.Miesiac, kalendarz_.Dzien)));
 }
 
 // ---------------------------------------------------------------------------

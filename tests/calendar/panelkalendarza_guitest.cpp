@@ -269,7 +269,9 @@ TEST_F(PanelKalendarza, TheMonthListHoldsItsLongestNameWhole) {
     QApplication::processEvents();
     EXPECT_EQ(panel_.Button1()->isVisible(), strzalki) << jezyk << " " << szerokosc;
     EXPECT_EQ(panel_.Button2()->isVisible(), strzalki) << jezyk << " " << szerokosc;
-    if (strzalki) EXPECT_LE(panel_.Button2()->geometry().right(), panel_.width() - 1);
+    if (strzalki) {
+      EXPECT_LE(panel_.Button2()->geometry().right(), panel_.width() - 1);
+    }
     QComboBox& lista = *panel_.wybmies();
     QString najdluzsza;
     for (int m = 1; m <= 12; ++m) {
