@@ -554,6 +554,20 @@ class TDoborRozmiarow {
   TBlokImion szacowane_, dokladne_;
 };
 
+// A date without names in a box `szerokosc` wide: the weekday and the day
+// of the year make way first, then the date shrinks (down to half its
+// size), found by the estimate and confirmed by the fonts.
+TRozmiaryDnia ZmiescDate(const TTekstyDnia& t, TRozmiaryDnia r, int szerokosc) {
+  const TMiaraSzacowana szacunek;
+  const TMiaraDokladna dokladna;
+  if (SzerokoscDaty(dokladna, t, r) <= szerokosc) return r;
+  r.tydzien = false;
+  const int najmniejszy = std::max(1, r.naturalny / 2);
+  while (r.duzy > najmniejszy && SzerokoscDaty(szacunek, t, r) > szerokosc) --r.duzy;
+  while (r.duzy > najmniejszy && SzerokoscDaty(dokladna, t, r) > szerokosc) --r.duzy;
+  return r;
+}
+
 // Draws the date at the box's top left: the day number in the colour of the
 // kind of day, then month over year and weekday over day of the year.
 // Returns where the date ends on the right.
@@ -665,7 +679,10 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   TRozmiaryDnia r;
   r.naturalny = r.duzy = std::min(wysokosc, 85);
   r.imion = std::clamp(wysokosc / 6, 14, 18);
-  if (imiona) r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
+  if (imiona)
+    r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
+  else
+    r = ZmiescDate(teksty, r, b.width());
   // The number and the caption under it stay inside the box.
   r.duzy = std::min(r.duzy, RozmiarNumeruWPudelku(r.duzy, b.height(), rozmiarPodpisu, teksty.numer));
   if (r.duzy <= 0) return;
