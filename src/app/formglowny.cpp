@@ -81,9 +81,8 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
   setWindowIcon(IkonaZPliku(QStringLiteral(":/app/organizer.svg")));
   setMinimumSize(200, 200);
   resize(833, 531);
-  QFont f(QStringLiteral("Tahoma"));
-  f.setPointSizeF(QApplication::font().pointSizeF());
-  setFont(f);
+  // The window keeps the desktop's font: one typeface with the menus and
+  // dialogs (the painted controls take its family too).
 
   // Every grid's design widths, before any profile's settings are read:
   // the settings then hold the widths of pages not built yet too.

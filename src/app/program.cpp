@@ -15,6 +15,7 @@
 
 #include "app/formglowny.h"
 #include "app/probastartu.h"
+#include "calendar/dostepnosc.h"
 #include "controls/listaobrazow.h"
 #include "controls/obrazy.h"
 #include "lang/komunikat_qt.h"
@@ -23,7 +24,11 @@
 #include "platform/sesjaokien.h"
 #include "platform/zasoby.h"
 
-void InicjujZasoby() { Q_INIT_RESOURCE(organizer); }
+void InicjujZasoby() {
+  Q_INIT_RESOURCE(organizer);
+  // The painted calendar controls speak to screen readers.
+  ZainstalujDostepnoscKalendarza();
+}
 
 bool StartUkryty(const QStringList& argumenty) {
   return argumenty.size() > 1 && argumenty.at(1).toUpper() == QStringLiteral("T");

@@ -49,7 +49,7 @@ int PoprawnaLiczbaKolumn(int kolumny) {
 }
 
 void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc,
-                  int kolumny, bool pionowo, int przesuniecie) {
+                  int kolumny, bool pionowo, int przesuniecie, const TMiaraCzcionki& miara) {
   const int c = PoprawnaLiczbaKolumn(kolumny);
   const int r = 12 / c;
   const int a = (szerokosc - (c + 1) * kOdstep) / c;
@@ -76,9 +76,12 @@ void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysok
     k.Wysokosc = b;
     k.PokazNazwyDni = wiersz == 0;
     k.MarginesLewy = 22;
-    k.MarginesGorny = (wiersz == 0 ? 14 : 0) + b / 12 + 1;
     k.MarginesPrawy = 1;
     k.MarginesDolny = 1;
+    // The month's name (and in the first row the day names) in a margin of
+    // their own height, clear of the cells.
+    k.MarginesGorny =
+        NaglowekMiesiaca(a, b, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni, miara).wysokosc;
   }
 }
 
@@ -93,7 +96,9 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
   // The top panel: the year and the zoom.
   pnlGora_ = new QWidget(this);
   pnlGora_->setObjectName(QStringLiteral("pnlGora"));
-  pnlGora_->setAutoFillBackground(true);
+  // Painted in the frame colour by the view (not through its palette, which
+  // the controls on it would inherit).
+  pnlGora_->installEventFilter(this);
   pnlGora_->setFixedHeight(kWysokoscPanelu);
   spWybranyRok_ = new QSpinBox(pnlGora_);
   spWybranyRok_->setObjectName(QStringLiteral("spWybranyRok"));
@@ -174,15 +179,16 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
 void TfrmRok::odswiezwszystkieteksty() {
   lbPowiekszenie_->setText(Fraza("RokPowiekszenie"));
   trPowiekszenie_->setAccessibleName(Fraza("RokPowiekszenie"));
-  spWybranyRok_->setAccessibleName(Fraza("Caly_rok"));
+  spWybranyRok_->setAccessibleName(Fraza("kal_rok"));
   pntRok_->setAccessibleName(Fraza("Caly_rok"));
 }
 
 void TfrmRok::UstawKolorRamki(const QColor& kolor) {
-  QPalette paleta = pnlGora_->palette();
-  paleta.setColor(QPalette::Window, kolor);
-  paleta.setColor(QPalette::WindowText, KolorTekstuNaRamce(kolor));
-  pnlGora_->setPalette(paleta);
+  // Only the label stands on the frame itself: the year field and the
+  // slider keep the desktop's colours, whatever the frame's.
+  kolorRamki_ = kolor;
+  UstawTekstNaRamce(*lbPowiekszenie_, kolor, QPalette::WindowText);
+  pnlGora_->update();
 }
 
 void TfrmRok::UstawKolorTla() {
@@ -375,6 +381,10 @@ bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
 }
 
 bool TfrmRok::eventFilter(QObject* obiekt, QEvent* e) {
+  if (obiekt == pnlGora_ && e->type() == QEvent::Paint) {
+    QPainter(pnlGora_).fillRect(pnlGora_->rect(), kolorRamki_);
+    return true;
+  }
   if (obiekt != pntRok_) return QWidget::eventFilter(obiekt, e);
   switch (e->type()) {
     case QEvent::Paint: {

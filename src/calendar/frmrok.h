@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "calendar/kalendarz.h"
+#include "calendar/rysujkalendarz.h"
 
 class QLabel;
 class QPainter;
@@ -33,9 +34,11 @@ int PoprawnaLiczbaKolumn(int kolumny);
 // (0 or negative, the scroll offset). With `pionowo`, or with one column,
 // the months run down the columns and only the top month of a column shows
 // the previous month's days and only the bottom one the next month's;
-// otherwise they run along the rows and every month shows both.
+// otherwise they run along the rows and every month shows both. Each
+// month's top margin holds its header (NaglowekMiesiaca, by `miara`).
 void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc,
-                  int kolumny, bool pionowo, int przesuniecie);
+                  int kolumny, bool pionowo, int przesuniecie,
+                  const TMiaraCzcionki& miara = MiaraPulpitu());
 
 class TfrmRok : public QWidget {
   Q_OBJECT
@@ -91,6 +94,7 @@ class TfrmRok : public QWidget {
   int DuzyKrok() const { return duzyKrok_; }
 
   QWidget* pnlGora() const { return pnlGora_; }
+  QColor KolorRamki() const { return kolorRamki_; }
   QSpinBox* spWybranyRok() const { return spWybranyRok_; }
   QLabel* lbPowiekszenie() const { return lbPowiekszenie_; }
   QSlider* trPowiekszenie() const { return trPowiekszenie_; }
@@ -123,6 +127,7 @@ class TfrmRok : public QWidget {
   int duzyKrok_ = 1;
   int resztaKolka_ = 0;  // Ctrl+wheel turn not yet used for a zoom step
 
+  QColor kolorRamki_;
   QWidget* pnlGora_ = nullptr;
   QSpinBox* spWybranyRok_ = nullptr;
   QLabel* lbPowiekszenie_ = nullptr;

@@ -1,5 +1,6 @@
 #include "calendar/paneldzisiaj.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "calendar/rysujkalendarz.h"
@@ -21,19 +22,28 @@ void TPanelDzisiaj::UstawKolorRamki(const QColor& kolor) {
 void TPanelDzisiaj::UstawDzien(const QDate& dzien) {
   if (dzien == dzien_) return;
   dzien_ = dzien;
-  update();
+  Zmieniony();
 }
 
 void TPanelDzisiaj::UstawOkazje(const QString& okazja) {
   if (okazja == okazja_) return;
   okazja_ = okazja;
-  update();
+  Zmieniony();
 }
 
 void TPanelDzisiaj::UstawImiona(const QStringList& imiona) {
   if (imiona == imiona_) return;
   imiona_ = imiona;
+  Zmieniony();
+}
+
+void TPanelDzisiaj::Zmieniony() {
   update();
+  // A screen reader reads the new text.
+  if (QAccessible::isActive()) {
+    QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
+  }
 }
 
 QDate TPanelDzisiaj::Dzien() const { return dzien_.isValid() ? dzien_ : Zegar().Dzis(); }

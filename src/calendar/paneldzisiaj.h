@@ -36,6 +36,8 @@ class TPanelDzisiaj : public QWidget {
   void paintEvent(QPaintEvent*) override;
 
  private:
+  void Zmieniony();
+
   QColor ramka_;
   QDate dzien_;
   QString okazja_;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calendar/dostepnosc.h"
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/ikonyprogramu.h"
@@ -110,10 +111,17 @@ void TPoleKalendarza::contextMenuEvent(QContextMenuEvent* e) {
 
 namespace {
 
+// The chooser row's arrows are slim: the row must leave the month list room
+// for its longest name in the left panel's default width.
+constexpr int kIkonaStrzalki = 12;
+constexpr int kOdstepWyborow = 1;
+
 QToolButton* GuzikStrzalki(const char* nazwa, const char* ikona, QWidget* rodzic) {
   auto* b = new QToolButton(rodzic);
   b->setObjectName(QString::fromLatin1(nazwa));
   b->setIcon(IkonaUi(ikona));
+  b->setIconSize(QSize(kIkonaStrzalki, kIkonaStrzalki));
+  b->setFixedWidth(kIkonaStrzalki + 2);
   b->setAutoRaise(true);
   b->setAutoRepeat(true);
   return b;
@@ -141,15 +149,16 @@ TPanelKalendarza::TPanelKalendarza(TKalendarz& kalendarz, QWidget* parent)
   wybdzien_->setObjectName(QStringLiteral("wybdzien"));
   wybmies_ = new QComboBox(panelData);
   wybmies_->setObjectName(QStringLiteral("wybmies"));
-  wybmies_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  wybmies_->setMinimumContentsLength(4);
-  wybmies_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // As wide as its longest month name in the current language, never
+  // narrower: the row (and with it the left panel) is at least that wide.
+  wybmies_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  wybmies_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
   wybrok_ = new TPoleKroku(4, panelData);
   wybrok_->setObjectName(QStringLiteral("wybrok"));
   button2_ = GuzikStrzalki("Button2", "next", panelData);
   auto* wiersz = new QHBoxLayout(panelData);
   wiersz->setContentsMargins(0, 0, 0, 0);
-  wiersz->setSpacing(3);
+  wiersz->setSpacing(kOdstepWyborow);
   wiersz->addWidget(button1_);
   wiersz->addWidget(wybdzien_);
   wiersz->addWidget(wybmies_, 1);
@@ -157,6 +166,7 @@ TPanelKalendarza::TPanelKalendarza(TKalendarz& kalendarz, QWidget* parent)
   wiersz->addWidget(button2_);
 
   pntKalendarz_ = new TPoleKalendarza(this);
+  pntKalendarz_->model = &k_;
 
   pnlPodKalendarzem_ = new QWidget(this);
   pnlPodKalendarzem_->setObjectName(QStringLiteral("pnlPodKalendarzem"));
@@ -215,11 +225,43 @@ void TPanelKalendarza::OdswiezTeksty() {
       wybmies_->addItem(FrazaNr("miesd_", m));
     wybmies_->setCurrentIndex(k_.DataPoprawna() ? k_.Miesiac - 1 : indeks);
   }
+  // Never narrower than the longest name of this language.
+  wybmies_->setMinimumWidth(wybmies_->sizeHint().width());
+  UlozWybory();
   button1_->setToolTip(Fraza("Poprzedni_miesic"));
   button1_->setAccessibleName(button1_->toolTip());
   button2_->setToolTip(Fraza("Nastpny_miesic"));
   button2_->setAccessibleName(button2_->toolTip());
   btnCalyRok_->setText(Fraza("Caly_rok"));
+  wybdzien_->setAccessibleName(Fraza("kal_dzien"));
+  // On Linux a combo box is named by its text: what it holds is said by its
+  // description.
+  wybmies_->setAccessibleName(Fraza("kal_miesiac"));
+  wybmies_->setAccessibleDescription(Fraza("kal_miesiac"));
+  wybrok_->setAccessibleName(Fraza("kal_rok"));
+}
+
+int TPanelKalendarza::SzerokoscWyborow() const {
+  int w = 4 * kOdstepWyborow;
+  for (const QWidget* k : {static_cast<const QWidget*>(button1_),
+                           static_cast<const QWidget*>(wybdzien_), static_cast<const QWidget*>(wybmies_),
+                           static_cast<const QWidget*>(wybrok_), static_cast<const QWidget*>(button2_)})
+    w += std::clamp(k->sizeHint().width(), k->minimumWidth(), k->maximumWidth());
+  return w;
+}
+
+void TPanelKalendarza::UlozWybory() {
+  // Where even the slim arrows leave the month list too little room (a
+  // large desktop font), they make way: Page Up and Page Down and the list
+  // still change the month.
+  const bool strzalki = width() >= SzerokoscWyborow();
+  button1_->setVisible(strzalki);
+  button2_->setVisible(strzalki);
+}
+
+void TPanelKalendarza::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  UlozWybory();
 }
 
 void TPanelKalendarza::UstawKolorTla(const QColor& kolor) {
@@ -230,6 +272,7 @@ void TPanelKalendarza::UstawKolorTla(const QColor& kolor) {
 void TPanelKalendarza::odswiezkalendarz() {
   pntKalendarz_->update();
   PokazDate(true);
+  ZglosWybranyDzien(pntKalendarz_);
 }
 
 void TPanelKalendarza::PokazDzisiaj() {

@@ -67,6 +67,7 @@ class TPoleKalendarza : public QWidget {
   std::function<bool(int)> klawisz;  // true when the key was used
 
   QMenu* PopupMenuKalend = nullptr;  // shown on right click when it holds items
+  const TKalendarz* model = nullptr;  // what the grid shows, for screen readers
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -128,6 +129,9 @@ class TPanelKalendarza : public QWidget {
   QToolButton* btnCalyRok() const { return btnCalyRok_; }
   QMenu* PopupMenuKalend() const { return pntKalendarz_->PopupMenuKalend; }
 
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
  signals:
   // A day was clicked (or today chosen): show its reminders, switching to
   // the reminder page when another page is shown.
@@ -150,6 +154,10 @@ class TPanelKalendarza : public QWidget {
   // field alone while the user is typing in it.
   void PokazDate(bool zawsze);
   bool KlawiszKalendarza(int klawisz);
+  // The chooser row's natural width, arrows included, and the arrows shown
+  // only where it fits.
+  int SzerokoscWyborow() const;
+  void UlozWybory();
 
   TKalendarz& k_;
   QToolButton* button1_ = nullptr;

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "calendar/kalendarz.h"
+#include "calendar/znakidnia.h"
+#include "controls/czcionki.h"
 #include "controls/listaobrazow.h"
 #include "lang/frazy.h"
 #include "platform/zegar.h"
@@ -39,17 +41,6 @@ constexpr QRgb kTloDzisiaj = 0xDBDCDC;
 
 // The calendar's font size for texts that are not tied to the cells.
 constexpr int kRozmiarNapisow = 13;
-
-// Calendar marks (IkonyKalend).
-enum : int {
-  IkonaNotatki = 0,
-  IkonaPrzypomnienia = 1,
-  IkonaUrodzin = 2,
-  IkonaImienin = 3,
-  IkonaNotatkiPowt = 4,
-  IkonaPrzypomnieniaPowt = 5,
-  IkonaOkazji = 6,
-};
 
 QColor Kolor(uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
@@ -110,43 +101,54 @@ void Napis(QPainter& p, int x, int y, const QString& tekst) {
   p.drawText(QRect(x, y, 1, 1), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, tekst);
 }
 
-// The marks of a day (occasion, birthday, name day) in the box from
-// (lewo, gora) to (prawo, dol), the right and bottom edges outside: right to
-// left from the top-right corner in a wide box, else top to bottom along its
-// right edge; squeezed when they don't fit.
-void RysujZnaki(QPainter& p, const TListaObrazow& ikony, const std::vector<int>& znaki, int lewo,
-                int gora, int prawo, int dol, int s) {
-  if (znaki.empty() || s <= 0) return;
-  const int szer = prawo - lewo, wys = dol - gora;
-  const int dluzszy = std::max(szer, wys);
-  const int n = int(znaki.size());
-  double krok = s;
-  if (n * s > dluzszy) {
-    krok = double(dluzszy) / n;
-    s = int(std::lround(krok));
-    if (s <= 0) return;
-  }
-  for (int i = 0; i < n; ++i) {
-    const int przes = int(std::lround(i * krok));
-    const QPoint lg =
-        szer > wys ? QPoint(prawo - s - przes, gora) : QPoint(prawo - s, gora + przes);
-    ikony.Rysuj(p, QRect(lg, QSize(s, s)), znaki[std::size_t(i)]);
+}  // namespace
+
+const TMiaraCzcionki& MiaraPulpitu() {
+  static const TMiaraCzcionki miara{
+      [](int rozmiar, const QString& tekst) {
+        return QFontMetrics(CzcionkaPulpitu(rozmiar)).horizontalAdvance(tekst);
+      },
+      [](int rozmiar) { return QFontMetrics(CzcionkaPulpitu(rozmiar)).height(); }};
+  return miara;
+}
+
+QString NazwaDnia(int dzienTygodnia, TFormaNazwDni forma) {
+  const QString skrot = FrazaNr("dtygs_", dzienTygodnia);
+  switch (forma) {
+    case TFormaNazwDni::Skroty:
+      return skrot;
+    case TFormaNazwDni::Litery:
+      return skrot.left(1);
+    default:
+      return {};
   }
 }
 
-}  // namespace
+TNazwyDni NazwyDni(int kolumna, int najwiekszy, const TMiaraCzcionki& miara) {
+  const auto najszerszy = [&miara](int rozmiar, TFormaNazwDni forma) {
+    int w = 0;
+    for (int d = 1; d <= 7; ++d) w = std::max(w, miara.szerokosc(rozmiar, NazwaDnia(d, forma)));
+    return w;
+  };
+  for (const auto& [forma, najmniejszy] :
+       {std::pair{TFormaNazwDni::Skroty, 9}, std::pair{TFormaNazwDni::Litery, 8}})
+    for (int r = najwiekszy; r >= std::min(najmniejszy, najwiekszy); --r)
+      if (najszerszy(r, forma) + 2 <= kolumna) return {forma, r};
+  return {TFormaNazwDni::Brak, 0};
+}
 
-QFont CzcionkaTahoma(int rozmiar, bool pogrubiona) {
-  QFont f;
-  // Without Tahoma: fonts of about its width, so that numbers fit their cells.
-  f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
-                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                 QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
-                 QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPixelSize(std::max(1, rozmiar));
-  f.setBold(pogrubiona);
-  return f;
+TNaglowekMiesiaca NaglowekMiesiaca(int szerokosc, int wysokosc, int marginesy, bool nazwyDni,
+                                   const TMiaraCzcionki& miara) {
+  TNaglowekMiesiaca n;
+  n.tytul = std::max(9, wysokosc / 12 + 1);
+  n.wysokosc = miara.wysokosc(n.tytul) + 1;
+  if (nazwyDni) {
+    const int rozmiarKratki = std::min(szerokosc, wysokosc) / 16 + 5;
+    n.nazwy = NazwyDni((szerokosc - marginesy) / 7, std::min(kRozmiarNapisow, rozmiarKratki), miara);
+    n.zNazwami = n.nazwy.forma != TFormaNazwDni::Brak;
+    if (n.zNazwami) n.wysokosc += miara.wysokosc(n.nazwy.rozmiar);
+  }
+  return n;
 }
 
 void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor) {
@@ -164,44 +166,71 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   p.setClipRect(obszar, Qt::IntersectClip);
   p.fillRect(obszar, tlo);
   p.setPen(Qt::black);
-  p.setFont(CzcionkaTahoma(kRozmiarNapisow));
+  p.setFont(CzcionkaPulpitu(kRozmiarNapisow));
   if (k.SzerokoscKratki <= 0 || k.WysokoscKratki <= 0) {
     p.restore();
     return;
   }
 
-  // Month name in the top margin (the year view).
+  const int rozmiarKratki = std::min(k.Szerokosc, k.Wysokosc) / 16 + 5;
+
+  // Month name in the top margin (the year view), in the height its layout
+  // keeps for it.
+  TNazwyDni nazwy = NazwyDni(k.SzerokoscKratki, std::min(kRozmiarNapisow, rozmiarKratki));
   if (k.PokazNazweMiesiaca) {
-    const int rozmiar =
-        k.PokazNazwyDni ? k.MarginesGorny - QFontMetrics(CzcionkaTahoma(kRozmiarNapisow)).height()
-                        : k.MarginesGorny;
-    if (rozmiar > 0) {
-      p.setFont(CzcionkaTahoma(rozmiar));
-      Napis(p, k.Lewo + k.MarginesLewy, k.Gora, FrazaNr("mies_", k.Miesiac));
-    }
+    const TNaglowekMiesiaca naglowek = NaglowekMiesiaca(
+        k.Szerokosc, k.Wysokosc, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni);
+    nazwy = naglowek.nazwy;
+    p.setFont(CzcionkaPulpitu(naglowek.tytul));
+    Napis(p, k.Lewo + k.MarginesLewy, k.Gora, FrazaNr("mies_", k.Miesiac));
   }
 
   // Day names over the columns, standing on the grid. A margin lower than
   // the text lets the baseline sink towards the grid so the letters stay
   // whole.
-  if (k.PokazNazwyDni) {
-    const QFont f = CzcionkaTahoma(kRozmiarNapisow);
+  if (k.PokazNazwyDni && nazwy.forma != TFormaNazwDni::Brak) {
+    const QFont f = CzcionkaPulpitu(nazwy.rozmiar);
     const QFontMetrics fm(f);
     int linia = k.Y(0) - fm.descent();
     if (const int brak = k.Gora - (linia - fm.capHeight()); brak > 0)
       linia = std::min(k.Y(0) - 1, linia + brak);
     p.setFont(f);
     for (int c = 0; c < 7; ++c) {
-      const QString nazwa = FrazaNr("dtygs_", (k.PierwszyDzienTygodnia + c + 6) % 7 + 1);
+      const QString nazwa = NazwaDnia((k.PierwszyDzienTygodnia + c + 6) % 7 + 1, nazwy.forma);
       p.drawText(k.X(c) + (k.SzerokoscKratki - fm.horizontalAdvance(nazwa)) / 2, linia, nazwa);
     }
   }
 
-  const int rozmiarKratki = std::min(k.Szerokosc, k.Wysokosc) / 16 + 5;
+  // The cells.
+  const int dlugosc = TKalendarz::DniWMiesiacu(k.Rok, k.Miesiac);
+  const int dlugoscPoprzedniego = TKalendarz::DniWMiesiacu(k.Miesiac == 1 ? k.Rok - 1 : k.Rok,
+                                                           k.Miesiac == 1 ? 12 : k.Miesiac - 1);
+  const QDate dzis = Zegar().Dzis();
+  const int dzisiaj = dzis.year() == k.Rok && dzis.month() == k.Miesiac ? dzis.day() : 0;
+  const int wierszDzisiaj = k.WierszDzisiaj();
+  const int promien = k.PromienRogu();
+  const qreal skala = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+  TPamiecKratek pamiec(tlo, promien, skala);
+
+  // The day numbers: the size the area gives, made smaller where the widest
+  // of them would run out of its cell.
+  const auto szerokoscNumeru = [](const QFont& f) {
+    return QFontMetrics(f).horizontalAdvance(QStringLiteral("28"));
+  };
+  const auto wzniosNumeru = [](const QFont& f) { return QFontMetrics(f).ascent(); };
+  const int rozmiarNumeru = std::min(
+      NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiarKratki, true), rozmiarKratki, 1,
+                                k.SzerokoscKratki - 4, szerokoscNumeru),
+      NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiarKratki, true), rozmiarKratki, 1,
+                                k.WysokoscKratki - 2, wzniosNumeru));
+  const QFont zwykla = CzcionkaPulpitu(rozmiarNumeru);
+  const QFont gruba = CzcionkaPulpitu(rozmiarNumeru, true);
+  const int wznios = QFontMetrics(gruba).ascent();
 
   // Week numbers in the left margin, made smaller when the widest of them
   // would not fit there.
-  QFont fTygodnia = CzcionkaTahoma(std::min(rozmiarKratki, 20));
+  // Never larger than the day numbers (made smaller in small cells).
+  QFont fTygodnia = CzcionkaPulpitu(std::min({rozmiarKratki, 20, rozmiarNumeru}));
   const int miejsce = k.X(0) - 3 - k.Lewo;
   if (const int szer = QFontMetrics(fTygodnia).horizontalAdvance(QStringLiteral("53"));
       szer > miejsce && miejsce > 0)
@@ -216,21 +245,18 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
                QString::number(tygodnie[std::size_t(r)]));
   }
 
-  // The cells.
-  const int dlugosc = TKalendarz::DniWMiesiacu(k.Rok, k.Miesiac);
-  const int dlugoscPoprzedniego = TKalendarz::DniWMiesiacu(k.Miesiac == 1 ? k.Rok - 1 : k.Rok,
-                                                           k.Miesiac == 1 ? 12 : k.Miesiac - 1);
-  const QDate dzis = Zegar().Dzis();
-  const int dzisiaj = dzis.year() == k.Rok && dzis.month() == k.Miesiac ? dzis.day() : 0;
-  const int wierszDzisiaj = k.WierszDzisiaj();
-  const int promien = k.PromienRogu();
-  const qreal skala = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-  TPamiecKratek pamiec(tlo, promien, skala);
-
-  const int s = std::min(rozmiarKratki - 2, ikony.Szerokosc());
-  const int t = ikony.Szerokosc() > 0 ? int(std::lround(3.0 * s / ikony.Szerokosc())) : 0;
-  const QFont zwykla = CzcionkaTahoma(rozmiarKratki);
-  const QFont gruba = CzcionkaTahoma(rozmiarKratki, true);
+  // Pictures or simple marks, alike for the whole grid: by the cell size
+  // and the most marks any day of the month has.
+  int najwiecejZnakow = 0;
+  for (int d = 0; d < dlugosc; ++d) {
+    const int z = int(k.Kratki[std::size_t(d)].Okazja) + int(k.Urodziny[std::size_t(d)]) +
+                  int(k.Imieniny[std::size_t(d)]);
+    najwiecejZnakow = std::max(najwiecejZnakow, z);
+  }
+  const TUkladZnakow uklad =
+      UkladZnakow(QSize(k.SzerokoscKratki, k.WysokoscKratki), wznios,
+                  QFontMetrics(gruba).horizontalAdvance(QStringLiteral("00")),
+                  std::min(rozmiarKratki - 2, ikony.Szerokosc()), najwiecejZnakow);
 
   struct TKomorka {
     int wiersz, kolumna, n, dzien;
@@ -301,27 +327,16 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
                           promien);
         p.restore();
       }
-      if (s > 0) {
-        if (kratka.Notatki > 0) {
-          const int powtorzone = kratka.Notatki - kratka.NotatkiWlasne;
-          for (int i = 0; i < std::min(kratka.Notatki, 5); ++i)
-            ikony.Rysuj(p, QRect(k.X(c + 1) - 1 - s - i * t, k.Y(r + 1) - 1 - s, s, s),
-                        i < powtorzone ? IkonaNotatkiPowt : IkonaNotatki);
-        }
-        if (kratka.Przypomnienia > 0) {
-          const int powtorzone = kratka.Przypomnienia - kratka.PrzypomnieniaWlasne;
-          for (int i = 0; i < std::min(kratka.Przypomnienia, 5); ++i)
-            ikony.Rysuj(p, QRect(k.X(c) + 2 + i * t, k.Y(r + 1) - 2 - s, s, s),
-                        i < powtorzone ? IkonaPrzypomnieniaPowt : IkonaPrzypomnienia);
-        }
-        std::vector<int> znaki;
-        if (kratka.Okazja) znaki.push_back(IkonaOkazji);
-        if (k.Urodziny[std::size_t(n - 1)]) znaki.push_back(IkonaUrodzin);
-        if (k.Imieniny[std::size_t(n - 1)]) znaki.push_back(IkonaImienin);
-        const int dol = k.Y(r + 1) - 1 - (kratka.Notatki > 0 ? s : 0);
-        RysujZnaki(p, ikony, znaki, k.X(c) + QFontMetrics(czcionka).horizontalAdvance(numer),
-                   k.Y(r) + 2, k.X(c + 1) - 1, dol, s);
-      }
+      TZnakiDnia znaki;
+      znaki.przypomnienia = kratka.Przypomnienia;
+      znaki.przypomnieniaPowt = kratka.Przypomnienia - kratka.PrzypomnieniaWlasne;
+      znaki.notatki = kratka.Notatki;
+      znaki.notatkiPowt = kratka.Notatki - kratka.NotatkiWlasne;
+      if (kratka.Okazja) znaki.znaki.push_back(IkonaOkazji);
+      if (k.Urodziny[std::size_t(n - 1)]) znaki.znaki.push_back(IkonaUrodzin);
+      if (k.Imieniny[std::size_t(n - 1)]) znaki.znaki.push_back(IkonaImienin);
+      RysujZnakiDnia(p, ikony, uklad, k.ProstokatKratki(r, c), promien,
+                     QFontMetrics(czcionka).horizontalAdvance(numer), wznios, znaki);
     }
 
     p.setFont(czcionka);
@@ -399,10 +414,10 @@ class TMiaraTekstu {
 class TMiaraDokladna final : public TMiaraTekstu {
  public:
   int Szerokosc(int rozmiar, const QString& tekst) const override {
-    return QFontMetrics(CzcionkaTahoma(rozmiar)).horizontalAdvance(tekst);
+    return QFontMetrics(CzcionkaPulpitu(rozmiar)).horizontalAdvance(tekst);
   }
   int OdstepLinii(int rozmiar) const override {
-    return QFontMetrics(CzcionkaTahoma(rozmiar)).lineSpacing();
+    return QFontMetrics(CzcionkaPulpitu(rozmiar)).lineSpacing();
   }
 };
 
@@ -421,7 +436,7 @@ class TMiaraSzacowana final : public TMiaraTekstu {
 
  private:
   static constexpr int kWzorzec = 100;
-  QFontMetrics wzorzec_{CzcionkaTahoma(kWzorzec)};
+  QFontMetrics wzorzec_{CzcionkaPulpitu(kWzorzec)};
 };
 
 // The sizes of a day header.
@@ -539,6 +554,20 @@ class TDoborRozmiarow {
   TBlokImion szacowane_, dokladne_;
 };
 
+// A date without names in a box `szerokosc` wide: the weekday and the day
+// of the year make way first, then the date shrinks (down to half its
+// size), found by the estimate and confirmed by the fonts.
+TRozmiaryDnia ZmiescDate(const TTekstyDnia& t, TRozmiaryDnia r, int szerokosc) {
+  const TMiaraSzacowana szacunek;
+  const TMiaraDokladna dokladna;
+  if (SzerokoscDaty(dokladna, t, r) <= szerokosc) return r;
+  r.tydzien = false;
+  const int najmniejszy = std::max(1, r.naturalny / 2);
+  while (r.duzy > najmniejszy && SzerokoscDaty(szacunek, t, r) > szerokosc) --r.duzy;
+  while (r.duzy > najmniejszy && SzerokoscDaty(dokladna, t, r) > szerokosc) --r.duzy;
+  return r;
+}
+
 // Draws the date at the box's top left: the day number in the colour of the
 // kind of day, then month over year and weekday over day of the year.
 // Returns where the date ends on the right.
@@ -548,8 +577,8 @@ int RysujDate(QPainter& p, const QRect& b, const QDate& dzien, const TTekstyDnia
     p.setFont(f);
     Napis(p, x, y, tekst);
   };
-  const QFont fDuzy = CzcionkaTahoma(r.duzy), fGorny = CzcionkaTahoma(r.Gorny()),
-              fDolny = CzcionkaTahoma(r.Dolny());
+  const QFont fDuzy = CzcionkaPulpitu(r.duzy), fGorny = CzcionkaPulpitu(r.Gorny()),
+              fDolny = CzcionkaPulpitu(r.Dolny());
   const auto szerszy = [&](const QString& gora, const QString& dol) {
     return std::max(QFontMetrics(fGorny).horizontalAdvance(gora),
                     QFontMetrics(fDolny).horizontalAdvance(dol));
@@ -579,7 +608,7 @@ int RysujImiona(QPainter& p, const QRect& b, QRect pole, const QStringList& imio
                 const TRozmiaryDnia& r, bool podpis) {
   const QString tekst = TekstImienin(imiona, r.liniiImion);
   const int flagi = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
-  p.setFont(CzcionkaTahoma(r.imion));
+  p.setFont(CzcionkaPulpitu(r.imion));
   if (podpis) {
     const QRect zmierzony = p.boundingRect(pole, flagi, tekst);
     pole = QRect(QPoint(pole.right() - zmierzony.width() + 1, pole.top()), zmierzony.size());
@@ -592,14 +621,49 @@ int RysujImiona(QPainter& p, const QRect& b, QRect pole, const QStringList& imio
   return pole.left();
 }
 
-// Draws the caption under the day number (its digits end at the font's
-// ascent), from the left of the box up to `prawa`.
+// The space between the day number's digits and the caption under them.
+int OdstepPodpisu(int rozmiarPodpisu) { return std::max(2, rozmiarPodpisu / 4); }
+
+// How far down the date reaches from the box's top at the day number's
+// size: the number is drawn with its line's top at the box's top, so its
+// digits end at the font's ascent (a round digit a little lower, one pixel
+// more at a higher screen scale); the year and the day of the year stand
+// from half its size down.
+int DolDaty(const QFont& duzy, const QString& numer) {
+  const QFontMetrics fm(duzy);
+  const int g = duzy.pixelSize();
+  const QFont dolny = CzcionkaPulpitu((g - g / 2) * 80 / 100);
+  return std::max(fm.ascent() + std::max(0, fm.tightBoundingRect(numer).bottom() + 2),
+                  g / 2 + QFontMetrics(dolny).height());
+}
+
+// The largest size up to `rozmiar` at which the date and the caption's line
+// under the number stand in a box `wysokosc` high. Fonts differ in how far
+// their ascent reaches, so the date is measured, not taken to end at its
+// pixel size.
+int RozmiarNumeruWPudelku(int rozmiar, int wysokosc, int rozmiarPodpisu, const QString& numer) {
+  const int podpis = rozmiarPodpisu > 0 ? OdstepPodpisu(rozmiarPodpisu) +
+                                              QFontMetrics(CzcionkaPulpitu(rozmiarPodpisu)).height()
+                                        : 0;
+  return NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiar), rozmiar, 1, wysokosc - podpis,
+                                   [&numer](const QFont& f) { return DolDaty(f, numer); });
+}
+
+// Draws the caption under the day number's digits, from the left of the box
+// up to `prawa`.
 void RysujPodpis(QPainter& p, const QRect& b, const QString& podpis, int rozmiar,
                  const TRozmiaryDnia& r, int prawa) {
-  p.setFont(CzcionkaTahoma(rozmiar));
-  const int gora = b.top() + std::min(r.duzy, QFontMetrics(CzcionkaTahoma(r.duzy)).ascent() + 2);
+  p.setFont(CzcionkaPulpitu(rozmiar));
+  const int gora = b.top() + QFontMetrics(CzcionkaPulpitu(r.duzy)).ascent() + OdstepPodpisu(rozmiar);
   const QRect pole(QPoint(b.left() + 7, gora), QPoint(prawa, b.bottom()));
-  p.drawText(pole, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, podpis);
+  const int flagi = Qt::AlignLeft | Qt::AlignTop;
+  const QFontMetrics fm(p.font());
+  // Wrapped where the lines fit; else one line that ends in an ellipsis,
+  // never a line cut in half by the frame.
+  if (fm.boundingRect(pole, flagi | Qt::TextWordWrap, podpis).height() <= pole.height())
+    p.drawText(pole, flagi | Qt::TextWordWrap, podpis);
+  else
+    p.drawText(pole, flagi, fm.elidedText(podpis.simplified(), Qt::ElideRight, pole.width()));
 }
 
 }  // namespace
@@ -615,7 +679,12 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   TRozmiaryDnia r;
   r.naturalny = r.duzy = std::min(wysokosc, 85);
   r.imion = std::clamp(wysokosc / 6, 14, 18);
-  if (imiona) r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
+  if (imiona)
+    r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
+  else
+    r = ZmiescDate(teksty, r, b.width());
+  // The number and the caption under it stay inside the box.
+  r.duzy = std::min(r.duzy, RozmiarNumeruWPudelku(r.duzy, b.height(), rozmiarPodpisu, teksty.numer));
   if (r.duzy <= 0) return;
 
   p.save();

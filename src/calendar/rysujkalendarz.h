@@ -6,7 +6,7 @@
 // Font sizes are pixel sizes: the layout rules derive them from the pixel
 // sizes of the cells and boxes (a text of size n stands n pixels high from
 // its top to its baseline), so the pictures scale with the area and not with
-// the desktop's font settings.
+// the desktop's font settings; the typeface is the desktop's (CzcionkaPulpitu).
 
 #include <QColor>
 #include <QDate>
@@ -15,13 +15,51 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 class QWidget;
 class TKalendarz;
 class TListaObrazow;
 
-// "Tahoma" (or the closest sans-serif font there is) of `rozmiar` pixels.
-QFont CzcionkaTahoma(int rozmiar, bool pogrubiona = false);
+// How wide a text stands at a pixel size, and how high a line of it is.
+struct TMiaraCzcionki {
+  std::function<int(int rozmiar, const QString& tekst)> szerokosc;
+  std::function<int(int rozmiar)> wysokosc;
+};
+// The measure of the desktop's typeface (CzcionkaPulpitu).
+const TMiaraCzcionki& MiaraPulpitu();
+
+// How the day names over the columns are written: the short names ("Pn",
+// "Mo"), their first letters, or not at all where not even a letter fits.
+enum class TFormaNazwDni { Skroty, Litery, Brak };
+struct TNazwyDni {
+  TFormaNazwDni forma = TFormaNazwDni::Skroty;
+  int rozmiar = 0;  // pixel size
+};
+// The day names for columns `kolumna` pixels wide, at `najwiekszy` pixels
+// or smaller: the short names while they fit (down to 9 pixels, or to
+// `najwiekszy` when that is smaller), else the letters (down to 8), else
+// none. A name keeps a pixel clear on each side.
+TNazwyDni NazwyDni(int kolumna, int najwiekszy, const TMiaraCzcionki& miara = MiaraPulpitu());
+// The text of the day name of a column in that form.
+QString NazwaDnia(int dzienTygodnia, TFormaNazwDni forma);
+
+// The header of a month of the year view, which names its month: the
+// title's pixel size, the day names (when the month shows them) and the
+// height that the two take, the top margin of the month.
+struct TNaglowekMiesiaca {
+  int tytul = 0;
+  TNazwyDni nazwy;
+  bool zNazwami = false;
+  int wysokosc = 0;
+};
+// For a month `szerokosc` × `wysokosc` pixels with the given side margins
+// (the week numbers at the left): the title grows with the month's height
+// (a twelfth of it, at least 9 pixels); the day names take the size the
+// month's cells give their numbers, 13 pixels at most.
+TNaglowekMiesiaca NaglowekMiesiaca(int szerokosc, int wysokosc, int marginesy, bool nazwyDni,
+                                   const TMiaraCzcionki& miara = MiaraPulpitu());
 
 // Paints the month into the calendar's area (Lewo, Gora, Szerokosc,
 // Wysokosc) on the painter. `kontrolka` is the widget painted on (nothing is

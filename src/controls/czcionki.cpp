@@ -1,6 +1,16 @@
 #include "controls/czcionki.h"
 
+#include <QApplication>
+
 #include <algorithm>
+
+QFont CzcionkaPulpitu(int rozmiar, bool pogrubiona) {
+  QFont f = QApplication::font();
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(std::max(1, rozmiar));
+  f.setBold(pogrubiona);
+  return f;
+}
 
 int NajwiekszyRozmiarCzcionki(const QFont& wzor, int od, int najmniejszy, int granica,
                               const std::function<int(const QFont&)>& miara) {

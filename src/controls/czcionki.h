@@ -1,9 +1,14 @@
 #pragma once
-// Choosing a font size by measuring.
+// The program's typeface and choosing a font size by measuring.
 
 #include <QFont>
 
 #include <functional>
+
+// The desktop's own sans-serif (the application font's family) at a pixel
+// size: the painted controls (calendars, the today panel, the clock, the
+// page buttons) use it, so that the whole window shows one typeface.
+QFont CzcionkaPulpitu(int rozmiar, bool pogrubiona = false);
 
 // A pixel size from `od` down to `najmniejszy` at which `miara(font at that
 // size)` is at most `granica`: the largest one, or one pixel below it;

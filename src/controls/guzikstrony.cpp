@@ -9,14 +9,11 @@
 
 namespace {
 constexpr int kNajmniejszaCzcionka = 9;   // pixels
-constexpr int kCzcionka = 17;             // Verdana 13 pt at 96 dpi
+constexpr int kCzcionka = 17;             // 13 pt at 96 dpi
 }  // namespace
 
 TGuzikStrony::TGuzikStrony(QWidget* parent) : QPushButton(parent) {
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(kCzcionka);
-  f.setBold(true);
-  setFont(f);
+  setFont(CzcionkaPulpitu(kCzcionka, true));
   setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/czcionki.h"
 #include "controls/obrazy.h"
 
 namespace {
@@ -21,14 +22,11 @@ TWskazowka Wskazowka(const QPointF& s, qreal promien, qreal stopnie, qreal dlugo
   return {s - kierunek * (ogon * promien), s + kierunek * (dlugosc * promien)};
 }
 
+// The numerals are narrow: the desktop's sans-serif, condensed where it has
+// a condensed face.
 QFont CzcionkaTarczy(qreal wysokosc) {
-  QFont f;
-  // Where that face is missing, the nearest narrow or condensed sans stands in.
-  f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
-                 QStringLiteral("Nimbus Sans Narrow"), QStringLiteral("DejaVu Sans")});
-  f.setStyleHint(QFont::SansSerif);
+  QFont f = CzcionkaPulpitu(int(std::lround(wysokosc)));
   f.setStretch(QFont::Condensed);
-  f.setPixelSize(std::max(1, int(std::lround(wysokosc))));
   return f;
 }
 

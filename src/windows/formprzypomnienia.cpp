@@ -14,11 +14,13 @@
 
 #include <algorithm>
 
+#include "calendar/dostepnosc.h"
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/czcionki.h"
 #include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
+#include "lang/frazy.h"
 #include "model/ikony.h"
 #include "model/kolekcje.h"
 #include "controls/obrazy.h"
@@ -201,7 +203,7 @@ void TFormPrzypomnienia::odswiez() {
   for (QAction* a : {edycja_, usun_, duplikuj_})
     if (a) a->setEnabled(wlaczone);
 
-  pntWybDzien_->update();
+  OdswiezWybranyDzien();
   if (OnLiczniki) OnLiczniki(widok_.ileZwyklych, widok_.ileOkazji);
 
   // The selection comes back to the selected reminder, wherever its row is
@@ -291,7 +293,15 @@ void TFormPrzypomnienia::UstawTekstKolejki(const QString& tekst) { lbNastepne_->
 void TFormPrzypomnienia::odswiezwszystkieteksty() {
   // The row texts carry phrases (birthdays, repetitions).
   if (zbudowany_) odswiez();
+  OdswiezWybranyDzien();
+}
+
+void TFormPrzypomnienia::OdswiezWybranyDzien() {
   pntWybDzien_->update();
+  // The painted caption, in words for a screen reader.
+  pntWybDzien_->setAccessibleName(Fraza("kal_wybrany_dzien"));
+  pntWybDzien_->setAccessibleDescription(
+      OpisDaty(QDate(kalendarz_.Rok, kalendarz_.Miesiac, kalendarz_.Dzien)));
 }
 
 // ---------------------------------------------------------------------------
@@ -383,7 +393,7 @@ void TFormPrzypomnienia::pntWybDzienPaint() {
   // The day number takes the box's height; with the fonts at hand its
   // baseline must stay inside the box, so the box shrinks until it does.
   const int wysokosc =
-      NajwiekszyRozmiarCzcionki(CzcionkaTahoma(h + 3), h + 3, 12, h - 2,
+      NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(h + 3), h + 3, 12, h - 2,
                                 [](const QFont& f) { return QFontMetrics(f).ascent() - 3; });
   RysujDzien(p, QRect(30, -3, w - 31, wysokosc), dzien, QString(), false, {});
 }

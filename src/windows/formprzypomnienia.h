@@ -81,6 +81,8 @@ class TFormPrzypomnienia : public QWidget {
   void WypelnijSiatke();
   void PokazWiersz(int row, const TWierszDnia& w);
   void pntWybDzienPaint();
+  // Repaints the selected day's caption and gives it its text in words.
+  void OdswiezWybranyDzien();
   void UstawAkcjeWiersza(int row);
   // The grid row of the reminder with that identity on the shown day, or -1.
   int WierszZTozsamoscia(uint64_t tozsamosc) const;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QToolButton>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,6 +24,7 @@
 #include "calendar/frmrok.h"
 #include "calendar/kalendarz.h"
 #include "calendar/panelkalendarza.h"
+#include "calendar/rysujkalendarz.h"
 #include "lang/frazy.h"
 #include "model/kolekcje.h"
 #include "storage/blok.h"
@@ -51,11 +54,23 @@ struct TPrzypadekUkladu {
 
 class UkladRoku : public ::testing::TestWithParam<TPrzypadekUkladu> {};
 
+// A typeface whose letters are 0.6 and whose lines 1.2 of the pixel size
+// (rounded up): the header's rule with numbers that can be worked out.
+const TMiaraCzcionki& MiaraProsta() {
+  static const TMiaraCzcionki miara{
+      [](int rozmiar, const QString& tekst) { return (int(tekst.size()) * rozmiar * 6 + 9) / 10; },
+      [](int rozmiar) { return (rozmiar * 12 + 9) / 10; }};
+  return miara;
+}
+
 // A 615 × 603 area.
 TEST_P(UkladRoku, PlacesTheMonth) {
   const TPrzypadekUkladu& p = GetParam();
+  const char* skroty[] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
+  for (int d = 1; d <= 7; ++d)
+    Frazy().DodajFraze("dtygs_0" + std::to_string(d), skroty[d - 1]);
   std::array<TKalendarz, 12> m{};
-  UlozMiesiace(m, 615, 603, p.kolumny, p.pionowo, p.przesuniecie);
+  UlozMiesiace(m, 615, 603, p.kolumny, p.pionowo, p.przesuniecie, MiaraProsta());
   const TKalendarz& k = m[std::size_t(p.miesiac - 1)];
   EXPECT_EQ(k.Lewo, p.lewo);
   EXPECT_EQ(k.Gora, p.gora);
@@ -68,38 +83,77 @@ TEST_P(UkladRoku, PlacesTheMonth) {
   EXPECT_EQ(k.MarginesLewy, 22);
   EXPECT_EQ(k.MarginesPrawy, 1);
   EXPECT_EQ(k.MarginesDolny, 1);
+  Frazy().Wyczysc();
 }
 
 // 4 columns: a = (615 − 15) / 4 = 150, b = (603 − 12) / 3 = 197;
 // 3 columns: a = 201, b = (603 − 15) / 4 = 147; 1 column: a = 609,
-// b = (603 − 39) / 12 = 47; 6 columns: a = 99, b = 297.
+// b = (603 − 39) / 12 = 47; 6 columns: a = 99, b = 297. The top margin is
+// the title's line (size b / 12 + 1, at least 9) and a pixel, and in the
+// first row the day names' line: "Pn" at 13 in the 18-pixel columns of 4,
+// the letters at 11 in the 10-pixel columns of 6, the names at the cells'
+// own 7 pixels in the 47-pixel months of one column.
 INSTANTIATE_TEST_SUITE_P(
     Miesiace, UkladRoku,
     ::testing::Values(
         TPrzypadekUkladu{"4 along rows, Feb", 4, false, 0, 2, 156, 3, 150, 197, true, true, true,
-                         14 + 16 + 1},
+                         21 + 1 + 16},
         TPrzypadekUkladu{"4 along rows, May", 4, false, 0, 5, 3, 203, 150, 197, true, true, false,
-                         17},
+                         21 + 1},
         TPrzypadekUkladu{"4 along rows, scrolled", 4, false, -100, 5, 3, 103, 150, 197, true, true,
-                         false, 17},
+                         false, 21 + 1},
         TPrzypadekUkladu{"3 along rows, Mar", 3, false, 0, 3, 411, 3, 201, 147, true, true, true,
-                         27},
+                         16 + 1 + 16},
         TPrzypadekUkladu{"3 down, Apr ends column 0", 3, true, 0, 4, 3, 453, 201, 147, false, true,
-                         false, 13},
+                         false, 16 + 1},
         TPrzypadekUkladu{"3 down, May tops column 1", 3, true, 0, 5, 207, 3, 201, 147, true, false,
-                         true, 27},
-        TPrzypadekUkladu{"1 column, Jan", 1, false, 0, 1, 3, 3, 609, 47, true, false, true, 18},
-        TPrzypadekUkladu{"1 column, Mar", 1, false, 0, 3, 3, 103, 609, 47, false, false, false, 4},
-        TPrzypadekUkladu{"1 column, Dec", 1, false, 0, 12, 3, 553, 609, 47, false, true, false, 4},
+                         true, 16 + 1 + 16},
+        TPrzypadekUkladu{"1 column, Jan", 1, false, 0, 1, 3, 3, 609, 47, true, false, true,
+                         11 + 1 + 9},
+        TPrzypadekUkladu{"1 column, Mar", 1, false, 0, 3, 3, 103, 609, 47, false, false, false,
+                         11 + 1},
+        TPrzypadekUkladu{"1 column, Dec", 1, false, 0, 12, 3, 553, 609, 47, false, true, false,
+                         11 + 1},
         TPrzypadekUkladu{"6 along rows, Dec", 6, false, 0, 12, 513, 303, 99, 297, true, true, false,
-                         25},
-        TPrzypadekUkladu{"6 down, Jul", 6, true, 0, 7, 309, 3, 99, 297, true, false, true, 39}),
+                         30 + 1},
+        TPrzypadekUkladu{"6 down, Jul", 6, true, 0, 7, 309, 3, 99, 297, true, false, true,
+                         30 + 1 + 14}),
     [](const auto& info) {
       std::string n = info.param.opis;
       for (char& z : n)
         if (!std::isalnum(static_cast<unsigned char>(z))) z = '_';
       return n;
     });
+
+// The day names over columns of a width, at most at a size: the short
+// names while they fit down to 9 pixels, then the letters, then none.
+TEST(UkladRoku, DayNamesShortenWithTheColumns) {
+  const char* skroty[] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
+  for (int d = 1; d <= 7; ++d)
+    Frazy().DodajFraze("dtygs_0" + std::to_string(d), skroty[d - 1]);
+  const struct {
+    int kolumna, najwiekszy;
+    TFormaNazwDni forma;
+    int rozmiar;
+  } przypadki[] = {
+      {40, 13, TFormaNazwDni::Skroty, 13}, {18, 13, TFormaNazwDni::Skroty, 13},
+      {15, 13, TFormaNazwDni::Skroty, 10}, {12, 13, TFormaNazwDni::Litery, 13},
+      {9, 9, TFormaNazwDni::Litery, 9},    {5, 9, TFormaNazwDni::Brak, 0},
+      {20, 7, TFormaNazwDni::Skroty, 7},
+  };
+  for (const auto& p : przypadki) {
+    const TNazwyDni n = NazwyDni(p.kolumna, p.najwiekszy, MiaraProsta());
+    EXPECT_EQ(n.forma, p.forma) << p.kolumna << " " << p.najwiekszy;
+    EXPECT_EQ(n.rozmiar, p.rozmiar) << p.kolumna << " " << p.najwiekszy;
+  }
+  // Where no name fits, the month's header is its title alone.
+  const TNaglowekMiesiaca bez = NaglowekMiesiaca(50, 60, 23, true, MiaraProsta());
+  EXPECT_FALSE(bez.zNazwami);
+  EXPECT_EQ(bez.tytul, 9);
+  EXPECT_EQ(bez.wysokosc, 11 + 1);
+  EXPECT_EQ(NazwaDnia(3, TFormaNazwDni::Litery), QStringLiteral("Ś"));
+  Frazy().Wyczysc();
+}
 
 TEST(UkladRoku, UnknownColumnCountsBecomeOne) {
   for (int c : {1, 2, 3, 4, 6}) EXPECT_EQ(PoprawnaLiczbaKolumn(c), c);
@@ -261,8 +315,17 @@ TEST_F(WidokRoku, UnknownColumnCountIsStoredBackAsOne) {
 
 TEST_F(WidokRoku, FrameColourBehindTheTopPanel) {
   widok_->UstawKolorRamki(QColor(0x20, 0x30, 0x60));
-  EXPECT_EQ(widok_->pnlGora()->palette().color(QPalette::Window), QColor(0x20, 0x30, 0x60));
+  const QImage panel = widok_->pnlGora()->grab().toImage();
+  EXPECT_EQ(panel.pixelColor(panel.width() / 2, 1), QColor(0x20, 0x30, 0x60));
   EXPECT_EQ(widok_->lbPowiekszenie()->palette().color(QPalette::WindowText), QColor(Qt::white));
+  // The controls on it keep the desktop's colours: the year field's arrows
+  // and text do not turn white on its white face.
+  const QPalette pulpit = QApplication::palette();
+  for (QWidget* w : {static_cast<QWidget*>(widok_->spWybranyRok()),
+                     static_cast<QWidget*>(widok_->trPowiekszenie())})
+    for (const auto rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                            QPalette::Window, QPalette::Button, QPalette::Base})
+      EXPECT_EQ(w->palette().color(rola), pulpit.color(rola)) << w->objectName().toStdString();
   widok_->UstawKolorRamki(QColor(0xC4, 0xC6, 0xCC));
   EXPECT_EQ(widok_->lbPowiekszenie()->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
@@ -294,6 +357,38 @@ TEST(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
     rok.pntRokDblClick(Punkt(rok, 9, 20).x(), Punkt(rok, 9, 20).y());
     EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
     EXPECT_EQ(okno.WybranyDzien(), QDate(2027, 9, 20));
+    okno.ZapiszWszystko();
+  }
+  Frazy().Wyczysc();
+}
+
+// A dark frame colour in the main window: the frame is painted around the
+// calendar and behind the year view's top panel, and no control inside
+// takes a colour from it.
+TEST(RokWOknieGlownym, ADarkFrameColourReachesNoInnerControl) {
+  TSrodowiskoOknaGlownego srodowisko;
+  TPrezenterTestowy prezenter;
+  srodowisko.OstatniProfil(QStringLiteral("Ewa"));
+  {
+    TFormGlowny okno(true);
+    okno.start();
+    okno.resize(1000, 700);
+    okno.show();
+    Ustawienia().frames = 0x602020;
+    okno.ZastosujKolorRamek();
+    okno.pokazramke(TFormGlowny::StronaRoku);
+    QApplication::processEvents();
+    const QPalette pulpit = QApplication::palette();
+    const TPanelKalendarza& kal = *okno.PanelKalendarza();
+    const TfrmRok& rok = *okno.FrmRok();
+    QWidget* const wewnatrz[] = {kal.Button1(),         kal.wybdzien(),   kal.wybmies(),
+                                 kal.wybrok(),          kal.Button2(),    kal.btnPokazDzisiaj(),
+                                 kal.btnCalyRok(),      rok.spWybranyRok(), rok.trPowiekszenie()};
+    for (QWidget* w : wewnatrz)
+      for (const auto rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                              QPalette::Button, QPalette::Base})
+        EXPECT_EQ(w->palette().color(rola), pulpit.color(rola)) << w->objectName().toStdString();
+    EXPECT_EQ(rok.KolorRamki(), QColor(0x20, 0x20, 0x60));
     okno.ZapiszWszystko();
   }
   Frazy().Wyczysc();

@@ -6,7 +6,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
+
+#include <tuple>
 
 #include "calendar/kalendarz.h"
 #include "calendar/panelkalendarza.h"
@@ -247,6 +251,48 @@ TEST_F(PanelKalendarza, TextsComeFromThePhrases) {
   EXPECT_EQ(panel_.btnCalyRok()->text(), "Whole year");
   panel_.btnCalyRok()->click();
   EXPECT_TRUE(rok);
+}
+
+// The month list shows its longest month name whole, in either language:
+// in the left panel's default width (233 pixels inside its frame) beside
+// the arrows, and in less room without them.
+TEST_F(PanelKalendarza, TheMonthListHoldsItsLongestNameWhole) {
+  const QString folder = FolderJezykow();
+  UstawFolderJezykow(QStringLiteral(ORGANIZER_SOURCE_DIR "/Lng/"));
+  for (const auto& [jezyk, szerokosc, strzalki] :
+       {std::tuple{"Polski", 233, true}, std::tuple{"English", 233, true},
+        std::tuple{"Polski", 150, false}}) {
+    ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(jezyk)));
+    panel_.OdswiezTeksty();
+    panel_.resize(szerokosc, 300);
+    panel_.show();
+    QApplication::processEvents();
+    EXPECT_EQ(panel_.Button1()->isVisible(), strzalki) << jezyk << " " << szerokosc;
+    EXPECT_EQ(panel_.Button2()->isVisible(), strzalki) << jezyk << " " << szerokosc;
+    if (strzalki) {
+      EXPECT_LE(panel_.Button2()->geometry().right(), panel_.width() - 1);
+    }
+    QComboBox& lista = *panel_.wybmies();
+    QString najdluzsza;
+    for (int m = 1; m <= 12; ++m) {
+      const QString nazwa = FrazaNr("miesd_", m);
+      if (lista.fontMetrics().horizontalAdvance(nazwa) >
+          lista.fontMetrics().horizontalAdvance(najdluzsza))
+        najdluzsza = nazwa;
+    }
+    QStyleOptionComboBox opcje;
+    opcje.initFrom(&lista);
+    opcje.rect = lista.rect();
+    const QRect pole =
+        lista.style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField,
+                                      &lista);
+    EXPECT_GE(pole.width(), lista.fontMetrics().horizontalAdvance(najdluzsza))
+        << jezyk << " " << najdluzsza.toStdString();
+    EXPECT_LE(panel_.wybrok()->geometry().right(), panel_.width() - 1) << jezyk;
+    panel_.hide();
+  }
+  Frazy().Wyczysc();
+  UstawFolderJezykow(folder);
 }
 
 }  // namespace

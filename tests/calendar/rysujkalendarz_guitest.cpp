@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include "calendar/kalendarz.h"
 #include "calendar/rysujkalendarz.h"
+#include "controls/czcionki.h"
 #include "controls/ikonyprogramu.h"
 #include "lang/frazy.h"
 #include "model/kolekcje.h"
@@ -135,6 +139,58 @@ TEST_F(RysujKalendarz, ReminderIconSitsAtTheBottomLeftOfItsDay) {
   EXPECT_EQ(a, b);
 }
 
+// Every kind of mark on one day, at a size for pictures and at the main
+// calendar's default size (simple marks), at 1× and 2×: the marks show, and
+// no pixel of the day number's place changes for them (the day is an
+// occasion in both pictures: that colours the number).
+TEST_F(RysujKalendarz, MarksNeverCoverTheDayNumber) {
+  const auto maluj = [](TKalendarz& k, QSize rozmiar, qreal skala) {
+    k.Szerokosc = rozmiar.width();
+    k.Wysokosc = rozmiar.height();
+    k.UstawDate(2024, 10, 3);
+    QImage obraz(rozmiar * skala, QImage::Format_ARGB32_Premultiplied);
+    obraz.setDevicePixelRatio(skala);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    Rysuj(k, p, nullptr, IkonyKalend());
+    return obraz;
+  };
+  for (const QSize rozmiar : {QSize(300, 250), QSize(230, 150)})
+    for (const qreal skala : {1.0, 2.0}) {
+      Przypomnienia().Wyczysc();
+      Kontakty().Wyczysc();
+      Dodaj(ZCzesci(2024, 10, 22), true);  // an occasion
+      TKalendarz pusty;
+      const QImage bez = maluj(pusty, rozmiar, skala);
+      Dodaj(ZCzesci(2024, 10, 22, 9, 0));
+      Dodaj(ZCzesci(2024, 10, 15, 9, 0)).repeating = 2;  // weekly: on the 22nd too
+      Dodaj(ZCzesci(2024, 10, 22, 10, 0)).type = 0;      // a note
+      TAdresObj& osoba = Kontakty().Nowy();
+      osoba.birthday_enabled = osoba.nameday_enabled = true;
+      osoba.birthday = ZCzesci(1990, 10, 22);
+      osoba.nameday = ZCzesci(2000, 10, 22);
+      TKalendarz k;
+      const QImage z = maluj(k, rozmiar, skala);
+      ASSERT_EQ(k.Kratki[21].Przypomnienia, 2);
+      ASSERT_TRUE(k.Imieniny[21] && k.Urodziny[21] && k.Kratki[21].Okazja);
+
+      const int rozmiarNumeru = std::min(rozmiar.width(), rozmiar.height()) / 16 + 5;
+      const QFontMetrics fm(CzcionkaPulpitu(rozmiarNumeru));
+      const QRect kratka = Kratka(k, 22);
+      const QRect numer(kratka.left() + 2, kratka.top() + 1,
+                        fm.horizontalAdvance(QStringLiteral("22")), fm.ascent());
+      int zmienione = 0, naNumerze = 0;
+      for (int y = 0; y < z.height(); ++y)
+        for (int x = 0; x < z.width(); ++x)
+          if (z.pixel(x, y) != bez.pixel(x, y)) {
+            ++zmienione;
+            if (numer.contains(int(x / skala), int(y / skala))) ++naNumerze;
+          }
+      EXPECT_GT(zmienione, 20) << rozmiar.width() << " " << skala;
+      EXPECT_EQ(naNumerze, 0) << rozmiar.width() << " " << skala;
+    }
+}
+
 TEST_F(RysujKalendarz, InvalidDateIsResetToTodayWhilePainting) {
   TKalendarz k;
   k.Szerokosc = 300;
@@ -177,6 +233,51 @@ TEST_F(RysujKalendarz, NamesAreSpreadOverTheLines) {
       {piec, 4, "Name days:\nAla, Ola,\nEwa, Jan,\nPiotr"},
   };
   for (const auto& p : przypadki) EXPECT_EQ(TekstImienin(p.imiona, p.linie), p.tekst) << p.linie;
+}
+
+// The day header stays inside its box: the day number, the caption under
+// it and the names, at the heights the top panel takes (50 … 150 pixels
+// less its frame), narrow and wide, at 1× and 2×, in both languages and in
+// whichever of a few desktop typefaces is installed (their ascents differ).
+TEST_F(RysujKalendarz, DayHeaderStaysInsideItsBox) {
+  const QString folder = FolderJezykow();
+  const QFont czcionka = QApplication::font();
+  UstawFolderJezykow(QStringLiteral(ORGANIZER_SOURCE_DIR "/Lng/"));
+  const QStringList imiona = {"Celina", "Ireneusz", "Maksymin", "Mścigniewa", "Nina", "Walerian"};
+  QStringList kroje = {czcionka.family()};
+  for (const QString& k : {QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("Noto Sans")})
+    if (QFontDatabase::hasFamily(k)) kroje << k;
+  for (const QString& kroj : kroje)
+  for (const char* jezyk : {"Polski", "English"}) {
+    QApplication::setFont(QFont(kroj, czcionka.pointSize()));
+    ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(jezyk)));
+    for (const qreal skala : {1.0, 2.0})
+      for (const int wysokosc : {34, 50, 74, 100, 134})
+        for (const int szerokosc : {260, 700})
+          for (const QString& podpis : {QString(), QStringLiteral("Narodowe Święto Niepodległości")}) {
+            const QRect pudelko(10, 10, szerokosc, wysokosc);
+            QImage obraz(QSize(szerokosc + 20, wysokosc + 20) * skala, QImage::Format_RGB32);
+            obraz.setDevicePixelRatio(skala);
+            obraz.fill(Qt::white);
+            {
+              QPainter p(&obraz);
+              RysujDzien(p, pudelko, QDate(2026, 12, 15), podpis, true, imiona);
+            }
+            const QRect wnetrze(QPoint(pudelko.topLeft()) * skala,
+                                QPoint(pudelko.bottomRight() + QPoint(1, 1)) * skala -
+                                    QPoint(1, 1));
+            int poza = 0;
+            for (int y = 0; y < obraz.height(); ++y)
+              for (int x = 0; x < obraz.width(); ++x)
+                if (!wnetrze.contains(x, y) && obraz.pixel(x, y) != qRgb(255, 255, 255)) ++poza;
+            EXPECT_EQ(poza, 0) << kroj.toStdString() << " " << jezyk << " " << skala << "x " << szerokosc << "×" << wysokosc
+                               << " " << podpis.toStdString();
+          }
+  }
+  QApplication::setFont(czcionka);
+  Frazy().Wyczysc();
+  UstawFolderJezykow(folder);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Choosing a font size by measuring gives what trying every size gives, or
 // one pixel less.
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -50,15 +52,29 @@ TEST(NajwiekszyRozmiarCzcionki, FitsAndIsAtMostOnePixelBelowTryingEverySize) {
       for (int granica : {400, 200, 120, 90, 60, 30, 0}) {
         SCOPED_TRACE(t.toStdString() + " od " + std::to_string(od) + " w " +
                      std::to_string(granica));
-        Sprawdz(CzcionkaTahoma(od), od, 9, granica, szer);
+        Sprawdz(CzcionkaPulpitu(od), od, 9, granica, szer);
       }
     }
   }
   // Any measure: the ascent of the day number fitting a box.
   const auto wznios = [](const QFont& f) { return QFontMetrics(f).ascent() - 3; };
   for (int h : {10, 30, 64}) {
-    Sprawdz(CzcionkaTahoma(h + 3), h + 3, 12, h - 2, wznios);
+    Sprawdz(CzcionkaPulpitu(h + 3), h + 3, 12, h - 2, wznios);
   }
+}
+
+// The painted controls draw in the typeface the rest of the window shows:
+// the desktop's, whatever family it is.
+TEST(CzcionkaPulpitu, IsTheApplicationFontsTypefaceAtAPixelSize) {
+  const QFont przed = QApplication::font();
+  for (const QString& kroj : {przed.family(), QStringLiteral("DejaVu Serif")}) {
+    QApplication::setFont(QFont(kroj, 11));
+    const QFont f = CzcionkaPulpitu(23, true);
+    EXPECT_EQ(f.pixelSize(), 23);
+    EXPECT_TRUE(f.bold());
+    EXPECT_EQ(QFontInfo(f).family(), QFontInfo(QApplication::font()).family()) << kroj.toStdString();
+  }
+  QApplication::setFont(przed);
 }
 
 }  // namespace

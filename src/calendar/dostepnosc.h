@@ -1,0 +1,27 @@
+#pragma once
+// What the painted controls of the calendar tell a screen reader: the month
+// grid as a table whose cells are the days (each with its date and what is
+// marked on it), today's panel as its text, the clock as its time. Qt asks
+// the factory installed here for their accessible interfaces.
+
+#include <QDate>
+#include <QString>
+
+class QWidget;
+class TKalendarz;
+
+// Installs the factory; once, before the first window is shown.
+void ZainstalujDostepnoscKalendarza();
+
+// A date in words in the current language: "Wtorek, 15 grudnia 2026".
+QString OpisDaty(const QDate& dzien);
+// What falls on a day of the calendar's shown month: "today, reminders: 2,
+// notes: 1, occasion, birthday, name day"; empty for none.
+QString OpisZnakow(const TKalendarz& k, int dzien);
+// Today's panel read as text: the date, the day of the year, the occasion
+// and the names that have their name day.
+QString OpisPaneluDzisiaj(const QDate& dzien, const QString& okazja, const QStringList& imiona);
+
+// Tells a screen reader that the calendar's selected day changed (the grid
+// of the main window's calendar).
+void ZglosWybranyDzien(QWidget* siatka);
