@@ -22,6 +22,7 @@
 #include "calendar/panelkalendarza.h"
 #include "controls/guzikstrony.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
@@ -401,7 +402,7 @@ void TFormGlowny::ZastosujKolorRamek() {
   update();
 }
 
-void TFormGlowny::PokazUzytkownikow() { userzy_->exec(); }
+void TFormGlowny::PokazUzytkownikow() { PokazModalnie(*userzy_); }
 
 // ---------------------------------------------------------------------------
 // Pages
