@@ -9,6 +9,7 @@ packages=(
   libpugixml-dev libgtest-dev libbenchmark-dev libical-dev libsodium-dev
   python3-icalendar python3-vobject calcurse khal  # peers of the calendar and card tests
   qt6-translations-l10n  # Qt's own dialogs in the chosen language
+  xvfb dbus-daemon trayer xdotool  # notification area checks: a panel that comes after the program
   clang libclang-rt-14-dev llvm  # the fuzzers of the test run (libFuzzer, symbolizer)
   "$@"
 )

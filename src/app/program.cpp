@@ -6,7 +6,6 @@
 #include <QSystemTrayIcon>
 
 #include <csignal>
-#include <memory>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -88,11 +87,12 @@ int UruchomProgram(int argc, char** argv) {
 
   const bool zasobnik = QSystemTrayIcon::isSystemTrayAvailable();
 
-  // One copy per user. A second start ends at once; where there is no
-  // notification area it first asks the running copy to show its window.
+  // One copy per user. A second start ends at once; it first asks the
+  // running copy to bring its window forward (hidden in the notification
+  // area, minimised or behind other windows alike).
   platform::TBlokadaJednejKopii blokada;
   if (!blokada.Zajmij()) {
-    if (!zasobnik) platform::TKanalPokazania::PoprosOPokazanie();
+    platform::TKanalPokazania::PoprosOPokazanie();
     return 0;
   }
 
@@ -103,13 +103,10 @@ int UruchomProgram(int argc, char** argv) {
   prezenter.UstawRodzica(&okno);
   probastartu::Zainstaluj(okno);
 
-  std::unique_ptr<platform::TKanalPokazania> kanal;
-  if (!zasobnik) {
-    kanal = std::make_unique<platform::TKanalPokazania>();
-    QObject::connect(kanal.get(), &platform::TKanalPokazania::pokazOkno, &okno,
-                     &TFormGlowny::ActionPokazExecute);
-    kanal->Nasluchuj();
-  }
+  platform::TKanalPokazania kanal;
+  QObject::connect(&kanal, &platform::TKanalPokazania::pokazOkno, &okno,
+                   &TFormGlowny::ActionPokazExecute);
+  kanal.Nasluchuj();
 
   // The desktop session ending: save without asking.
   QObject::connect(&app, &QGuiApplication::commitDataRequest, &okno,
@@ -135,6 +132,9 @@ int UruchomProgram(int argc, char** argv) {
   }
 
   PokazPoStarcie(okno, QApplication::arguments());
+  // The notification area may come later (a panel that starts after the
+  // program) or go and come back.
+  okno.SledzZasobnik();
 
   const int wynik = app.exec();
   komunikat::UstawPrezenter(nullptr);

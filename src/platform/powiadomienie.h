@@ -1,7 +1,6 @@
 #pragma once
 // Lets a second start of the organizer ask the running copy to show its
-// window. Needed only when the desktop has no notification area, where the
-// running copy could otherwise stay invisible.
+// window: hidden in the notification area, minimised, or behind others.
 //
 // A Unix domain socket per user. The message is one line, "show"; the running
 // copy answers nothing, so asking never waits for the running copy's event

@@ -3,7 +3,9 @@
 // program is open, and the notification area's commands do not open a
 // second dialog over one that is waiting.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "lang/komunikat_qt.h"
 #include "reminders/formprzypomnienie.h"
 #include "support/scenariusz.h"
+#include "windows/formedycja.h"
 #include "windows/frmopcje.h"
 
 namespace {
@@ -91,6 +94,42 @@ TEST_F(Dialogi, PopUpsAnswerWhileTheOptionsAndAMessageAreOpen) {
   EXPECT_TRUE(sprawdzono);
   EXPECT_TRUE(WszystkieOdpowiedziane());
   EXPECT_TRUE(Okienka().empty());
+}
+
+// While the options wait for an answer, what reaches the program past
+// them (the notification area's commands, a second start showing the
+// window) brings them forward: the hidden window comes back with the
+// options active, no editor opens over them and the program does not end
+// under them. Once they are answered, the same command opens the editor.
+TEST_F(Dialogi, TheNotificationAreaBringsAWaitingDialogForward) {
+  Profil(QStringLiteral("Ewa"));
+  Uruchom();
+  bool sprawdzono = false;
+  GdyOtworzy([&](QWidget* opcje) {
+    Okno().ToTray();
+    EXPECT_FALSE(Okno().isVisible());
+    Okno().ActionPokazExecute();
+    EXPECT_TRUE(Okno().isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), opcje);
+    // Every command of the notification area's menu but hiding.
+    for (QAction* a : Okno().MenuZasobnika()->actions())
+      if (a->isEnabled() && !a->isSeparator() && a != Okno().ActionSchowaj()) a->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), opcje);
+    EXPECT_TRUE(prezenter.pokazane.empty());
+    sprawdzono = true;
+    opcje->close();
+  });
+  EXPECT_TRUE(Polecenie(Okno().ActionOpcje()));
+  EXPECT_TRUE(sprawdzono);
+
+  QWidget* edytor = nullptr;
+  GdyOtworzy([&edytor](QWidget* w) {
+    edytor = w;
+    w->close();
+  });
+  EXPECT_TRUE(Polecenie(Okno().ActionPNoweTray()));
+  EXPECT_EQ(edytor, static_cast<QWidget*>(Okno().FormEdycja()));
+  EXPECT_TRUE(WszystkieOdpowiedziane());
 }
 
 }  // namespace
