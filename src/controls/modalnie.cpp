@@ -26,36 +26,38 @@ void UstawPoczatek(QFileDialog& dialog, const QString& sciezka) {
   dialog.selectFile(info.fileName());
 }
 
-QString WybranyPlik(QFileDialog& dialog) {
+QString Wybrany(QFileDialog& dialog) {
   if (PokazModalnie(dialog) != QDialog::Accepted) return {};
   return dialog.selectedFiles().value(0);
+}
+
+QString WybranyPlik(QWidget* rodzic, const QString& tytul, const QString& sciezka,
+                    const QString& filtr, QFileDialog::AcceptMode tryb) {
+  QFileDialog dialog(rodzic, tytul, QString(), filtr);
+  UstawPoczatek(dialog, sciezka);
+  dialog.setAcceptMode(tryb);
+  dialog.setFileMode(tryb == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
+  return Wybrany(dialog);
 }
 
 }  // namespace
 
 QString PlikDoOtwarcia(QWidget* rodzic, const QString& tytul, const QString& folder,
                        const QString& filtr) {
-  QFileDialog dialog(rodzic, tytul, QString(), filtr);
-  UstawPoczatek(dialog, folder);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  return WybranyPlik(dialog);
+  return WybranyPlik(rodzic, tytul, folder, filtr, QFileDialog::AcceptOpen);
 }
 
 QString PlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& plik,
                      const QString& filtr) {
-  QFileDialog dialog(rodzic, tytul, QString(), filtr);
-  UstawPoczatek(dialog, plik);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  return WybranyPlik(dialog);
+  return WybranyPlik(rodzic, tytul, plik, filtr, QFileDialog::AcceptSave);
 }
 
 QString WybranyFolder(QWidget* rodzic, const QString& tytul, const QString& poczatek) {
   QFileDialog dialog(rodzic, tytul, poczatek);
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly);
-  return WybranyPlik(dialog);
+  return Wybrany(dialog);
 }
 
 QColor WybranyKolor(QWidget* rodzic, const QColor& poczatkowy, const QString& tytul) {

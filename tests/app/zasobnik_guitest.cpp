@@ -90,6 +90,11 @@ class PulpitX11 : public ::testing::Test {
     env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), magistrala_.Adres());
     env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Under AddressSanitizer: libxkbcommon-x11 copies X replies with
+    // strndup, which the strict string checks read past the reply's end.
+    if (env_.contains(QStringLiteral("ASAN_OPTIONS")))
+      env_.insert(QStringLiteral("ASAN_OPTIONS"), env_.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                     QStringLiteral(":strict_string_checks=0"));
   }
   void UruchomPanel() {
     panel_.p.setProcessEnvironment(env_);
