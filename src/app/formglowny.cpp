@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "calendar/panelkalendarza.h"
 #include "controls/guzikstrony.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
@@ -149,8 +151,10 @@ void TFormGlowny::UtworzOknaPrzypomnien() {
   coMinutePrzypomnienia_ = new QTimer(this);
   coMinutePrzypomnienia_->setTimerType(Qt::PreciseTimer);
   coMinutePrzypomnienia_->setInterval(THarmonogram::kInterwalSekundowy);
-  connect(coMinutePrzypomnienia_, &QTimer::timeout, this,
-          [this] { harmonogram_->CoMinutePrzypomnieniaTimer(); });
+  connect(coMinutePrzypomnienia_, &QTimer::timeout, this, [this] {
+    harmonogram_->CoMinutePrzypomnieniaTimer();
+    zasobnik_->CoMinute();
+  });
   coMinutePrzypomnienia_->start();
   // The first checks, a few seconds after a profile opens.
   tmrPierwszeInformacje_ = new QTimer(this);
@@ -191,8 +195,6 @@ void TFormGlowny::PolaczAkcje() {
       {akcje_.schowaj, &TFormGlowny::ToTray},
       {akcje_.pokDzis, &TFormGlowny::ActionPokDzisExecute},
       {akcje_.pNowe, &TFormGlowny::ActionPNoweExecute},
-      {akcje_.pNoweTray, &TFormGlowny::ActionPNoweTrayExecute},
-      {akcje_.pNoweSzybkie, &TFormGlowny::ActionPNoweSzybkieExecute},
       {akcje_.pEdycja, &TFormGlowny::ActionPEdycjaExecute},
       {akcje_.pUsun, &TFormGlowny::ActionPUsunExecute},
       {akcje_.pZduplikuj, &TFormGlowny::ActionPZduplikujExecute},
@@ -212,18 +214,39 @@ void TFormGlowny::PolaczAkcje() {
   };
   for (const auto& [akcja, polecenie] : polecenia)
     connect(akcja, &QAction::triggered, this, polecenie);
-  connect(akcje_.wyjscie, &QAction::triggered, this, [this] { ActionWyjscieExecute(); });
+  // The notification area's commands that open a dialog.
+  const std::pair<QAction*, TPolecenie> zZasobnika[] = {
+      {akcje_.pNoweTray, &TFormGlowny::ActionPNoweTrayExecute},
+      {akcje_.pNoweSzybkie, &TFormGlowny::ActionPNoweSzybkieExecute},
+  };
+  for (const auto& [akcja, polecenie] : zZasobnika)
+    connect(akcja, &QAction::triggered, this, [this, polecenie = polecenie] {
+      if (!DialogCzeka()) (this->*polecenie)();
+    });
+  connect(akcje_.wyjscie, &QAction::triggered, this, [this] {
+    if (!DialogCzeka()) ActionWyjscieExecute();
+  });
   connect(akcje_.zmienJezyk, &QAction::triggered, this, [this] { narzedzia_->ZmienJezyk(); });
   connect(akcje_.pmcOdwiedzStrone, &QAction::triggered, this, [] { pomoc::OdwiedzStrone(); });
   // The notepad's and the password page's commands build their page.
-  connect(akcje_.nDodajNotatke, &QAction::triggered, this,
-          [this] { strony_->Notatnik()->ActionNDodajNotatke()->trigger(); });
+  connect(akcje_.nDodajNotatke, &QAction::triggered, this, [this] {
+    if (!DialogCzeka()) strony_->Notatnik()->ActionNDodajNotatke()->trigger();
+  });
   // Locked passwords are unlocked first.
   connect(akcje_.hDodaj, &QAction::triggered, this, [this] {
+    if (DialogCzeka()) return;
     blokadaHasel_->PoOdblokowaniu([this] { strony_->Hasla()->ActionHDodaj()->trigger(); },
                                   Fraza("passwd_lock_then_add"));
   });
 }
+
+bool TFormGlowny::DialogCzeka() {
+  if (!zasobnik_->CzekajacyDialog()) return false;
+  ActionPokazExecute();
+  return true;
+}
+
+void TFormGlowny::SledzZasobnik() { zasobnik_->Sledz(&QSystemTrayIcon::isSystemTrayAvailable); }
 
 TFormGlowny::~TFormGlowny() {
   // The pop-ups hold the register; they go first.
@@ -418,7 +441,7 @@ void TFormGlowny::ZastosujKolorRamek() {
   update();
 }
 
-void TFormGlowny::PokazUzytkownikow() { userzy_->exec(); }
+void TFormGlowny::PokazUzytkownikow() { PokazModalnie(*userzy_); }
 
 // ---------------------------------------------------------------------------
 // Pages

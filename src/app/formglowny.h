@@ -64,8 +64,8 @@ class TFormGlowny : public QMainWindow,
   using TStrona = TStronaOkna;
   using enum TStronaOkna;
 
-  // `zasobnik`: whether the desktop has a notification area. Without one,
-  // closing minimises the window instead of hiding it.
+  // `zasobnik`: whether the desktop has a notification area at the start.
+  // Without one, closing minimises the window instead of hiding it.
   explicit TFormGlowny(bool zasobnik, QWidget* parent = nullptr);
   ~TFormGlowny() override;
 
@@ -87,6 +87,11 @@ class TFormGlowny : public QMainWindow,
   bool Uruchomiony() const { return uruchomiony_; }
   bool MaZasobnik() const { return zasobnik_->Ikona() != nullptr; }
   QSystemTrayIcon* Zasobnik() const { return zasobnik_->Ikona(); }
+  // Follows the desktop's notification area as it comes and goes (the
+  // program does; a test tells the window itself with UstawZasobnik).
+  void SledzZasobnik();
+  // The desktop's notification area came (true) or went (false).
+  void UstawZasobnik(bool jest) { zasobnik_->UstawDostepnosc(jest); }
   QWidget* Zaslona() const { return uklad_->Zaslona(); }
   QWidget* PanelLewy() const { return uklad_->PanelLewy(); }
   TPodzial* SplitterSrodkowyPion() const { return uklad_->SplitterSrodkowyPion(); }
@@ -157,7 +162,8 @@ class TFormGlowny : public QMainWindow,
   QMenuBar* MenuGlowne() const;
 
   // Shows the window on the current page (restoring it when minimised) and
-  // brings the open dialogs to the front.
+  // brings the open dialogs to the front: from the notification area, the
+  // menu, or a second start of the program.
   void ActionPokazExecute() { zasobnik_->Pokaz(); }
   // Hides the window to the notification area (minimises it without one).
   void ToTray() { zasobnik_->Schowaj(); }
@@ -296,6 +302,10 @@ class TFormGlowny : public QMainWindow,
 
  private:
   void PolaczAkcje();
+  // A dialog of this window waits for an answer: it comes to the front (the
+  // notification area's commands reach the program past it, and must not
+  // open a second dialog over it, nor end the program under it).
+  bool DialogCzeka();
   void UtworzOknaPrzypomnien();
   void UtworzStrony();
   void UstawTytul(const QString& tytul);

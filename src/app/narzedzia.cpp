@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QStandardPaths>
 #include <QStringList>
@@ -11,6 +10,7 @@
 
 #include "app/sesja.h"
 #include "calendar/frmdodajokazje.h"
+#include "controls/modalnie.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "model/kolekcje.h"
@@ -32,8 +32,8 @@ QString DomyslnyWyborPliku(QWidget* rodzic, const QString& tytul, const QString&
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   const QString start = nazwa.isEmpty() ? folder : folder + QLatin1Char('/') + nazwa;
-  return zapis ? QFileDialog::getSaveFileName(rodzic, tytul, start, filtr)
-               : QFileDialog::getOpenFileName(rodzic, tytul, folder, filtr);
+  return zapis ? PlikDoZapisu(rodzic, tytul, start, filtr)
+               : PlikDoOtwarcia(rodzic, tytul, folder, filtr);
 }
 
 TNarzedzia::TWyborPliku& WyborPliku() {
@@ -103,10 +103,13 @@ void TNarzedzia::ImportVcf() {
     const TFolderObj* f = drzewo.FolderNr(i);
     nazwy << QString(f->Poziom() * 4, QLatin1Char(' ')) + QString::fromStdString(f->name);
   }
-  bool ok = false;
-  const QString wybrany = QInputDialog::getItem(&okno_, TytulOkna("Import_vcf"),
-                                                Fraza("Import_vcf_folder"), nazwy, 0, false, &ok);
-  if (!ok) return;
+  QInputDialog pytanie(&okno_);
+  pytanie.setWindowTitle(TytulOkna("Import_vcf"));
+  pytanie.setLabelText(Fraza("Import_vcf_folder"));
+  pytanie.setComboBoxItems(nazwy);
+  pytanie.setComboBoxEditable(false);
+  if (PokazModalnie(pytanie) != QDialog::Accepted) return;
+  const QString wybrany = pytanie.textValue();
   const int32_t folder = drzewo.FolderNr(std::max<qsizetype>(0, nazwy.indexOf(wybrany)))->id;
   vcard::TPodsumowanie podsumowanie;
   QString blad;
@@ -137,7 +140,7 @@ QString TNarzedzia::WczytajImport(const char* tytul, const QString& filtr, std::
 void TNarzedzia::DodajSwieta() {
   if (!sesja_.Otwarta()) return;
   TfrmDodajOkazje okno(gospodarz_, &okno_);
-  okno.exec();
+  PokazModalnie(okno);
 }
 
 void TNarzedzia::ZmienJezyk() {

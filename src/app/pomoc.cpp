@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "controls/modalnie.h"
 #include "platform/adresy.h"
 #include "platform/oprogramie.h"
 #include "windows/formabout.h"
@@ -14,7 +15,7 @@ namespace {
 template <class TOkno, class... TArgumenty>
 void PokazRaz(TArgumenty... argumenty) {
   QPointer<TOkno> okno = new TOkno(argumenty...);
-  okno->exec();
+  PokazModalnie(*okno);
   delete okno;
 }
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/poopcjach.h"
 
+#include "controls/modalnie.h"
 #include "lang/komunikat.h"
 #include "model/rekordy.h"
 #include "platform/autostart.h"
@@ -11,7 +12,7 @@ namespace opcje {
 
 void PokazOkno(QWidget* rodzic, bool profil, const std::function<void()>& zmienJezyk) {
   TfrmOpcje okno(zmienJezyk, profil, rodzic);
-  okno.exec();
+  PokazModalnie(okno);
 }
 
 void PoZmianie(bool profil, IWidokOpcji& widok) {

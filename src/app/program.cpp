@@ -129,14 +129,15 @@ int UruchomProgram(int argc, char** argv) {
   const bool zasobnik = QSystemTrayIcon::isSystemTrayAvailable();
 
   // One copy per user. A second start ends at once; it first hands the
-  // running copy what a launcher's action asked for, or, where there is no
-  // notification area, asks it to show its window.
+  // running copy what a launcher's action asked for, or asks it to bring its
+  // window forward (hidden in the notification area, minimised or behind
+  // other windows alike).
   const std::optional<platform::TProsba> prosba = ProsbaStartu(QApplication::arguments());
   platform::TBlokadaJednejKopii blokada;
   if (!blokada.Zajmij()) {
     if (prosba)
       platform::TKanalPokazania::Popros(*prosba);
-    else if (!zasobnik)
+    else
       platform::TKanalPokazania::PoprosOPokazanie();
     return 0;
   }
@@ -182,6 +183,9 @@ int UruchomProgram(int argc, char** argv) {
   PokazPoStarcie(okno, QApplication::arguments());
   // A first start from a launcher's action does what it asked once running.
   if (prosba) QTimer::singleShot(0, &okno, [&okno, p = *prosba] { WykonajProsbe(okno, p); });
+  // The notification area may come later (a panel that starts after the
+  // program) or go and come back.
+  okno.SledzZasobnik();
 
   const int wynik = app.exec();
   komunikat::UstawPrezenter(nullptr);

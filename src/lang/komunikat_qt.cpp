@@ -4,11 +4,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "controls/modalnie.h"
+
 QWidget* TPrezenterQt::Rodzic() const {
-  if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) return w;
+  // The window the user is in: a dialog, or a pop-up that answers while a
+  // dialog of another window is open.
   if (QWidget* w = QApplication::activeWindow();
       w && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
     return w;
+  if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) return w;
   return rodzic_;
 }
 
@@ -38,7 +42,7 @@ int TPrezenterQt::Pokaz(const komunikat::TOpisOkna& okno) {
     if (p.id == komunikat::Nie || p.id == komunikat::Anuluj || okno.przyciski.size() == 1)
       box.setEscapeButton(b);
   }
-  box.exec();
+  PokazModalnie(box);
   for (const auto& [b, id] : przyciski)
     if (box.clickedButton() == b) return id;
   return 0;

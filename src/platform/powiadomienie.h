@@ -1,8 +1,8 @@
 #pragma once
 // Lets a second start of the organizer ask the running copy for something:
-// to show its window (where the desktop has no notification area, the
-// running copy could otherwise stay invisible), or what the launcher's
-// actions of the desktop entry ask for (a new reminder, today's day).
+// to show its window (hidden in the notification area, minimised, or behind
+// others), or what the launcher's actions of the desktop entry ask for (a new
+// reminder, today's day).
 //
 // A Unix domain socket per user. A message is one line: "show",
 // "new-reminder" or "show-today"; anything else is ignored. The running copy

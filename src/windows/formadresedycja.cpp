@@ -24,6 +24,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/nazwany.h"
 #include "controls/folderygrid.h"
 #include "controls/rollbutton.h"
@@ -533,12 +534,12 @@ int TFormAdresEdycja::Pozycja() const { return pozycja_; }
 
 bool TFormAdresEdycja::NowyKontakt(QDate dzien, int indeksFolderu) {
   WypelnijNowy(dzien, indeksFolderu);
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 bool TFormAdresEdycja::EdytujKontakt(int pozycja) {
   if (!WypelnijEdycje(pozycja)) return false;
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 void TFormAdresEdycja::showEvent(QShowEvent* e) {

@@ -20,6 +20,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/nazwany.h"
 #include "controls/rysujpozycje.h"
 #include "controls/wysrodkuj.h"
@@ -518,18 +519,18 @@ void TFormEdImienin::ZapiszDatyImienia() {
 
 bool TFormEdImienin::EdytujImiona(QDate dzien) {
   PrzygotujImiona(dzien);
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 bool TFormEdImienin::EdytujDaty(int indeksImienia) {
   if (!PrzygotujDaty(indeksImienia)) return false;
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 QDate TFormEdImienin::WybierzDzien(int indeksImienia, QDate biezacy) {
   if (!PrzygotujWybor(indeksImienia, biezacy)) return {};
   wybrany_ = QDate();
-  if (exec() != QDialog::Accepted) return {};
+  if (PokazModalnie(*this) != QDialog::Accepted) return {};
   return wybrany_;
 }
 

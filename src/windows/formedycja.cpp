@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +30,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/nazwany.h"
 #include "controls/obrazy.h"
 #include "controls/rollbutton.h"
@@ -212,7 +211,6 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
       ikonyDuze_(ListaIkonPrzypomnienia()) {
   setObjectName(QStringLiteral("TFormEdycja"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  setModal(true);
 
   stos_ = new TStosSekcji(this);
   // Built in the order of the stack, which is also the order of the Tab key.
@@ -725,12 +723,12 @@ void TFormEdycja::PoWypelnieniu() {
 
 bool TFormEdycja::NowePrzypomnienie(int minuty, bool szybkie) {
   if (!WypelnijNowe(minuty, szybkie)) return false;
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 bool TFormEdycja::EdytujPrzypomnienie(int indeks) {
   if (!WypelnijEdycje(indeks)) return false;
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 void TFormEdycja::showEvent(QShowEvent* e) {
@@ -874,7 +872,7 @@ void TFormEdycja::OdswiezProbke() {
 
 void TFormEdycja::shKolorOknaMouseUp() {
   if (!shKolorOkna_->isEnabled()) return;
-  const QColor kolor = QColorDialog::getColor(KolorZWindows(kolorOkna_), this);
+  const QColor kolor = WybranyKolor(this, KolorZWindows(kolorOkna_));
   if (kolor.isValid()) UstawKolorOkna(DoWindows(kolor));
 }
 
@@ -888,7 +886,7 @@ void TFormEdycja::OdswiezDzwiek() {
 }
 
 void TFormEdycja::wybdzwiekClick() {
-  const QString plik = QFileDialog::getOpenFileName(
+  const QString plik = PlikDoOtwarcia(
       this, Fraza("Wybierz_plik_dwikowy"), dzwiek_->text(), FiltrPlikow(Fraza("dwiki_wavwav")));
   if (!plik.isEmpty()) dzwiek_->setText(QDir::toNativeSeparators(plik));
   OdswiezDzwiek();

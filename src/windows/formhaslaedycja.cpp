@@ -24,6 +24,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/rollbutton.h"
 #include "controls/tekstpola.h"
 #include "controls/wysrodkuj.h"
@@ -181,12 +182,12 @@ bool TFormHaslaEdycja::WypelnijEdycje(int pozycja) {
 
 bool TFormHaslaEdycja::NoweHaslo(int indeksFolderu) {
   WypelnijNowe(indeksFolderu);
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 bool TFormHaslaEdycja::EdytujHaslo(int pozycja) {
   if (!WypelnijEdycje(pozycja)) return false;
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 void TFormHaslaEdycja::showEvent(QShowEvent* e) {

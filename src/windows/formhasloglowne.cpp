@@ -15,6 +15,7 @@
 
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/obrazikony.h"
 #include "controls/obrazy.h"
 #include "lang/frazy.h"
@@ -100,7 +101,7 @@ bool TFormHasloGlowne::Mozliwe(TRodzaj rodzaj) {
 bool TFormHasloGlowne::Wykonaj(TRodzaj rodzaj, QWidget* rodzic) {
   if (!Mozliwe(rodzaj)) return false;
   TFormHasloGlowne okno(rodzaj, rodzic);
-  return okno.exec() == QDialog::Accepted;
+  return PokazModalnie(okno) == QDialog::Accepted;
 }
 
 TFormHasloGlowne::TFormHasloGlowne(TRodzaj rodzaj, QWidget* parent)

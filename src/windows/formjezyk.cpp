@@ -12,6 +12,7 @@
 
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/rysujpozycje.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
@@ -150,7 +151,7 @@ void TFormJezyk::showEvent(QShowEvent* e) {
 bool PokazWyborJezyka(QWidget* rodzic) {
   TFormJezyk okno(rodzic);
   if (okno.Zakonczyc()) return false;
-  okno.exec();
+  PokazModalnie(okno);
   return !okno.Zakonczyc();
 }
 

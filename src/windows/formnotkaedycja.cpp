@@ -30,6 +30,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/rollbutton.h"
 #include "controls/tekstpola.h"
 #include "controls/wysrodkuj.h"
@@ -62,7 +63,7 @@ QString DomyslnyWyborPliku(QWidget* rodzic, const QString& tytul, const QString&
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("txt"));
   dialog.selectFile(nazwa);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (PokazModalnie(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString plik = dialog.selectedFiles().constFirst();
   folder = QFileInfo(plik).absolutePath();
   return plik;
@@ -159,12 +160,12 @@ bool TFormNotkaEdycja::WypelnijEdycje(int pozycja) {
 
 bool TFormNotkaEdycja::NowaNotatka(int indeksFolderu) {
   WypelnijNowa(indeksFolderu);
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 bool TFormNotkaEdycja::EdytujNotatke(int pozycja) {
   if (!WypelnijEdycje(pozycja)) return false;
-  return exec() == QDialog::Accepted;
+  return PokazModalnie(*this) == QDialog::Accepted;
 }
 
 void TFormNotkaEdycja::showEvent(QShowEvent* e) {

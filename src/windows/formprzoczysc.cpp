@@ -13,6 +13,7 @@
 
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -129,12 +130,12 @@ void TFormPrzOczysc::PrzygotujAutomatycznie(int dni) {
 
 void TFormPrzOczysc::PokazNormalnie() {
   PrzygotujNormalnie();
-  exec();
+  PokazModalnie(*this);
 }
 
 void TFormPrzOczysc::PokazAutomatycznie(int dni) {
   PrzygotujAutomatycznie(dni);
-  exec();
+  PokazModalnie(*this);
   // Whatever the user chose, the next offer counts from now.
   Ustawienia().last_datetime = Zegar().Teraz();
   gospodarz_.ZapiszUstawienia();

@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,6 +28,7 @@
 #include "app/sesja.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/listaobrazow.h"
+#include "controls/modalnie.h"
 #include "controls/rysujpozycje.h"
 #include "controls/velmargrid.h"
 #include "controls/wysrodkuj.h"
@@ -68,7 +68,7 @@ const TListaObrazow& IkonyStatusu() {
 }
 
 QString DomyslnyWyborFolderu(QWidget* rodzic, const QString& tytul, const QString& poczatek) {
-  return QFileDialog::getExistingDirectory(rodzic, tytul, poczatek, QFileDialog::ShowDirsOnly);
+  return WybranyFolder(rodzic, tytul, poczatek);
 }
 
 TFormUserzy::TWyborFolderu& WyborFolderu() {

@@ -1,7 +1,6 @@
 #include "windows/frmopcje.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/obrazy.h"
 #include "controls/rysujpozycje.h"
 #include "lang/frazy.h"
@@ -46,7 +46,7 @@ constexpr int kMaxSzerokoscPolowy = 400;
 constexpr const char* kKolumny[] = {"1", "2", "3", "4", "6"};
 
 QColor DomyslnyWyborKoloru(QWidget* rodzic, const QColor& poczatkowy) {
-  return QColorDialog::getColor(poczatkowy, rodzic, Fraza("Op_Colr_Frames"));
+  return WybranyKolor(rodzic, poczatkowy, Fraza("Op_Colr_Frames"));
 }
 
 TfrmOpcje::TWyborKoloru& WyborKoloru() {

@@ -10,6 +10,7 @@
 
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
+#include "controls/modalnie.h"
 #include "controls/wysrodkuj.h"
 #include "lang/frazy.h"
 
@@ -85,7 +86,7 @@ bool PodajNazwe(QWidget* wlasciciel, const QString& poczatkowa, const QString& n
                 int32_t rodzic) {
   TFrmPodajNazwe okno(wlasciciel, std::move(sprawdz));
   okno.Ustaw(poczatkowa, napisOk, folder);
-  if (okno.exec() != QDialog::Accepted) return false;
+  if (PokazModalnie(okno) != QDialog::Accepted) return false;
   if (zapisz) zapisz(okno.Nazwa(), folder, rodzic);
   return true;
 }

@@ -83,20 +83,21 @@ bool TMagistrala::MaWlasciciela(const QString& nazwa) const {
 
 TXvfb::TXvfb(int szerokosc, int wysokosc) {
   if (!Jest("Xvfb")) return;
-  for (int n = 41; n < 100 && ekran_.isEmpty(); ++n) {
-    if (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-    const QString gniazdo = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-    proces_.p.start(QStringLiteral("Xvfb"),
-                    {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("%1x%2x24").arg(szerokosc).arg(wysokosc),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    if (!proces_.p.waitForStarted(5000)) return;
-    Czekaj([&] { return QFileInfo::exists(gniazdo) || proces_.p.state() != QProcess::Running; });
-    if (proces_.p.state() == QProcess::Running && QFileInfo::exists(gniazdo))
-      ekran_ = QStringLiteral(":%1").arg(n);
-    else
-      proces_.p.waitForFinished(3000);  // the display was taken: the next one
-  }
+  // The server takes the first free display itself and names it when it is
+  // ready: tests that start servers side by side never share one.
+  proces_.p.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                   QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(szerokosc).arg(wysokosc),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+  if (!proces_.p.waitForStarted(5000)) return;
+  QByteArray wyjscie;
+  Czekaj([&] {
+    wyjscie += proces_.p.readAllStandardOutput();
+    return wyjscie.contains('\n') || proces_.p.state() != QProcess::Running;
+  }, 10000);
+  bool liczba = false;
+  const int n = wyjscie.left(wyjscie.indexOf('\n')).trimmed().toInt(&liczba);
+  if (liczba && proces_.p.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
 }
 
 // ---------------------------------------------------------------------------

@@ -55,7 +55,7 @@ class TMagistrala {
   QString nazwaPolaczenia_;
 };
 
-// Xvfb on the first free display from :41 on.
+// Xvfb on the first free display, which it chooses itself.
 class TXvfb {
  public:
   explicit TXvfb(int szerokosc = 1024, int wysokosc = 768);

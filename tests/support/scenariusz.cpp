@@ -193,6 +193,10 @@ void TScenariusz::Odpowiadaj() {
   if (m != otwartyDialog_) {
     otwartyDialog_ = m;
     odKiedyOtwarty_.start();
+    // Modal to the whole program, it would keep the pop-ups from answering
+    // (shown through PokazModalnie it is not).
+    EXPECT_TRUE(m->windowModality() == Qt::WindowModal || m->parentWidget() == nullptr)
+        << "a dialog modal to the whole program: " << m->metaObject()->className();
   }
   // A dialog nobody expected would wait for ever: the scenario fails and
   // the dialog goes.
