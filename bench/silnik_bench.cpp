@@ -27,7 +27,7 @@ constexpr int kRok = 2026, kMiesiac = 12, kDzien = 15;
 
 class TOtwieraczPusty : public IOtwieraczOkienek {
  public:
-  IOknoPrzypomnienia* Utworz(uint8_t, int, TDateTime, bool) override { return nullptr; }
+  IOknoPrzypomnienia* Utworz(uint8_t, int, const TAlert&, bool) override { return nullptr; }
   void Pokaz(IOknoPrzypomnienia*) override {}
 };
 

@@ -881,10 +881,10 @@ void TFormPrzypomnienie::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------
 
-IOknoPrzypomnienia* TOtwieraczOkienekQt::Utworz(uint8_t rodzaj, int indeks, TDateTime moment,
+IOknoPrzypomnienia* TOtwieraczOkienekQt::Utworz(uint8_t rodzaj, int indeks, const TAlert& alert,
                                                 bool testowy) {
   auto* okno = new TFormPrzypomnienie(lista_, gospodarz_, dzwiek_);
-  okno->Ustaw(rodzaj, indeks, moment, testowy);
+  okno->Ustaw(rodzaj, indeks, alert.wystapienie.moment, testowy);
   lista_.Dodaj(okno, rodzaj, okno->Indeks());
   return okno;
 }

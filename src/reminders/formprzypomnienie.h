@@ -216,7 +216,7 @@ class TOtwieraczOkienekQt : public IOtwieraczOkienek {
       : lista_(lista), gospodarz_(gospodarz), dzwiek_(dzwiek) {}
 
   // A new pop-up with its kind, index, moment and mode, entered in the register.
-  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) override;
+  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, const TAlert& alert, bool testowy) override;
   // Shows it: the content is filled in and the opening animation starts.
   void Pokaz(IOknoPrzypomnienia* okno) override;
 

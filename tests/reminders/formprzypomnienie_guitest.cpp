@@ -88,7 +88,7 @@ class FormPrzypomnienieTest : public ::testing::Test {
   }
 
   TFormPrzypomnienie* Otworz(uint8_t rodzaj, int indeks, bool testowy = false) {
-    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(rodzaj, indeks, 0, testowy));
+    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(rodzaj, indeks, TAlert{}, testowy));
     otwieracz.Pokaz(o);
     return o;
   }
@@ -216,7 +216,7 @@ TEST_F(FormPrzypomnienieTest, ContentOfAReminder) {
   p.icon = "no-such-picture.png";
   p.soundfile = (FolderZrodel() + QStringLiteral("/Lng/Polski.lng")).toStdString();
   auto* o = static_cast<TFormPrzypomnienie*>(
-      otwieracz.Utworz(OkienkoPrzypomnienia, i, dt::ZCzesci(2026, 12, 15, 8, 5), false));
+      otwieracz.Utworz(OkienkoPrzypomnienia, i, AlertW(dt::ZCzesci(2026, 12, 15, 8, 5)), false));
   otwieracz.Pokaz(o);
   EXPECT_EQ(Kontrolka<QLabel>(o, "nazwa")->text(), QStringLiteral("Rocznica ślubu (16.)"));
   EXPECT_EQ(Kontrolka<QTextEdit>(o, "memTresc")->toPlainText(),
