@@ -1159,13 +1159,8 @@ void TFormGlowny::ActionPZduplikujExecute() {
 }
 
 void TFormGlowny::ActionPUsunExecute() {
-  const int i = WybranePrzypomnienie();
-  if (i < 0) return;
-  if (Komunikat(komunikat::Pytanie, Fraza("Czy_chcesz_usunac_wybrane_przypomnienie")) !=
-      komunikat::Tak)
-    return;
-  Przypomnienia()[i].deleted = true;
-  PrzypomnieniaZmienione(true);
+  // The list asks (for a series: this occurrence or all) and deletes.
+  if (formPrzypomnienia_->UsunWybrany()) PrzypomnieniaZmienione(true);
 }
 
 void TFormGlowny::ActionPWywolajExecute() {

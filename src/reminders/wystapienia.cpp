@@ -329,6 +329,13 @@ bool Zakres(TDateTime a, TDateTime b, qint64& lo, qint64& hi) {
 
 }  // namespace
 
+bool WieleWystapien(const TPrzypomnienie& p) {
+  if (p.repeating >= PowtCodziennie && p.repeating <= PowtCoRok) return true;
+  for (const TZmianaWystapienia& z : p.regula.overrides)
+    if (z.Dodane()) return true;
+  return false;
+}
+
 TAlert AlertW(TDateTime moment) {
   TAlert a;
   a.moment = a.wystapienie.moment = moment;

@@ -29,6 +29,10 @@ struct TAlert {
   int32_t minut = 0;
 };
 
+// Whether the reminder can occur more than once (it repeats, or has an
+// occurrence added): then one occurrence can be deleted alone.
+bool WieleWystapien(const TPrzypomnienie& p);
+
 // An alert at an occurrence's own moment (the day it stands for is its own).
 TAlert AlertW(TDateTime moment);
 
