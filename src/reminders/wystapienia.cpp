@@ -124,6 +124,11 @@ class TSeria {
   }
 
   bool Ok() const { return ok_; }
+  // The last regular occurrence the count allows.
+  bool OstatniaZLiczby(qint64& c) const {
+    return ok_ && r_.repeat_count > 0 && p_.repeating != PowtJednorazowo &&
+           Ostatnia(r_.repeat_count, c);
+  }
 
   // The earliest occurrence at or after x: its moment, the day it stands
   // for in the series and its override (-1 none). False when none is left.
@@ -328,6 +333,14 @@ bool Zakres(TDateTime a, TDateTime b, qint64& lo, qint64& hi) {
 }
 
 }  // namespace
+
+bool OstatnieZLiczby(const TPrzypomnienie& p, TDateTime& t) {
+  const TSeria seria(p);
+  qint64 c = 0;
+  if (!seria.OstatniaZLiczby(c)) return false;
+  t = dt::ZMs(c);
+  return true;
+}
 
 bool WieleWystapien(const TPrzypomnienie& p) {
   if (p.repeating >= PowtCodziennie && p.repeating <= PowtCoRok) return true;

@@ -29,6 +29,10 @@ struct TAlert {
   int32_t minut = 0;
 };
 
+// The moment of the last occurrence a repeating reminder's count allows
+// (excluded ones among them); false without a count.
+bool OstatnieZLiczby(const TPrzypomnienie& p, TDateTime& t);
+
 // Whether the reminder can occur more than once (it repeats, or has an
 // occurrence added): then one occurrence can be deleted alone.
 bool WieleWystapien(const TPrzypomnienie& p);
