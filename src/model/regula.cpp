@@ -7,6 +7,8 @@
 void TRegulaPowtarzania::Uporzadkuj() {
   std::sort(alerts.begin(), alerts.end(), [](int32_t a, int32_t b) { return a > b; });
   alerts.erase(std::unique(alerts.begin(), alerts.end()), alerts.end());
+  // One alert at the moment is what no alerts mean.
+  if (alerts == std::vector<int32_t>{0}) alerts.clear();
   std::sort(excluded_dates.begin(), excluded_dates.end());
   excluded_dates.erase(std::unique(excluded_dates.begin(), excluded_dates.end()),
                        excluded_dates.end());

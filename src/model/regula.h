@@ -74,7 +74,8 @@ struct TRegulaPowtarzania {
   bool operator==(const TRegulaPowtarzania&) const = default;
 
   // Keeps the lists in their order (ascending, each day once; alerts
-  // earliest first, each once). Readers and writers of the rule call it.
+  // earliest first, each once, a lone one at the moment dropped as the
+  // default it is). Readers and makers of the rule call it.
   void Uporzadkuj();
   bool Wykluczony(int32_t dzien) const;
   // The override of the occurrence of that day, or null.
