@@ -541,7 +541,11 @@ int TPolecenie::Agenda(const TArgumenty& a) {
         wyjscie_ << DataTekst(dzien) << ' '
                  << (w.calodzienny ? QStringLiteral(" *   ") : CzasTekst(w.godzina, w.minuta))
                  << "  " << w.nazwa;
-        if (p && !p->regula.Pusta() && !w.powtarzanie.isEmpty()) wyjscie_ << "  [" << w.powtarzanie << ']';
+        if (p && !p->regula.Pusta()) {
+          QString opis = w.powtarzanie;
+          if (!w.alerty.isEmpty()) opis += (opis.isEmpty() ? QString() : QStringLiteral("; ")) + w.alerty;
+          if (!opis.isEmpty()) wyjscie_ << "  [" << opis << ']';
+        }
         wyjscie_ << '\n';
         continue;
       }

@@ -85,8 +85,7 @@ QString KrotkiCzas(const QLocale& lokalizacja, const QTime& czas) {
   return lokalizacja.toString(czas, format);
 }
 
-// Column 6: how the reminder repeats (in words), the span it is limited
-// to, and its alerts.
+// Column 6: how the reminder repeats (in words) and the span it is limited to.
 QString TekstPowtarzania(const TPrzypomnienie& p) {
   QString s = OpisPowtarzania(p);
   if (!s.isEmpty()) s += QLatin1Char(' ');
@@ -101,10 +100,7 @@ QString TekstPowtarzania(const TPrzypomnienie& p) {
                     : KrotkiCzas(lokalizacja, dt::Czas(p.todate)));
   }
   // The pieces are joined by single spaces, without a space at either end.
-  s = s.simplified();
-  const QString alerty = OpisAlertow(p);
-  if (!alerty.isEmpty()) s += (s.isEmpty() ? QString() : QStringLiteral("; ")) + alerty;
-  return s;
+  return s.simplified();
 }
 
 TWierszDnia WierszKontaktowy(int pozycja, TTypWiersza typ, int obraz, bool przypomnienie,
@@ -145,6 +141,7 @@ TWierszDnia WierszPrzypomnieniowy(const TTabelaPrzypomnien& tabela, int i, TDate
           ? WstawNumerRocznicy(nazwa, NumerRocznicy(p.anniversary, p.fromdate, dzien))
           : nazwa);
   w.powtarzanie = TekstPowtarzania(p);
+  w.alerty = OpisAlertow(p);
   w.priorytet = p.priority;
   w.repeating = p.repeating;
   return w;

@@ -46,6 +46,7 @@ struct TWierszDnia {
   int obrazTresci = -1;
   QString nazwa;         // column 4
   QString powtarzanie;   // column 6: repetition and range
+  QString alerty;        // the alerts in words, empty when only the one at the moment
   int priorytet = 0;     // reminders only
   int32_t repeating = 0; // reminders only
   // Reminders: the occurrence the row shows (its moment is the row's time;

@@ -272,6 +272,11 @@ void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
     if (obraz >= 0) g.SetCellImage(kolumna, row, obraz, 1, 1);
   g.SetCell(4, row, w.nazwa);
   g.SetCell(6, row, w.powtarzanie);
+  // The whole repetition and the alerts, also where the column is too narrow.
+  if (QTableWidgetItem* k = g.item(row - 1, 6))
+    k->setToolTip(w.alerty.isEmpty() || w.powtarzanie.isEmpty()
+                      ? w.powtarzanie + w.alerty
+                      : w.powtarzanie + QLatin1Char('\n') + w.alerty);
 
   int wysokosc = w.niski ? kNiskiWiersz : g.DefaultRowHeight();
   if (w.linie > 0) {

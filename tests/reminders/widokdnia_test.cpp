@@ -337,13 +337,14 @@ TEST_F(WidokDnia, EachOccurrenceAtItsOwnMomentWithItsRepetitionInWords) {
   std::vector<std::string> wiersze;
   for (const TWierszDnia& r : w.wiersze)
     if (r.rodzaj == WierszPrzypomnienia)
-      wiersze.push_back((r.czas + QLatin1Char(' ') + r.nazwa + QStringLiteral(" | ") + r.powtarzanie)
+      wiersze.push_back((r.czas + QLatin1Char(' ') + r.nazwa + QStringLiteral(" | ") + r.powtarzanie +
+                         (r.alerty.isEmpty() ? QString() : QStringLiteral(" | ") + r.alerty))
                             .toStdString());
   EXPECT_EQ(wiersze, (std::vector<std::string>{
                          " 7:00 Walk | daily, 10 times",
                          " 9:00 Pool | every 2 weeks on Mon, Wed, Fri",
                          "14:45 Later walk | daily, 10 times",
-                         "18:30 Club | the third Friday of each month; 1 day before, 15 minutes before",
+                         "18:30 Club | the third Friday of each month | 1 day before, 15 minutes before",
                      }));
   for (const TWierszDnia& r : w.wiersze)
     if (r.nazwa == QStringLiteral("Walk")) EXPECT_EQ(r.wystapienie.dzien, dzien(16));
