@@ -604,16 +604,6 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   // Dates left out and added: the local day of each left out, each added
   // one at its local moment.
   int nadmiar = 0;
-  for (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY); wl;
-       wl = icalcomponent_get_next_property(k, ICAL_EXDATE_PROPERTY)) {
-    TDateTime t = 0;
-    if (!MomentWlasciwosci(wl, kalendarz, start, t) || p.repeating == PowtJednorazowo) continue;
-    if (int(regula.excluded_dates.size()) >= TRegulaPowtarzania::kNajwiecejDat) {
-      ++nadmiar;
-      continue;
-    }
-    regula.excluded_dates.push_back(NumerDniaMomentu(t));
-  }
   for (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY); wl;
        wl = icalcomponent_get_next_property(k, ICAL_RDATE_PROPERTY)) {
     TZmianaWystapienia dodane;
@@ -627,6 +617,19 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
     regula.overrides.push_back(dodane);
   }
 
+  for (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY); wl;
+       wl = icalcomponent_get_next_property(k, ICAL_EXDATE_PROPERTY)) {
+    TDateTime t = 0;
+    // Only a series has occurrences to leave out.
+    if (!MomentWlasciwosci(wl, kalendarz, start, t) ||
+        (p.repeating == PowtJednorazowo && regula.overrides.empty()))
+      continue;
+    if (int(regula.excluded_dates.size()) >= TRegulaPowtarzania::kNajwiecejDat) {
+      ++nadmiar;
+      continue;
+    }
+    regula.excluded_dates.push_back(NumerDniaMomentu(t));
+  }
   // The occurrences the file changes one by one.
   const int64_t dlugosc = Dlugosc(k, kalendarz, start, p.fromdate);
   const bool powtarza = p.repeating != PowtJednorazowo || !regula.overrides.empty();
