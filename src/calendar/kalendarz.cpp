@@ -49,6 +49,21 @@ bool CzesciDaty(TDateTime t, int& rok, int& miesiac, int& dzien) {
   return true;
 }
 
+// One occurrence of a reminder on its day: an occasion marks the day, an
+// alarm or a note is counted (as the entry's own date's when `wlasny`).
+void Policz(TKratka& k, const TPrzypomnienie& p, bool wlasny) {
+  if (p.special_occasion) {
+    k.Okazja = true;
+    if (p.holiday) k.Swieto = true;
+  } else if (p.type == 1) {
+    ++k.Przypomnienia;
+    if (wlasny) ++k.PrzypomnieniaWlasne;
+  } else if (p.type == 0) {
+    ++k.Notatki;
+    if (wlasny) ++k.NotatkiWlasne;
+  }
+}
+
 // One step into the neighbouring month; true when the month changed.
 bool PrzesunDoSasiedniegoMiesiaca(TKalendarz& k) {
   if (k.Miesiac < 1 || k.Miesiac > 12) return false;
@@ -141,17 +156,7 @@ void TKalendarz::PrzeliczPrzypomnienia() {
     const qint64 doKiedy = NaLinii(p.todate);
 
     const auto policz = [&](int dzien, bool wlasny) {
-      TKratka& k = Kratki[std::size_t(dzien - 1)];
-      if (p.special_occasion) {
-        k.Okazja = true;
-        if (p.holiday) k.Swieto = true;
-      } else if (p.type == 1) {
-        ++k.Przypomnienia;
-        if (wlasny) ++k.PrzypomnieniaWlasne;
-      } else if (p.type == 0) {
-        ++k.Notatki;
-        if (wlasny) ++k.NotatkiWlasne;
-      }
+      Policz(Kratki[std::size_t(dzien - 1)], p, wlasny);
     };
     // A repetition counts only after the start (so the own day is never
     // counted twice) and, with an end date, not after it.
@@ -215,17 +220,7 @@ void TKalendarz::PoliczWystapienia(const TPrzypomnienie& p, TDateTime od, TDateT
   for (const TWystapienie& w : wystapienia) {
     const bool jestWlasny = w.dzien == wlasny;
     if (bezCodziennych && p.repeating == PowtCodziennie && !jestWlasny) continue;
-    TKratka& k = Kratki[std::size_t(dt::Dzien(w.moment) - 1)];
-    if (p.special_occasion) {
-      k.Okazja = true;
-      if (p.holiday) k.Swieto = true;
-    } else if (p.type == 1) {
-      ++k.Przypomnienia;
-      if (jestWlasny) ++k.PrzypomnieniaWlasne;
-    } else if (p.type == 0) {
-      ++k.Notatki;
-      if (jestWlasny) ++k.NotatkiWlasne;
-    }
+    Policz(Kratki[std::size_t(dt::Dzien(w.moment) - 1)], p, jestWlasny);
   }
 }
 

@@ -381,13 +381,7 @@ const char* const kWarszawa =
     "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\n"
     "DTSTART:19701025T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\n"
     "END:VTIMEZONE\r\n";
-const char* const kNowyJorkStrefa =
-    "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"
-    "BEGIN:DAYLIGHT\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nTZNAME:EDT\r\n"
-    "DTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\nEND:DAYLIGHT\r\n"
-    "BEGIN:STANDARD\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\n"
-    "DTSTART:19701101T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nEND:STANDARD\r\n"
-    "END:VTIMEZONE\r\n";
+
 
 std::string Alarmy(std::initializer_list<const char*> wyzwalacze, const char* akcja = "DISPLAY") {
   std::string w;
@@ -407,7 +401,7 @@ std::string Google() {
              "BEGIN:VCALENDAR\r\nPRODID:-//Google Inc//Google Calendar 70.9054//EN\r\n"
              "VERSION:2.0\r\nCALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nX-WR-CALNAME:Praca\r\n"
              "X-WR-TIMEZONE:Europe/Warsaw\r\n") +
-         kWarszawa + kNowyJorkStrefa +
+         kWarszawa + kNowyJork +
          "BEGIN:VEVENT\r\nDTSTART;TZID=Europe/Warsaw:20260615T093000\r\n"
          "DTEND;TZID=Europe/Warsaw:20260615T100000\r\n"
          "RRULE:FREQ=WEEKLY;WKST=MO;UNTIL=20270630T073000Z;INTERVAL=2;BYDAY=MO,WE\r\n"

@@ -270,6 +270,16 @@ TEST_F(PrzypomnieniaXml, ReadingRules) {
          EXPECT_EQ(t[3].icon, "*note*");
          EXPECT_EQ(t[4].icon, "*nameday*");
        }},
+      {"the rule's lists with spaces around their values",
+       "<reminder><alerts> 15 , 1440 </alerts><weekdays>3, 1</weekdays>"
+       "<excluded_dates> 2026-12-16 ,2026-12-02</excluded_dates></reminder>",
+       [](const TTabelaPrzypomnien& t) {
+         EXPECT_EQ(t[0].regula.alerts, (std::vector<int32_t>{1440, 15}));
+         EXPECT_EQ(t[0].regula.weekdays, TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3));
+         EXPECT_EQ(t[0].regula.excluded_dates,
+                   (std::vector<int32_t>{NumerDniaMomentu(dt::ZCzesci(2026, 12, 2)),
+                                         NumerDniaMomentu(dt::ZCzesci(2026, 12, 16))}));
+       }},
       {"32-bit numbers at their limits, dates with and without time",
        "<reminder><repeating>-2147483648</repeating><anniversary>2147483647</anniversary>"
        "<fromdate>2026-03-14</fromdate><todate>2026-03-14T07:30:00+02:00</todate>"
@@ -310,6 +320,19 @@ TEST_F(PrzypomnieniaXml, DamageKeepsTheRecordsBeforeIt) {
       "<anniversary>-2147483649</anniversary>",
       "<defaultStyle>false</defaultStyle><window_width>99999999999</window_width>",
       "<priority>99999999999999999999999</priority>",
+      // The rule's values are range-checked like every field.
+      "<alerts>15,x</alerts>",
+      "<alerts>527041</alerts>",
+      "<alerts>1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17</alerts>",
+      "<repeat_interval>0</repeat_interval>",
+      "<repeat_interval>1000</repeat_interval>",
+      "<weekdays>1,8</weekdays>",
+      "<weekday_ordinal>5</weekday_ordinal>",
+      "<weekday_ordinal>-2</weekday_ordinal>",
+      "<repeat_count>-1</repeat_count>",
+      "<excluded_dates>2026-12-16,2026-02-30</excluded_dates>",
+      "<overrides><override><occurrence_date>2026-12-16</occurrence_date></override></overrides>",
+      "<overrides><override><moment>yesterday</moment></override></overrides>",
   };
   for (const char* zly : zle) {
     SCOPED_TRACE(zly);
@@ -449,36 +472,6 @@ TEST_F(PrzypomnieniaXml, FilesWithoutTheRuleStayAsTheyWereAndOlderReadersSkipIt)
     EXPECT_EQ(stare.count(e.name()), 0u) << e.name();
   }
   EXPECT_GT(nowych, 10);
-}
-
-// Every value of the rule is range-checked like every field: a bad one is
-// a read failure that keeps the records before it.
-TEST_F(PrzypomnieniaXml, BadRuleValuesAreReadFailures) {
-  const std::string dobry = "<reminder><name>ok</name><alerts> 15 , 0 </alerts></reminder>";
-  const char* const zle[] = {
-      "<alerts>15,x</alerts>",
-      "<alerts>527041</alerts>",
-      "<alerts>1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17</alerts>",
-      "<repeat_interval>0</repeat_interval>",
-      "<repeat_interval>1000</repeat_interval>",
-      "<weekdays>1,8</weekdays>",
-      "<weekday_ordinal>5</weekday_ordinal>",
-      "<weekday_ordinal>-2</weekday_ordinal>",
-      "<repeat_count>-1</repeat_count>",
-      "<excluded_dates>2026-12-16,2026-02-30</excluded_dates>",
-      "<overrides><override><occurrence_date>2026-12-16</occurrence_date></override></overrides>",
-      "<overrides><override><moment>yesterday</moment></override></overrides>",
-  };
-  for (const char* zly : zle) {
-    SCOPED_TRACE(zly);
-    Zapisz(WKalendarzu(dobry + "<reminder><name>half</name>" + zly + "</reminder>" + dobry));
-    TTabelaPrzypomnien t;
-    blad_.clear();
-    EXPECT_FALSE(Czytaj(t));
-    EXPECT_FALSE(blad_.isEmpty());
-    ASSERT_EQ(t.LiczbaWpisow(), 1);
-    EXPECT_EQ(t[0].regula.alerts, (std::vector<int32_t>{15, 0}));
-  }
 }
 
 // The program-wide routines work on the open profile's file.
