@@ -13,16 +13,18 @@ void TRegulaPowtarzania::Uporzadkuj() {
   excluded_dates.erase(std::unique(excluded_dates.begin(), excluded_dates.end()),
                        excluded_dates.end());
   // Added occurrences in the order of their moments, then the changed ones
-  // by their day; the first of two for one day stays.
+  // by their day; the first of two for one day (or one moment) stays.
   std::stable_sort(overrides.begin(), overrides.end(),
                    [](const TZmianaWystapienia& a, const TZmianaWystapienia& b) {
                      if (a.occurrence_date != b.occurrence_date)
                        return a.occurrence_date < b.occurrence_date;
                      return a.Dodane() && a.moment < b.moment;
                    });
+  // One change a day; one added occurrence a moment.
   overrides.erase(std::unique(overrides.begin(), overrides.end(),
                               [](const TZmianaWystapienia& a, const TZmianaWystapienia& b) {
-                                return !a.Dodane() && a.occurrence_date == b.occurrence_date;
+                                return a.occurrence_date == b.occurrence_date &&
+                                       (!a.Dodane() || a.moment == b.moment);
                               }),
                   overrides.end());
 }
@@ -51,6 +53,12 @@ int32_t NumerDniaMomentu(TDateTime t) {
   qint64 ms = 0;
   if (!dt::NaMs(t, ms)) return TZmianaWystapienia::kDodane;
   return int32_t(dt::DzienMs(ms));
+}
+
+TDateTime MomentDnia(int32_t dzien, TDateTime czas) {
+  qint64 ms = 0;
+  const qint64 wDniu = dt::NaMs(czas, ms) ? ms - dt::DzienMs(ms) * dt::kMsNaDobe : 0;
+  return dt::ZMs(qint64(dzien) * dt::kMsNaDobe + wDniu);
 }
 
 int KtoryDzienTygodnia(TDateTime start) { return (dt::Dzien(start) - 1) / 7 + 1; }

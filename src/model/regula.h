@@ -57,7 +57,8 @@ struct TRegulaPowtarzania {
   // Days (since 30 December 1899) on which the series does not occur,
   // ascending, each once.
   std::vector<int32_t> excluded_dates;
-  // Ascending by occurrence_date (the added ones first), each day once.
+  // Ascending by occurrence_date (the added ones first, by their moments),
+  // each day (each added moment) once.
   std::vector<TZmianaWystapienia> overrides;
 
   // Nothing set: the reminder is the plain one of its `repeating`.
@@ -84,8 +85,11 @@ struct TRegulaPowtarzania {
   void Wyklucz(int32_t dzien);
 };
 
-// The day number of a moment (days since 30 December 1899), and its date.
+// The day number of a moment (days since 30 December 1899).
 int32_t NumerDniaMomentu(TDateTime t);
+// The moment of day `dzien` at the time of day of `czas` (also before 1900,
+// where a value's fraction counts the other way).
+TDateTime MomentDnia(int32_t dzien, TDateTime czas);
 
 // --- checks shared by the editor and the command line ------------------------
 

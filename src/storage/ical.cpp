@@ -324,13 +324,12 @@ icalcomponent* Wydarzenie(const TPrzypomnienie& p) {
 // added occurrence that has a title or text of its own).
 void DodajWpis(icalcomponent* kalendarz, const TPrzypomnienie& p) {
   icalcomponent_add_component(kalendarz, Wydarzenie(p));
-  const TDateTime czas = dt::TylkoCzas(p.fromdate);
   for (const TZmianaWystapienia& z : p.regula.overrides) {
     if (z.Dodane() && !z.override_name && !z.override_content) continue;
     if (!z.Dodane() && p.regula.Wykluczony(z.occurrence_date)) continue;
     icalcomponent* e = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     DodajWspolne(e, p, z.override_name.value_or(p.name), z.override_content.value_or(p.content));
-    const TDateTime oryginal = z.Dodane() ? z.moment : double(z.occurrence_date) + czas;
+    const TDateTime oryginal = z.Dodane() ? z.moment : MomentDnia(z.occurrence_date, p.fromdate);
     icalcomponent_add_property(e, icalproperty_new_recurrenceid(CzasPlywajacy(oryginal)));
     icalcomponent_add_property(e, icalproperty_new_dtstart(CzasPlywajacy(z.moment)));
     icalcomponent_add_component(kalendarz, e);
@@ -766,7 +765,9 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
         if (z && z->override_name) j.name = *z->override_name;
         if (z && z->override_content) j.content = *z->override_content;
         j.uid = p.uid + '#' + znacznik;
-        if (!uidy.count(j.uid)) pojedyncze.push_back(std::move(j));
+        const bool juz = std::any_of(pojedyncze.begin(), pojedyncze.end(),
+                                     [&](const TPrzypomnienie& x) { return x.uid == j.uid; });
+        if (!uidy.count(j.uid) && !juz) pojedyncze.push_back(std::move(j));
       };
       for (const auto& [o, t] : przesuniecie.wystapienia) {
         if (Wyjatek(k, o)) continue;

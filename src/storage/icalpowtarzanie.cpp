@@ -185,9 +185,8 @@ icalrecurrencetype Regula(const TPrzypomnienie& p, bool& koniecToDataKonca) {
 }
 
 void DodajDaty(icalcomponent* e, const TPrzypomnienie& p) {
-  const TDateTime czas = dt::TylkoCzas(p.fromdate);
   for (int32_t dzien : p.regula.excluded_dates)
-    icalcomponent_add_property(e, icalproperty_new_exdate(CzasPlywajacy(double(dzien) + czas)));
+    icalcomponent_add_property(e, icalproperty_new_exdate(CzasPlywajacy(MomentDnia(dzien, p.fromdate))));
   for (const TZmianaWystapienia& z : p.regula.overrides) {
     if (!z.Dodane()) continue;
     icaldatetimeperiodtype d;
@@ -228,7 +227,9 @@ TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& s
   const std::vector<int> miesiace = Tablica(r.by_month);
   const std::vector<int> pozycje = Tablica(r.by_set_pos);
   const int dzien = start.day;
-  const int dtygStartu = DzienIso(icaltime_day_of_week(start));
+  // The start's weekday in the organizer's calendar (libical counts days
+  // before 1582 in another one), the same the export writes.
+  const int dtygStartu = dt::DzienTygodniaISO(dt::ZCzesci(start.year, start.month, start.day));
 
   // BYMONTHDAY naming the start's day alone, or our "that day or the last":
   // BYMONTHDAY=-1 from a start on the 31st or on 29 February, or the start's

@@ -104,6 +104,12 @@ TEST(Regula, ListsKeepTheirOrderAndAnExclusionTakesItsOverride) {
   EXPECT_TRUE(r.overrides.empty());
   EXPECT_EQ(r.excluded_dates, (std::vector<int32_t>{3, 7, 9, 11}));
 
+  // A day's moment also before 1900, where a value's fraction counts back.
+  for (int rok : {1026, 1899, 1900, 2026}) {
+    const int32_t dzien = NumerDniaMomentu(dt::ZCzesci(rok, 3, 30, 23, 59));
+    EXPECT_EQ(MomentDnia(dzien, dt::ZCzesci(2026, 1, 1, 18, 30)), dt::ZCzesci(rok, 3, 30, 18, 30)) << rok;
+  }
+
   R pusta;
   EXPECT_TRUE(pusta.Pusta());
   pusta.alerts = {15};
