@@ -207,7 +207,7 @@ void DodajReguly(TTabelaPrzypomnien& t, int procent, uint32_t ziarno) {
       if (l.Szansa(10)) {
         TZmianaWystapienia z;
         z.occurrence_date = dzien + l.Liczba(1, 60);
-        z.moment = dt::DodajGodziny(double(z.occurrence_date) + dt::TylkoCzas(p.fromdate), 2);
+        z.moment = dt::DodajGodziny(MomentDnia(z.occurrence_date, p.fromdate), 2);
         z.override_name = p.name + " (przeniesione)";
         r.overrides.push_back(z);
       }
