@@ -1,5 +1,6 @@
 #include "generator.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -164,5 +165,57 @@ void GenerujProfil(int ilePrzypomnien, uint32_t ziarno, TProfilSyntetyczny& p) {
     h.url = "https://logowanie.example.pl/" + std::to_string(i);
     h.info = l.Szansa(40) ? l.Zdanie(2, 12) : "";
     h.date = l.Moment(2015, 2026);
+  }
+}
+
+void DodajReguly(TTabelaPrzypomnien& t, int procent, uint32_t ziarno) {
+  TLosowanie l(ziarno);
+  static const int32_t kAlerty[] = {5, 10, 15, 30, 60, 120, 1440, 2880};
+  for (int i = 0; i < t.LiczbaWpisow(); ++i) {
+    if (!l.Szansa(procent)) continue;
+    TPrzypomnienie& p = t[i];
+    TRegulaPowtarzania& r = p.regula;
+    for (int a = l.Liczba(1, 3); a > 0; --a) r.alerts.push_back(kAlerty[l.Liczba(0, 7)]);
+    r.alerts.push_back(0);
+    const int32_t dzien = NumerDniaMomentu(p.fromdate);
+    switch (p.repeating) {
+      case PowtCodziennie:
+        r.repeat_interval = l.Liczba(2, 5);
+        break;
+      case PowtCoTydzien: {
+        r.weekdays = TRegulaPowtarzania::Bit(dt::DzienTygodniaISO(p.fromdate));
+        for (int d = l.Liczba(0, 3); d > 0; --d) r.weekdays |= TRegulaPowtarzania::Bit(l.Liczba(1, 7));
+        r.repeat_interval = l.Liczba(1, 3);
+        break;
+      }
+      case PowtCoMiesiac:
+      case PowtCoRok: {
+        const int ktory = KtoryDzienTygodnia(p.fromdate);
+        r.weekday_ordinal = OstatniDzienTygodnia(p.fromdate) && l.Szansa(50)
+                                ? TRegulaPowtarzania::kOstatni
+                                : int8_t(std::min(ktory, 4));
+        if (ktory > 4) r.weekday_ordinal = TRegulaPowtarzania::kOstatni;
+        if (l.Szansa(30)) r.repeat_interval = l.Liczba(2, 3);
+        break;
+      }
+      default:
+        break;
+    }
+    if (p.repeating != PowtJednorazowo) {
+      if (l.Szansa(25)) r.repeat_count = l.Liczba(5, 200);
+      for (int w = l.Liczba(0, 3); w > 0; --w) r.excluded_dates.push_back(dzien + l.Liczba(1, 400));
+      if (l.Szansa(10)) {
+        TZmianaWystapienia z;
+        z.occurrence_date = dzien + l.Liczba(1, 60);
+        z.moment = dt::DodajGodziny(MomentDnia(z.occurrence_date, p.fromdate), 2);
+        z.override_name = p.name + " (przeniesione)";
+        r.overrides.push_back(z);
+      }
+    } else if (l.Szansa(15)) {
+      TZmianaWystapienia z;
+      z.moment = dt::DodajDni(p.fromdate, l.Liczba(1, 30));
+      r.overrides.push_back(z);
+    }
+    r.Uporzadkuj();
   }
 }

@@ -17,3 +17,8 @@ struct TProfilSyntetyczny {
 // `ilePrzypomnien` reminders; contacts, notes and passwords in proportion
 // (a half, a tenth and a tenth of that).
 void GenerujProfil(int ilePrzypomnien, uint32_t ziarno, TProfilSyntetyczny& profil);
+// Gives `procent` of the reminders the richer repetition as a user would
+// set it: alerts, intervals, weekday sets, the n-th or last weekday,
+// counts, excluded dates and moved or added occurrences (the start always
+// on its rule).
+void DodajReguly(TTabelaPrzypomnien& przypomnienia, int procent, uint32_t ziarno);

@@ -228,12 +228,16 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
                 {"year", "year view: twelve month recounts", false},
                 {"day", "day view rows of one day", false}};
   for (const auto& e : silnik)
-    for (int n : pomiar::kRozmiary) {
-      const std::string p = "engine/" + std::to_string(n) + "/" + e.klucz;
-      TCel cel;
-      if (e.cel && n == 100000) cel = {"≤ 16 ms", [](const TPrzebieg*) { return 16.0; }};
-      Wiersz(zwykly, duze, e.opis, n, p, "", SzczytSterty(zwykly, p, false), cel, tak, nie);
-    }
+    for (const bool zRegulami : {false, true})
+      for (int n : pomiar::kRozmiary) {
+        const std::string p =
+            (zRegulami ? "engine-rules/" : "engine/") + std::to_string(n) + "/" + e.klucz;
+        TCel cel;
+        if (e.cel && n == 100000) cel = {"≤ 16 ms", [](const TPrzebieg*) { return 16.0; }};
+        Wiersz(zwykly, duze,
+               std::string(e.opis) + (zRegulami ? ", a fifth with the richer repetition" : ""), n, p,
+               "", SzczytSterty(zwykly, p, false), cel, tak, nie);
+      }
   for (int dni : {1, 30})
     for (const char* inny : {"calcurse", "remind"})
       for (int n : pomiar::kRozmiary) {

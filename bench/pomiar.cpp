@@ -30,13 +30,17 @@ std::string Dokument(const TProfilSyntetyczny& p, int rodzaj) {
   }
 }
 
-TProfilNaDysku& Profil(int n) {
-  static std::map<int, std::unique_ptr<TProfilNaDysku>> gotowe;
-  auto& p = gotowe[n];
+namespace {
+
+TProfilNaDysku& ProfilDany(int n, bool zRegulami) {
+  static std::map<std::pair<int, bool>, std::unique_ptr<TProfilNaDysku>> gotowe;
+  auto& p = gotowe[{n, zRegulami}];
   if (!p) {
     p = std::make_unique<TProfilNaDysku>();
     p->n = n;
+    p->zRegulami = zRegulami;
     GenerujProfil(n, 20261215u + unsigned(n), p->profil);
+    if (zRegulami) DodajReguly(p->profil.przypomnienia, kProcentRegul, 25u + unsigned(n));
     for (int r = 0; r < kRodzajow; ++r) {
       QFile f(p->Plik(r));
       const std::string d = Dokument(p->profil, r);
@@ -46,6 +50,11 @@ TProfilNaDysku& Profil(int n) {
   }
   return *p;
 }
+
+}  // namespace
+
+TProfilNaDysku& Profil(int n) { return ProfilDany(n, false); }
+TProfilNaDysku& ProfilZRegulami(int n) { return ProfilDany(n, true); }
 
 double TCzasy::Mediana() const {
   if (ms_.empty()) return 0;

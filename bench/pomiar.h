@@ -30,10 +30,15 @@ struct TProfilNaDysku {
   QTemporaryDir folder;
   TProfilSyntetyczny profil;
   int n = 0;
+  bool zRegulami = false;
   QString Plik(int rodzaj) const;
   long long Rozmiar(int rodzaj) const;
 };
 TProfilNaDysku& Profil(int n);
+// The same profile with a fifth of its reminders using the richer
+// repetition and alerts.
+TProfilNaDysku& ProfilZRegulami(int n);
+inline constexpr int kProcentRegul = 20;
 std::string Dokument(const TProfilSyntetyczny& p, int rodzaj);
 
 // The median of the times of single runs, in milliseconds.

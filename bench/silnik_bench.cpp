@@ -1,7 +1,8 @@
 // The reminder engine over the program's collections, loaded from each
-// synthetic profile: the queue refresh (odswiezkolejke), one month's
-// recount (Przelicz), the twelve recounts of a year view and the rows of
-// one day's view. The clock stands at 15 December 2026, 10:00.
+// synthetic profile, plain and with a fifth of its reminders using the
+// richer repetition and alerts: the queue refresh (odswiezkolejke), one
+// month's recount (Przelicz), the twelve recounts of a year view and the
+// rows of one day's view. The clock stands at 15 December 2026, 10:00.
 
 #include <QString>
 
@@ -27,7 +28,7 @@ constexpr int kRok = 2026, kMiesiac = 12, kDzien = 15;
 
 class TOtwieraczPusty : public IOtwieraczOkienek {
  public:
-  IOknoPrzypomnienia* Utworz(uint8_t, int, TDateTime, bool) override { return nullptr; }
+  IOknoPrzypomnienia* Utworz(uint8_t, int, const TAlert&, bool) override { return nullptr; }
   void Pokaz(IOknoPrzypomnienia*) override {}
 };
 
@@ -36,18 +37,20 @@ class TWidokPusty : public IWidokHarmonogramu {
   void UstawInterwal(int) override {}
 };
 
-// The program's reminders and contacts hold profile `n`, the clock is set
-// and the language is loaded.
-void Zaladuj(int n) {
+// The program's reminders and contacts hold profile `n` (with the richer
+// repetition in a fifth of its reminders when asked), the clock is set and
+// the language is loaded.
+void Zaladuj(int n, bool zRegulami) {
   static int zaladowany = -1;
+  static bool zaladowanyZRegulami = false;
   static TZegarUstawiany zegar(dt::ZCzesci(kRok, kMiesiac, kDzien, 10, 0));
-  if (zaladowany == n) return;
+  if (zaladowany == n && zaladowanyZRegulami == zRegulami) return;
   UstawZegar(&zegar);
   if (zaladowany < 0) {
     UstawFolderJezykow(QStringLiteral(ORGANIZER_SOURCE_DIR "/Lng/"));
     WczytajJezyk(QStringLiteral("Polski"));
   }
-  TProfilNaDysku& p = Profil(n);
+  TProfilNaDysku& p = zRegulami ? ProfilZRegulami(n) : Profil(n);
   QString blad;
   Przypomnienia().Wyczysc();
   Kontakty().Wyczysc();
@@ -57,6 +60,7 @@ void Zaladuj(int n) {
     std::abort();
   }
   zaladowany = n;
+  zaladowanyZRegulami = zRegulami;
 }
 
 void Kalendarz(TKalendarz& k, int miesiac) {
@@ -73,10 +77,11 @@ void Szczyt(benchmark::State& s, F&& f) {
 }  // namespace
 
 void RejestrujSilnik() {
+  for (const bool zRegulami : {false, true})
   for (int n : kRozmiary) {
-    const std::string nazwa = "engine/" + std::to_string(n) + "/";
-    benchmark::RegisterBenchmark((nazwa + "queue").c_str(), [n](benchmark::State& s) {
-      Zaladuj(n);
+    const std::string nazwa = (zRegulami ? "engine-rules/" : "engine/") + std::to_string(n) + "/";
+    benchmark::RegisterBenchmark((nazwa + "queue").c_str(), [n, zRegulami](benchmark::State& s) {
+      Zaladuj(n, zRegulami);
       TListaPrzypomnien lista;
       TOtwieraczPusty otwieracz;
       TWidokPusty widok;
@@ -85,16 +90,16 @@ void RejestrujSilnik() {
       Szczyt(s, [&] { h.odswiezkolejke(); });
       benchmark::DoNotOptimize(h.NastepnyIndeks());
     })->Apply(Ustaw);
-    benchmark::RegisterBenchmark((nazwa + "month").c_str(), [n](benchmark::State& s) {
-      Zaladuj(n);
+    benchmark::RegisterBenchmark((nazwa + "month").c_str(), [n, zRegulami](benchmark::State& s) {
+      Zaladuj(n, zRegulami);
       TKalendarz k;
       Kalendarz(k, kMiesiac);
       Mierz(s, [&] { k.Przelicz(); });
       Szczyt(s, [&] { k.Przelicz(); });
       benchmark::DoNotOptimize(k.Kratki[0].Przypomnienia);
     })->Apply(Ustaw);
-    benchmark::RegisterBenchmark((nazwa + "year").c_str(), [n](benchmark::State& s) {
-      Zaladuj(n);
+    benchmark::RegisterBenchmark((nazwa + "year").c_str(), [n, zRegulami](benchmark::State& s) {
+      Zaladuj(n, zRegulami);
       std::array<TKalendarz, 12> rok;
       for (int m = 1; m <= 12; ++m) Kalendarz(rok[std::size_t(m - 1)], m);
       const auto przelicz = [&] {
@@ -104,8 +109,8 @@ void RejestrujSilnik() {
       Szczyt(s, przelicz);
       benchmark::DoNotOptimize(rok[11].Kratki[0].Przypomnienia);
     })->Apply(Ustaw);
-    benchmark::RegisterBenchmark((nazwa + "day").c_str(), [n](benchmark::State& s) {
-      Zaladuj(n);
+    benchmark::RegisterBenchmark((nazwa + "day").c_str(), [n, zRegulami](benchmark::State& s) {
+      Zaladuj(n, zRegulami);
       TKalendarz k;
       Kalendarz(k, kMiesiac);
       k.Przelicz();

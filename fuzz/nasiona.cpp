@@ -151,6 +151,48 @@ std::string Wbudowane(const TImieniny& imiona, int od, int ile) {
   return w;
 }
 
+// Reminders with every field of the richer repetition: alerts, an
+// interval, weekdays, the last weekday of the month, a count, exclusions,
+// a moved and an added occurrence.
+TTabelaPrzypomnien ZRegulami() {
+  TTabelaPrzypomnien t;
+  TPrzypomnienie& a = t[t.NowyWpis()];
+  a.name = "Basen";
+  a.type = 1;
+  a.repeating = PowtCoTydzien;
+  a.fromdate = dt::ZCzesci(2026, 3, 16, 18, 30);  // a Monday
+  a.regula.alerts = {15, 1440, 0};
+  a.regula.repeat_interval = 2;
+  a.regula.weekdays = TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3);
+  a.regula.repeat_count = 10;
+  a.regula.excluded_dates = {NumerDniaMomentu(dt::ZCzesci(2026, 3, 30))};
+  TZmianaWystapienia przeniesione;
+  przeniesione.occurrence_date = NumerDniaMomentu(dt::ZCzesci(2026, 4, 1));
+  przeniesione.moment = dt::ZCzesci(2026, 4, 2, 19, 0);
+  przeniesione.override_name = "Basen (czwartek)";
+  TZmianaWystapienia dodane;
+  dodane.moment = dt::ZCzesci(2026, 4, 4, 10, 0);
+  dodane.override_content = "Zawody";
+  a.regula.overrides = {przeniesione, dodane};
+  a.regula.Uporzadkuj();
+  TPrzypomnienie& b = t[t.NowyWpis()];
+  b.name = "Czynsz";
+  b.repeating = PowtCoMiesiac;
+  b.fromdate = dt::ZCzesci(2026, 3, 27, 9, 0);  // the last Friday
+  b.regula.weekday_ordinal = TRegulaPowtarzania::kOstatni;
+  b.regula.alerts = {-30};
+  TPrzypomnienie& c = t[t.NowyWpis()];
+  c.name = "Zmiana czasu";
+  c.type = 1;
+  c.repeating = PowtCoRok;
+  c.fromdate = dt::ZCzesci(2026, 3, 29, 2, 0);
+  c.regula.weekday_ordinal = TRegulaPowtarzania::kOstatni;
+  c.regula.repeat_interval = 3;
+  c.todate_enabled = true;
+  c.todate = dt::ZCzesci(2040, 1, 1);
+  return t;
+}
+
 std::string Blok(const std::string& tekst) {
   QBuffer b;
   b.open(QIODevice::WriteOnly);
@@ -213,6 +255,8 @@ int main(int argc, char** argv) {
   }
   Dodaj("odszyfruj", Zaszyfruj("zażółć gęślą jaźń", "Profil"));
   Dodaj("przypomnienia", przypomnieniaxml::Dokument(TTabelaPrzypomnien()));
+  Dodaj("przypomnienia", przypomnieniaxml::Dokument(ZRegulami()));
+  Dodaj("ical", ical::Eksportuj(ZRegulami(), nullptr, {}));
 
   // Calendars and cards of other programs.
   Dodaj("ical",

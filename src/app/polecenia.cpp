@@ -31,6 +31,7 @@
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
 #include "reminders/harmonogram.h"
+#include "reminders/opisreguly.h"
 #include "reminders/widokdnia.h"
 #include "reminders/wystapienia.h"
 #include "storage/imieniny.h"
@@ -130,7 +131,10 @@ const std::map<QString, std::map<QString, bool>>& OpcjePolecen() {
        {{QStringLiteral("--name"), true}, {QStringLiteral("--at"), true},
         {QStringLiteral("--in"), true}, {QStringLiteral("--note"), false},
         {QStringLiteral("--repeat"), true}, {QStringLiteral("--until"), true},
-        {QStringLiteral("--content"), true}, {QStringLiteral("--priority"), true}}},
+        {QStringLiteral("--content"), true}, {QStringLiteral("--priority"), true},
+        {QStringLiteral("--before"), true}, {QStringLiteral("--every"), true},
+        {QStringLiteral("--on"), true}, {QStringLiteral("--nth"), true},
+        {QStringLiteral("--count"), true}, {QStringLiteral("--except"), true}}},
       {QStringLiteral("holidays"), {{QStringLiteral("--json"), false}}},
       {QStringLiteral("namedays"), {{QStringLiteral("--name"), true}, {QStringLiteral("--json"), false}}},
       {QStringLiteral("profiles"), {{QStringLiteral("--json"), false}}},
@@ -198,6 +202,77 @@ QString CzasTekst(int godzina, int minuta) {
 }
 QString MomentTekst(TDateTime t) {
   return DataTekst(dt::Data(t)) + QLatin1Char(' ') + CzasTekst(dt::Godzina(t), dt::Minuta(t));
+}
+
+// --- the richer repetition's options -------------------------------------------
+
+// Minutes of one alert: "15" (minutes), "2h", "1d", "1w"; "-30" after.
+int32_t MinutyAlertu(const QString& tekst) {
+  QString t = tekst.trimmed().toLower();
+  int64_t mnoznik = 1;
+  if (t.endsWith(QLatin1Char('m'))) t.chop(1);
+  else if (t.endsWith(QLatin1Char('h'))) { t.chop(1); mnoznik = 60; }
+  else if (t.endsWith(QLatin1Char('d'))) { t.chop(1); mnoznik = 24 * 60; }
+  else if (t.endsWith(QLatin1Char('w'))) { t.chop(1); mnoznik = 7 * 24 * 60; }
+  bool ok = false;
+  const qlonglong n = t.toLongLong(&ok);
+  const int64_t minut = int64_t(n) * mnoznik;
+  if (!ok || std::llabs(minut) > 10 * int64_t(TRegulaPowtarzania::kNajdluzszyAlert))
+    throw TBladUzycia(ZlaWartosc(tekst));
+  return int32_t(minut);
+}
+
+// "2w" for every 2 weeks: the interval and the repetition of its unit
+// (-1 when the number stands alone).
+void CoIle(const QString& tekst, int32_t& interwal, int32_t& powtarzanie) {
+  QString t = tekst.trimmed().toLower();
+  powtarzanie = -1;
+  static const std::pair<QChar, int32_t> kJednostki[] = {
+      {QLatin1Char('d'), PowtCodziennie}, {QLatin1Char('w'), PowtCoTydzien},
+      {QLatin1Char('m'), PowtCoMiesiac}, {QLatin1Char('y'), PowtCoRok}};
+  for (const auto& [znak, powt] : kJednostki)
+    if (t.endsWith(znak)) {
+      t.chop(1);
+      powtarzanie = powt;
+    }
+  bool ok = false;
+  interwal = t.toInt(&ok);
+  if (!ok || interwal < 1 || interwal > 1000000) throw TBladUzycia(ZlaWartosc(tekst));
+}
+
+// "mon,wed" (or whole names), "weekdays", or ISO numbers "1,3".
+uint8_t DniTygodnia(const QString& tekst) {
+  static const char* const kNazwy[7][2] = {{"mon", "monday"},   {"tue", "tuesday"},
+                                           {"wed", "wednesday"}, {"thu", "thursday"},
+                                           {"fri", "friday"},    {"sat", "saturday"},
+                                           {"sun", "sunday"}};
+  uint8_t dni = 0;
+  for (const QString& k : tekst.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QString s = k.trimmed();
+    if (s == QLatin1String("weekdays")) {
+      dni |= TRegulaPowtarzania::kDniRobocze;
+      continue;
+    }
+    int d = 0;
+    for (int i = 0; i < 7 && d == 0; ++i)
+      if (s == QLatin1String(kNazwy[i][0]) || s == QLatin1String(kNazwy[i][1])) d = i + 1;
+    if (d == 0) {
+      bool ok = false;
+      d = s.toInt(&ok);
+      if (!ok || d < 1 || d > 7) throw TBladUzycia(ZlaWartosc(tekst));
+    }
+    dni |= TRegulaPowtarzania::Bit(d);
+  }
+  if (dni == 0) throw TBladUzycia(ZlaWartosc(tekst));
+  return dni;
+}
+
+// The alerts in effect of an alarm and when they come for one occurrence.
+QJsonArray AlertyJson(const TPrzypomnienie& p) {
+  QJsonArray a;
+  if (p.type == 1)
+    for (int32_t m : p.regula.Alerty()) a.append(m);
+  return a;
 }
 
 void PiszJson(QTextStream& wyjscie, const QJsonValue& wartosc);
@@ -470,11 +545,20 @@ int TPolecenie::Agenda(const TArgumenty& a) {
     if (!ZbudujWidokDnia(kalendarz, false, widok)) continue;
     for (const TWierszDnia& w : widok.wiersze) {
       if (w.rodzaj == WierszGodziny) continue;
+      const TPrzypomnienie* p =
+          w.rodzaj == WierszPrzypomnienia ? &Przypomnienia()[w.indeks] : nullptr;
       if (!json) {
-        // One write at the end, not one per line.
+        // One write at the end, not one per line. A reminder with the
+        // richer repetition or alerts says them after its title.
         wyjscie_ << DataTekst(dzien) << ' '
                  << (w.calodzienny ? QStringLiteral(" *   ") : CzasTekst(w.godzina, w.minuta))
-                 << "  " << w.nazwa << '\n';
+                 << "  " << w.nazwa;
+        if (p && !p->regula.Pusta()) {
+          QString opis = w.powtarzanie;
+          if (!w.alerty.isEmpty()) opis += (opis.isEmpty() ? QString() : QStringLiteral("; ")) + w.alerty;
+          if (!opis.isEmpty()) wyjscie_ << "  [" << opis << ']';
+        }
+        wyjscie_ << '\n';
         continue;
       }
       QJsonObject o;
@@ -487,6 +571,18 @@ int TPolecenie::Agenda(const TArgumenty& a) {
       const bool przypomnienie = w.rodzaj == WierszPrzypomnienia;
       o[QStringLiteral("priority")] = przypomnienie ? QJsonValue(w.priorytet) : QJsonValue();
       o[QStringLiteral("repeating")] = przypomnienie ? QJsonValue(w.repeating) : QJsonValue();
+      if (p) {
+        // The repetition in words, the alerts (minutes before) and their moments.
+        const QString opis = OpisPowtarzania(*p);
+        o[QStringLiteral("repeat")] = opis.isEmpty() ? QJsonValue() : QJsonValue(opis);
+        const QJsonArray alerty = AlertyJson(*p);
+        QJsonArray kiedy;
+        for (const QJsonValue& m : alerty)
+          kiedy.append(dt::DoQDateTime(dt::DodajMinuty(w.wystapienie.moment, -m.toInt()))
+                           .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+        o[QStringLiteral("alerts")] = alerty;
+        o[QStringLiteral("alert_times")] = kiedy;
+      }
       wiersze.append(o);
     }
   }
@@ -515,16 +611,30 @@ int TPolecenie::Nastepne(const TArgumenty& a) {
     return Sukces;
   }
   const TPrzypomnienie& p = Przypomnienia()[i];
+  // The alert found and the occurrence it announces.
+  TAlert alert = AlertW(moment);
+  PierwszyAlert(p, moment, dt::DodajSekundy(moment, 1), alert);
+  const std::string wlasna = NazwaWystapienia(p, alert.wystapienie);
   const QString tytul = QString::fromStdString(
-      p.anniversary_enabled ? Przypomnienia().NazwaZRocznica(i, moment) : p.name);
+      p.anniversary_enabled
+          ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, alert.wystapienie.moment))
+          : wlasna);
   if (json) {
     QJsonObject o;
     o[QStringLiteral("index")] = i;
     o[QStringLiteral("moment")] = dt::DoQDateTime(moment).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     o[QStringLiteral("title")] = tytul;
+    o[QStringLiteral("occurrence")] =
+        dt::DoQDateTime(alert.wystapienie.moment).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    o[QStringLiteral("minutes_before")] = alert.minut;
     PiszJson(wyjscie_, o);
   } else {
-    wyjscie_ << MomentTekst(moment) << "  " << tytul << Qt::endl;
+    wyjscie_ << MomentTekst(moment) << "  " << tytul;
+    // An advance alert: for which moment.
+    if (alert.minut != 0)
+      wyjscie_ << "  [" << OpisAlertu(alert.minut) << ": " << MomentTekst(alert.wystapienie.moment)
+               << ']';
+    wyjscie_ << Qt::endl;
   }
   return Sukces;
 }
@@ -560,6 +670,38 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
       a.Ma(QStringLiteral("--priority")) ? Liczba(a.Wartosc(QStringLiteral("--priority")), 0, 4) : 2;
   const QString nazwa = a.Wartosc(QStringLiteral("--name")).trimmed();
 
+  // The richer repetition and the alerts.
+  TRegulaPowtarzania regula;
+  if (a.Ma(QStringLiteral("--every"))) {
+    int32_t jednostka = -1;
+    CoIle(a.Wartosc(QStringLiteral("--every")), regula.repeat_interval, jednostka);
+    if (jednostka >= 0) {
+      // "--every 2w" is weekly; with --repeat the units must agree.
+      if (a.Ma(QStringLiteral("--repeat")) && powtarzanie != jednostka)
+        throw TBladUzycia(ZlaWartosc(a.Wartosc(QStringLiteral("--every"))));
+      powtarzanie = jednostka;
+    }
+  }
+  if (a.Ma(QStringLiteral("--on"))) {
+    regula.weekdays = DniTygodnia(a.Wartosc(QStringLiteral("--on")));
+    if (!a.Ma(QStringLiteral("--repeat")) && !a.Ma(QStringLiteral("--every"))) powtarzanie = PowtCoTydzien;
+  }
+  if (a.Ma(QStringLiteral("--nth"))) {
+    const QString n = a.Wartosc(QStringLiteral("--nth")).trimmed().toLower();
+    regula.weekday_ordinal =
+        n == QLatin1String("last") ? TRegulaPowtarzania::kOstatni : int8_t(Liczba(n, 1, 4));
+    if (!a.Ma(QStringLiteral("--repeat")) && !a.Ma(QStringLiteral("--every"))) powtarzanie = PowtCoMiesiac;
+  }
+  if (a.Ma(QStringLiteral("--count")))
+    regula.repeat_count = Liczba(a.Wartosc(QStringLiteral("--count")), 1, TRegulaPowtarzania::kNajwiecejRazy);
+  if (a.Ma(QStringLiteral("--before")))
+    for (const QString& m : a.Wartosc(QStringLiteral("--before")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      regula.alerts.push_back(MinutyAlertu(m));
+  if (a.Ma(QStringLiteral("--except")))
+    for (const QString& d : a.Wartosc(QStringLiteral("--except")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      regula.excluded_dates.push_back(NumerDniaMomentu(dt::ZDaty(Data(d.trimmed()))));
+  regula.Uporzadkuj();
+
   // The editor's checks, the end's message winning when both fail.
   QString komunikat;
   if (nazwa.isEmpty())
@@ -567,6 +709,14 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
   if (doKiedy && start > koniec)
     komunikat = Tekst("Czas_kocowy_nie_moe_by_pniejszy_ni",
                       "The end time cannot be earlier than the start time.");
+  if (komunikat.isEmpty()) {
+    // The repetition's own checks, as the editor makes them.
+    TPrzypomnienie proba;
+    proba.repeating = powtarzanie;
+    proba.fromdate = start;
+    proba.regula = regula;
+    if (const char* klucz = SprawdzRegule(proba)) komunikat = Tekst(klucz, klucz);
+  }
   if (!komunikat.isEmpty()) {
     bledy_ << komunikat << Qt::endl;
     return ZleUzycie;
@@ -590,9 +740,13 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
   p.todate = koniec;
   p.todate_enabled = doKiedy;
   p.repeating = powtarzanie;
+  p.regula = regula;
   if (p.todate_enabled && start == koniec) {
     p.todate_enabled = false;
     p.repeating = PowtJednorazowo;
+    // A single reminder keeps its alerts and nothing of the series.
+    p.regula = TRegulaPowtarzania{};
+    p.regula.alerts = regula.alerts;
   }
   p.anniversary_enabled = false;
   p.anniversary = dt::Rok(teraz);

@@ -54,13 +54,8 @@ void TPoleceniaPrzypomnien::Zduplikuj() {
 }
 
 void TPoleceniaPrzypomnien::Usun() {
-  const int i = Wybrane();
-  if (i < 0) return;
-  if (Komunikat(komunikat::Pytanie, Fraza("Czy_chcesz_usunac_wybrane_przypomnienie")) !=
-      komunikat::Tak)
-    return;
-  Przypomnienia()[i].deleted = true;
-  gospodarz_.PrzypomnieniaZmienione(true);
+  // The list asks (for a series: this occurrence or all) and deletes.
+  if (strony_.Przypomnienia()->UsunWybrany()) gospodarz_.PrzypomnieniaZmienione(true);
 }
 
 void TPoleceniaPrzypomnien::Wywolaj() {

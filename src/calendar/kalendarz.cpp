@@ -8,6 +8,7 @@
 #include "model/kolekcje.h"
 #include "platform/zegar.h"
 #include "reminders/urodziny.h"
+#include "reminders/wystapienia.h"
 #include "storage/konfiguracja.h"
 
 // Notes on the state the functions below rely on:
@@ -46,6 +47,21 @@ bool CzesciDaty(TDateTime t, int& rok, int& miesiac, int& dzien) {
   if (!dt::NaMs(t, ms)) return false;
   dt::CzesciDnia(dt::DzienMs(ms), rok, miesiac, dzien);
   return true;
+}
+
+// One occurrence of a reminder on its day: an occasion marks the day, an
+// alarm or a note is counted (as the entry's own date's when `wlasny`).
+void Policz(TKratka& k, const TPrzypomnienie& p, bool wlasny) {
+  if (p.special_occasion) {
+    k.Okazja = true;
+    if (p.holiday) k.Swieto = true;
+  } else if (p.type == 1) {
+    ++k.Przypomnienia;
+    if (wlasny) ++k.PrzypomnieniaWlasne;
+  } else if (p.type == 0) {
+    ++k.Notatki;
+    if (wlasny) ++k.NotatkiWlasne;
+  }
 }
 
 // One step into the neighbouring month; true when the month changed.
@@ -123,9 +139,16 @@ void TKalendarz::PrzeliczPrzypomnienia() {
   const bool bezCodziennych = Ustawienia().hide_daily_reminders;
 
   const TTabelaPrzypomnien& tabela = Przypomnienia();
+  const TDateTime poczatekMiesiaca = dt::ZMs(poczatek);
+  const TDateTime koniecMiesiaca = dt::ZMs(polnoc(dlugosc + 1));
+  std::vector<TWystapienie> wystapienia;
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     const TPrzypomnienie& p = tabela[i];
     if (p.deleted) continue;
+    if (!p.regula.SamaSeria()) {
+      PoliczWystapienia(p, poczatekMiesiaca, koniecMiesiaca, bezCodziennych, wystapienia);
+      continue;
+    }
     qint64 od = 0;
     if (!dt::NaMs(p.fromdate, od)) continue;  // no date to count from
     const qint64 dzienOd = dt::DzienMs(od);
@@ -133,17 +156,7 @@ void TKalendarz::PrzeliczPrzypomnienia() {
     const qint64 doKiedy = NaLinii(p.todate);
 
     const auto policz = [&](int dzien, bool wlasny) {
-      TKratka& k = Kratki[std::size_t(dzien - 1)];
-      if (p.special_occasion) {
-        k.Okazja = true;
-        if (p.holiday) k.Swieto = true;
-      } else if (p.type == 1) {
-        ++k.Przypomnienia;
-        if (wlasny) ++k.PrzypomnieniaWlasne;
-      } else if (p.type == 0) {
-        ++k.Notatki;
-        if (wlasny) ++k.NotatkiWlasne;
-      }
+      Policz(Kratki[std::size_t(dzien - 1)], p, wlasny);
     };
     // A repetition counts only after the start (so the own day is never
     // counted twice) and, with an end date, not after it.
@@ -194,6 +207,20 @@ void TKalendarz::PrzeliczPrzypomnienia() {
       default:
         break;
     }
+  }
+}
+
+// A reminder with the richer repetition: each of its occurrences in the
+// month on its day, the one standing for the start's day as its own (the
+// only one counted of a daily series while those are hidden).
+void TKalendarz::PoliczWystapienia(const TPrzypomnienie& p, TDateTime od, TDateTime doMomentu,
+                                   bool bezCodziennych, std::vector<TWystapienie>& wystapienia) {
+  WystapieniaMiedzy(p, od, doMomentu, wystapienia, 62);
+  const int32_t wlasny = NumerDniaMomentu(p.fromdate);
+  for (const TWystapienie& w : wystapienia) {
+    const bool jestWlasny = w.dzien == wlasny;
+    if (bezCodziennych && p.repeating == PowtCodziennie && !jestWlasny) continue;
+    Policz(Kratki[std::size_t(dt::Dzien(w.moment) - 1)], p, jestWlasny);
   }
 }
 

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/dataczas.h"
+
 // What falls on one day of the shown month.
 struct TKratka {
   int32_t Przypomnienia = 0;        // occurrences of alarms
@@ -22,6 +24,9 @@ struct TKratka {
   bool Swieto = false;              // an occasion marked as a public holiday
   bool Okazja = false;              // an occasion
 };
+
+struct TPrzypomnienie;
+struct TWystapienie;
 
 class TKalendarz {
  public:
@@ -98,4 +103,8 @@ class TKalendarz {
   // Hit test of a canvas point; selects the day under it (moving into the
   // neighbouring month when another month's day is clicked and allowed).
   bool KliknijW(int x, int y);
+
+ private:
+  void PoliczWystapienia(const TPrzypomnienie& p, TDateTime od, TDateTime doMomentu,
+                         bool bezCodziennych, std::vector<TWystapienie>& wystapienia);
 };

@@ -1,5 +1,7 @@
 #include "controls/velmargrid.h"
 
+#include <QFontMetrics>
+
 #include <QApplication>
 #include <QItemSelection>
 #include <QKeyEvent>
@@ -534,7 +536,15 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
       r.adjust(0, 0, -margines, 0);
     p.setFont(czcionka.font);
     p.setPen(czcionka.color);
-    p.drawText(r, int(poziomo | Qt::AlignVCenter) | Qt::TextWordWrap, tekst);
+    const int wyrownanie = int(poziomo | Qt::AlignVCenter);
+    // A text that does not fit the cell even wrapped ends in "…" on one
+    // line rather than in a line cut through the middle.
+    const QFontMetrics fm(czcionka.font);
+    if (fm.boundingRect(r, wyrownanie | Qt::TextWordWrap, tekst).height() > r.height())
+      p.drawText(r, wyrownanie, fm.elidedText(QString(tekst).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                                              Qt::ElideRight, r.width()));
+    else
+      p.drawText(r, wyrownanie | Qt::TextWordWrap, tekst);
   }
 
   int x = rect.left() + c.indent;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/dataczas.h"
+#include "model/regula.h"
 
 enum class TRodzajPrzypomnienia : uint8_t { Notka = 0, Alarm = 1 };
 
@@ -50,6 +51,8 @@ struct TPrzypomnienie {
   bool deleteaftershow = false;
   bool deleted = false;              // in the trash
   std::string uid;                   // iCalendar UID once exported or imported; may be empty
+  // Alerts and the richer repetition, all optional (model/regula.h).
+  TRegulaPowtarzania regula;
 
   // Every field to its default, except the two background-colour fields.
   void Wyczysc();

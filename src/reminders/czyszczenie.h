@@ -20,9 +20,11 @@ enum class TDzialanieCzyszczenia {
 };
 
 // Whether the reminder is at least `prog` days old on the day `dzis`. The
-// age counts from the day of its end when the end is switched on, else from
-// the day of its start for a one-time reminder; a repeating reminder without
-// an end is never old. Entries in the trash count as not old.
+// age counts from the day of its end when the end is switched on (or of the
+// last occurrence its count allows, when that comes first), else from the
+// day of its start for a one-time reminder; a repeating reminder without an
+// end is never old. An occurrence moved or added later counts as its end.
+// Entries in the trash count as not old.
 bool StarePrzypomnienie(const TPrzypomnienie& p, double prog, TDateTime dzis);
 
 // Handles every old entry of the table by the choice `jakstare` (0 … 7, an

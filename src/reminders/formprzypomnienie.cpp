@@ -32,7 +32,9 @@
 #include "platform/sesjaokien.h"
 #include "platform/zegar.h"
 #include "reminders/odpowiedzalarmu.h"
+#include "reminders/opisreguly.h"
 #include "reminders/urodziny.h"
+#include "reminders/wystapienia.h"
 #include "storage/konfiguracja.h"
 #include "windows/gospodarz.h"
 
@@ -311,6 +313,16 @@ TFormPrzypomnienie::TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien
   connect(PrzypJeszczeRaz, &QCheckBox::toggled, this, &TFormPrzypomnienie::PrzypJeszczeRazClick);
   chUsunTeraz = new QCheckBox(pnlDol);
   chUsunTeraz->setObjectName(QStringLiteral("chUsunTeraz"));
+  chUsunTo = new QCheckBox(pnlDol);
+  chUsunTo->setObjectName(QStringLiteral("chUsunTo"));
+  chUsunTo->hide();
+  // Deleting one occurrence and deleting them all exclude each other.
+  connect(chUsunTo, &QCheckBox::toggled, this, [this](bool w) {
+    if (w) chUsunTeraz->setChecked(false);
+  });
+  connect(chUsunTeraz, &QCheckBox::toggled, this, [this](bool w) {
+    if (w) chUsunTo->setChecked(false);
+  });
 
   const auto spin = [this](const char* nazwaObiektu, int najwiecej, int wartosc) {
     auto* s = new QSpinBox(pnlDol);
@@ -360,6 +372,7 @@ TFormPrzypomnienie::TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien
   ok->setText(Fraza("OK"));
   PrzypJeszczeRaz->setText(Fraza("Przypomnij_znowu"));
   chUsunTeraz->setText(Fraza("Usun_teraz_przyp"));
+  chUsunTo->setText(Fraza("remd_usun_to_wystapienie"));
   lbZaMinut->setText(Fraza("minut"));
   lbZaGodzin->setText(Fraza("godzin"));
   lbZaDni->setText(Fraza("dni"));
@@ -369,21 +382,42 @@ TFormPrzypomnienie::TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien
   setTabOrder(PrzypJeszczeRaz, spZaDni);
   setTabOrder(spZaDni, spZaGodzin);
   setTabOrder(spZaGodzin, spZaMinut);
-  setTabOrder(spZaMinut, chUsunTeraz);
+  setTabOrder(spZaMinut, chUsunTo);
+  setTabOrder(chUsunTo, chUsunTeraz);
 }
 
 TFormPrzypomnienie::~TFormPrzypomnienie() {
   if (wRejestrze_) lista_.Usun(this);
 }
 
-void TFormPrzypomnienie::Ustaw(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) {
+void TFormPrzypomnienie::Ustaw(uint8_t rodzaj, int indeks, const TAlert& alert, bool testowy) {
   rodzaj_ = rodzaj;
   indeks_ = rodzaj == OkienkoPrzypomnienia ? indeks : -1;
   if (Przypomnienia().Poprawny(indeks_)) wpis_ = Przypomnienia()[indeks_];
   tozsamosc_ = Przypomnienia().Tozsamosc(indeks_);
-  maMoment_ = moment != 0;
-  moment_ = moment;
+  alert_ = alert;
+  maMoment_ = alert.wystapienie.moment != 0;
+  moment_ = alert.wystapienie.moment;
   testowy_ = testowy;
+}
+
+void TFormPrzypomnienie::NowyAlert(const TAlert& alert) {
+  if (rodzaj_ != OkienkoPrzypomnienia || testowy_) return;
+  alert_ = alert;
+  maMoment_ = alert.wystapienie.moment != 0;
+  moment_ = alert.wystapienie.moment;
+  if (!pokazane_) return;
+  WypelnijNaglowek();
+  // The title may take another line: laid out again unless it is moving.
+  if (!animuje_) {
+    UlozTresc();
+    resize(szerokosc_, wysokoscBazowa_ + (rozwiniete_ ? pnlDol->height() : 0));
+    if (rozwiniete_) pnlDol->move(0, wysokoscBazowa_);
+  }
+}
+
+bool TFormPrzypomnienie::Seria() const {
+  return rodzaj_ == OkienkoPrzypomnienia && WieleWystapien(wpis_);
 }
 
 QRect TFormPrzypomnienie::Prostokat() const { return frameGeometry(); }
@@ -520,28 +554,50 @@ void TFormPrzypomnienie::WypelnijPrzypomnienie() {
   setWindowIcon(obrazy.Ikona(obraz));
 
   // "%1" is the anniversary number at the moment shown.
-  const QString tytul = QString::fromStdString(jest ? t.NazwaZRocznica(indeks_, r) : p.name);
-  QString tresc = QString::fromStdString(p.content);
+  QString tresc = QString::fromStdString(TrescWystapienia(p, alert_.wystapienie));
   if (p.anniversary_enabled)
     tresc.replace(QStringLiteral("%1"),
                   QString::number(NumerRocznicy(p.anniversary, p.fromdate, r)));
-  nazwa->setText(p.anniversary_enabled ? tytul : QString::fromStdString(p.name));
   memTresc->setPlainText(DoWyswietlenia(tresc));
+  WypelnijNaglowek();
 
+  const QString dzwiek =
+      QString::fromStdString(p.defaultStyle ? Ustawienia().sound : p.soundfile);
+  if (jest && !dzwiek.isEmpty() && QFileInfo::exists(dzwiek)) dzwiek_.Odtworz(dzwiek);
+
+  chUsunTeraz->setChecked(p.deleteaftershow && !testowy_);
+  chUsunTeraz->setEnabled(!testowy_);
+  // Of a series, one occurrence can go alone; "delete" then means them all.
+  chUsunTeraz->setText(Fraza(Seria() ? "remd_usun_wszystkie" : "Usun_teraz_przyp"));
+  chUsunTo->setChecked(false);
+}
+
+void TFormPrzypomnienie::WypelnijNaglowek() {
+  const TTabelaPrzypomnien& t = Przypomnienia();
+  const int i = BiezacyIndeks();
+  const TPrzypomnienie& p = t.Poprawny(i) ? t[i] : wpis_;
+  const TDateTime r = maMoment_ ? moment_ : p.fromdate;
+  const std::string wlasna = NazwaWystapienia(p, alert_.wystapienie);
+  const QString tytul = QString::fromStdString(
+      p.anniversary_enabled ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
+                            : wlasna);
+  // An advance alert says how long until the moment.
+  QString naglowek = tytul;
+  if (alert_.minut > 0 && !testowy_) {
+    QString kiedy = Zapowiedz(Teraz(), r);
+    if (!kiedy.isEmpty()) {
+      kiedy[0] = kiedy[0].toUpper();
+      naglowek = Fraza("remd_zapowiedz").arg(kiedy, tytul);
+    }
+  }
+  nazwa->setText(naglowek);
   data->setText(TekstDaty(r));
   godzina->setText(p.special_occasion ? QString()
                                       : QString::number(dt::Godzina(r)) + QLatin1Char(':') +
                                             QStringLiteral("%1").arg(dt::Minuta(r), 2, 10,
                                                                      QLatin1Char('0')) +
                                             QStringLiteral(":00"));
-
-  const QString dzwiek =
-      QString::fromStdString(p.defaultStyle ? Ustawienia().sound : p.soundfile);
-  if (jest && !dzwiek.isEmpty() && QFileInfo::exists(dzwiek)) dzwiek_.Odtworz(dzwiek);
-
   setWindowTitle(Fraza("Przypomnienie_") + tytul);
-  chUsunTeraz->setChecked(p.deleteaftershow && !testowy_);
-  chUsunTeraz->setEnabled(!testowy_);
 }
 
 void TFormPrzypomnienie::WypelnijKontakty() {
@@ -631,6 +687,8 @@ void TFormPrzypomnienie::UstawTrybOpcji() {
     chUsunTeraz->setEnabled(true);
     chUsunTeraz->show();
   }
+  chUsunTo->setVisible(!testowy_ && Seria());
+  chUsunTo->setEnabled(!testowy_);
   PrzypJeszczeRazClick();
 }
 
@@ -661,6 +719,11 @@ void TFormPrzypomnienie::UlozPanelDolny() {
     x += szerEt + 8;
   }
   int wys = wiersz + kWierszOpcji;
+  if (!chUsunTo->isHidden()) {
+    chUsunTo->setGeometry(kMargines, wys + (kWierszOpcji - szerPola) / 2 - 4,
+                          std::min(chUsunTo->sizeHint().width() + 4, w - 2 * kMargines), szerPola);
+    wys += kWierszOpcji - 4;
+  }
   if (!chUsunTeraz->isHidden()) {
     chUsunTeraz->setGeometry(kMargines, wys + (kWierszOpcji - szerPola) / 2 - 4,
                              std::min(chUsunTeraz->sizeHint().width() + 4, w - 2 * kMargines),
@@ -821,10 +884,12 @@ void TFormPrzypomnienie::FormClose() {
   if (rodzaj_ == OkienkoPrzypomnienia) {
     TOdpowiedzAlarmu odpowiedz;
     odpowiedz.usun = chUsunTeraz->isChecked() && !testowy_;
+    odpowiedz.usunTo = chUsunTo->isChecked() && !testowy_ && !chUsunTo->isHidden();
     odpowiedz.drzemka = drzemka;
     odpowiedz.dni = spZaDni->value();
     odpowiedz.godziny = spZaGodzin->value();
     odpowiedz.minuty = spZaMinut->value();
+    odpowiedz.alert = alert_;
     zmiana = ZastosujOdpowiedz(t, tozsamosc_, indeks_, wpis_, odpowiedz, Teraz());
   } else if (drzemka) {
     const bool urodziny = rodzaj_ == OkienkoUrodzin;
@@ -884,10 +949,10 @@ void TFormPrzypomnienie::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------------------
 
-IOknoPrzypomnienia* TOtwieraczOkienekQt::Utworz(uint8_t rodzaj, int indeks, TDateTime moment,
+IOknoPrzypomnienia* TOtwieraczOkienekQt::Utworz(uint8_t rodzaj, int indeks, const TAlert& alert,
                                                 bool testowy) {
   auto* okno = new TFormPrzypomnienie(lista_, gospodarz_, dzwiek_);
-  okno->Ustaw(rodzaj, indeks, moment, testowy);
+  okno->Ustaw(rodzaj, indeks, alert, testowy);
   lista_.Dodaj(okno, rodzaj, okno->Indeks());
   return okno;
 }

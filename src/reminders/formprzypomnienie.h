@@ -63,10 +63,14 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   ~TFormPrzypomnienie() override;
 
   // Set by the creator before showing: the kind (TRodzajOkienka), the
-  // reminder's index (-1 for birthdays and name days), the moment shown
-  // instead of the present time or the reminder's start (0: none) and test
-  // mode (nothing is written back on closing).
-  void Ustaw(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy);
+  // reminder's index (-1 for birthdays and name days), the alert and its
+  // occurrence (whose moment is shown instead of the present time or the
+  // reminder's start; 0: none) and test mode (nothing is written back on
+  // closing).
+  void Ustaw(uint8_t rodzaj, int indeks, const TAlert& alert, bool testowy);
+  void Ustaw(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) {
+    Ustaw(rodzaj, indeks, AlertW(moment), testowy);
+  }
 
   QRect Prostokat() const override;
   void NaWierzch() override;
@@ -77,6 +81,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   // says, or as given (tests and pictures; nullopt: as the platform says).
   static bool KompozytorUklada();
   static void UstawKompozytor(std::optional<bool> uklada);
+  void NowyAlert(const TAlert& alert) override;
 
   // Closes every registered pop-up at once, without the closing animation
   // and without writing anything back (a profile is being closed).
@@ -135,6 +140,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   bool Rozwiniete() const { return rozwiniete_; }
   bool StalyRozmiar() const { return stalyRozmiar_; }
   bool MaUrodziny() const { return maUrodziny_; }
+  const TAlert& Alert() const { return alert_; }
   bool MaImieniny() const { return maImieniny_; }
 
  protected:
@@ -148,8 +154,13 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   void FormShow();
   void FormClose();
   void WypelnijPrzypomnienie();
+  // The title, date and time of the occurrence shown; the title says how
+  // long until it for an advance alert.
+  void WypelnijNaglowek();
   void WypelnijKontakty();
   void UstawKolor(const QColor& kolor);
+  // A series: one occurrence can be deleted alone.
+  bool Seria() const;
   void UlozTresc();
   void UlozPanelDolny();
   void UstawTrybOpcji();
@@ -174,6 +185,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   uint64_t tozsamosc_ = 0;  // the reminder's identity in the table
   bool maMoment_ = false;
   TDateTime moment_ = 0;
+  TAlert alert_;
   bool testowy_ = false;
   bool maUrodziny_ = false;
   bool maImieniny_ = false;
@@ -206,6 +218,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   QToolButton* btnRozwin = nullptr;
   TGradientPanel* pnlDol = nullptr;
   QCheckBox* chUsunTeraz = nullptr;
+  QCheckBox* chUsunTo = nullptr;  // only this occurrence (of a series)
   QCheckBox* PrzypJeszczeRaz = nullptr;
   QSpinBox* spZaDni = nullptr;
   QSpinBox* spZaGodzin = nullptr;
@@ -228,7 +241,7 @@ class TOtwieraczOkienekQt : public IOtwieraczOkienek {
       : lista_(lista), gospodarz_(gospodarz), dzwiek_(dzwiek) {}
 
   // A new pop-up with its kind, index, moment and mode, entered in the register.
-  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) override;
+  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, const TAlert& alert, bool testowy) override;
   // Shows it: the content is filled in and the opening animation starts.
   void Pokaz(IOknoPrzypomnienia* okno) override;
 

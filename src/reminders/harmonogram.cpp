@@ -110,11 +110,21 @@ int NastepnyAlarm(const TTabelaPrzypomnien& tabela, TDateTime od, TDateTime& mom
   int indeks = -1;
   moment = dt::ZCzesci(9999, 12, 31, 23, 59, 59, 99);
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
-    TDateTime t = 0;
+    const TPrzypomnienie& p = tabela[i];
+    if (!AlarmNaCzas(p)) continue;
     // The span excludes its end: on equal moments the lowest index stays.
-    if (AlarmNaCzas(tabela[i]) && CzyPrzypomnienieMiedzy(tabela[i], od, moment, t)) {
+    if (p.regula.Pusta()) {
+      TDateTime t = 0;
+      if (CzyPrzypomnienieMiedzy(p, od, moment, t)) {
+        indeks = i;
+        moment = t;
+      }
+      continue;
+    }
+    TAlert a;
+    if (PierwszyAlert(p, od, moment, a)) {
       indeks = i;
-      moment = t;
+      moment = a.moment;
     }
   }
   return indeks;
@@ -165,9 +175,12 @@ QString THarmonogram::TekstKolejki() const {
          QString::number(p.repeating);
 }
 
-void THarmonogram::OtworzOkienko(int indeks, TDateTime moment) {
-  if (lista_.Znajdz(OkienkoPrzypomnienia, indeks, true) >= 0) return;
-  IOknoPrzypomnienia* okno = otwieracz_.Utworz(OkienkoPrzypomnienia, indeks, moment, false);
+void THarmonogram::OtworzOkienko(int indeks, const TAlert& alert) {
+  if (const int jest = lista_.Znajdz(OkienkoPrzypomnienia, indeks, true); jest >= 0) {
+    lista_[jest].okno->NowyAlert(alert);
+    return;
+  }
+  IOknoPrzypomnienia* okno = otwieracz_.Utworz(OkienkoPrzypomnienia, indeks, alert, false);
   if (okno == nullptr) return;
   lista_.Dodaj(okno, OkienkoPrzypomnienia, indeks);
   otwieracz_.Pokaz(okno);
@@ -175,7 +188,7 @@ void THarmonogram::OtworzOkienko(int indeks, TDateTime moment) {
 
 void THarmonogram::OtworzKontaktowe(uint8_t rodzaj) {
   if (lista_.Znajdz(rodzaj, -1, false) >= 0) return;
-  IOknoPrzypomnienia* okno = otwieracz_.Utworz(rodzaj, -1, 0, false);
+  IOknoPrzypomnienia* okno = otwieracz_.Utworz(rodzaj, -1, TAlert{}, false);
   if (okno == nullptr) return;
   lista_.Dodaj(okno, rodzaj, -1);
   otwieracz_.Pokaz(okno);
@@ -222,10 +235,10 @@ void THarmonogram::CoMinutePrzypomnieniaTimer() {
 void THarmonogram::OtworzPierwszeWystapienia(TDateTime od, TDateTime doMomentu) {
   const auto& tabela = Przypomnienia();
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
-    TDateTime t = 0;
-    if (Kwalifikuje(i) && CzyPrzypomnienieMiedzy(i, od, doMomentu, t)) {
+    TAlert a;
+    if (Kwalifikuje(i) && PierwszyAlert(tabela[i], od, doMomentu, a)) {
       nastepnyIndeks_ = i;
-      OtworzOkienko(i, t);
+      OtworzOkienko(i, a);
     }
   }
 }
@@ -245,10 +258,11 @@ void THarmonogram::PokazPrzypomnieniaNa(TDateTime moment, bool zUsunietymi) {
     const TPrzypomnienie& p = tabela[i];
     if (p.deleted && !(zUsunietymi && p.deleteaftershow)) continue;
     if (p.type != 1) continue;
-    TDateTime t = 0;
-    if (!CzyPrzypomnienieMiedzy(i, moment, koniec, t)) continue;
+    TAlert a;
+    if (!PierwszyAlert(p, moment, koniec, a)) continue;
     nastepnyIndeks_ = i;
-    OtworzOkienko(i, moment);
+    a.moment = moment;
+    OtworzOkienko(i, a);
   }
   nastepnyIndeks_ = zapamietany;
   odswiezkolejke();
@@ -284,11 +298,15 @@ void THarmonogram::pokazdzisiejszeurodziny() {
   const auto& tabela = Przypomnienia();
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     const TPrzypomnienie& p = tabela[i];
-    if (!p.special_occasion || p.deleted || p.type != 1 || !CzyPrzypomnienieWDniu(p, poczatekDnia))
+    TAlert a;
+    if (!p.special_occasion || p.deleted || p.type != 1 ||
+        !PierwszeWystapienie(p, poczatekDnia, dt::DodajMinuty(poczatekDnia, 24 * 60), a.wystapienie))
       continue;
+    // The pop-up shows the day, not a time.
+    a.moment = a.wystapienie.moment = poczatekDnia;
     const int zapamietany = nastepnyIndeks_;
     nastepnyIndeks_ = i;
-    OtworzOkienko(i, poczatekDnia);
+    OtworzOkienko(i, a);
     nastepnyIndeks_ = zapamietany;
   }
 }
@@ -326,10 +344,19 @@ void THarmonogram::ActionPWywolajExecute(int indeks, const QDate& dzienKalendarz
   if (lista_.Znajdz(OkienkoPrzypomnienia, indeks, false) < 0) {
     const TPrzypomnienie& p = Przypomnienia()[indeks];
     const QTime czas = dt::Czas(p.fromdate);
-    const TDateTime moment = dt::ZCzesci(dzienKalendarza.year(), dzienKalendarza.month(),
+    TAlert a;
+    const TDateTime dzien = dt::ZDaty(dzienKalendarza);
+    // The day's own occurrence when it has one (an override may have moved
+    // it), else the day at the reminder's time of day.
+    if (p.regula.SamaSeria() ||
+        !PierwszeWystapienie(p, dzien, dt::DodajMinuty(dzien, 24 * 60), a.wystapienie)) {
+      a.wystapienie.moment = dt::ZCzesci(dzienKalendarza.year(), dzienKalendarza.month(),
                                          dzienKalendarza.day(), czas.hour(), czas.minute(),
                                          czas.second(), czas.msec());
-    IOknoPrzypomnienia* okno = otwieracz_.Utworz(OkienkoPrzypomnienia, indeks, moment, true);
+      a.wystapienie.dzien = NumerDniaMomentu(dzien);
+    }
+    a.moment = a.wystapienie.moment;
+    IOknoPrzypomnienia* okno = otwieracz_.Utworz(OkienkoPrzypomnienia, indeks, a, true);
     if (okno != nullptr) {
       lista_.Dodaj(okno, OkienkoPrzypomnienia, indeks);
       otwieracz_.Pokaz(okno);

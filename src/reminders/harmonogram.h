@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/dataczas.h"
+#include "reminders/wystapienia.h"
 
 // Kinds of pop-up.
 enum TRodzajOkienka : uint8_t {
@@ -39,6 +40,9 @@ class IOknoPrzypomnienia {
   // Goes at once, without its closing and without writing anything back
   // (the profile whose table it names is closing). It leaves the register.
   virtual void Porzuc() {}
+  // Another alert of its reminder came while it is open (a later alert of
+  // the same occurrence, or the next occurrence): it shows that one now.
+  virtual void NowyAlert(const TAlert& /*alert*/) {}
 };
 
 // The register of open pop-ups: which pop-up shows which reminder (kind 0)
@@ -83,10 +87,10 @@ class IOtwieraczOkienek {
  public:
   virtual ~IOtwieraczOkienek() = default;
   // Creates a pop-up of the kind for reminder `indeks` (-1 for birthdays and
-  // name days), showing `moment` instead of the present time or the
-  // reminder's own start (0: none). In test mode nothing is written back
-  // when it closes. Null when no window could be made.
-  virtual IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, TDateTime moment,
+  // name days), showing the alert's occurrence (its moment instead of the
+  // present time or the reminder's own start; 0: none). In test mode
+  // nothing is written back when it closes. Null when no window could be made.
+  virtual IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, const TAlert& alert,
                                      bool testowy) = 0;
   virtual void Pokaz(IOknoPrzypomnienia* okno) = 0;
 };
@@ -122,7 +126,8 @@ struct TPrzypomnienie;
 // Whether a reminder raises pop-ups at its time: an alarm, not in the
 // trash and not a special occasion (those are announced once a day).
 bool AlarmNaCzas(const TPrzypomnienie& p);
-// The queue's rule: the earliest occurrence from `od` on among such alarms,
+// The queue's rule: the earliest alert from `od` on among such alarms (each
+// alert of each occurrence; an alarm without alerts at its occurrences),
 // the lowest index on equal moments. The index, or -1 (then `moment` is
 // 31 December 9999 23:59:59.099).
 int NastepnyAlarm(const TTabelaPrzypomnien& tabela, TDateTime od, TDateTime& moment);
@@ -161,9 +166,9 @@ class THarmonogram {
   // so it cannot be shown again.
   void ZapomnijOstatnie();
 
-  // Opens a pop-up for alarm `indeks` unless one is open already (that one
-  // comes to the front).
-  void OtworzOkienko(int indeks, TDateTime moment);
+  // Opens a pop-up for an alert of alarm `indeks` unless one is open
+  // already (that one comes to the front and shows this alert).
+  void OtworzOkienko(int indeks, const TAlert& alert);
 
   int NastepnyIndeks() const { return nastepnyIndeks_; }
   void UstawNastepnyIndeks(int indeks) { nastepnyIndeks_ = indeks; }

@@ -10,6 +10,7 @@ TDateTime MomentDrzemki(TDateTime teraz, int dni, int godziny, int minuty) {
 }
 
 void UstawJakoDrzemke(TPrzypomnienie& p, TDateTime kiedy) {
+  p.regula = TRegulaPowtarzania{};
   p.type = 1;
   p.deleteaftershow = true;
   p.deleted = false;
@@ -28,16 +29,36 @@ bool ZastosujOdpowiedz(TTabelaPrzypomnien& t, TTozsamosc tozsamosc, int& indeks,
   if (odpowiedz.usun && t.Poprawny(indeks)) {
     t[indeks].deleted = true;
     zmiana = true;
+  } else if (odpowiedz.usunTo && odpowiedz.alert && t.Poprawny(indeks) &&
+             WieleWystapien(t[indeks])) {
+    t[indeks].regula.Wyklucz(odpowiedz.alert->wystapienie.dzien);
+    zmiana = true;
   }
   if (odpowiedz.drzemka) {
     if (t.Poprawny(indeks)) {
       t.Zduplikuj(indeks);
     } else {
+      // The reminder went while its alarm was shown: the snooze is made from
+      // what the alarm showed, never lost.
       t.Dodaj(wpis);
       t[t.LiczbaWpisow() - 1].uid.clear();
     }
-    UstawJakoDrzemke(t[t.LiczbaWpisow() - 1],
-                     MomentDrzemki(teraz, odpowiedz.dni, odpowiedz.godziny, odpowiedz.minuty));
+    TPrzypomnienie& p = t[t.LiczbaWpisow() - 1];
+    if (odpowiedz.alert) {
+      // Named while the copy still holds the series' changed occurrences.
+      p.name = NazwaWystapienia(p, odpowiedz.alert->wystapienie);
+      p.content = TrescWystapienia(p, odpowiedz.alert->wystapienie);
+    }
+    const TDateTime kiedy =
+        MomentDrzemki(teraz, odpowiedz.dni, odpowiedz.godziny, odpowiedz.minuty);
+    UstawJakoDrzemke(p, kiedy);
+    const TDateTime moment = odpowiedz.alert ? odpowiedz.alert->wystapienie.moment : 0;
+    qint64 doMomentu = 0, odKiedy = 0;
+    if (odpowiedz.alert && odpowiedz.alert->minut > 0 && moment != 0 &&
+        dt::NaMs(moment, doMomentu) && dt::NaMs(kiedy, odKiedy) && odKiedy < doMomentu) {
+      p.fromdate = moment;
+      p.regula.alerts = {int32_t((doMomentu - odKiedy) / 60000)};
+    }
     zmiana = true;
   }
   return zmiana;

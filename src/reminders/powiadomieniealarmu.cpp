@@ -14,6 +14,7 @@
 #include "platform/zegar.h"
 #include "reminders/formprzypomnienie.h"
 #include "reminders/odpowiedzalarmu.h"
+#include "reminders/opisreguly.h"
 #include "storage/konfiguracja.h"
 #include "windows/gospodarz.h"
 
@@ -34,37 +35,49 @@ QString Dzwiek(const TPrzypomnienie& p) {
 
 TPowiadomienieAlarmu::TPowiadomienieAlarmu(TListaPrzypomnien& lista, IGospodarzOkien& gospodarz,
                                            platform::TPowiadomieniaPulpitu& powiadomienia,
-                                           int indeks, TDateTime moment, bool testowy)
+                                           int indeks, const TAlert& alert, bool testowy)
     : lista_(lista),
       gospodarz_(gospodarz),
       powiadomienia_(powiadomienia),
       indeks_(indeks),
       tozsamosc_(Przypomnienia().Tozsamosc(indeks)),
-      moment_(moment),
+      alert_(alert),
       testowy_(testowy) {
   if (Przypomnienia().Poprawny(indeks)) wpis_ = Przypomnienia()[indeks];
 }
 
 TPowiadomienieAlarmu::~TPowiadomienieAlarmu() { lista_.Usun(this); }
 
-platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, TDateTime moment, bool testowy,
-                                                     const QString& aplikacja) {
+platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, const TAlert& alert,
+                                                     bool testowy, const QString& aplikacja) {
   const TTabelaPrzypomnien& t = Przypomnienia();
   const TPrzypomnienie pusty;
   const TPrzypomnienie& p = t.Poprawny(indeks) ? t[indeks] : pusty;
-  const TDateTime r = moment != 0 ? moment : p.fromdate;
+  const TDateTime r = alert.wystapienie.moment != 0 ? alert.wystapienie.moment : p.fromdate;
 
   platform::TPowiadomienie n;
   n.aplikacja = aplikacja;
   n.ikona = QStringLiteral("velmars-organizer");
   n.obraz = IkonaZPliku(QStringLiteral(":/app/organizer.svg")).pixmap(64, 64).toImage();
-  n.tytul = QString::fromStdString(t.Poprawny(indeks) ? t.NazwaZRocznica(indeks, r) : p.name);
+  // The occurrence's own title, with its anniversary number; an advance
+  // alert says how long until the moment.
+  const std::string wlasna = NazwaWystapienia(p, alert.wystapienie);
+  n.tytul = QString::fromStdString(
+      p.anniversary_enabled ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
+                            : wlasna);
+  if (alert.minut > 0 && !testowy) {
+    QString kiedy = Zapowiedz(Zegar().Teraz(), r);
+    if (!kiedy.isEmpty()) {
+      kiedy[0] = kiedy[0].toUpper();
+      n.tytul = Fraza("remd_zapowiedz").arg(kiedy, n.tytul);
+    }
+  }
   // The day and time as the pop-up shows them, then the text.
   QString tresc = TFormPrzypomnienie::TekstDaty(r);
   if (!p.special_occasion)
     tresc += QStringLiteral(", ") + QString::number(dt::Godzina(r)) + QLatin1Char(':') +
              QStringLiteral("%1").arg(dt::Minuta(r), 2, 10, QLatin1Char('0'));
-  QString zawartosc = QString::fromStdString(p.content).trimmed();
+  QString zawartosc = QString::fromStdString(TrescWystapienia(p, alert.wystapienie)).trimmed();
   if (p.anniversary_enabled)
     zawartosc.replace(QStringLiteral("%1"),
                       QString::number(NumerRocznicy(p.anniversary, p.fromdate, r)));
@@ -76,8 +89,13 @@ platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, TDateTime momen
   if (!testowy) {
     n.akcje << QString::fromLatin1(kDrzemka5) << Fraza("powiad_drzemka_5")
             << QString::fromLatin1(kDrzemka15) << Fraza("powiad_drzemka_15")
-            << QString::fromLatin1(kDrzemka60) << Fraza("powiad_drzemka_60")
-            << QString::fromLatin1(kUsun) << Fraza("powiad_usun");
+            << QString::fromLatin1(kDrzemka60) << Fraza("powiad_drzemka_60");
+    // Of a series, one occurrence can go alone, as from the pop-up.
+    if (t.Poprawny(indeks) && WieleWystapien(p))
+      n.akcje << QString::fromLatin1(kUsunTo) << Fraza("remd_usun_to_wystapienie")
+              << QString::fromLatin1(kUsun) << Fraza("remd_usun_wszystkie");
+    else
+      n.akcje << QString::fromLatin1(kUsun) << Fraza("powiad_usun");
   }
   n.akcje << QString::fromLatin1(kOtworz) << Fraza("powiad_otworz")
           << QString::fromLatin1(kDomyslna) << Fraza("powiad_otworz");
@@ -93,6 +111,15 @@ bool TPowiadomienieAlarmu::Pokaz(const platform::TPowiadomienie& tresc) {
 void TPowiadomienieAlarmu::NaWierzch() {
   // Shown again in its place: the desktop brings it up anew.
   if (zakonczone_ || !tresc_ || id_ == 0) return;
+  tresc_->zastap = id_;
+  if (const uint32_t id = powiadomienia_.Pokaz(*tresc_); id != 0) id_ = id;
+}
+
+void TPowiadomienieAlarmu::NowyAlert(const TAlert& alert) {
+  if (zakonczone_ || testowy_ || id_ == 0) return;
+  alert_ = alert;
+  tresc_ = std::make_unique<platform::TPowiadomienie>(
+      Tresc(Odszukaj(indeks_), alert_, testowy_, tresc_ ? tresc_->aplikacja : QString()));
   tresc_->zastap = id_;
   if (const uint32_t id = powiadomienia_.Pokaz(*tresc_); id != 0) id_ = id;
 }
@@ -115,9 +142,12 @@ void TPowiadomienieAlarmu::Odpowiedz(const QString& klucz) {
     Zakoncz(poPokazaniu, 60);
   } else if (klucz == QLatin1String(kUsun)) {
     Zakoncz(true, 0);
+  } else if (klucz == QLatin1String(kUsunTo)) {
+    Zakoncz(false, 0, true);
   } else if (klucz == QLatin1String(kOtworz) || klucz == QLatin1String(kDomyslna)) {
     // The user goes to look at it: nothing changes.
-    const QDate dzien = dt::Data(moment_ != 0 ? moment_ : wpis_.fromdate);
+    const TDateTime moment = alert_.wystapienie.moment;
+    const QDate dzien = dt::Data(moment != 0 ? moment : wpis_.fromdate);
     Zakoncz(false, 0);
     gospodarz_.PokazDzien(dzien);
   }
@@ -132,14 +162,16 @@ void TPowiadomienieAlarmu::Zamknieta(uint32_t powod) {
   Zakoncz(powod == kOdrzucona && wpis_.deleteaftershow, 0);
 }
 
-void TPowiadomienieAlarmu::Zakoncz(bool usun, int minutyDrzemki) {
+void TPowiadomienieAlarmu::Zakoncz(bool usun, int minutyDrzemki, bool usunTo) {
   zakonczone_ = true;
   powiadomienia_.Zamknij(id_);
   bool zmiana = false;
   if (!testowy_) {
     TOdpowiedzAlarmu odpowiedz;
     odpowiedz.usun = usun;
+    odpowiedz.usunTo = usunTo;
     odpowiedz.drzemka = minutyDrzemki > 0;
+    odpowiedz.alert = alert_;
     odpowiedz.minuty = minutyDrzemki % 60;
     odpowiedz.godziny = minutyDrzemki / 60;
     zmiana = ZastosujOdpowiedz(Przypomnienia(), tozsamosc_, indeks_, wpis_, odpowiedz,
@@ -214,24 +246,24 @@ TPowiadomienieAlarmu* TOtwieraczZPulpitem::Powiadomienie(uint32_t id) {
   return nullptr;
 }
 
-IOknoPrzypomnienia* TOtwieraczZPulpitem::Utworz(uint8_t rodzaj, int indeks, TDateTime moment,
+IOknoPrzypomnienia* TOtwieraczZPulpitem::Utworz(uint8_t rodzaj, int indeks, const TAlert& alert,
                                                 bool testowy) {
   const TTabelaPrzypomnien& t = Przypomnienia();
   if (rodzaj == OkienkoPrzypomnienia && t.Poprawny(indeks) && StylAlarmu(t[indeks]) == AlarmPulpit)
-    if (TPowiadomienieAlarmu* p = UtworzPowiadomienie(indeks, moment, testowy)) return p;
-  return okienka_.Utworz(rodzaj, indeks, moment, testowy);
+    if (TPowiadomienieAlarmu* p = UtworzPowiadomienie(indeks, alert, testowy)) return p;
+  return okienka_.Utworz(rodzaj, indeks, alert, testowy);
 }
 
-TPowiadomienieAlarmu* TOtwieraczZPulpitem::UtworzPowiadomienie(int indeks, TDateTime moment,
+TPowiadomienieAlarmu* TOtwieraczZPulpitem::UtworzPowiadomienie(int indeks, const TAlert& alert,
                                                                bool testowy) {
   platform::TPowiadomieniaPulpitu& serwer = Powiadomienia();
   // Without actions an alarm could not be snoozed or deleted: the pop-up.
   if (!serwer.Mozliwosci().contains(QStringLiteral("actions"))) return nullptr;
-  auto p = std::make_unique<TPowiadomienieAlarmu>(lista_, gospodarz_, serwer, indeks, moment,
+  auto p = std::make_unique<TPowiadomienieAlarmu>(lista_, gospodarz_, serwer, indeks, alert,
                                                   testowy);
   // Owned by the server's client: none outlives the register it is in.
   p->setParent(&serwer);
-  const platform::TPowiadomienie tresc = TPowiadomienieAlarmu::Tresc(indeks, moment, testowy,
+  const platform::TPowiadomienie tresc = TPowiadomienieAlarmu::Tresc(indeks, alert, testowy,
                                                                      aplikacja_);
   if (!p->Pokaz(tresc)) return nullptr;
   // A server that plays sounds was given the file (and keeps "do not
@@ -255,11 +287,11 @@ void TOtwieraczZPulpitem::SerwerOdszedl() {
   for (const QPointer<TPowiadomienieAlarmu>& p : utracone) {
     if (!p) continue;
     const int indeks = p->Odszukaj(p->Indeks());
-    const TDateTime moment = p->Moment();
+    const TAlert alert = p->Alert();
     const bool testowy = p->Testowy();
     p->Utracona();
     if (indeks < 0) continue;
-    if (IOknoPrzypomnienia* okno = okienka_.Utworz(OkienkoPrzypomnienia, indeks, moment, testowy)) {
+    if (IOknoPrzypomnienia* okno = okienka_.Utworz(OkienkoPrzypomnienia, indeks, alert, testowy)) {
       lista_.Dodaj(okno, OkienkoPrzypomnienia, indeks);
       okienka_.Pokaz(okno);
     }

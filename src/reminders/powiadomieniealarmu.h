@@ -23,6 +23,7 @@
 #include "model/dataczas.h"
 #include "model/przypomnienia.h"
 #include "reminders/harmonogram.h"
+#include "reminders/wystapienia.h"
 
 class IGospodarzOkien;
 namespace platform {
@@ -39,25 +40,28 @@ class TPowiadomienieAlarmu : public QObject, public IOknoPrzypomnienia {
   static constexpr const char* kDrzemka5 = "snooze-5";
   static constexpr const char* kDrzemka15 = "snooze-15";
   static constexpr const char* kDrzemka60 = "snooze-60";
-  static constexpr const char* kUsun = "delete";
+  static constexpr const char* kUsun = "delete";  // of a series: all its occurrences
+  static constexpr const char* kUsunTo = "delete-this";  // of a series: this occurrence only
   static constexpr const char* kOtworz = "open";
   static constexpr const char* kDomyslna = "default";  // a click on the notification: open
 
   TPowiadomienieAlarmu(TListaPrzypomnien& lista, IGospodarzOkien& gospodarz,
                        platform::TPowiadomieniaPulpitu& powiadomienia, int indeks,
-                       TDateTime moment, bool testowy);
+                       const TAlert& alert, bool testowy);
   ~TPowiadomienieAlarmu() override;
 
-  // What the notification shows for reminder `indeks` at `moment` (0: its
-  // start); in test mode only the opening of its day is offered.
-  static platform::TPowiadomienie Tresc(int indeks, TDateTime moment, bool testowy,
+  // What the notification shows for reminder `indeks` and the alert's
+  // occurrence (a moment of 0: its start), as the pop-up shows it: an
+  // advance alert says how long until the moment. In test mode only the
+  // opening of its day is offered.
+  static platform::TPowiadomienie Tresc(int indeks, const TAlert& alert, bool testowy,
                                         const QString& aplikacja);
 
   // Shows it on the desktop; false when no server took it.
   bool Pokaz(const platform::TPowiadomienie& tresc);
   uint32_t Id() const { return id_; }
   int Indeks() const { return indeks_; }
-  TDateTime Moment() const { return moment_; }
+  const TAlert& Alert() const { return alert_; }
   bool Testowy() const { return testowy_; }
 
   // The user's answer: an action key, or the notification's closing (the
@@ -73,12 +77,14 @@ class TPowiadomienieAlarmu : public QObject, public IOknoPrzypomnienia {
   QRect Prostokat() const override { return {}; }
   void NaWierzch() override;
   int Odszukaj(int indeks) override;
+  // A later alert of its reminder came while it is shown: it says that one.
+  void NowyAlert(const TAlert& alert) override;
   void Porzuc() override;
 
  private:
   // Answered: the table changes (outside test mode), the notification and
   // the register entry go, the object frees itself.
-  void Zakoncz(bool usun, int minutyDrzemki);
+  void Zakoncz(bool usun, int minutyDrzemki, bool usunTo = false);
   void Odejdz();
 
   TListaPrzypomnien& lista_;
@@ -87,7 +93,7 @@ class TPowiadomienieAlarmu : public QObject, public IOknoPrzypomnienia {
   int indeks_;
   TTozsamosc tozsamosc_;
   TPrzypomnienie wpis_;  // as it was when the alarm came
-  TDateTime moment_;
+  TAlert alert_;
   bool testowy_;
   uint32_t id_ = 0;
   std::unique_ptr<platform::TPowiadomienie> tresc_;  // as shown, for showing again
@@ -105,7 +111,8 @@ class TOtwieraczZPulpitem : public IOtwieraczOkienek {
                       QString aplikacja);
   ~TOtwieraczZPulpitem() override;
 
-  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) override;
+  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, const TAlert& alert,
+                             bool testowy) override;
   void Pokaz(IOknoPrzypomnienia* okno) override;
 
  private:
@@ -113,7 +120,7 @@ class TOtwieraczZPulpitem : public IOtwieraczOkienek {
   // never uses it never talks to the bus.
   platform::TPowiadomieniaPulpitu& Powiadomienia();
   TPowiadomienieAlarmu* Powiadomienie(uint32_t id);
-  TPowiadomienieAlarmu* UtworzPowiadomienie(int indeks, TDateTime moment, bool testowy);
+  TPowiadomienieAlarmu* UtworzPowiadomienie(int indeks, const TAlert& alert, bool testowy);
   void SerwerOdszedl();
 
   IOtwieraczOkienek& okienka_;

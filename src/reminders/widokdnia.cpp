@@ -9,6 +9,7 @@
 #include "lang/frazy.h"
 #include "model/ikony.h"
 #include "model/kolekcje.h"
+#include "reminders/opisreguly.h"
 #include "reminders/urodziny.h"
 #include "reminders/wystapienia.h"
 
@@ -21,9 +22,9 @@ QString TekstCzasu(int godzina, int minuta) {
   return QString::asprintf("%2d:%.2d", godzina, minuta);
 }
 
-// Start time of day of a reminder, for sorting within an hour. Whole
+// Time of day of an occurrence, for sorting within an hour. Whole
 // milliseconds, so equal times of different dates compare equal.
-int CzasStartu(const TPrzypomnienie& p) { return dt::Czas(p.fromdate).msecsSinceStartOfDay(); }
+int CzasStartu(TDateTime moment) { return dt::Czas(moment).msecsSinceStartOfDay(); }
 
 // Puts the rows where the grid shows them: all-day rows at the top in the
 // order they come, every timed row into the block of its hour, sorted by
@@ -84,13 +85,10 @@ QString KrotkiCzas(const QLocale& lokalizacja, const QTime& czas) {
   return lokalizacja.toString(czas, format);
 }
 
-// Column 6: how the reminder repeats and the span it is limited to.
+// Column 6: how the reminder repeats (in words) and the span it is limited to.
 QString TekstPowtarzania(const TPrzypomnienie& p) {
-  static constexpr const char* kPowtorzenia[] = {"_codziennie", "_co_tydzie", "_co_miesic",
-                                                 "_corocznie"};
-  QString s;
-  if (p.repeating >= 1 && p.repeating <= 4)
-    s += Fraza(kPowtorzenia[p.repeating - 1]) + QLatin1Char(' ');
+  QString s = OpisPowtarzania(p);
+  if (!s.isEmpty()) s += QLatin1Char(' ');
   if (p.todate_enabled) {
     const QLocale lokalizacja = QLocale::system();
     const bool innyDzien = !dt::TenSamDzien(p.fromdate, p.todate);
@@ -117,27 +115,33 @@ TWierszDnia WierszKontaktowy(int pozycja, TTypWiersza typ, int obraz, bool przyp
   return w;
 }
 
-TWierszDnia WierszPrzypomnieniowy(const TTabelaPrzypomnien& tabela, int i, TDateTime dzien) {
+TWierszDnia WierszPrzypomnieniowy(const TTabelaPrzypomnien& tabela, int i, TDateTime dzien,
+                                  const TWystapienie& wystapienie) {
   const TPrzypomnienie& p = tabela[i];
   TWierszDnia w;
   w.rodzaj = WierszPrzypomnienia;
   w.indeks = i;
+  w.wystapienie = wystapienie;
   w.typ = p.special_occasion ? TTypWiersza::Okazja
           : p.type == 1      ? TTypWiersza::Alarm
                              : TTypWiersza::Notka;
   if (!p.special_occasion) {
-    w.godzina = dt::Godzina(p.fromdate);
-    w.minuta = dt::Minuta(p.fromdate);
+    w.godzina = dt::Godzina(wystapienie.moment);
+    w.minuta = dt::Minuta(wystapienie.moment);
     w.czas = TekstCzasu(w.godzina, w.minuta);
   }
   w.obrazPriorytetu = p.priority + 1;
   const int ikona = ListaIkon().IndeksIkony(p.icon);
   w.obrazIkony = ikona < 0 ? -1 : 6 + ikona;
   w.obrazRodzaju = 6 + p.type;
-  w.obrazTresci = p.content.empty() ? -1 : 0;
-  w.nazwa = QString::fromStdString(p.anniversary_enabled ? tabela.NazwaZRocznica(i, dzien)
-                                                         : p.name);
+  const std::string nazwa = NazwaWystapienia(p, wystapienie);
+  w.obrazTresci = TrescWystapienia(p, wystapienie).empty() ? -1 : 0;
+  w.nazwa = QString::fromStdString(
+      p.anniversary_enabled
+          ? WstawNumerRocznicy(nazwa, NumerRocznicy(p.anniversary, p.fromdate, dzien))
+          : nazwa);
   w.powtarzanie = TekstPowtarzania(p);
+  w.alerty = OpisAlertow(p);
   w.priorytet = p.priority;
   w.repeating = p.repeating;
   return w;
@@ -183,14 +187,22 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
   }
   uklad.Kreska();
 
+  // The day as the day test takes it: up to 23:59:59.999, the end open.
+  qint64 poczatekMs = 0;
+  dt::NaMs(dzien, poczatekMs);
+  const TDateTime koniecDnia = dt::ZMs(poczatekMs + dt::kMsNaDobe - 1);
+  std::vector<TWystapienie> wystapienia;
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     const TPrzypomnienie& p = tabela[i];
-    if (p.deleted || !CzyPrzypomnienieWDniu(p, dzien)) continue;
-    TWierszDnia w = WierszPrzypomnieniowy(tabela, i, dzien);
-    if (p.special_occasion)
-      uklad.Calodzienny(std::move(w));
-    else
-      uklad.WGodzinie(w.godzina, CzasStartu(p), std::move(w));
+    if (p.deleted) continue;
+    WystapieniaMiedzy(p, dzien, koniecDnia, wystapienia);
+    for (const TWystapienie& wystapienie : wystapienia) {
+      TWierszDnia w = WierszPrzypomnieniowy(tabela, i, dzien, wystapienie);
+      if (p.special_occasion)
+        uklad.Calodzienny(std::move(w));
+      else
+        uklad.WGodzinie(w.godzina, CzasStartu(wystapienie.moment), std::move(w));
+    }
   }
   uklad.Kreska();
   uklad.Zloz(zwijajPuste, widok);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/dataczas.h"
+#include "reminders/wystapienia.h"
 
 class TKalendarz;
 
@@ -45,8 +46,12 @@ struct TWierszDnia {
   int obrazTresci = -1;
   QString nazwa;         // column 4
   QString powtarzanie;   // column 6: repetition and range
+  QString alerty;        // the alerts in words, empty when only the one at the moment
   int priorytet = 0;     // reminders only
   int32_t repeating = 0; // reminders only
+  // Reminders: the occurrence the row shows (its moment is the row's time;
+  // excluding its day deletes only this one).
+  TWystapienie wystapienie;
   // A slot row drawn low (15 pixels) while empty rows are shrunk.
   bool niski = false;
   // Number of 2-pixel black lines under the row (the last all-day row gets
@@ -68,7 +73,9 @@ struct TWidokDnia {
 };
 
 // Builds the rows for the calendar's selected day from the program's
-// reminder table and address book; the calendar's birthday and name-day
+// reminder table and address book, one row for each occurrence on the day
+// at its own moment (a series with moved or added occurrences may have
+// more than one); the calendar's birthday and name-day
 // flags must be counted for its month. `zwijajPuste`: the setting that
 // shrinks empty hour slots. False (and `widok` untouched) when the
 // selected day is not a valid date.

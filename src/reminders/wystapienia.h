@@ -7,9 +7,56 @@
 // is in the trash or is an alarm is for the callers to filter.
 
 #include <string>
+#include <vector>
 
 #include "model/dataczas.h"
 #include "model/przypomnienia.h"
+
+// One occurrence of a reminder.
+struct TWystapienie {
+  TDateTime moment = 0;
+  // The day (days since 30 December 1899) it stands for in its series: its
+  // own for an occurrence added to the series, the original one for a moved
+  // one. Excluding that day takes it out.
+  int32_t dzien = 0;
+  int zmiana = -1;  // its entry in the rule's overrides; -1 none
+};
+
+// One alert of an occurrence: `minut` minutes before it (at `moment`).
+struct TAlert {
+  TDateTime moment = 0;
+  TWystapienie wystapienie;
+  int32_t minut = 0;
+};
+
+// The moment of the last occurrence a repeating reminder's count allows
+// (excluded ones among them); false without a count.
+bool OstatnieZLiczby(const TPrzypomnienie& p, TDateTime& t);
+
+// Whether the reminder can occur more than once (it repeats, or has an
+// occurrence added): then one occurrence can be deleted alone.
+bool WieleWystapien(const TPrzypomnienie& p);
+
+// An alert at an occurrence's own moment (the day it stands for is its own).
+TAlert AlertW(TDateTime moment);
+
+// The earliest occurrence of `p` in the span between moments a and b (in
+// either order; closed at the earlier, open at the later). A reminder
+// without the richer repetition follows its `repeating` alone; with it,
+// the interval, weekdays, n-th weekday and count shape the series,
+// excluded days leave occurrences out and overrides move, change or add
+// them. The end date (`todate` when enabled) bounds the regular ones.
+bool PierwszeWystapienie(const TPrzypomnienie& p, TDateTime a, TDateTime b, TWystapienie& w);
+// The earliest alert in the span: of every alert (minutes before each
+// occurrence; at the occurrence itself when the rule has none), the one
+// that comes first, earlier occurrences before later ones on a tie.
+bool PierwszyAlert(const TPrzypomnienie& p, TDateTime a, TDateTime b, TAlert& alert);
+// Every occurrence in the span in order, at most `najwiecej`.
+void WystapieniaMiedzy(const TPrzypomnienie& p, TDateTime a, TDateTime b,
+                       std::vector<TWystapienie>& wynik, int najwiecej = 1000);
+// The title and text of one occurrence: an override's own, else the reminder's.
+std::string NazwaWystapienia(const TPrzypomnienie& p, const TWystapienie& w);
+std::string TrescWystapienia(const TPrzypomnienie& p, const TWystapienie& w);
 
 // Whether reminder `p` occurs in the span between moments a and b (in either
 // order; closed at the earlier, open at the later). True with `t` = the

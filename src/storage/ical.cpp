@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "lang/frazy.h"
 #include "platform/zegar.h"
 #include "reminders/wystapienia.h"
+#include "storage/icalpowtarzanie.h"
 #include "storage/icalrozbior.h"
 #include "storage/podsumowanie.h"
 
@@ -48,6 +50,10 @@ constexpr const char* kXDzwiek = "X-VELMAR-SOUNDFILE";
 constexpr const char* kXKolor = "X-VELMAR-BACKGROUND-COLOR";
 constexpr const char* kXAutoKolor = "X-VELMAR-AUTO-BACKGROUND-COLOR";
 constexpr const char* kXStylAlarmu = "X-VELMAR-ALARM-STYLE";
+// The count of a series ("ends after N times"), whose RRULE carries the
+// count's last occurrence as its end; the alerts of a plain note.
+constexpr const char* kXLiczba = "X-VELMAR-REPEAT-COUNT";
+constexpr const char* kXAlerty = "X-VELMAR-ALERTS";
 // The exact content when it holds carriage returns, which the standard
 // text value cannot carry.
 constexpr const char* kXTrescSurowa = "X-VELMAR-CONTENT-BASE64";
@@ -62,19 +68,6 @@ using TKomponent = std::unique_ptr<icalcomponent, TZwalniaczKomponentu>;
 
 // --- time --------------------------------------------------------------------
 
-// A moment as a floating (zone-less) local time, seconds precision.
-icaltimetype CzasPlywajacy(TDateTime t) {
-  icaltimetype c = icaltime_null_time();
-  c.year = dt::Rok(t);
-  c.month = dt::Miesiac(t);
-  c.day = dt::Dzien(t);
-  c.hour = dt::Godzina(t);
-  c.minute = dt::Minuta(t);
-  c.second = dt::Sekunda(t);
-  c.is_date = 0;
-  return c;
-}
-
 // DTSTAMP: the present moment in UTC.
 icaltimetype Znacznik() {
   icaltimetype c = CzasPlywajacy(Zegar().TerazUtc());
@@ -87,46 +80,6 @@ icaltimetype Dzien(int rok, int miesiac, int dzien) {
   c.month = miesiac;
   c.day = dzien;
   return c;
-}
-
-// A time of the file as a local moment: UTC and zoned times are converted to
-// the computer's zone, floating ones are taken as they stand, dates start at
-// 00:00. False for a time that makes no valid moment.
-bool NaLokalny(icaltimetype t, TDateTime& wynik) {
-  if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t)) return false;
-  if (t.is_date) return dt::SprobujZCzesci(t.year, t.month, t.day, 0, 0, 0, 0, wynik);
-  if (t.zone && !icaltime_is_utc(t))
-    t = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
-  if (icaltime_is_utc(t)) {
-    const QDate data(t.year, t.month, t.day);
-    const QTime czas(t.hour, t.minute, std::min(t.second, 59));
-    if (!data.isValid() || !czas.isValid()) return false;
-    wynik = dt::ZQDateTime(QDateTime(data, czas, QTimeZone::utc()));
-    return true;
-  }
-  return dt::SprobujZCzesci(t.year, t.month, t.day, t.hour, t.minute, std::min(t.second, 59), 0,
-                            wynik);
-}
-
-// The zone a TZID names: the calendar's own VTIMEZONE first, then libical's
-// built-in zones (by Olson name or by a libical-style TZID).
-icaltimezone* Strefa(const char* tzid, icalcomponent* kalendarz) {
-  if (!tzid || !*tzid) return nullptr;
-  icaltimezone* z = kalendarz ? icalcomponent_get_timezone(kalendarz, tzid) : nullptr;
-  if (!z) z = icaltimezone_get_builtin_timezone(tzid);
-  if (!z) z = icaltimezone_get_builtin_timezone_from_tzid(tzid);
-  return z;
-}
-
-// The value of a DTSTART or DUE property with its zone attached.
-icaltimetype CzasZeStrefa(icalproperty* wl, icalcomponent* kalendarz) {
-  icaltimetype t = icalproperty_isa(wl) == ICAL_DUE_PROPERTY ? icalproperty_get_due(wl)
-                                                             : icalproperty_get_dtstart(wl);
-  if (t.is_date || icaltime_is_utc(t)) return t;
-  if (icalparameter* p = icalproperty_get_first_parameter(wl, ICAL_TZID_PARAMETER))
-    if (icaltimezone* z = Strefa(icalparameter_get_tzid(p), kalendarz))
-      t = icaltime_set_timezone(&t, z);
-  return t;
 }
 
 // --- properties ----------------------------------------------------------
@@ -215,143 +168,6 @@ bool MaKategorie(icalcomponent* k, const char* szukana) {
   return false;
 }
 
-// --- recurrence ------------------------------------------------------------
-
-void UstawTablice(short* tablica, int rozmiar, std::initializer_list<int> wartosci) {
-  int i = 0;
-  for (int v : wartosci)
-    if (i < rozmiar - 1) tablica[i++] = short(v);
-  tablica[i] = ICAL_RECURRENCE_ARRAY_MAX;
-}
-
-// The values of one BY… part of a rule.
-template <std::size_t N>
-std::vector<int> Tablica(const short (&tablica)[N]) {
-  std::vector<int> w;
-  for (std::size_t i = 0; i < N && tablica[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
-    w.push_back(tablica[i]);
-  return w;
-}
-
-// A monthly or yearly occurrence on a day past the 28th falls on the last
-// day of a shorter month: "that day or the last one, whichever comes first".
-// The 31st and 29 February are the last day of their month wherever they
-// fall short, which every reader of rules knows as BYMONTHDAY=-1; only the
-// 29th and 30th of every month need BYSETPOS, which some programs (calcurse)
-// refuse.
-void UstawKoniecMiesiaca(icalrecurrencetype& r, int dzien) {
-  if (dzien == 31 || r.freq == ICAL_YEARLY_RECURRENCE) {
-    UstawTablice(r.by_month_day, ICAL_BY_MONTHDAY_SIZE, {-1});
-    return;
-  }
-  UstawTablice(r.by_month_day, ICAL_BY_MONTHDAY_SIZE, {dzien, -1});
-  UstawTablice(r.by_set_pos, ICAL_BY_SETPOS_SIZE, {1});
-}
-
-// The rule of a yearly date: only 29 February falls short in some years.
-void UstawCoRok(icalrecurrencetype& r, int miesiac, int dzien) {
-  r.freq = ICAL_YEARLY_RECURRENCE;
-  if (miesiac == 2 && dzien == 29) {
-    UstawTablice(r.by_month, ICAL_BY_MONTH_SIZE, {2});
-    UstawKoniecMiesiaca(r, dzien);
-  }
-}
-
-icalrecurrencetype Regula(int32_t powtarzanie, TDateTime od) {
-  icalrecurrencetype r;
-  icalrecurrencetype_clear(&r);
-  const int dzien = dt::Dzien(od);
-  switch (powtarzanie) {
-    case PowtCodziennie:
-      r.freq = ICAL_DAILY_RECURRENCE;
-      break;
-    case PowtCoTydzien:
-      r.freq = ICAL_WEEKLY_RECURRENCE;
-      break;
-    case PowtCoMiesiac:
-      r.freq = ICAL_MONTHLY_RECURRENCE;
-      if (dzien > 28) UstawKoniecMiesiaca(r, dzien);
-      break;
-    default:
-      UstawCoRok(r, dt::Miesiac(od), dzien);
-      break;
-  }
-  return r;
-}
-
-// How a rule of the file maps onto the organizer's repetitions.
-struct TOdczytanaRegula {
-  bool obslugiwana = false;  // false: only the first occurrence is taken
-  int32_t powtarzanie = 0;
-  bool skrocenieInne = false;  // the file skips short months where we take their last day
-};
-
-TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& start) {
-  TOdczytanaRegula w;
-  if (r.interval > 1) return w;
-  const bool bezCzasu = Tablica(r.by_second).empty() && Tablica(r.by_minute).empty() &&
-                        Tablica(r.by_hour).empty() && Tablica(r.by_year_day).empty() &&
-                        Tablica(r.by_week_no).empty();
-  if (!bezCzasu) return w;
-  const std::vector<int> dni = Tablica(r.by_day);
-  const std::vector<int> dniMiesiaca = Tablica(r.by_month_day);
-  const std::vector<int> miesiace = Tablica(r.by_month);
-  const std::vector<int> pozycje = Tablica(r.by_set_pos);
-  const int dzien = start.day;
-
-  // BYMONTHDAY naming the start's day alone, or our "that day or the last":
-  // BYMONTHDAY=-1 from a start on the 31st or on 29 February, or the start's
-  // day with -1 and BYSETPOS=1.
-  enum { Brak, Zwykly, Skracany, Inny } dzienMiesiaca = Inny;
-  const bool ostatniDzien = dzien == 31 || (start.month == 2 && dzien == 29);
-  if (dniMiesiaca.empty() && pozycje.empty())
-    dzienMiesiaca = Brak;
-  else if (dniMiesiaca == std::vector<int>{dzien} && pozycje.empty())
-    dzienMiesiaca = Zwykly;
-  else if (dniMiesiaca == std::vector<int>{dzien, -1} && pozycje == std::vector<int>{1})
-    dzienMiesiaca = Skracany;
-  else if (dniMiesiaca == std::vector<int>{-1} && pozycje.empty() && ostatniDzien)
-    dzienMiesiaca = Skracany;
-
-  switch (r.freq) {
-    case ICAL_DAILY_RECURRENCE:
-      if (!dni.empty() || !miesiace.empty() || dzienMiesiaca != Brak) return w;
-      w.powtarzanie = PowtCodziennie;
-      break;
-    case ICAL_WEEKLY_RECURRENCE: {
-      if (!miesiace.empty() || dzienMiesiaca != Brak) return w;
-      if (!dni.empty()) {
-        // Many programs name the start's weekday.
-        if (dni.size() != 1 || icalrecurrencetype_day_position(short(dni[0])) != 0 ||
-            int(icalrecurrencetype_day_day_of_week(short(dni[0]))) != icaltime_day_of_week(start))
-          return w;
-      }
-      w.powtarzanie = PowtCoTydzien;
-      break;
-    }
-    case ICAL_MONTHLY_RECURRENCE:
-      if (!dni.empty() || !miesiace.empty() || dzienMiesiaca == Inny) return w;
-      // The last day of every month from 29 February is another series.
-      if (dzienMiesiaca == Skracany && dzien == 29 && start.month == 2 && dniMiesiaca.size() == 1)
-        return w;
-      w.powtarzanie = PowtCoMiesiac;
-      w.skrocenieInne = dzien > 28 && dzienMiesiaca != Skracany;
-      break;
-    case ICAL_YEARLY_RECURRENCE:
-      if (!dni.empty() || dzienMiesiaca == Inny) return w;
-      // Without BYMONTH a day of the month would repeat every month.
-      if (miesiace.empty() ? dzienMiesiaca != Brak : miesiace != std::vector<int>{start.month})
-        return w;
-      w.powtarzanie = PowtCoRok;
-      w.skrocenieInne = start.month == 2 && dzien == 29 && dzienMiesiaca != Skracany;
-      break;
-    default:
-      return w;
-  }
-  w.obslugiwana = true;
-  return w;
-}
-
 // --- export ----------------------------------------------------------------
 
 }  // namespace
@@ -430,43 +246,56 @@ std::string TekstBezCR(const std::string& s) {
   return w;
 }
 
-icalcomponent* Wydarzenie(const TPrzypomnienie& p) {
-  icalcomponent* e = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+// The properties an occurrence changed by an override shares with its
+// series: the identity, the stamp, the title, the text and priority, the
+// categories and the alerts (an occurrence's own VEVENT stands for it whole).
+void DodajWspolne(icalcomponent* e, const TPrzypomnienie& p, const std::string& nazwa,
+                  const std::string& trescWpisu) {
   icalcomponent_add_property(e, icalproperty_new_uid(p.uid.c_str()));
   icalcomponent_add_property(e, icalproperty_new_dtstamp(Znacznik()));
-  icalcomponent_add_property(e, icalproperty_new_dtstart(CzasPlywajacy(p.fromdate)));
-  DodajMilisekundy(e, kXOdDatyMs, p.fromdate);
-  icalcomponent_add_property(e, icalproperty_new_summary(p.name.c_str()));
-  const std::string tresc = TekstBezCR(p.content);
-  if (!p.content.empty())
+  icalcomponent_add_property(e, icalproperty_new_summary(nazwa.c_str()));
+  const std::string tresc = TekstBezCR(trescWpisu);
+  if (!trescWpisu.empty())
     icalcomponent_add_property(e, icalproperty_new_description(tresc.c_str()));
-  if (TekstPoZapisie(ICAL_DESCRIPTION_PROPERTY, tresc.c_str()) != p.content)
-    DodajX(e, kXTrescSurowa, QByteArray::fromStdString(p.content).toBase64().toStdString());
   static const int kPriorytety[] = {9, 7, 5, 3, 1};
   icalcomponent_add_property(e,
                              icalproperty_new_priority(kPriorytety[std::min<int>(p.priority, 4)]));
+  if (p.special_occasion) DodajKategorie(e, kOkazja);
+  if (p.holiday) DodajKategorie(e, kSwieto);
+  if (p.type == uint8_t(TRodzajPrzypomnienia::Alarm)) DodajAlerty(e, p, nazwa.c_str());
+}
+
+icalcomponent* Wydarzenie(const TPrzypomnienie& p) {
+  icalcomponent* e = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+  DodajWspolne(e, p, p.name, p.content);
+  icalcomponent_add_property(e, icalproperty_new_dtstart(CzasPlywajacy(p.fromdate)));
+  DodajMilisekundy(e, kXOdDatyMs, p.fromdate);
+  const std::string tresc = TekstBezCR(p.content);
+  if (TekstPoZapisie(ICAL_DESCRIPTION_PROPERTY, tresc.c_str()) != p.content)
+    DodajX(e, kXTrescSurowa, QByteArray::fromStdString(p.content).toBase64().toStdString());
 
   const bool regula = p.repeating >= PowtCodziennie && p.repeating <= PowtCoRok;
-  const bool doDatyWRegule = regula && p.todate_enabled;
+  bool doDatyWRegule = false;
   if (regula) {
-    icalrecurrencetype r = Regula(p.repeating, p.fromdate);
-    if (doDatyWRegule) r.until = CzasPlywajacy(p.todate);
-    icalcomponent_add_property(e, icalproperty_new_rrule(r));
+    icalcomponent_add_property(e, icalproperty_new_rrule(Regula(p, doDatyWRegule)));
+    // The count itself: the rule's end may be the count's last occurrence.
+    if (p.regula.repeat_count > 0) DodajX(e, kXLiczba, p.regula.repeat_count);
   } else if (p.repeating != PowtJednorazowo) {
     DodajX(e, kXPowtarzanie, p.repeating);
   }
-  if (!doDatyWRegule) {
+  // The end date where the rule does not carry it, and always beside a
+  // count (whose last occurrence the rule may carry instead).
+  const bool liczba = regula && p.regula.repeat_count > 0;
+  if (!doDatyWRegule || liczba) {
     if (p.todate != 0) {
       char* s = icaltime_as_ical_string_r(CzasPlywajacy(p.todate));
       DodajX(e, kXDoDaty, std::string(s));
       icalmemory_free_buffer(s);
     }
-    if (p.todate_enabled) DodajXLogiczna(e, kXDoDatyWlaczona, true);
+    if (p.todate_enabled || liczba) DodajXLogiczna(e, kXDoDatyWlaczona, p.todate_enabled);
   }
   DodajMilisekundy(e, kXDoDatyMs, p.todate);
-
-  if (p.special_occasion) DodajKategorie(e, kOkazja);
-  if (p.holiday) DodajKategorie(e, kSwieto);
+  DodajDaty(e, p);
 
   DodajX(e, kXTyp, p.type);
   DodajX(e, kXIkona, p.icon);
@@ -483,18 +312,30 @@ icalcomponent* Wydarzenie(const TPrzypomnienie& p) {
   DodajXLogiczna(e, kXAutoKolor, p.auto_background_color);
   if (p.alarm_style != AlarmOkienko) DodajX(e, kXStylAlarmu, p.alarm_style);
 
-  if (p.type == uint8_t(TRodzajPrzypomnienia::Alarm)) {
-    icalcomponent* a = icalcomponent_new(ICAL_VALARM_COMPONENT);
-    icalcomponent_add_property(a, icalproperty_new_action(ICAL_ACTION_DISPLAY));
-    icaltriggertype wyzwalacz;
-    std::memset(&wyzwalacz, 0, sizeof wyzwalacz);
-    wyzwalacz.time = icaltime_null_time();
-    wyzwalacz.duration = icaldurationtype_null_duration();
-    icalcomponent_add_property(a, icalproperty_new_trigger(wyzwalacz));
-    icalcomponent_add_property(a, icalproperty_new_description(p.name.c_str()));
-    icalcomponent_add_component(e, a);
+  if (p.type != uint8_t(TRodzajPrzypomnienia::Alarm) && !p.regula.alerts.empty()) {
+    // A plain note has no VALARM; its alerts wait for it becoming an alarm.
+    std::string alerty;
+    for (int32_t m : p.regula.alerts) alerty += (alerty.empty() ? "" : ",") + std::to_string(m);
+    DodajX(e, kXAlerty, alerty);
   }
   return e;
+}
+
+// Every component of one reminder: its VEVENT, and one VEVENT with a
+// RECURRENCE-ID for each occurrence an override moved or changed (or an
+// added occurrence that has a title or text of its own).
+void DodajWpis(icalcomponent* kalendarz, const TPrzypomnienie& p) {
+  icalcomponent_add_component(kalendarz, Wydarzenie(p));
+  for (const TZmianaWystapienia& z : p.regula.overrides) {
+    if (z.Dodane() && !z.override_name && !z.override_content) continue;
+    if (!z.Dodane() && p.regula.Wykluczony(z.occurrence_date)) continue;
+    icalcomponent* e = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    DodajWspolne(e, p, z.override_name.value_or(p.name), z.override_content.value_or(p.content));
+    const TDateTime oryginal = z.Dodane() ? z.moment : MomentDnia(z.occurrence_date, p.fromdate);
+    icalcomponent_add_property(e, icalproperty_new_recurrenceid(CzasPlywajacy(oryginal)));
+    icalcomponent_add_property(e, icalproperty_new_dtstart(CzasPlywajacy(z.moment)));
+    icalcomponent_add_component(kalendarz, e);
+  }
 }
 
 // A yearly all-day event of a contact on the given month and day.
@@ -616,12 +457,43 @@ bool WieleDni(icalcomponent* k, const icaltimetype& start) {
   return false;
 }
 
-// One entry of the file read into `p` (which holds a new record's defaults).
-// False when it is skipped; the summary is updated either way. A series
-// that is better added occurrence by occurrence comes back in `pojedyncze`
-// (then `p` is not added).
+// The components that change single occurrences of a series (its UID with
+// a RECURRENCE-ID): moved, changed or cancelled ones.
+using TInstancje = std::vector<icalcomponent*>;
+
+// The local moment of a time property of an entry starting at `start`.
+bool MomentWlasciwosci(icalproperty* wl, icalcomponent* kalendarz, const icaltimetype& start,
+                       TDateTime& t) {
+  return wl && NaLokalny(CzasZeStrefa(wl, kalendarz, &start), t);
+}
+
+// An entry's length in milliseconds (DTEND or DURATION), 0 when it has none.
+int64_t Dlugosc(icalcomponent* k, icalcomponent* kalendarz, const icaltimetype& start,
+                TDateTime poczatek) {
+  TDateTime koniec = 0;
+  qint64 a = 0, b = 0;
+  if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_DTEND_PROPERTY)) {
+    icaltimetype t = icalproperty_get_dtend(wl);
+    if (!t.is_date && !icaltime_is_utc(t))
+      if (icalparameter* z = icalproperty_get_first_parameter(wl, ICAL_TZID_PARAMETER))
+        if (icaltimezone* strefa = icalcomponent_get_timezone(kalendarz, icalparameter_get_tzid(z)))
+          t = icaltime_set_timezone(&t, strefa);
+    if (!t.zone && !icaltime_is_utc(t) && start.zone) t = icaltime_set_timezone(&t, start.zone);
+    if (NaLokalny(t, koniec) && dt::NaMs(koniec, b) && dt::NaMs(poczatek, a)) return b - a;
+  }
+  if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_DURATION_PROPERTY))
+    return int64_t(icaldurationtype_as_int(icalproperty_get_duration(wl))) * 1000;
+  return 0;
+}
+
+// One entry of the file read into `p` (which holds a new record's defaults),
+// with the instances that change its occurrences. False when it is skipped;
+// the summary is updated either way. A series that is better added
+// occurrence by occurrence comes back in `pojedyncze` (then `p` is not
+// added).
 bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::string>& uidy,
-                TPrzypomnienie& p, std::vector<TPrzypomnienie>& pojedyncze, TPodsumowanie& s) {
+                const TInstancje& instancje, TPrzypomnienie& p,
+                std::vector<TPrzypomnienie>& pojedyncze, TPodsumowanie& s) {
   p.name = TekstWlasciwosci(k, ICAL_SUMMARY_PROPERTY);
   p.content = TekstWlasciwosci(k, ICAL_DESCRIPTION_PROPERTY);
   // Without a title the first line of the text names the entry, else the
@@ -657,6 +529,13 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
     p.uid = QUuid::createUuidV5(przestrzen, klucz).toString(QUuid::WithoutBraces).toStdString() +
             kDomenaUid;
   }
+  // One changed occurrence of a series the file does not hold: an entry of
+  // its own, named by its series and occurrence.
+  if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_RECURRENCEID_PROPERTY)) {
+    char* kiedy = icaltime_as_ical_string_r(icalproperty_get_recurrenceid(wl));
+    p.uid += '#' + std::string(kiedy ? kiedy : "");
+    icalmemory_free_buffer(kiedy);
+  }
   if (uidy.count(p.uid)) return pomin("ics_reason_duplicate");
 
   bool uproszczony = false;
@@ -677,16 +556,20 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   if (WieleDni(k, start)) uprosc("ics_reason_multi_day");
 
   TPrzesuniecie przesuniecie;
+  TRegulaPowtarzania& regula = p.regula;
   if (icalproperty* wlRegula = icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY)) {
     const icalrecurrencetype r = icalproperty_get_rrule(wlRegula);
-    const TOdczytanaRegula regula = CzytajRegule(r, start);
+    const TOdczytanaRegula odczytana = CzytajRegule(r, start);
     const bool wiele = icalcomponent_get_next_property(k, ICAL_RRULE_PROPERTY) != nullptr;
-    if (!regula.obslugiwana || wiele) {
+    if (!odczytana.obslugiwana || wiele) {
       uprosc("ics_reason_rule");
     } else if (r.count == 1) {
       // A single occurrence: nothing repeats.
     } else {
-      p.repeating = regula.powtarzanie;
+      p.repeating = odczytana.powtarzanie;
+      regula.repeat_interval = odczytana.interwal;
+      regula.weekdays = odczytana.dni;
+      regula.weekday_ordinal = odczytana.ktory;
       if (!icaltime_is_null_time(r.until)) {
         icaltimetype koniec = r.until;
         if (koniec.is_date) {
@@ -699,6 +582,9 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
           koniec = icaltime_set_timezone(&koniec, start.zone);
         p.todate_enabled = NaLokalny(koniec, p.todate);
       } else if (r.count > 1) {
+        // The count, and its last occurrence as the end date, which readers
+        // that know no count also follow.
+        if (r.count <= TRegulaPowtarzania::kNajwiecejRazy) regula.repeat_count = r.count;
         icalrecur_iterator* it = icalrecur_iterator_new(r, start);
         icaltimetype ostatni = icaltime_null_time();
         if (it) {
@@ -710,15 +596,89 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
         if (!ostatni.is_date && start.zone) ostatni = icaltime_set_timezone(&ostatni, start.zone);
         p.todate_enabled = NaLokalny(ostatni, p.todate);
       }
+      // Compared as a series, before its exceptions.
       przesuniecie = Przesuniecie(r, start, p);
-      if (regula.skrocenieInne) uprosc("ics_reason_month_end");
-      if (icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY) ||
-          icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY))
-        if (przesuniecie.ile == 0 || !przesuniecie.caleZnane) uprosc("ics_reason_exceptions");
+      if (odczytana.skrocenieInne) uprosc("ics_reason_month_end");
     }
-  } else if (icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY)) {
-    uprosc("ics_reason_rdate");
   }
+
+  // Dates left out and added: the local day of each left out, each added
+  // one at its local moment.
+  int nadmiar = 0;
+  for (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_RDATE_PROPERTY); wl;
+       wl = icalcomponent_get_next_property(k, ICAL_RDATE_PROPERTY)) {
+    TZmianaWystapienia dodane;
+    if (!MomentWlasciwosci(wl, kalendarz, start, dodane.moment)) continue;
+    if (int(regula.overrides.size()) >= TRegulaPowtarzania::kNajwiecejDat) {
+      ++nadmiar;
+      continue;
+    }
+    // The milliseconds the start has, so that the added ones compare alike.
+    dodane.moment = dt::ZamienMilisekundy(dodane.moment, dt::Milisekunda(p.fromdate));
+    regula.overrides.push_back(dodane);
+  }
+
+  for (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_EXDATE_PROPERTY); wl;
+       wl = icalcomponent_get_next_property(k, ICAL_EXDATE_PROPERTY)) {
+    TDateTime t = 0;
+    // Only a series has occurrences to leave out.
+    if (!MomentWlasciwosci(wl, kalendarz, start, t) ||
+        (p.repeating == PowtJednorazowo && regula.overrides.empty()))
+      continue;
+    if (int(regula.excluded_dates.size()) >= TRegulaPowtarzania::kNajwiecejDat) {
+      ++nadmiar;
+      continue;
+    }
+    regula.excluded_dates.push_back(NumerDniaMomentu(t));
+  }
+  // The occurrences the file changes one by one.
+  const int64_t dlugosc = Dlugosc(k, kalendarz, start, p.fromdate);
+  const bool powtarza = p.repeating != PowtJednorazowo || !regula.overrides.empty();
+  const TOdczytaneAlerty alerty = CzytajAlerty(k, p.fromdate, dlugosc, powtarza);
+  for (icalcomponent* inst : instancje) {
+    icalproperty* wlId = icalcomponent_get_first_property(inst, ICAL_RECURRENCEID_PROPERTY);
+    TDateTime oryginal = 0;
+    if (!MomentWlasciwosci(wlId, kalendarz, start, oryginal)) continue;
+    if (icalparameter* z = icalproperty_get_first_parameter(wlId, ICAL_RANGE_PARAMETER))
+      if (icalparameter_get_range(z) == ICAL_RANGE_THISANDFUTURE)
+        uprosc("ics_reason_override_range");
+    oryginal = dt::ZamienMilisekundy(oryginal, dt::Milisekunda(p.fromdate));
+    const int32_t dzien = NumerDniaMomentu(oryginal);
+    if (icalcomponent_get_status(inst) == ICAL_STATUS_CANCELLED) {
+      regula.excluded_dates.push_back(dzien);
+      continue;
+    }
+    TZmianaWystapienia zmiana;
+    zmiana.occurrence_date = dzien;
+    zmiana.moment = oryginal;
+    TDateTime nowy = 0;
+    if (MomentWlasciwosci(icalcomponent_get_first_property(inst, ICAL_DTSTART_PROPERTY), kalendarz,
+                          start, nowy))
+      zmiana.moment = dt::ZamienMilisekundy(nowy, dt::Milisekunda(p.fromdate));
+    const std::string nazwa = TekstWlasciwosci(inst, ICAL_SUMMARY_PROPERTY);
+    const std::string tresc = TekstWlasciwosci(inst, ICAL_DESCRIPTION_PROPERTY);
+    if (!nazwa.empty() && nazwa != p.name) zmiana.override_name = nazwa;
+    if (tresc != p.content) zmiana.override_content = tresc;
+    if (CzytajAlerty(inst, zmiana.moment, Dlugosc(inst, kalendarz, start, zmiana.moment), false)
+            .minuty != alerty.minuty)
+      uprosc("ics_reason_override_alarms");
+    // An occurrence added by RDATE is changed where it stands.
+    qint64 szukany = 0;
+    dt::NaMs(oryginal, szukany);
+    auto dodane = std::find_if(regula.overrides.begin(), regula.overrides.end(),
+                               [&](const TZmianaWystapienia& z) {
+                                 qint64 m = 0;
+                                 return z.Dodane() && dt::NaMs(z.moment, m) && m == szukany;
+                               });
+    if (dodane != regula.overrides.end()) {
+      zmiana.occurrence_date = TZmianaWystapienia::kDodane;
+      *dodane = zmiana;
+      continue;
+    }
+    regula.overrides.push_back(zmiana);
+  }
+  if (nadmiar > 0) uprosc("ics_reason_exceptions");
+  regula.Uporzadkuj();
 
   if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_PRIORITY_PROPERTY)) {
     const int v = icalproperty_get_priority(wl);
@@ -726,9 +686,11 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
     if (v >= 1 && v <= 9)
       p.priority = uint8_t(v <= 2 ? 4 : v <= 4 ? 3 : v == 5 ? 2 : v <= 7 ? 1 : 0);
   }
-  p.type = uint8_t(icalcomponent_get_first_component(k, ICAL_VALARM_COMPONENT)
-                       ? TRodzajPrzypomnienia::Alarm
-                       : TRodzajPrzypomnienia::Notka);
+  p.type = uint8_t(alerty.sa ? TRodzajPrzypomnienia::Alarm : TRodzajPrzypomnienia::Notka);
+  regula.alerts = alerty.minuty;
+  if (alerty.stale > 0) uprosc("ics_reason_alarm_absolute");
+  if (alerty.dalekie > 0) uprosc("ics_reason_alarm_far");
+  if (alerty.nadmiar > 0) uprosc("ics_reason_alarms_many");
   p.special_occasion = MaKategorie(k, kOkazja);
   p.holiday = MaKategorie(k, kSwieto);
 
@@ -738,6 +700,14 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   x.Tekst(kXIkona, p.icon);
   if (!icalcomponent_get_first_property(k, ICAL_RRULE_PROPERTY))
     x.Liczba(kXPowtarzanie, p.repeating);
+  int32_t liczba = 0;
+  if (p.repeating != PowtJednorazowo && x.Liczba(kXLiczba, liczba) && liczba > 0 &&
+      liczba <= TRegulaPowtarzania::kNajwiecejRazy) {
+    // Our own count: the end date is the one in our properties.
+    regula.repeat_count = liczba;
+    p.todate_enabled = false;
+    p.todate = 0;
+  }
   if (!p.todate_enabled) {
     // An end date the rule does not carry.
     if (const std::string* d = x.Wartosc(kXDoDaty)) {
@@ -746,6 +716,18 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
       if (NaLokalny(t, wartosc)) p.todate = wartosc;
     }
     x.Logiczna(kXDoDatyWlaczona, p.todate_enabled);
+  }
+  if (const std::string* a = x.Wartosc(kXAlerty); a && !alerty.sa) {
+    std::vector<int32_t> minuty;
+    for (const QByteArray& m : QByteArray::fromStdString(*a).split(',')) {
+      bool ok = false;
+      const int v = m.trimmed().toInt(&ok);
+      if (ok && !SprawdzAlert(v)) minuty.push_back(v);
+    }
+    if (int(minuty.size()) <= TRegulaPowtarzania::kNajwiecejAlertow) {
+      regula.alerts = minuty;
+      regula.Uporzadkuj();
+    }
   }
   int32_t ms = 0;
   if (x.Liczba(kXOdDatyMs, ms)) p.fromdate = dt::ZamienMilisekundy(p.fromdate, ms);
@@ -772,19 +754,37 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
 
   if (przesuniecie.ile > 0) {
     if (przesuniecie.caleZnane && przesuniecie.wystapienia.size() <= std::size_t(kRozwijane)) {
-      // A short series: each occurrence at its own local moment.
-      for (const auto& [o, t] : przesuniecie.wystapienia) {
-        if (Wyjatek(k, o)) continue;
+      // A short series: each occurrence at its own local moment, with its
+      // changes; the alerts go with each.
+      const auto pojedynczy = [&](TDateTime kiedy, const std::string& znacznik,
+                                  const TZmianaWystapienia* z) {
         TPrzypomnienie j = p;
-        j.fromdate = dt::ZamienMilisekundy(t, dt::Milisekunda(p.fromdate));
+        j.fromdate = kiedy;
         j.repeating = PowtJednorazowo;
         j.todate_enabled = false;
         j.todate = 0;
+        j.regula = TRegulaPowtarzania{};
+        j.regula.alerts = p.regula.alerts;
+        if (z && z->override_name) j.name = *z->override_name;
+        if (z && z->override_content) j.content = *z->override_content;
+        j.uid = p.uid + '#' + znacznik;
+        const bool juz = std::any_of(pojedyncze.begin(), pojedyncze.end(),
+                                     [&](const TPrzypomnienie& x) { return x.uid == j.uid; });
+        if (!uidy.count(j.uid) && !juz) pojedyncze.push_back(std::move(j));
+      };
+      for (const auto& [o, t] : przesuniecie.wystapienia) {
+        if (Wyjatek(k, o)) continue;
+        const int32_t dzien = NumerDniaMomentu(t);
+        if (regula.Wykluczony(dzien)) continue;
+        const TZmianaWystapienia* z = regula.Zmiana(dzien);
         char* kiedy = icaltime_as_ical_string_r(o);
-        j.uid = p.uid + '#' + (kiedy ? kiedy : "");
+        pojedynczy(dt::ZamienMilisekundy(z ? z->moment : t, dt::Milisekunda(p.fromdate)),
+                   kiedy ? kiedy : "", z);
         icalmemory_free_buffer(kiedy);
-        if (!uidy.count(j.uid)) pojedyncze.push_back(std::move(j));
       }
+      for (const TZmianaWystapienia& z : regula.overrides)
+        if (z.Dodane() && !regula.Wykluczony(NumerDniaMomentu(z.moment)))
+          pojedynczy(z.moment, Moment(z.moment).toStdString(), &z);
       if (pojedyncze.empty()) {
         // Every occurrence came before. What was said of the entry stays
         // said: it counts as skipped instead.
@@ -859,25 +859,50 @@ std::vector<icalcomponent*> Kalendarze(icalcomponent* korzen) {
 
 }  // namespace
 
-std::string Eksportuj(const TTabelaPrzypomnien& tabela, const TListaKontaktow* kontakty,
-                      const TOpcjeEksportu& opcje) {
+namespace {
+
+TKomponent NowyKalendarz() {
   TKomponent kalendarz(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
   icalcomponent* kal = kalendarz.get();
   icalcomponent_add_property(kal, icalproperty_new_version("2.0"));
   icalcomponent_add_property(kal,
                              icalproperty_new_prodid("-//Velmar//Velmar's Personal Organizer//EN"));
   icalcomponent_add_property(kal, icalproperty_new_calscale("GREGORIAN"));
+  return kalendarz;
+}
+
+std::string Tekst(icalcomponent* kal) {
+  char* tekst = icalcomponent_as_ical_string_r(kal);
+  std::string wynik = tekst ? tekst : "";
+  icalmemory_free_buffer(tekst);
+  return wynik;
+}
+
+}  // namespace
+
+std::string KalendarzWpisu(const TPrzypomnienie& p) {
+  TKomponent kalendarz = NowyKalendarz();
+  TPrzypomnienie zUid = p;
+  zUid.uid = UidPrzypomnienia(p);
+  DodajWpis(kalendarz.get(), zUid);
+  return Tekst(kalendarz.get());
+}
+
+std::string Eksportuj(const TTabelaPrzypomnien& tabela, const TListaKontaktow* kontakty,
+                      const TOpcjeEksportu& opcje) {
+  TKomponent kalendarz = NowyKalendarz();
+  icalcomponent* kal = kalendarz.get();
 
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     const TPrzypomnienie& p = tabela[i];
     if (p.deleted) continue;
     if (!p.uid.empty()) {
-      icalcomponent_add_component(kal, Wydarzenie(p));
+      DodajWpis(kal, p);
       continue;
     }
     TPrzypomnienie zUid = p;
     zUid.uid = UidPrzypomnienia(p);
-    icalcomponent_add_component(kal, Wydarzenie(zUid));
+    DodajWpis(kal, zUid);
   }
 
   if (opcje.zUrodzinami && kontakty) {
@@ -899,10 +924,7 @@ std::string Eksportuj(const TTabelaPrzypomnien& tabela, const TListaKontaktow* k
     }
   }
 
-  char* tekst = icalcomponent_as_ical_string_r(kal);
-  std::string wynik = tekst ? tekst : "";
-  icalmemory_free_buffer(tekst);
-  return wynik;
+  return Tekst(kal);
 }
 
 bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowanie& podsumowanie,
@@ -932,9 +954,28 @@ bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowani
     const TKomponent korzen(icalparser_parse_string(tekstKalendarza.c_str()));
     icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
     for (icalcomponent* kal : Kalendarze(korzen.get())) {
+      // The components that change single occurrences go with their series.
+      std::map<std::string, TInstancje> instancje;
+      std::set<std::string> serie;
       for (icalcomponent* k = icalcomponent_get_first_component(kal, ICAL_ANY_COMPONENT); k;
            k = icalcomponent_get_next_component(kal, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind rodzaj = icalcomponent_isa(k);
+        const char* uid = icalcomponent_get_uid(k);
+        if ((rodzaj != ICAL_VEVENT_COMPONENT && rodzaj != ICAL_VTODO_COMPONENT) || !uid || !*uid)
+          continue;
+        if (icalcomponent_get_first_property(k, ICAL_RECURRENCEID_PROPERTY))
+          instancje[uid].push_back(k);
+        else
+          serie.insert(uid);
+      }
+      static const TInstancje kBrak;
+      for (icalcomponent* k = icalcomponent_get_first_component(kal, ICAL_ANY_COMPONENT); k;
+           k = icalcomponent_get_next_component(kal, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind rodzaj = icalcomponent_isa(k);
+        const char* uidWpisu = icalcomponent_get_uid(k);
+        const std::string uid = uidWpisu ? uidWpisu : "";
+        if (icalcomponent_get_first_property(k, ICAL_RECURRENCEID_PROPERTY) && serie.count(uid))
+          continue;
         if (rodzaj != ICAL_VEVENT_COMPONENT && rodzaj != ICAL_VTODO_COMPONENT) {
           if (const char* powod = PowodInnego(rodzaj)) {
             ++podsumowanie.pominiete;
@@ -948,7 +989,13 @@ bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowani
         }
         TPrzypomnienie p = nowy;
         std::vector<TPrzypomnienie> pojedyncze;
-        if (!CzytajWpis(k, kal, uidy, p, pojedyncze, podsumowanie)) continue;
+        const auto it = instancje.find(uid);
+        const TInstancje& swoje =
+            it != instancje.end() && serie.count(uid) &&
+                    !icalcomponent_get_first_property(k, ICAL_RECURRENCEID_PROPERTY)
+                ? it->second
+                : kBrak;
+        if (!CzytajWpis(k, kal, uidy, swoje, p, pojedyncze, podsumowanie)) continue;
         if (pojedyncze.empty()) {
           dodaj(std::move(p));
           continue;

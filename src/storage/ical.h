@@ -28,6 +28,11 @@ struct TOpcjeEksportu {
 std::string Eksportuj(const TTabelaPrzypomnien& tabela, const TListaKontaktow* kontakty,
                       const TOpcjeEksportu& opcje);
 
+// One reminder alone as a calendar text: its VEVENT and the VEVENTs of the
+// occurrences it moves or changes (one resource of a calendar server holds
+// this). Importuj reads such a text back.
+std::string KalendarzWpisu(const TPrzypomnienie& p);
+
 // The UID a reminder is exported with: its own, or one made from its title,
 // start, kind and repetition (stable while they stay the same).
 std::string UidPrzypomnienia(const TPrzypomnienie& p);

@@ -91,6 +91,23 @@ std::string BezZnacznika(std::string_view t) {
   return w;
 }
 
+// A line another program writes slightly off the standard, set right:
+// calcurse writes its notification's trigger in seconds without the "T"
+// ("TRIGGER:-P300S"), which libical drops whole.
+std::string Poprawiona(const std::string& nazwa, std::string linia) {
+  if (nazwa != "TRIGGER") return linia;
+  const std::size_t dwukropek = linia.rfind(':');
+  if (dwukropek == std::string::npos) return linia;
+  std::size_t i = dwukropek + 1;
+  if (i < linia.size() && (linia[i] == '-' || linia[i] == '+')) ++i;
+  if (i >= linia.size() || linia[i] != 'P') return linia;
+  std::size_t j = i + 1;
+  while (j < linia.size() && std::isdigit(static_cast<unsigned char>(linia[j]))) ++j;
+  if (j == i + 1 || j + 1 != linia.size() || linia[j] != 'S') return linia;
+  linia.insert(i + 1, 1, 'T');
+  return linia;
+}
+
 }  // namespace
 
 TRozbior Rozbierz(std::string_view wejscie) {
@@ -132,7 +149,7 @@ TRozbior Rozbierz(std::string_view wejscie) {
       if (surowa.tekst.find_first_not_of(" \t") != std::string::npos) smiec(surowa.numer);
       continue;
     }
-    const std::string linia = TekstObcyUtf8(surowa.tekst, zestaw) + "\r\n";
+    const std::string linia = Poprawiona(nazwa, TekstObcyUtf8(surowa.tekst, zestaw)) + "\r\n";
     const std::string_view v = std::string_view(surowa.tekst).substr(wartosc);
     if (nazwa == "BEGIN") {
       const std::string co = Wielkie(v);

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -27,7 +28,9 @@ enum Pole : int {
   PName, PType, PContent, PRepeating, PPriority, PIcon, PFromdate, PTodate, PTodateEnabled,
   PAnniversary, PSpecialOccasion, PHoliday, PAnniversaryEnabled, PDeleteaftershow,
   PDefaultStyle, PSoundfile, PVerticalPosition, PHorizontalPosition, PAnimationType,
-  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, PUid, PAlarmStyle, LiczbaPol
+  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, PUid, PAlarmStyle, PAlerts,
+  PRepeatInterval, PWeekdays, PWeekdayOrdinal, PRepeatCount, PExcludedDates, POverrides,
+  LiczbaPol
 };
 
 const TIndeksPol& Pola() {
@@ -36,8 +39,170 @@ const TIndeksPol& Pola() {
       "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
       "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
       "horizontal_position", "animation_type", "window_width", "auto_background_color",
-      "background_color", "deleted", "uid", "alarm_style"};
+      "background_color", "deleted", "uid", "alarm_style", "alerts", "repeat_interval", "weekdays",
+      "weekday_ordinal", "repeat_count", "excluded_dates", "overrides"};
   return indeks;
+}
+
+// The fields of one element of <overrides>. Their names are none of a
+// record's own: a reader finds a record's fields by name anywhere in it.
+enum PoleZmiany : int { ZOccurrenceDate, ZMoment, ZName, ZContent, LiczbaPolZmiany };
+
+const TIndeksPol& PolaZmiany() {
+  static const TIndeksPol indeks{"occurrence_date", "moment", "override_name", "override_content"};
+  return indeks;
+}
+
+// --- the rule's values ------------------------------------------------------
+
+[[noreturn]] void PozaZakresem(std::string_view tekst, const char* pole) {
+  throw BladOdczytu("Value out of range: \"" + std::string(tekst) + "\" in <" + pole + ">");
+}
+
+// The pieces of a list written "a,b,c" (spaces around them are allowed).
+std::vector<std::string_view> Kawalki(std::string_view t) {
+  std::vector<std::string_view> w;
+  std::size_t i = 0;
+  while (i < t.size()) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    std::size_t j = i;
+    while (j < t.size() && t[j] != ',') ++j;
+    std::size_t k = j;
+    while (k > i && (t[k - 1] == ' ' || t[k - 1] == '\t' || t[k - 1] == '\n' || t[k - 1] == '\r')) --k;
+    if (k > i || j < t.size()) w.push_back(t.substr(i, k - i));
+    i = j + 1;
+  }
+  return w;
+}
+
+int64_t LiczbaWZakresie(std::string_view tekst, int64_t od, int64_t doWartosci, const char* pole) {
+  const int64_t v = LiczbaZTekstu(tekst);
+  if (v < od || v > doWartosci) PozaZakresem(tekst, pole);
+  return v;
+}
+
+std::string TekstDnia(int32_t dzien) {
+  int r = 0, m = 0, d = 0;
+  dt::CzesciDnia(dzien, r, m, d);
+  char bufor[16];
+  std::snprintf(bufor, sizeof bufor, "%04d-%02d-%02d", r, m, d);
+  return bufor;
+}
+
+int32_t DzienZTekstu(std::string_view tekst) {
+  return NumerDniaMomentu(DataZTekstu(tekst));
+}
+
+template <typename T, typename F>
+std::string Lista(const std::vector<T>& wartosci, F&& tekst) {
+  std::string w;
+  for (const T& v : wartosci) {
+    if (!w.empty()) w += ',';
+    w += tekst(v);
+  }
+  return w;
+}
+
+std::string TekstDniTygodnia(uint8_t dni) {
+  std::string w;
+  for (int d = 1; d <= 7; ++d) {
+    if (!(dni & TRegulaPowtarzania::Bit(d))) continue;
+    if (!w.empty()) w += ',';
+    w += char('0' + d);
+  }
+  return w;
+}
+
+void PiszRegule(TPisarzXml& w, const TRegulaPowtarzania& r) {
+  if (!r.alerts.empty())
+    w.Tekst("alerts", Lista(r.alerts, [](int32_t m) { return std::to_string(m); }));
+  if (r.repeat_interval != 1) w.Liczba("repeat_interval", r.repeat_interval);
+  if (r.weekdays != 0) w.Tekst("weekdays", TekstDniTygodnia(r.weekdays));
+  if (r.weekday_ordinal != 0) w.Liczba("weekday_ordinal", r.weekday_ordinal);
+  if (r.repeat_count != 0) w.Liczba("repeat_count", r.repeat_count);
+  if (!r.excluded_dates.empty()) w.Tekst("excluded_dates", Lista(r.excluded_dates, TekstDnia));
+  if (r.overrides.empty()) return;
+  w.Otworz("overrides");
+  for (const TZmianaWystapienia& z : r.overrides) {
+    w.Otworz("override");
+    if (!z.Dodane()) w.Tekst("occurrence_date", TekstDnia(z.occurrence_date));
+    w.Data("moment", z.moment);
+    if (z.override_name) w.Tekst("override_name", *z.override_name);
+    if (z.override_content) w.Tekst("override_content", *z.override_content);
+    w.Zamknij();
+  }
+  w.Zamknij();
+}
+
+// Every element child of a field, for both kinds of element.
+template <typename F>
+void KazdeDziecko(pugi::xml_node e, F&& f) {
+  for (pugi::xml_node c = e.first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) f(c);
+}
+template <typename F>
+void KazdeDziecko(TWezelRekordu e, F&& f) {
+  const TRekordPlaski& r = *e.Rekord();
+  const int32_t koniec = r.wezly[std::size_t(e.Indeks())].koniec;
+  for (int32_t j = e.Indeks() + 1; j < koniec; j = r.wezly[std::size_t(j)].koniec)
+    f(TWezelRekordu(&r, j));
+}
+
+template <typename W>
+std::string TekstWezla(W pole) {
+  std::string t;
+  TekstPola(pole, t);
+  return t;
+}
+
+// The rule's fields found in a record (each optional), range-checked.
+template <typename W>
+void CzytajRegule(const W* pole, TRegulaPowtarzania& r) {
+  if (pole[PAlerts]) {
+    const std::string t = TekstWezla(pole[PAlerts]);
+    const auto kawalki = Kawalki(t);
+    if (int(kawalki.size()) > TRegulaPowtarzania::kNajwiecejAlertow) PozaZakresem(t, "alerts");
+    for (std::string_view k : kawalki)
+      r.alerts.push_back(int32_t(
+          LiczbaWZakresie(k, -TRegulaPowtarzania::kNajdluzszyAlert, TRegulaPowtarzania::kNajdluzszyAlert, "alerts")));
+  }
+  if (pole[PRepeatInterval])
+    r.repeat_interval = int32_t(LiczbaWZakresie(TekstWezla(pole[PRepeatInterval]), 1,
+                                                TRegulaPowtarzania::kNajwiekszyInterwal, "repeat_interval"));
+  if (pole[PWeekdays]) {
+    const std::string t = TekstWezla(pole[PWeekdays]);
+    for (std::string_view k : Kawalki(t))
+      r.weekdays |= TRegulaPowtarzania::Bit(int(LiczbaWZakresie(k, 1, 7, "weekdays")));
+  }
+  if (pole[PWeekdayOrdinal]) {
+    const std::string t = TekstWezla(pole[PWeekdayOrdinal]);
+    const int64_t v = LiczbaWZakresie(t, TRegulaPowtarzania::kOstatni, 4, "weekday_ordinal");
+    r.weekday_ordinal = int8_t(v);
+  }
+  if (pole[PRepeatCount])
+    r.repeat_count = int32_t(
+        LiczbaWZakresie(TekstWezla(pole[PRepeatCount]), 0, TRegulaPowtarzania::kNajwiecejRazy, "repeat_count"));
+  if (pole[PExcludedDates]) {
+    const std::string t = TekstWezla(pole[PExcludedDates]);
+    const auto kawalki = Kawalki(t);
+    if (int(kawalki.size()) > TRegulaPowtarzania::kNajwiecejDat) PozaZakresem(t.substr(0, 40), "excluded_dates");
+    for (std::string_view k : kawalki) r.excluded_dates.push_back(DzienZTekstu(k));
+  }
+  if (pole[POverrides]) {
+    KazdeDziecko(pole[POverrides], [&](W e) {
+      if (int(r.overrides.size()) >= TRegulaPowtarzania::kNajwiecejDat) PozaZakresem(e.name(), "overrides");
+      W z[LiczbaPolZmiany];
+      ZnajdzPola(e, PolaZmiany(), z);
+      TZmianaWystapienia zmiana;
+      if (z[ZOccurrenceDate]) zmiana.occurrence_date = DzienZTekstu(TekstWezla(z[ZOccurrenceDate]));
+      if (!DataPola(z[ZMoment], zmiana.moment))
+        throw BladOdczytu("Missing <moment> in <" + std::string(e.name()) + ">");
+      if (z[ZName]) zmiana.override_name = TekstWezla(z[ZName]);
+      if (z[ZContent]) zmiana.override_content = TekstWezla(z[ZContent]);
+      r.overrides.push_back(std::move(zmiana));
+    });
+  }
+  r.Uporzadkuj();
 }
 
 // One record from its element (of the whole document, or read in one pass);
@@ -80,6 +245,7 @@ void CzytajRekord(W element, const TListaIkon& ikony, TPrzypomnienie& p) {
   }
   LogicznaPola(pole[PDeleted], p.deleted);
   TekstPola(pole[PUid], p.uid);
+  CzytajRegule(pole, p.regula);
 
   // An icon whose picture is gone falls back to the built-in one of its kind.
   if (p.icon.empty() || ikony.IndeksIkony(p.icon) < 0)
@@ -127,6 +293,8 @@ std::string Dokument(const TTabelaPrzypomnien& tabela) {
     w.Logiczna("deleted", p.deleted);
     // Optional: only reminders that met another calendar carry one.
     if (!p.uid.empty()) w.Tekst("uid", p.uid);
+    // Optional, each only when set: a file without them is the file it was.
+    PiszRegule(w, p.regula);
     w.Zamknij();
   }
   w.Zamknij();

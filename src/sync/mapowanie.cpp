@@ -1,7 +1,5 @@
 #include "sync/mapowanie.h"
 
-#include <libical/ical.h>
-
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QUuid>
@@ -34,46 +32,20 @@ std::string Skrot(const std::string& tekst) {
   return h.result().left(16).toHex().toStdString();
 }
 
-namespace {
-
-// The series alone of an object that also holds exceptions of it.
-std::string BezWyjatkow(const std::string& tekst) {
-  if (QByteArray::fromStdString(tekst).toUpper().indexOf("RECURRENCE-ID") < 0) return tekst;
-  const icalerrorstate stan = icalerror_get_error_state(ICAL_MALFORMEDDATA_ERROR);
-  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, ICAL_ERROR_NONFATAL);
-  icalcomponent* k = icalparser_parse_string(tekst.c_str());
-  icalerror_set_error_state(ICAL_MALFORMEDDATA_ERROR, stan);
-  if (!k) return tekst;
-  std::vector<icalcomponent*> wyjatki;
-  for (icalcomponent* e = icalcomponent_get_first_component(k, ICAL_VEVENT_COMPONENT); e;
-       e = icalcomponent_get_next_component(k, ICAL_VEVENT_COMPONENT))
-    if (icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY)) wyjatki.push_back(e);
-  for (icalcomponent* e : wyjatki) {
-    icalcomponent_remove_component(k, e);
-    icalcomponent_free(e);
-  }
-  char* t = icalcomponent_as_ical_string_r(k);
-  std::string w = t ? t : "";
-  icalmemory_free_buffer(t);
-  icalcomponent_free(k);
-  return w;
-}
-
-}  // namespace
-
 bool CzytajWydarzenie(const std::string& tekst, const TListaIkon* ikony, TPrzypomnienie& p,
                       QString* powod) {
   TTabelaPrzypomnien tabela;
   ical::TPodsumowanie s;
   QString blad;
-  if (!ical::Importuj(BezWyjatkow(tekst), tabela, s, &blad)) {
+  if (!ical::Importuj(tekst, tabela, s, &blad)) {
     if (powod) *powod = blad;
     return false;
   }
   if (tabela.LiczbaWpisow() != 1) {
     // Nothing the organizer can hold (a task without a date, a cancelled
     // event, a contact's birthday), or a series it can only hold as
-    // separate reminders: left on the server as it is.
+    // separate reminders: left on the server as it is. A series with moved
+    // or changed occurrences (RECURRENCE-ID) is one reminder with them.
     if (powod) *powod = s.powody.isEmpty() ? QStringLiteral("-") : s.powody.join(QStringLiteral("; "));
     return false;
   }

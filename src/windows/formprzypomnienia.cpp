@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,6 +26,8 @@
 #include "model/kolekcje.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
+#include "lang/frazy.h"
+#include "lang/komunikat.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
 #include "windows/stronalisty.h"
@@ -243,6 +246,11 @@ void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
     if (obraz >= 0) g.SetCellImage(kolumna, row, obraz, 1, 1);
   g.SetCell(4, row, w.nazwa);
   g.SetCell(6, row, w.powtarzanie);
+  // The whole repetition and the alerts, also where the column is too narrow.
+  if (QTableWidgetItem* k = g.item(row - 1, 6))
+    k->setToolTip(w.alerty.isEmpty() || w.powtarzanie.isEmpty()
+                      ? w.powtarzanie + w.alerty
+                      : w.powtarzanie + QLatin1Char('\n') + w.alerty);
 
   int wysokosc = w.niski ? kNiskiWiersz : g.DefaultRowHeight();
   if (w.linie > 0) {
@@ -274,6 +282,39 @@ const TWierszDnia* TFormPrzypomnienia::WybranyWiersz() const {
   const int row = przypgrid_->Row();
   if (row < 1 || row > int(widok_.wiersze.size())) return nullptr;
   return &widok_.wiersze[std::size_t(row - 1)];
+}
+
+bool TFormPrzypomnienia::UsunWybrany() {
+  const TWierszDnia* w = WybranyWiersz();
+  if (w == nullptr || w->rodzaj != WierszPrzypomnienia || !Przypomnienia().Poprawny(w->indeks))
+    return false;
+  TPrzypomnienie& p = Przypomnienia()[w->indeks];
+  if (!WieleWystapien(p)) {
+    if (Komunikat(komunikat::Pytanie, Fraza("Czy_chcesz_usunac_wybrane_przypomnienie")) !=
+        komunikat::Tak)
+      return false;
+    p.deleted = true;
+    return true;
+  }
+  // A series: this occurrence alone, or all of them.
+  const QString dzien =
+      QLocale::system().toString(dt::Data(w->wystapienie.moment), QLocale::ShortFormat);
+  komunikat::TOpisOkna pytanie = komunikat::Opis(
+      komunikat::Pytanie, Fraza("remd_usun_ktore").arg(w->nazwa, dzien), QString(), {});
+  pytanie.przyciski = {{komunikat::Tak, Fraza("remd_tylko_to"), false},
+                       {komunikat::TakNaWszystkie, Fraza("remd_wszystkie"), false},
+                       {komunikat::Anuluj, Fraza("Anuluj"), true}};
+  komunikat::IPrezenter* prezenter = komunikat::Prezenter();
+  const int odpowiedz = prezenter ? prezenter->Pokaz(pytanie) : komunikat::Anuluj;
+  if (odpowiedz == komunikat::Tak) {
+    p.regula.Wyklucz(w->wystapienie.dzien);
+    return true;
+  }
+  if (odpowiedz == komunikat::TakNaWszystkie) {
+    p.deleted = true;
+    return true;
+  }
+  return false;
 }
 
 int TFormPrzypomnienia::GodzinaWybranegoWiersza() const {

@@ -38,6 +38,10 @@ class TFormPrzypomnienia : public QWidget {
   void ZnajdzBiezacyWiersz(bool odswiez);
   // The row map entry of the selected row; null when no data row is selected.
   const TWierszDnia* WybranyWiersz() const;
+  // Deletes the reminder of the selected row after asking: to the trash,
+  // or, for a series, only the row's occurrence (its day is excluded) when
+  // the user chooses so. True when the table changed.
+  bool UsunWybrany();
   // The hour of the selected row for a new reminder (walking up to the first
   // row with a time), or -1.
   int GodzinaWybranegoWiersza() const;

@@ -353,6 +353,90 @@ TEST_F(Polecenia, AddRefusesWrongInputWithTheEditorsMessages) {
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), przed);
 }
 
+// add knows the alerts and the richer repetition, checked as the editor
+// checks them; agenda and next then say them, in text and JSON.
+TEST_F(Polecenia, AlertsAndTheRicherRepetitionThroughAddAgendaAndNext) {
+  DaneOli();
+  const QByteArray przed = folder.Czytaj(QStringLiteral("users/Ola/reminders.xml"));
+  const struct {
+    QStringList argumenty;
+    const char* komunikat;
+  } zle[] = {
+      // 14 March 2026 is a Saturday.
+      {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--every", "2w", "--on", "mon,wed"},
+       "Początek musi wypadać w jednym z wybranych dni tygodnia."},
+      {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--every", "2w", "--repeat", "daily"},
+       "Niepoprawna wartość: 2w"},
+      {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--every", "1000d"},
+       "Odstęp powtarzania musi wynosić od 1 do 999."},
+      {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--count", "3"},
+       "Odstęp, dni tygodnia"},
+      {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--nth", "1"},
+       "Początek musi wypadać w wybranym dniu tygodnia miesiąca"},
+      {{"add", "--name", "x", "--in", "5", "--before", "400d"}, "Alarm może wyprzedzać termin"},
+      {{"add", "--name", "x", "--in", "5", "--before", "soon"}, "Niepoprawna wartość: soon"},
+      {{"add", "--name", "x", "--in", "5", "--on", "mon,funday"}, "Niepoprawna wartość: mon,funday"},
+  };
+  for (const auto& c : zle) {
+    const TWynik w = Uruchom(c.argumenty);
+    EXPECT_EQ(w.kod, 1) << c.komunikat;
+    EXPECT_TRUE(w.bledy.startsWith(QString::fromUtf8(c.komunikat))) << w.bledy.toStdString();
+  }
+  EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), przed);
+
+  // 16 March 2026 is a Monday.
+  const TWynik dodane = Uruchom({"add", "--name", "Basen", "--at", "2026-03-16 18:00", "--before",
+                                 "15,1d", "--every", "2w", "--on", "mon,wed", "--count", "10",
+                                 "--except", "2026-03-18"});
+  ASSERT_EQ(dodane.kod, 0) << dodane.bledy.toStdString();
+  EXPECT_EQ(dodane.wyjscie, QStringLiteral("5\n"));
+  TTabelaPrzypomnien t;
+  TListaIkon ikony;
+  QString blad;
+  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
+  ASSERT_EQ(t.LiczbaWpisow(), 6);
+  const TRegulaPowtarzania& r = t[5].regula;
+  EXPECT_EQ(t[5].repeating, PowtCoTydzien);
+  EXPECT_EQ(r.repeat_interval, 2);
+  EXPECT_EQ(r.weekdays, TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3));
+  EXPECT_EQ(r.repeat_count, 10);
+  EXPECT_EQ(r.alerts, (std::vector<int32_t>{1440, 15}));
+  EXPECT_EQ(r.excluded_dates, std::vector<int32_t>{NumerDniaMomentu(M(2026, 3, 18))});
+  const TWynik ostatni = Uruchom({"add", "--name", "Czynsz", "--at", "2026-03-27 09:00", "--nth",
+                                  "last", "--note"});
+  ASSERT_EQ(ostatni.kod, 0) << ostatni.bledy.toStdString();
+
+  const TWynik agenda = Uruchom({"agenda", "--from", "2026-03-16", "--days", "3"});
+  ASSERT_EQ(agenda.kod, 0) << agenda.bledy.toStdString();
+  EXPECT_TRUE(agenda.Linie().contains(QStringLiteral(
+      "2026-03-16 18:00  Basen  [co 2 tygodnie w pon., śr., 10 razy; 1 dzień wcześniej, 15 minut wcześniej]")))
+      << agenda.wyjscie.toStdString();
+  // The excluded Wednesday is not there; a plain reminder's line is as always.
+  EXPECT_FALSE(agenda.wyjscie.contains(QStringLiteral("2026-03-18 18:00")));
+  EXPECT_TRUE(agenda.Linie().contains(QStringLiteral("2026-03-17 08:00  Leki")));
+  const QJsonArray wiersze =
+      Uruchom({"agenda", "--from", "2026-03-16", "--json"}).Json().array();
+  QJsonObject basen;
+  for (const QJsonValue& v : wiersze)
+    if (v.toObject()[QStringLiteral("title")].toString() == QStringLiteral("Basen")) basen = v.toObject();
+  EXPECT_EQ(basen[QStringLiteral("repeat")].toString(), QStringLiteral("co 2 tygodnie w pon., śr., 10 razy"));
+  EXPECT_EQ(basen[QStringLiteral("alerts")].toArray(), (QJsonArray{1440, 15}));
+  EXPECT_EQ(basen[QStringLiteral("alert_times")].toArray(),
+            (QJsonArray{QStringLiteral("2026-03-15T18:00:00"), QStringLiteral("2026-03-16T17:45:00")}));
+  const TWynik czynsz = Uruchom({"agenda", "--from", "2026-04-24"});
+  EXPECT_TRUE(czynsz.Linie().contains(
+      QStringLiteral("2026-04-24 09:00  Czynsz  [w ostatni piątek każdego miesiąca]")))
+      << czynsz.wyjscie.toStdString();
+
+  // The next alert is the day before the first occurrence.
+  EXPECT_EQ(Uruchom({"next", "--after", "2026-03-15 12:31"}).wyjscie,
+            QStringLiteral("2026-03-15 18:00  Basen  [1 dzień wcześniej: 2026-03-16 18:00]\n"));
+  const QJsonObject o = Uruchom({"next", "--after", "2026-03-16 17:00", "--json"}).Json().object();
+  EXPECT_EQ(o[QStringLiteral("moment")].toString(), QStringLiteral("2026-03-16T17:45:00"));
+  EXPECT_EQ(o[QStringLiteral("occurrence")].toString(), QStringLiteral("2026-03-16T18:00:00"));
+  EXPECT_EQ(o[QStringLiteral("minutes_before")].toInt(), 15);
+}
+
 TEST_F(Polecenia, AddWaitsForNoWindowAndNeverWritesOverADamagedFile) {
   DaneOli();
   const QStringList dodaj = {QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("x"),

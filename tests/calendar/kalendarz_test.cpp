@@ -213,6 +213,32 @@ TEST_F(Kalendarz, MonthWiseOccurrences) {
   }
 }
 
+// The richer repetition marks the days of its occurrences: a moved one
+// where it went, none on an excluded day, the start's own day apart.
+TEST_F(Kalendarz, TheRicherRepetitionMarksEachOccurrencesDay) {
+  TPrzypomnienie& co2 = Dodaj(ZCzesci(2025, 3, 3, 9, 0), PowtCoTydzien);  // a Monday
+  co2.regula.repeat_interval = 2;
+  co2.regula.weekdays = TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(5);
+  co2.regula.excluded_dates = {NumerDniaMomentu(ZCzesci(2025, 3, 17))};
+  TZmianaWystapienia z;
+  z.occurrence_date = NumerDniaMomentu(ZCzesci(2025, 3, 21));
+  z.moment = ZCzesci(2025, 4, 1, 9, 0);  // moved into the next month
+  co2.regula.overrides = {z};
+  TPrzypomnienie& ostatni = Dodaj(ZCzesci(2025, 1, 31, 18, 0), PowtCoMiesiac, 0);
+  ostatni.regula.weekday_ordinal = TRegulaPowtarzania::kOstatni;  // the last Friday
+  const TKalendarz marzec = Miesiac(2025, 3);
+  EXPECT_EQ(Dni(marzec), (std::vector<int>{3, 7, 28, 31}));
+  EXPECT_EQ(marzec.Kratki[2].PrzypomnieniaWlasne, 1);
+  EXPECT_EQ(marzec.Kratki[27].Notatki, 1);
+  EXPECT_EQ(marzec.Kratki[27].NotatkiWlasne, 0);
+  EXPECT_EQ(Dni(Miesiac(2025, 4)), (std::vector<int>{1, 4, 14, 18, 25, 28}));
+
+  Ustawienia().hide_daily_reminders = true;
+  Przypomnienia().Wyczysc();
+  Dodaj(ZCzesci(2025, 3, 10, 12, 0), PowtCodziennie).regula.repeat_interval = 2;
+  EXPECT_EQ(Dni(Miesiac(2025, 3)), (std::vector<int>{10}));
+}
+
 TEST_F(Kalendarz, OwnDateAndRepetitionsAreCountedApartByType) {
   Dodaj(ZCzesci(2025, 3, 3, 9, 0), PowtCoTydzien, 0);   // note
   Dodaj(ZCzesci(2025, 3, 10, 9, 0), PowtCoTydzien, 1);  // alarm

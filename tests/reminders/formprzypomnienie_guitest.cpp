@@ -88,7 +88,7 @@ class FormPrzypomnienieTest : public ::testing::Test {
   }
 
   TFormPrzypomnienie* Otworz(uint8_t rodzaj, int indeks, bool testowy = false) {
-    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(rodzaj, indeks, 0, testowy));
+    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(rodzaj, indeks, TAlert{}, testowy));
     otwieracz.Pokaz(o);
     return o;
   }
@@ -216,7 +216,7 @@ TEST_F(FormPrzypomnienieTest, ContentOfAReminder) {
   p.icon = "no-such-picture.png";
   p.soundfile = (FolderZrodel() + QStringLiteral("/Lng/Polski.lng")).toStdString();
   auto* o = static_cast<TFormPrzypomnienie*>(
-      otwieracz.Utworz(OkienkoPrzypomnienia, i, dt::ZCzesci(2026, 12, 15, 8, 5), false));
+      otwieracz.Utworz(OkienkoPrzypomnienia, i, AlertW(dt::ZCzesci(2026, 12, 15, 8, 5)), false));
   otwieracz.Pokaz(o);
   EXPECT_EQ(Kontrolka<QLabel>(o, "nazwa")->text(), QStringLiteral("Rocznica ślubu (16.)"));
   EXPECT_EQ(Kontrolka<QTextEdit>(o, "memTresc")->toPlainText(),
@@ -259,6 +259,109 @@ TEST_F(FormPrzypomnienieTest, SnoozeOfAWeeklyReminderMakesAOneTimeCopy) {
   EXPECT_EQ(dt::DoQDateTime(t[1].fromdate), QDateTime(QDate(2026, 12, 15), QTime(11, 47, 0)));
   EXPECT_EQ(gospodarz.zmiany, std::vector<bool>{true});
   EXPECT_EQ(lista.Ile(), 0);
+}
+
+// An advance alert says how long until its occurrence, which the date and
+// time show; an override's own title is the occurrence's.
+TEST_F(FormPrzypomnienieTest, AnAdvanceAlertSaysHowLongUntilTheMoment) {
+  const int i = Alarm("Spotkanie", dt::ZCzesci(2026, 12, 1, 10, 33), PowtCodziennie);
+  TZmianaWystapienia z;
+  z.occurrence_date = NumerDniaMomentu(dt::ZCzesci(2026, 12, 16));
+  z.moment = dt::ZCzesci(2026, 12, 16, 9, 0);
+  z.override_name = "Spotkanie z zarządem";
+  Przypomnienia()[i].regula.overrides = {z};
+  const struct {
+    TDateTime moment;
+    int32_t minut;
+    const char* tytul;
+  } przypadki[] = {
+      {dt::ZCzesci(2026, 12, 15, 10, 33), 15, "Za 15 minut: Spotkanie"},
+      {dt::ZCzesci(2026, 12, 16, 9, 0), 1440, "Jutro o 09:00: Spotkanie z zarządem"},
+      {dt::ZCzesci(2026, 12, 15, 10, 33), 0, "Spotkanie"},
+      // Caught up after the moment: nothing to count down.
+      {dt::ZCzesci(2026, 12, 15, 10, 0), 30, "Spotkanie"},
+  };
+  for (const auto& c : przypadki) {
+    TAlert a = AlertW(c.moment);
+    a.minut = c.minut;
+    a.wystapienie.zmiana = c.minut == 1440 ? 0 : -1;
+    a.wystapienie.dzien = NumerDniaMomentu(c.moment);
+    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(OkienkoPrzypomnienia, i, a, false));
+    otwieracz.Pokaz(o);
+    EXPECT_EQ(Kontrolka<QLabel>(o, "nazwa")->text().toStdString(), c.tytul);
+    EXPECT_EQ(Kontrolka<QLabel>(o, "godzina")->text(),
+              QString::number(dt::Godzina(c.moment)) + dt::Czas(c.moment).toString(QStringLiteral(":mm:00")));
+    ASSERT_TRUE(Zamknij(o));
+  }
+
+  // Open when the alert at the moment comes: the same window says so.
+  TAlert a = AlertW(dt::ZCzesci(2026, 12, 15, 10, 33));
+  a.minut = 15;
+  auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(OkienkoPrzypomnienia, i, a, false));
+  otwieracz.Pokaz(o);
+  Animuj(o);
+  o->NowyAlert(AlertW(dt::ZCzesci(2026, 12, 15, 10, 33)));
+  EXPECT_EQ(Kontrolka<QLabel>(o, "nazwa")->text(), QStringLiteral("Spotkanie"));
+}
+
+// Of a series, the pop-up deletes its own occurrence alone (its day is
+// excluded) or every one; a single reminder has no such choice.
+TEST_F(FormPrzypomnienieTest, DeleteOnlyThisOccurrenceOrAll) {
+  const int i = Alarm("Basen", dt::ZCzesci(2026, 12, 1, 18, 0), PowtCodziennie);
+  const TDateTime wtorek = dt::ZCzesci(2026, 12, 15, 18, 0);
+  for (bool tylkoTo : {true, false}) {
+    Przypomnienia()[i].deleted = false;
+    Przypomnienia()[i].regula = {};
+    auto* o = static_cast<TFormPrzypomnienie*>(
+        otwieracz.Utworz(OkienkoPrzypomnienia, i, AlertW(wtorek), false));
+    otwieracz.Pokaz(o);
+    Animuj(o);
+    o->btnRozwinClick();
+    auto* to = Kontrolka<QCheckBox>(o, "chUsunTo");
+    auto* wszystkie = Kontrolka<QCheckBox>(o, "chUsunTeraz");
+    EXPECT_TRUE(to->isVisible());
+    EXPECT_EQ(wszystkie->text(), QStringLiteral("Usuń wszystkie wystąpienia"));
+    wszystkie->setChecked(true);
+    (tylkoTo ? to : wszystkie)->setChecked(true);
+    EXPECT_NE(to->isChecked(), wszystkie->isChecked());
+    ASSERT_TRUE(Zamknij(o));
+    EXPECT_EQ(Przypomnienia()[i].deleted, !tylkoTo);
+    EXPECT_EQ(Przypomnienia()[i].regula.excluded_dates,
+              tylkoTo ? std::vector<int32_t>{NumerDniaMomentu(wtorek)} : std::vector<int32_t>{});
+  }
+  const int raz = Alarm("Dentysta", wtorek);
+  auto* o = static_cast<TFormPrzypomnienie*>(
+      otwieracz.Utworz(OkienkoPrzypomnienia, raz, AlertW(wtorek), false));
+  otwieracz.Pokaz(o);
+  Animuj(o);
+  o->btnRozwinClick();
+  EXPECT_FALSE(Kontrolka<QCheckBox>(o, "chUsunTo")->isVisible());
+  EXPECT_EQ(Kontrolka<QCheckBox>(o, "chUsunTeraz")->text(), QStringLiteral("Usuń to przypomnienie"));
+}
+
+// Snoozing an advance alert reminds again before the same moment; the copy
+// is a single alarm of that occurrence, without the series.
+TEST_F(FormPrzypomnienieTest, ASnoozedAdvanceAlertComesAgainBeforeTheMoment) {
+  const int i = Alarm("Pociąg", dt::ZCzesci(2026, 12, 1, 11, 0), PowtCodziennie);
+  Przypomnienia()[i].regula.alerts = {60};
+  Przypomnienia()[i].regula.repeat_count = 30;
+  TAlert a = AlertW(dt::ZCzesci(2026, 12, 15, 11, 0));
+  a.minut = 60;
+  auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(OkienkoPrzypomnienia, i, a, false));
+  otwieracz.Pokaz(o);
+  Animuj(o);
+  o->btnRozwinClick();
+  Kontrolka<QCheckBox>(o, "PrzypJeszczeRaz")->setChecked(true);
+  Kontrolka<QSpinBox>(o, "spZaMinut")->setValue(30);  // 10:47
+  ASSERT_TRUE(Zamknij(o));
+  const auto& t = Przypomnienia();
+  ASSERT_EQ(t.LiczbaWpisow(), 2);
+  EXPECT_EQ(t[1].fromdate, dt::ZCzesci(2026, 12, 15, 11, 0));
+  EXPECT_EQ(t[1].regula.alerts, std::vector<int32_t>{13});
+  EXPECT_EQ(t[1].repeating, PowtJednorazowo);
+  EXPECT_TRUE(t[1].regula.SamaSeria());
+  EXPECT_TRUE(t[1].deleteaftershow);
+  EXPECT_EQ(t[0].regula.repeat_count, 30);
 }
 
 TEST_F(FormPrzypomnienieTest, DeleteNowFollowsDeleteAfterShow) {

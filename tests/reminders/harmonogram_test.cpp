@@ -29,14 +29,15 @@ class TOknoTestowe : public IOknoPrzypomnienia {
 struct TOtwarte {
   uint8_t rodzaj;
   int indeks;
-  TDateTime moment;
+  TDateTime moment;  // the occurrence shown
   bool testowy;
+  TAlert alert;
 };
 
 class TOtwieraczTestowy : public IOtwieraczOkienek {
  public:
-  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, TDateTime moment, bool testowy) override {
-    otwarte.push_back({rodzaj, indeks, moment, testowy});
+  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, const TAlert& a, bool testowy) override {
+    otwarte.push_back({rodzaj, indeks, a.wystapienie.moment, testowy, a});
     okna.push_back(std::make_unique<TOknoTestowe>());
     return okna.back().get();
   }
@@ -353,6 +354,57 @@ TEST_F(Harmonogram, AnAlarmShownAtTheMinutesFirstMillisecondDoesNotHoldTheQueue)
   EXPECT_EQ(h.NastepnyIndeks(), 1);
   for (int minuta = 31; minuta <= 40; ++minuta) Tik(M(2026, 3, 14, 7, minuta));
   EXPECT_EQ(Indeksy(), (V{0, 1}));
+}
+
+// Every alert of every occurrence pops up at its minute and shows its
+// occurrence; an excluded occurrence never does; an open pop-up takes the
+// next alert instead of a second window.
+TEST_F(Harmonogram, AlertsOfEachOccurrenceComeAtTheirMinutes) {
+  const int i = Alarm(M(2026, 3, 13, 8), PowtCodziennie);
+  Przypomnienia()[i].regula.alerts = {15, 0};
+  Przypomnienia()[i].regula.excluded_dates = {NumerDniaMomentu(M(2026, 3, 15))};
+  Teraz(M(2026, 3, 14, 7, 40, 30));
+  h.ProfilOtwarty();
+  EXPECT_EQ(h.NastepnyMoment(), M(2026, 3, 14, 7, 45));
+  for (int m = 41; m <= 45; ++m) Tik(M(2026, 3, 14, 7, m));
+  ASSERT_EQ(otwieracz.otwarte.size(), 1u);
+  EXPECT_EQ(otwieracz.otwarte[0].moment, M(2026, 3, 14, 8));
+  EXPECT_EQ(otwieracz.otwarte[0].alert.minut, 15);
+  EXPECT_EQ(otwieracz.otwarte[0].alert.wystapienie.dzien, NumerDniaMomentu(M(2026, 3, 14)));
+  EXPECT_EQ(h.NastepnyMoment(), M(2026, 3, 14, 8));
+  // Still open at 08:00: the same window is brought forward.
+  for (int m = 46; m <= 60; ++m) Tik(dt::DodajMinuty(M(2026, 3, 14, 7), m));
+  EXPECT_EQ(otwieracz.otwarte.size(), 1u);
+  EXPECT_EQ(otwieracz.okna[0]->naWierzch, 1);
+  EXPECT_EQ(h.NastepnyMoment(), M(2026, 3, 16, 7, 45));  // the 15th is excluded
+}
+
+// A computer that slept over an alert shows it when it wakes, once, with
+// the occurrence it announces.
+TEST_F(Harmonogram, AMissedAlertIsCaughtUpAfterASuspend) {
+  const int i = Alarm(M(2026, 3, 14, 9));
+  Przypomnienia()[i].regula.alerts = {30};
+  Teraz(M(2026, 3, 14, 8, 0, 30));
+  h.ProfilOtwarty();
+  Tik(M(2026, 3, 14, 8, 1));
+  Tik(M(2026, 3, 14, 8, 50, 10));  // asleep from 08:01 to 08:50
+  ASSERT_EQ(otwieracz.otwarte.size(), 1u);
+  EXPECT_EQ(otwieracz.otwarte[0].moment, M(2026, 3, 14, 9));
+  EXPECT_EQ(otwieracz.otwarte[0].alert.moment, M(2026, 3, 14, 8, 30));
+  for (int m = 51; m <= 60; ++m) Tik(dt::DodajMinuty(M(2026, 3, 14, 8), m));
+  EXPECT_EQ(otwieracz.otwarte.size(), 1u);
+  EXPECT_EQ(h.NastepnyIndeks(), -1);
+
+  // Missed while the program was closed: the first checks show it too.
+  Przypomnienia()[i].fromdate = M(2026, 3, 15, 9);
+  otwieracz.otwarte.clear();
+  lista = TListaPrzypomnien();
+  Ustawienia().closedTime = M(2026, 3, 15, 8);
+  Teraz(M(2026, 3, 15, 8, 40));
+  h.ProfilOtwarty();
+  h.pokazcominelo();
+  ASSERT_EQ(otwieracz.otwarte.size(), 1u);
+  EXPECT_EQ(otwieracz.otwarte[0].moment, M(2026, 3, 15, 9));
 }
 
 TEST_F(Harmonogram, NoTicksWithoutAProfile) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/kalendarz.h"
+#include "lang/frazy.h"
 #include "model/kolekcje.h"
 #include "support/tymczasowy.h"
 
@@ -303,6 +304,50 @@ TEST_F(WidokDnia, RepetitionAndRangeText) {
     EXPECT_EQ(w.wiersze[10].powtarzanie, c.tekst) << c.powtarzanie;
     EXPECT_EQ(w.wiersze[10].repeating, c.powtarzanie);
   }
+}
+
+// Each occurrence on the day is a row at its own moment, with its own
+// title when an override gives one, and the repetition in words.
+TEST_F(WidokDnia, EachOccurrenceAtItsOwnMomentWithItsRepetitionInWords) {
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  const auto dzien = [](int d) { return NumerDniaMomentu(dt::ZCzesci(2013, 3, d)); };
+  TPrzypomnienie& co2 = Dodaj("Pool", dt::ZCzesci(2013, 3, 11, 9, 0));  // a Monday
+  co2.repeating = PowtCoTydzien;
+  co2.regula.repeat_interval = 2;
+  co2.regula.weekdays = TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3) | TRegulaPowtarzania::Bit(5);
+  TPrzypomnienie& trzeci = Dodaj("Club", dt::ZCzesci(2013, 1, 18, 18, 30));
+  trzeci.repeating = PowtCoMiesiac;
+  trzeci.regula.weekday_ordinal = 3;
+  trzeci.regula.alerts = {1440, 15};
+  TPrzypomnienie& codziennie = Dodaj("Walk", dt::ZCzesci(2013, 3, 10, 8, 0));
+  codziennie.repeating = PowtCodziennie;
+  codziennie.regula.repeat_count = 10;
+  TZmianaWystapienia pozniej, wczesniej;
+  pozniej.occurrence_date = dzien(15);
+  pozniej.moment = dt::ZCzesci(2013, 3, 15, 14, 45);
+  pozniej.override_name = "Later walk";
+  wczesniej.occurrence_date = dzien(16);
+  wczesniej.moment = dt::ZCzesci(2013, 3, 15, 7, 0);
+  codziennie.regula.overrides = {pozniej, wczesniej};
+  TPrzypomnienie& bez = Dodaj("Skipped", dt::ZCzesci(2013, 3, 1, 11, 0));
+  bez.repeating = PowtCoTydzien;
+  bez.regula.excluded_dates = {dzien(15)};
+
+  const TWidokDnia w = Zbuduj();
+  std::vector<std::string> wiersze;
+  for (const TWierszDnia& r : w.wiersze)
+    if (r.rodzaj == WierszPrzypomnienia)
+      wiersze.push_back((r.czas + QLatin1Char(' ') + r.nazwa + QStringLiteral(" | ") + r.powtarzanie +
+                         (r.alerty.isEmpty() ? QString() : QStringLiteral(" | ") + r.alerty))
+                            .toStdString());
+  EXPECT_EQ(wiersze, (std::vector<std::string>{
+                         " 7:00 Walk | daily, 10 times",
+                         " 9:00 Pool | every 2 weeks on Mon, Wed, Fri",
+                         "14:45 Later walk | daily, 10 times",
+                         "18:30 Club | the third Friday of each month | 1 day before, 15 minutes before",
+                     }));
+  for (const TWierszDnia& r : w.wiersze)
+    if (r.nazwa == QStringLiteral("Walk")) EXPECT_EQ(r.wystapienie.dzien, dzien(16));
 }
 
 TEST(CzasWiersza, ReadsHoursAndMinutes) {

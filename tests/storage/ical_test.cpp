@@ -20,96 +20,13 @@
 #include "storage/przypomnieniaxml.h"
 #include "support/tymczasowy.h"
 #include "support/xml.h"
+#include "storage/ical_srodowisko.h"
 
 namespace {
 
 using ical::Eksportuj;
 using ical::Importuj;
 using ical::TPodsumowanie;
-
-// The python3 of PATH that has icalendar and dateutil: PATH may hold more
-// than one python3 (a version manager's before the system's). The first one
-// when none has them, so that the test fails telling what is missing; empty
-// when there is no python3 at all.
-QString PythonZModulami() {
-  QString pierwszy;
-  for (const QString& katalog : qEnvironmentVariable("PATH").split(QLatin1Char(':'))) {
-    const QString py = QStandardPaths::findExecutable(QStringLiteral("python3"), {katalog});
-    if (py.isEmpty()) continue;
-    if (pierwszy.isEmpty()) pierwszy = py;
-    QProcess proba;
-    proba.start(py, {QStringLiteral("-c"), QStringLiteral("import icalendar, dateutil")});
-    if (proba.waitForFinished(60000) && proba.exitStatus() == QProcess::NormalExit &&
-        proba.exitCode() == 0)
-      return py;
-  }
-  return pierwszy;
-}
-
-// Local time is Warsaw's for every test here, so zone conversions give
-// known hours.
-class Ical : public ::testing::Test {
- protected:
-  void SetUp() override {
-    poprzedniaStrefa_ = qgetenv("TZ");
-    mialStrefe_ = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "Europe/Warsaw");
-    tzset();
-    static const QString python = PythonZModulami();
-    python_ = python;
-  }
-  void TearDown() override {
-    if (mialStrefe_)
-      qputenv("TZ", poprzedniaStrefa_);
-    else
-      qunsetenv("TZ");
-    tzset();
-    Frazy().Wyczysc();
-  }
-
-  // Exports `t` and imports the text into a new table.
-  TTabelaPrzypomnien PrzezPlik(TTabelaPrzypomnien& t) {
-    const std::string tekst = Eksportuj(t, nullptr, {});
-    TTabelaPrzypomnien r;
-    TPodsumowanie s;
-    QString blad;
-    EXPECT_TRUE(Importuj(tekst, r, s, &blad)) << blad.toStdString();
-    return r;
-  }
-
-  // Writes the text to a file and runs a python snippet on it; the output.
-  // Empty `wynik` and false when python3 or its module is not there.
-  bool Python(const std::string& tekst, const QString& skrypt, QString& wynik) {
-    const QString plik = folder_.Plik(QStringLiteral("kalendarz.ics"));
-    folder_.Zapisz(QStringLiteral("kalendarz.ics"), QByteArray::fromStdString(tekst));
-    QProcess py;
-    py.start(python_, {QStringLiteral("-c"), skrypt, plik});
-    if (!py.waitForFinished(60000)) return false;
-    wynik = QString::fromUtf8(py.readAllStandardOutput());
-    EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
-    return py.exitCode() == 0;
-  }
-
-  TFolderTestowy folder_;
-  QString python_;
-
- private:
-  QByteArray poprzedniaStrefa_;
-  bool mialStrefe_ = false;
-};
-
-// Long lines come folded; the tests look at whole ones.
-std::string Rozwin(std::string tekst) {
-  for (const char* zgiecie : {"\r\n ", "\r\n\t"})
-    for (auto p = tekst.find(zgiecie); p != std::string::npos; p = tekst.find(zgiecie, p))
-      tekst.erase(p, 3);
-  return tekst;
-}
-
-TPrzypomnienie Nowy() {
-  TTabelaPrzypomnien t;
-  return t[t.NowyWpis()];
-}
 
 // Varied records: every field away from its default somewhere.
 std::vector<TPrzypomnienie> Rozne() {
@@ -265,13 +182,6 @@ std::string Wydarzenie(const std::string& uid, const std::string& wiersze) {
          "END:VEVENT\r\n";
 }
 
-const char* kNowyJork =
-    "BEGIN:VTIMEZONE\r\nTZID:America/New_York\r\n"
-    "BEGIN:DAYLIGHT\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\nTZNAME:EDT\r\n"
-    "DTSTART:19700308T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\nEND:DAYLIGHT\r\n"
-    "BEGIN:STANDARD\r\nTZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nTZNAME:EST\r\n"
-    "DTSTART:19701101T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\nEND:STANDARD\r\n"
-    "END:VTIMEZONE\r\n";
 
 struct PrzypadekImportu {
   const char* opis;
@@ -344,8 +254,14 @@ TEST_F(Ical, ImportsWhatOtherProgramsWrite) {
          EXPECT_TRUE(p.todate_enabled);
          EXPECT_EQ(p.todate, dt::ZCzesci(2024, 1, 29, 11, 0));
        }},
+      {"the second Tuesday of each month",
+       Wydarzenie("u9n", "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU\r\nSUMMARY:K\r\n"),
+       [](const TPrzypomnienie& p) {
+         EXPECT_EQ(p.repeating, PowtCoMiesiac);
+         EXPECT_EQ(p.regula.weekday_ordinal, 2);
+       }},
       {"an unsupported rule keeps the first occurrence",
-       Wydarzenie("u9", "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU\r\nSUMMARY:K\r\n"),
+       Wydarzenie("u9", "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU,4TU\r\nSUMMARY:K\r\n"),
        [](const TPrzypomnienie& p) {
          EXPECT_EQ(p.repeating, 0);
          EXPECT_FALSE(p.todate_enabled);
@@ -561,62 +477,15 @@ TEST_F(Ical, CalendarProgramsGiveTheOrganizersDatesOfMonthEnds) {
                      dt::Czas(t[i].fromdate).toString(QStringLiteral("HH:mm")).toStdString());
   ASSERT_EQ(nasze.size(), 130u);
 
-  const auto uruchom = [](const QString& program, const QStringList& argumenty) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, argumenty);
-    EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
-    return QString::fromUtf8(p.readAll());
-  };
-  // The lines a program lists, each starting with "@".
-  const auto wiersze = [](const QString& lista) {
-    std::set<std::string> w;
-    for (const QString& l : lista.split(QLatin1Char('\n')))
-      if (l.startsWith(QLatin1Char('@'))) w.insert(l.mid(1).trimmed().toStdString());
-    return w;
-  };
   int sprawdzone = 0;
-  if (const QString calcurse = QStandardPaths::findExecutable(QStringLiteral("calcurse"));
-      !calcurse.isEmpty()) {
-    SCOPED_TRACE("calcurse");
-    const QString dane = folder_.Plik(QStringLiteral("calcurse"));
-    QDir().mkpath(dane);
-    const QString raport = uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-i"), ics});
-    EXPECT_TRUE(raport.contains(QStringLiteral("0 skipped"))) << raport.toStdString();
-    EXPECT_EQ(wiersze(uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-Q"),
-                                         QStringLiteral("--from"), QStringLiteral("01/01/2024"),
-                                         QStringLiteral("--days"), QStringLiteral("3653"),
-                                         QStringLiteral("--format-recur-apt"),
-                                         QStringLiteral("@%m %(start:%Y-%m-%d %H:%M)\\n")})),
-              nasze);
+  std::set<std::string> wynik;
+  if (Calcurse(ics, QStringLiteral("01/01/2024"), 3653, wynik)) {
+    EXPECT_EQ(wynik, nasze) << "calcurse";
     ++sprawdzone;
-  } else {
-    std::cout << "calcurse is not installed (Debian package calcurse): not asked\n";
   }
-  if (const QString khal = QStandardPaths::findExecutable(QStringLiteral("khal")); !khal.isEmpty()) {
-    SCOPED_TRACE("khal");
-    const QString konf = folder_.Plik(QStringLiteral("khal.conf"));
-    QDir().mkpath(folder_.Plik(QStringLiteral("khal")));
-    folder_.Zapisz(QStringLiteral("khal.conf"),
-                   ("[calendars]\n[[k]]\npath = " + folder_.Plik(QStringLiteral("khal")) +
-                    "\ntype = calendar\n[locale]\ntimeformat = %H:%M\ndateformat = %Y-%m-%d\n"
-                    "longdateformat = %Y-%m-%d\ndatetimeformat = %Y-%m-%d %H:%M\n"
-                    "longdatetimeformat = %Y-%m-%d %H:%M\ndefault_timezone = Europe/Warsaw\n"
-                    "local_timezone = Europe/Warsaw\n[sqlite]\npath = " +
-                    folder_.Plik(QStringLiteral("khal.db")) + "\n")
-                       .toUtf8());
-    const QString raport = uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("import"),
-                                          QStringLiteral("--batch"), QStringLiteral("-a"),
-                                          QStringLiteral("k"), ics});
-    EXPECT_TRUE(raport.trimmed().isEmpty()) << raport.toStdString();
-    EXPECT_EQ(wiersze(uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("list"),
-                                     QStringLiteral("--format"), QStringLiteral("@{title} {start}"),
-                                     QStringLiteral("--day-format"), QString(),
-                                     QStringLiteral("2024-01-01"), QStringLiteral("3653d")})),
-              nasze);
+  if (Khal(ics, QStringLiteral("2024-01-01"), QStringLiteral("3653d"), wynik)) {
+    EXPECT_EQ(wynik, nasze) << "khal";
     ++sprawdzone;
-  } else {
-    std::cout << "khal is not installed (Debian package khal): not asked\n";
   }
   if (sprawdzone == 0) GTEST_SKIP() << "neither calcurse nor khal is installed";
 }
@@ -794,10 +663,15 @@ struct PrzypadekStraty {
 // Evolution and khal files.
 TEST_F(IcalImport, EveryLossIsSaid) {
   const PrzypadekStraty przypadki[] = {
-      {"extra dates of a single event",
+      {"extra dates of a single event are its occurrences",
        Wydarzenie("r1", "DTSTART:20240301T100000\r\nRDATE:20240315T100000,20240401T100000\r\n"
                         "SUMMARY:Dentist\r\n"),
-       1, 1, 0, "Dentist", "RDATE"},
+       1, 0, 0, "Dentist", nullptr},
+      {"an alert at a fixed moment of a series",
+       Wydarzenie("r2", "DTSTART:20240301T100000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Bins\r\n"
+                        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20240301T080000Z\r\n"
+                        "END:VALARM\r\n"),
+       1, 1, 0, "Bins", "fixed"},
       {"a journal entry",
        "BEGIN:VJOURNAL\r\nUID:j1\r\nDTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:20240301\r\n"
        "SUMMARY:Notes of the day\r\nEND:VJOURNAL\r\n",

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,16 @@ TEST_F(PrzypomnieniaXml, ReadingRules) {
          EXPECT_EQ(t[3].icon, "*note*");
          EXPECT_EQ(t[4].icon, "*nameday*");
        }},
+      {"the rule's lists with spaces around their values",
+       "<reminder><alerts> 15 , 1440 </alerts><weekdays>3, 1</weekdays>"
+       "<excluded_dates> 2026-12-16 ,2026-12-02</excluded_dates></reminder>",
+       [](const TTabelaPrzypomnien& t) {
+         EXPECT_EQ(t[0].regula.alerts, (std::vector<int32_t>{1440, 15}));
+         EXPECT_EQ(t[0].regula.weekdays, TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3));
+         EXPECT_EQ(t[0].regula.excluded_dates,
+                   (std::vector<int32_t>{NumerDniaMomentu(dt::ZCzesci(2026, 12, 2)),
+                                         NumerDniaMomentu(dt::ZCzesci(2026, 12, 16))}));
+       }},
       {"32-bit numbers at their limits, dates with and without time",
        "<reminder><repeating>-2147483648</repeating><anniversary>2147483647</anniversary>"
        "<fromdate>2026-03-14</fromdate><todate>2026-03-14T07:30:00+02:00</todate>"
@@ -346,6 +357,19 @@ TEST_F(PrzypomnieniaXml, DamageKeepsTheRecordsBeforeIt) {
       "<anniversary>-2147483649</anniversary>",
       "<defaultStyle>false</defaultStyle><window_width>99999999999</window_width>",
       "<priority>99999999999999999999999</priority>",
+      // The rule's values are range-checked like every field.
+      "<alerts>15,x</alerts>",
+      "<alerts>527041</alerts>",
+      "<alerts>1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17</alerts>",
+      "<repeat_interval>0</repeat_interval>",
+      "<repeat_interval>1000</repeat_interval>",
+      "<weekdays>1,8</weekdays>",
+      "<weekday_ordinal>5</weekday_ordinal>",
+      "<weekday_ordinal>-2</weekday_ordinal>",
+      "<repeat_count>-1</repeat_count>",
+      "<excluded_dates>2026-12-16,2026-02-30</excluded_dates>",
+      "<overrides><override><occurrence_date>2026-12-16</occurrence_date></override></overrides>",
+      "<overrides><override><moment>yesterday</moment></override></overrides>",
   };
   for (const char* zly : zle) {
     SCOPED_TRACE(zly);
@@ -368,6 +392,123 @@ TEST_F(PrzypomnieniaXml, DamageKeepsTheRecordsBeforeIt) {
   EXPECT_FALSE(blad_.isEmpty());
   ASSERT_EQ(t.LiczbaWpisow(), 1);
   EXPECT_EQ(t[0].name, "przed");
+}
+
+// A weekly series with every field of the rule set.
+TPrzypomnienie ZRegula() {
+  TPrzypomnienie p = Pelny(true);
+  p.special_occasion = p.holiday = false;
+  p.repeating = PowtCoTydzien;
+  p.fromdate = dt::ZCzesci(2026, 12, 14, 9, 0);  // a Monday
+  TRegulaPowtarzania& r = p.regula;
+  r.alerts = {0, 1440, 15};
+  r.repeat_interval = 2;
+  r.weekdays = TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3);
+  r.repeat_count = 10;
+  r.excluded_dates = {NumerDniaMomentu(dt::ZCzesci(2026, 12, 16))};
+  TZmianaWystapienia przeniesione;
+  przeniesione.occurrence_date = NumerDniaMomentu(dt::ZCzesci(2026, 12, 28));
+  przeniesione.moment = dt::ZCzesci(2026, 12, 29, 11, 30);
+  przeniesione.override_name = "Spotkanie <przeniesione> & \"%1\"";
+  przeniesione.override_content = "";
+  TZmianaWystapienia dodane;
+  dodane.moment = dt::ZCzesci(2027, 1, 2, 8, 0);
+  r.overrides = {przeniesione, dodane};
+  r.Uporzadkuj();
+  return p;
+}
+
+// The fields of the rule are written after the others, each only when set,
+// and come back as they went, by either reader.
+TEST_F(PrzypomnieniaXml, TheRuleIsWrittenOnlyWhenSetAndReadBack) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(ZRegula());
+  t.Dodaj(Pelny(true));
+  TPrzypomnienie miesieczne = Pelny(false);
+  miesieczne.repeating = PowtCoMiesiac;
+  miesieczne.fromdate = dt::ZCzesci(2026, 12, 25, 18, 0);  // the last Friday
+  miesieczne.regula.weekday_ordinal = TRegulaPowtarzania::kOstatni;
+  t.Dodaj(miesieczne);
+  const std::string tekst = Dokument(t);
+
+  pugi::xml_document dok;
+  ASSERT_TRUE(dok.load_string(tekst.c_str()));
+  const pugi::xml_node r0 = dok.child("calendar").child("reminders").first_child();
+  EXPECT_STREQ(r0.child_value("alerts"), "1440,15,0");
+  EXPECT_STREQ(r0.child_value("repeat_interval"), "2");
+  EXPECT_STREQ(r0.child_value("weekdays"), "1,3");
+  EXPECT_STREQ(r0.child_value("repeat_count"), "10");
+  EXPECT_STREQ(r0.child_value("excluded_dates"), "2026-12-16");
+  EXPECT_FALSE(r0.child("weekday_ordinal"));
+  std::vector<std::string> nazwy;
+  for (pugi::xml_node p : r0.children()) nazwy.push_back(p.name());
+  EXPECT_EQ(std::vector<std::string>(nazwy.end() - 6, nazwy.end()),
+            (std::vector<std::string>{"alerts", "repeat_interval", "weekdays", "repeat_count",
+                                      "excluded_dates", "overrides"}));
+  const pugi::xml_node dodane = r0.child("overrides").first_child();
+  EXPECT_FALSE(dodane.child("occurrence_date"));
+  EXPECT_STREQ(dodane.child_value("moment"), "2027-01-02T08:00:00Z");
+  const pugi::xml_node przeniesione = dodane.next_sibling();
+  EXPECT_STREQ(przeniesione.child_value("occurrence_date"), "2026-12-28");
+  EXPECT_TRUE(przeniesione.child("override_content"));
+  // A plain record holds none of them.
+  const pugi::xml_node r1 = r0.next_sibling();
+  EXPECT_STREQ(r1.last_child().name(), "deleted");
+  EXPECT_STREQ(r1.next_sibling().child_value("weekday_ordinal"), "-1");
+
+  // The file as written (read in one pass), and the same with a comment
+  // that only the whole-document reader takes.
+  for (const std::string& plik :
+       {tekst, std::string(tekst).insert(tekst.find("<reminders>") + 11, "<!-- x -->")}) {
+    Zapisz(plik);
+    TTabelaPrzypomnien r;
+    ASSERT_TRUE(Czytaj(r)) << blad_.toStdString();
+    ASSERT_EQ(r.LiczbaWpisow(), 3);
+    for (int i = 0; i < 3; ++i) {
+      PorownajBezWygladu(r[i], t[i]);
+      EXPECT_EQ(r[i].regula, t[i].regula) << i;
+    }
+    EXPECT_EQ(Dokument(r), tekst);
+  }
+}
+
+// A file without the rule's fields reads as always and is written back to
+// the byte; an older reader of a file that has them finds every field it
+// knows where it was, since it looks fields up by name and the rule's
+// names (also those inside an override) are none of its own.
+TEST_F(PrzypomnieniaXml, FilesWithoutTheRuleStayAsTheyWereAndOlderReadersSkipIt) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(Pelny(false));
+  t.Dodaj(Pelny(true));
+  const std::string tekst = Dokument(t);
+  Zapisz(tekst);
+  TTabelaPrzypomnien r;
+  ASSERT_TRUE(Czytaj(r));
+  EXPECT_TRUE(r[0].regula.Pusta() && r[1].regula.Pusta());
+  EXPECT_EQ(Dokument(r), tekst);
+
+  TTabelaPrzypomnien z;
+  z.Dodaj(ZRegula());
+  z[0].defaultStyle = true;  // the look fields are not written: their names are free
+  z[0].uid.clear();
+  const std::string zRegula = Dokument(z);
+  pugi::xml_document dok;
+  ASSERT_TRUE(dok.load_string(zRegula.c_str()));
+  const std::set<std::string> stare = {
+      "name", "type", "content", "repeating", "priority", "icon", "fromdate", "todate",
+      "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
+      "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
+      "horizontal_position", "animation_type", "window_width", "auto_background_color",
+      "background_color", "deleted", "uid"};
+  const pugi::xml_node rekord = dok.child("calendar").child("reminders").first_child();
+  int nowych = 0;
+  for (const pugi::xpath_node& x : rekord.select_nodes(".//*")) {
+    const pugi::xml_node e = x.node();
+    if (e.parent() == rekord && stare.count(e.name())) continue;
+    ++nowych;
+    EXPECT_EQ(stare.count(e.name()), 0u) << e.name();
+  }
+  EXPECT_GT(nowych, 10);
 }
 
 // The program-wide routines work on the open profile's file.

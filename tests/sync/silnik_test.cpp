@@ -247,18 +247,24 @@ TEST(SilnikSynchronizacji, ItemsTheOrganizerCannotHoldAreLeftOnTheServerAndNotFe
   serwer.Ustaw("/ola/kal/zadanie.ics",
                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:z\r\n"
                "SUMMARY:Bez daty\r\nEND:VTODO\r\nEND:VCALENDAR\r\n", 100);
+  // A series with a moved occurrence, as a server keeps it: one object, the
+  // series and its exception under one UID.
   serwer.Ustaw("/ola/kal/seria.ics",
-               Wydarzenie("s", "Seria", "RRULE:FREQ=WEEKLY\r\n") +
-                   "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:s\r\n"
-                   "RECURRENCE-ID:20260327T140000\r\nDTSTART:20260327T160000\r\nSUMMARY:Przesunięte\r\n"
-                   "END:VEVENT\r\nEND:VCALENDAR\r\n", 100);
+               "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VEVENT\r\nUID:s\r\n"
+               "DTSTAMP:20260301T100000Z\r\nDTSTART:20260320T140000\r\nSUMMARY:Seria\r\n"
+               "RRULE:FREQ=WEEKLY\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:s\r\n"
+               "DTSTAMP:20260301T100000Z\r\nRECURRENCE-ID:20260327T140000\r\n"
+               "DTSTART:20260327T160000\r\nSUMMARY:Przesunięte\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+               100);
   TUrzadzenie a;
   TWynik w = a.Synchronizuj(serwer);
   EXPECT_EQ(w.liczniki.pominiete, 2);
-  // A series with a moved occurrence is taken as the series.
+  // The series comes as one reminder that keeps its moved occurrence.
   ASSERT_EQ(a.tabela.LiczbaWpisow(), 1);
   EXPECT_EQ(a.tabela[0].name, "Seria");
   EXPECT_EQ(a.tabela[0].repeating, PowtCoTydzien);
+  ASSERT_EQ(a.tabela[0].regula.overrides.size(), 1u);
+  EXPECT_EQ(a.tabela[0].regula.overrides[0].override_name.value_or(""), "Przesunięte");
   serwer.zapytan = 0;
   w = a.Synchronizuj(serwer);
   EXPECT_EQ(w.liczniki.pominiete, 0);

@@ -224,6 +224,43 @@ TEST_F(FormPrzypomnieniaTest, SelectionEnablesTheActionsOfItsRow) {
   EXPECT_EQ(Akcje(), std::vector<bool>(4, true));
 }
 
+// Deleting a row of a series asks whether only this occurrence goes (its
+// day is excluded) or all; a single reminder is asked about as always.
+TEST_F(FormPrzypomnieniaTest, DeletingARowOfASeriesAsksWhichOnesGo) {
+  TPrezenterTestowy prezenter;
+  Dodaj("Single", 8, 0);
+  TPrzypomnienie& seria = Dodaj("Series", 9, 15);
+  seria.repeating = PowtCodziennie;
+  const int32_t dzis = NumerDniaMomentu(kTeraz);
+  const struct {
+    const char* wiersz;
+    int odpowiedz;
+    bool zmiana;
+  } przypadki[] = {
+      {" 9:15", komunikat::Anuluj, false},
+      {" 9:15", komunikat::Tak, true},             // only this one
+      {" 9:15", komunikat::TakNaWszystkie, true},  // all of them
+      {" 8:00", komunikat::Nie, false},
+      {" 8:00", komunikat::Tak, true},
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(std::string(c.wiersz) + " " + std::to_string(c.odpowiedz));
+    Przypomnienia()[0].deleted = Przypomnienia()[1].deleted = false;
+    Przypomnienia()[1].regula = {};
+    okno->odswiez();
+    G().SetRow(Wiersz(QString::fromLatin1(c.wiersz)));
+    prezenter.pokazane.clear();
+    prezenter.odpowiedz = c.odpowiedz;
+    EXPECT_EQ(okno->UsunWybrany(), c.zmiana);
+    ASSERT_EQ(prezenter.pokazane.size(), 1u);
+    const bool zSerii = c.wiersz == std::string(" 9:15");
+    EXPECT_EQ(prezenter.pokazane[0].przyciski.size(), zSerii ? 3u : 2u);
+    const TPrzypomnienie& p = Przypomnienia()[zSerii ? 1 : 0];
+    EXPECT_EQ(p.deleted, c.odpowiedz == (zSerii ? komunikat::TakNaWszystkie : komunikat::Tak));
+    EXPECT_EQ(p.regula.Wykluczony(dzis), zSerii && c.odpowiedz == komunikat::Tak);
+  }
+}
+
 TEST_F(FormPrzypomnieniaTest, DoubleClickEditsARowOrStartsANewReminderInAnEmptySlot) {
   Urodziny("Ala", 1983);
   Dodaj("A", 9, 15);

@@ -56,7 +56,7 @@ void Zrzuty(TFormGlowny& glowne) {
   TCisza cisza;
   TOtwieraczOkienekQt otwieracz(lista, glowne, cisza);
   const auto otworz = [&](uint8_t rodzaj, int indeks, bool testowy) {
-    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(rodzaj, indeks, 0, testowy));
+    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(rodzaj, indeks, TAlert{}, testowy));
     otwieracz.Pokaz(o);
     DoKonca(*o);
     return o;
