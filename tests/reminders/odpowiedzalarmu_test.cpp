@@ -88,6 +88,65 @@ TEST(OdpowiedzAlarmu, FindsItsReminderAfterRemovalsAndSnoozesOneThatIsGone) {
   EXPECT_EQ(dt::DoQDateTime(t[1].fromdate), dt::DoQDateTime(dt::ZCzesci(2026, 12, 15, 9, 5)));
 }
 
+// Of a series, the answer acts on the alert's occurrence: "only this one"
+// excludes its day and leaves the series; a snooze is that occurrence's
+// (its own title, no rule of the series); an advance alert snoozed before
+// its moment comes again before the same moment, after it at the delay.
+TEST(OdpowiedzAlarmu, OfASeriesTheAnswerActsOnTheAlertsOccurrence) {
+  TTabelaPrzypomnien t;
+  t.Dodaj(Alarm("Basen", dt::ZCzesci(2026, 12, 2, 18, 0), PowtCoTydzien));
+  t[0].regula.alerts = {30};
+  TZmianaWystapienia z;
+  z.occurrence_date = int32_t(dt::ZCzesci(2026, 12, 16));
+  z.moment = dt::ZCzesci(2026, 12, 16, 19, 0);
+  z.override_name = "Basen (później)";
+  t[0].regula.overrides.push_back(z);
+  TAlert alert;
+  alert.wystapienie.moment = z.moment;
+  alert.wystapienie.dzien = z.occurrence_date;
+  alert.wystapienie.zmiana = 0;
+  alert.minut = 30;
+  alert.moment = dt::ZCzesci(2026, 12, 16, 18, 30);
+
+  TTabelaPrzypomnien kopia = t;
+  int indeks = 0;
+  TOdpowiedzAlarmu tylkoTo;
+  tylkoTo.usunTo = true;
+  tylkoTo.alert = alert;
+  ASSERT_TRUE(ZastosujOdpowiedz(kopia, kopia.Tozsamosc(0), indeks, kopia[0], tylkoTo,
+                                alert.moment));
+  EXPECT_FALSE(kopia[0].deleted);
+  EXPECT_EQ(kopia[0].regula.excluded_dates, std::vector<int32_t>{z.occurrence_date});
+
+  struct {
+    int minuty;
+    TDateTime fromdate;
+    std::vector<int32_t> alerts;
+  } przypadki[] = {
+      {10, z.moment, {20}},                                // 18:40 is before 19:00
+      {45, dt::ZCzesci(2026, 12, 16, 19, 15), {}},         // after the moment: at the delay
+  };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.minuty);
+    kopia = t;
+    indeks = 0;
+    TOdpowiedzAlarmu drzemka;
+    drzemka.drzemka = true;
+    drzemka.minuty = c.minuty;
+    drzemka.alert = alert;
+    ASSERT_TRUE(ZastosujOdpowiedz(kopia, kopia.Tozsamosc(0), indeks, kopia[0], drzemka,
+                                  alert.moment));
+    ASSERT_EQ(kopia.LiczbaWpisow(), 2);
+    const TPrzypomnienie& d = kopia[1];
+    EXPECT_EQ(d.name, "Basen (później)");
+    EXPECT_EQ(d.repeating, PowtJednorazowo);
+    EXPECT_TRUE(d.regula.overrides.empty());
+    EXPECT_EQ(d.regula.alerts, c.alerts);
+    EXPECT_EQ(dt::DoQDateTime(d.fromdate), dt::DoQDateTime(c.fromdate));
+    EXPECT_EQ(kopia[0].regula, t[0].regula);  // the series as it was
+  }
+}
+
 TEST(OdpowiedzAlarmu, TheDefaultLookTakesTheUsersAlarmStyle) {
   const uint8_t dawny = Ustawienia().alarm_style;
   TPrzypomnienie p;
