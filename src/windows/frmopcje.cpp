@@ -28,6 +28,7 @@
 #include "controls/rysujpozycje.h"
 #include "lang/frazy.h"
 #include "storage/konfiguracja.h"
+#include "windows/stronasynchronizacji.h"
 
 namespace {
 
@@ -156,6 +157,9 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   tabWyglad_->setObjectName(QStringLiteral("tabWyglad"));
   strony_->addTab(tabGlowne_, Fraza("Tab_Main"));
   strony_->addTab(tabWyglad_, Fraza("Tab_Look_and_feel"));
+  // The sync: a page of its own, with its own layout and values.
+  tabSynchronizacja_ = new TStronaSynchronizacji(profil);
+  strony_->addTab(tabSynchronizacja_, Fraza("Tab_Sync"));
 
   // Page 1: the installation, then the profile's files.
   btnJezyk_ = new QPushButton(tabGlowne_);
@@ -399,6 +403,7 @@ void TfrmOpcje::btnZamknijClick() {
   // A colour left as it was keeps its stored form (a system colour stays one).
   if (shKolorRamki_->Kolor() != KolorZWindows(u.frames))
     u.frames = DoWindows(shKolorRamki_->Kolor());
+  tabSynchronizacja_->Zapisz();
   QDialog::accept();
 }
 
