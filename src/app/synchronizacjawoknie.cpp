@@ -98,6 +98,7 @@ void TSynchronizacjaWOknie::PoZmianieOpcji() {
   if (!otwarty_) return;
   const std::string przed = synchro::ustawienia::Dokument(ustawienia_);
   WczytajUstawienia();
+  if (!Trwa()) ostatni_ = synchro::WczytajStan(Lokalizacje().FolderUzytkownika()).ostatni;
   if (synchro::ustawienia::Dokument(ustawienia_) != przed) {
     // Settings made anew: their first failure is worth telling again.
     odmowaHasla_ = false;
@@ -296,8 +297,7 @@ void TSynchronizacjaWOknie::PoKoncu(const synchro::TOstatniWynik& w, bool reczna
   if (!reczna && w.komunikat == pokazanyBlad_) return;
   pokazanyBlad_ = w.komunikat;
   if (!w.odcisk.isEmpty()) {
-    if (Komunikat(komunikat::Pytanie, w.komunikat + QStringLiteral("\r\n\r\n") +
-                                          Fraza("sync_czy_przyjac")) == komunikat::Tak)
+    if (Komunikat(komunikat::Pytanie, PytanieOCertyfikat(w.komunikat, w.odcisk)) == komunikat::Tak)
       PrzyjmijCertyfikat(w.odcisk);
     return;
   }

@@ -13,6 +13,7 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -33,7 +34,10 @@ constexpr int kRolaNazwy = Qt::UserRole + 1;
 QString CzasWyniku(const QDateTime& czas) {
   const QDateTime lokalny = czas.toLocalTime();
   const QLocale l = QLocale::system();
-  const QString godzina = l.toString(lokalny.time(), QLocale::ShortFormat);
+  // The system's short time, without seconds.
+  QString format = l.timeFormat(QLocale::ShortFormat);
+  format.remove(QRegularExpression(QStringLiteral("[:.]?s+")));
+  const QString godzina = l.toString(lokalny.time(), format);
   const QDate dzis = Zegar().Dzis();
   if (lokalny.date() == dzis) return WstawWartosci(Fraza("sync_dzis"), {godzina});
   if (lokalny.date() == dzis.addDays(-1)) return WstawWartosci(Fraza("sync_wczoraj"), {godzina});
@@ -65,6 +69,15 @@ QString SzczegolyOstatniejSynchronizacji(const synchro::TOstatniWynik& w) {
   return t;
 }
 
+QString PytanieOCertyfikat(const QString& blad, const QString& odcisk) {
+  // 32 bytes: four lines of eight.
+  QStringList wiersze;
+  for (qsizetype i = 0; i < odcisk.size(); i += 24) wiersze << odcisk.mid(i, 23);
+  QString t = blad;
+  t.replace(odcisk, QStringLiteral("\r\n") + wiersze.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  return t.trimmed() + QStringLiteral("\r\n\r\n") + Fraza("sync_czy_przyjac");
+}
+
 TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
     : QWidget(parent), profil_(profil && Lokalizacje().ProfilOtwarty()) {
   setObjectName(QStringLiteral("tabSynchronizacja"));
@@ -87,6 +100,8 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   edHaslo_ = new QLineEdit(this);
   edHaslo_->setObjectName(QStringLiteral("edHaslo"));
   edHaslo_->setEchoMode(QLineEdit::Password);
+  edHaslo_->setToolTip(Fraza("Op_Sync_Haslo_wpisz"));
+  edHaslo_->setAccessibleDescription(Fraza("Op_Sync_Haslo_wpisz"));
   chHttp_ = new QCheckBox(this);
   chHttp_->setObjectName(QStringLiteral("chHttp"));
 
@@ -150,14 +165,15 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   Wiersz(w++, "lbSerwer", "Op_Sync_Serwer", edSerwer_);
   Wiersz(w++, "lbUzytkownik", "Op_Sync_Uzytkownik", edUzytkownik_);
   Wiersz(w++, "lbHaslo", "Op_Sync_Haslo", edHaslo_);
-  Wiersz(w++, "lbHttp", "Op_Sync_Http", chHttp_);
-  siatka->addWidget(ostrzezenie, w++, 1);
   siatka->addWidget(szukanie, w++, 1);
   siatka->addWidget(lbZnajdowanie_, w++, 1);
   Wiersz(w++, "lbKalendarz", "Op_Sync_Kalendarz", cbKalendarz_);
   Wiersz(w++, "lbKsiazka", "Op_Sync_Ksiazka", cbKsiazka_);
   Wiersz(w++, "lbCoIle", "Op_Sync_CoIle", speCoIle_);
   Wiersz(w++, "lbOstatniaEtykieta", "Op_Sync_Ostatnia", lbOstatnia_);
+  // The rare switch last, its warning at the foot.
+  Wiersz(w++, "lbHttp", "Op_Sync_Http", chHttp_);
+  siatka->addWidget(ostrzezenie, w++, 0, 1, 2);
   if (!profil_) {
     auto* bez = new QLabel(Fraza("Op_Sync_Bez_profilu"), this);
     bez->setObjectName(QStringLiteral("lbBezProfilu"));
@@ -165,6 +181,11 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
     siatka->addWidget(bez, w++, 0, 1, 2);
   }
   siatka->setRowStretch(w, 1);
+  // Its place is kept while it is hidden: the window need not grow when
+  // it comes (a wrapped text would be cut off then).
+  QSizePolicy miejsce = ostrzezenie->sizePolicy();
+  miejsce.setRetainSizeWhenHidden(true);
+  ostrzezenie->setSizePolicy(miejsce);
   ostrzezenie->setVisible(false);
 
   Wczytaj();
@@ -462,8 +483,7 @@ void TStronaSynchronizacji::PokazOdkrycie(const synchro::TOdkrycieKonta& o) {
   }
   if (!o.odcisk.isEmpty()) {
     // The fingerprint and the question; accepted, the search goes again.
-    const QString pytanie = o.blad + QStringLiteral("\r\n\r\n") + Fraza("sync_czy_przyjac");
-    if (Komunikat(komunikat::Pytanie, pytanie) == komunikat::Tak) {
+    if (Komunikat(komunikat::Pytanie, PytanieOCertyfikat(o.blad, o.odcisk)) == komunikat::Tak) {
       const synchro::TUstawieniaSynchronizacji u = Ustawienia();
       // Those of another server were dropped with it.
       if (u.odciski != odciski_) odciski_.clear();

@@ -32,6 +32,10 @@ QString OpisOstatniejSynchronizacji(const synchro::TOstatniWynik& w);
 // Every count and the whole message, for a hint.
 QString SzczegolyOstatniejSynchronizacji(const synchro::TOstatniWynik& w);
 
+// The question about an untrusted certificate: the failure with the
+// fingerprint on lines of its own, easy to compare with the server's.
+QString PytanieOCertyfikat(const QString& blad, const QString& odcisk);
+
 class TStronaSynchronizacji : public QWidget {
   Q_OBJECT
 

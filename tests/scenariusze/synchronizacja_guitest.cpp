@@ -296,7 +296,10 @@ TEST_F(SynchronizacjaTls, AnUntrustedCertificateIsShownByItsFingerprintAndAccept
   Ustaw([&](TStronaSynchronizacji& s) {
     // Refused: nothing found, nothing accepted.
     ASSERT_EQ(prezenter.pokazane.size(), 1u);
-    EXPECT_TRUE(prezenter.pokazane[0].tresc.contains(odcisk));
+    // The whole fingerprint, eight bytes a line.
+    for (int i = 0; i < 4; ++i)
+      EXPECT_TRUE(prezenter.pokazane[0].tresc.contains(odcisk.mid(24 * i, 23) + QStringLiteral("\r\n")))
+          << prezenter.pokazane[0].tresc.toStdString();
     EXPECT_EQ(s.cbKalendarz()->currentData().toString(), QString());
     // Asked again, and accepted.
     prezenter.odpowiedz = komunikat::Tak;
