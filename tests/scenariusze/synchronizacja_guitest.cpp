@@ -18,6 +18,8 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -280,6 +282,46 @@ TEST_F(Synchronizacja, ARefusedPasswordIsAskedForOnceAndNotAgainAtEveryRetry) {
   EXPECT_TRUE(synchro::WczytajStan(FolderProfilu()).ostatni.ok);
   EXPECT_EQ(sejf.hasla[KluczSejfu()], kHaslo.toUtf8());
   EXPECT_TRUE(prezenter.pokazane.empty());
+}
+
+// A server that takes the connection and never answers.
+TEST_F(Synchronizacja, ARunGoingOnWhenTheProfileClosesIsCutOffAndNothingIsLost) {
+  QTcpServer milczacy;
+  ASSERT_TRUE(milczacy.listen(QHostAddress::LocalHost, 0));
+  const QString adres = QStringLiteral("http://127.0.0.1:%1/").arg(milczacy.serverPort());
+  Profil(QStringLiteral("Ola"), {Alarm("Dentysta", ZCzesci(2026, 12, 15, 10, 0))});
+  synchro::TUstawieniaSynchronizacji u;
+  u.serwer = adres;
+  u.uzytkownik = QStringLiteral("ola");
+  u.kalendarz = adres + QStringLiteral("ola/kalendarz/");
+  synchro::ZapiszUstawieniaSynchronizacji(FolderProfilu(), u);
+  sejf.hasla[platform::KluczHaslaSynchronizacji(QStringLiteral("Ola"), u.uzytkownik, adres)] = "hasło";
+  Uruchom();
+
+  QTimer* start = S().TmrPoOtwarciu();
+  start->stop();
+  QMetaObject::invokeMethod(start, "timeout");
+  QTcpSocket* polaczenie = nullptr;
+  ASSERT_TRUE(Czekaj([&] {
+    if (!polaczenie && milczacy.hasPendingConnections()) polaczenie = milczacy.nextPendingConnection();
+    return polaczenie && polaczenie->bytesAvailable() > 0;
+  }));
+  EXPECT_TRUE(S().Trwa());
+  EXPECT_FALSE(Okno().ActionSynchronizuj()->isEnabled());
+
+  // Signing off: the request in flight is cut off, the worker waited for.
+  Okno().Sesja().userkoniec();
+  EXPECT_FALSE(S().Trwa());
+  EXPECT_TRUE(Czekaj([&] { return polaczenie->state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_FALSE(Okno().ActionSynchronizuj()->isEnabled());
+  EXPECT_FALSE(Okno().statusBar()->isVisible());
+  // The files whole: the reminder with the UID given before the run.
+  const TTabelaPrzypomnien t = PrzypomnieniaNaDysku();
+  ASSERT_EQ(t.LiczbaWpisow(), 1);
+  EXPECT_EQ(t[0].name, "Dentysta");
+  EXPECT_FALSE(t[0].uid.empty());
+  EXPECT_TRUE(prezenter.pokazane.empty());
+  EXPECT_FALSE(start->isActive());
 }
 
 class SynchronizacjaTls : public Synchronizacja {
