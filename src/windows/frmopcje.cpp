@@ -22,6 +22,7 @@
 #include <iterator>
 #include <utility>
 
+#include "controls/etykietawiersza.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
@@ -318,18 +319,8 @@ bool TfrmOpcje::eventFilter(QObject* obiekt, QEvent* e) {
   if (e->type() == QEvent::Resize) {
     if (obiekt == tabGlowne_) UlozStrone(tabGlowne_, wierszeGlowne_);
     else if (obiekt == tabWyglad_) UlozStrone(tabWyglad_, wierszeWyglad_);
-  } else if (e->type() == QEvent::MouseButtonRelease) {
-    // A click on a label works as one on its control: a check box toggles,
-    // the others take the focus.
-    auto* etykieta = qobject_cast<QLabel*>(obiekt);
-    auto* m = static_cast<QMouseEvent*>(e);
-    if (etykieta && m->button() == Qt::LeftButton && etykieta->buddy() &&
-        etykieta->buddy()->isEnabled()) {
-      QWidget* kontrolka = etykieta->buddy();
-      kontrolka->setFocus(Qt::MouseFocusReason);
-      if (auto* pole = qobject_cast<QCheckBox*>(kontrolka)) pole->toggle();
-      return true;
-    }
+  } else if (KlikEtykietyWiersza(obiekt, e)) {
+    return true;
   }
   return QDialog::eventFilter(obiekt, e);
 }

@@ -11,13 +11,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMetaObject>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
 
+#include "controls/etykietawiersza.h"
 #include "controls/rysujpozycje.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -223,20 +223,7 @@ QLabel* TStronaSynchronizacji::Wiersz(int wiersz, const char* nazwa, const char*
 }
 
 bool TStronaSynchronizacji::eventFilter(QObject* obiekt, QEvent* e) {
-  // A click on a label works as one on its control: a check box toggles,
-  // the others take the focus.
-  if (e->type() == QEvent::MouseButtonRelease) {
-    auto* etykieta = qobject_cast<QLabel*>(obiekt);
-    auto* m = static_cast<QMouseEvent*>(e);
-    if (etykieta && m->button() == Qt::LeftButton && etykieta->buddy() &&
-        etykieta->buddy()->isEnabled()) {
-      QWidget* kontrolka = etykieta->buddy();
-      kontrolka->setFocus(Qt::MouseFocusReason);
-      if (auto* pole = qobject_cast<QCheckBox*>(kontrolka)) pole->click();
-      return true;
-    }
-  }
-  return QWidget::eventFilter(obiekt, e);
+  return KlikEtykietyWiersza(obiekt, e) || QWidget::eventFilter(obiekt, e);
 }
 
 // ---------------------------------------------------------------------------
