@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
-#include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -25,11 +24,12 @@
 TSynchronizacjaWOknie::TSynchronizacjaWOknie(QMainWindow& okno, IOknoSynchronizacji& gospodarz,
                                              QAction* akcja)
     : QObject(&okno), okno_(okno), gospodarz_(gospodarz), akcja_(akcja) {
-  const auto zegar = [this](int ms, bool reczna = false) {
+  // Each one-shot, started again when due; a run they start is automatic.
+  const auto zegar = [this](int ms) {
     auto* t = new QTimer(this);
     t->setSingleShot(true);
     t->setInterval(ms);
-    connect(t, &QTimer::timeout, this, [this, reczna] { Uruchom(reczna); });
+    connect(t, &QTimer::timeout, this, [this] { Uruchom(false); });
     return t;
   };
   poOtwarciu_ = zegar(kPoOtwarciuMs);

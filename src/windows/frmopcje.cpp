@@ -236,6 +236,10 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
       setTabOrder(poprzedni, w.kontrolka);
       poprzedni = w.kontrolka;
     }
+  for (QWidget* w : tabSynchronizacja_->Kolejnosc()) {
+    setTabOrder(poprzedni, w);
+    poprzedni = w;
+  }
   setTabOrder(poprzedni, btnZamknij_);
 
   // The pages are tall enough for all their rows and wide enough for every

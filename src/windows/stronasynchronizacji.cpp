@@ -206,6 +206,11 @@ TStronaSynchronizacji::~TStronaSynchronizacji() {
   edHaslo_->setText(QString(edHaslo_->text().size(), QLatin1Char(' ')));
 }
 
+std::vector<QWidget*> TStronaSynchronizacji::Kolejnosc() const {
+  return {chWlaczona_, edSerwer_,  edUzytkownik_, edHaslo_, btnZnajdz_,
+          cbKalendarz_, cbKsiazka_, speCoIle_,     chHttp_};
+}
+
 QLabel* TStronaSynchronizacji::Wiersz(int wiersz, const char* nazwa, const char* klucz,
                                       QWidget* kontrolka) {
   auto* l = new QLabel(Fraza(klucz), this);

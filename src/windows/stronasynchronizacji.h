@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "sync/modul.h"
 #include "sync/stan.h"
@@ -53,6 +54,8 @@ class TStronaSynchronizacji : public QWidget {
   void PokazOdkrycie(const synchro::TOdkrycieKonta& o);
   // A search (or the reading of its password) is going on.
   bool Szuka() const { return szuka_; }
+  // The page's controls in the order Tab goes through them.
+  std::vector<QWidget*> Kolejnosc() const;
 
   QCheckBox* chWlaczona() const { return chWlaczona_; }
   QLineEdit* edSerwer() const { return edSerwer_; }

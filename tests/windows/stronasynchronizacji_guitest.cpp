@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "support/sejftestowy.h"
 #include "support/tymczasowy.h"
 #include "sync/ustawienia.h"
+#include "windows/frmopcje.h"
 #include "windows/haslaprzebiegu.h"
 #include "windows/stronasynchronizacji.h"
 
@@ -117,6 +120,28 @@ TEST_F(StronaSynchronizacji, PlainHttpToAnotherComputerNeedsConsentGivenAfterAWa
   s.Zapisz();
   EXPECT_FALSE(NaDysku().zgodaNaHttp);
   EXPECT_EQ(prezenter.pokazane.size(), 2u);
+}
+
+TEST_F(StronaSynchronizacji, TabGoesThroughThePageInOrderThenToClose) {
+  TfrmOpcje okno([] {}, true);
+  TStronaSynchronizacji& s = *okno.tabSynchronizacja();
+  okno.Strony()->setCurrentWidget(&s);
+  s.chWlaczona()->click();
+  s.edSerwer()->setText(QStringLiteral("http://192.0.2.7/"));
+  s.edUzytkownik()->setText(QStringLiteral("ola"));
+  okno.show();
+  QApplication::setActiveWindow(&okno);
+  s.chWlaczona()->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> kolejne;
+  for (int i = 0; i < 9; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    kolejne.push_back(QApplication::focusWidget());
+  }
+  const std::vector<QWidget*> oczekiwane = {s.edSerwer(),   s.edUzytkownik(), s.edHaslo(),
+                                            s.btnZnajdz(),  s.cbKalendarz(),  s.cbKsiazka(),
+                                            s.speCoIle(),   s.chHttp(),       okno.btnZamknij()};
+  EXPECT_EQ(kolejne, oczekiwane);
+  okno.hide();
 }
 
 TEST_F(StronaSynchronizacji, WithoutAProfileNothingCanBeChangedOrStored) {
