@@ -384,6 +384,7 @@ void TSynchronizacjaWOknie::PokazStan() {
     pasek_->setMaximumWidth(140);
     pasek_->setMaximumHeight(stan_->sizeHint().height());
     pasek_->setTextVisible(false);
+    pasek_->setAccessibleName(Fraza("sync_trwa"));
     pasek_->hide();
     okno_.statusBar()->addWidget(stan_, 1);
     okno_.statusBar()->addPermanentWidget(pasek_);

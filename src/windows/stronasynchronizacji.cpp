@@ -191,8 +191,10 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   Wczytaj();
 
   connect(chWlaczona_, &QCheckBox::toggled, this, &TStronaSynchronizacji::OdswiezDostepnosc);
-  connect(edSerwer_, &QLineEdit::textChanged, this, &TStronaSynchronizacji::OdswiezDostepnosc);
-  connect(edUzytkownik_, &QLineEdit::textChanged, this, &TStronaSynchronizacji::OdswiezDostepnosc);
+  for (QLineEdit* pole : {edSerwer_, edUzytkownik_}) {
+    connect(pole, &QLineEdit::textChanged, this, &TStronaSynchronizacji::PoZmianieKonta);
+    connect(pole, &QLineEdit::textChanged, this, &TStronaSynchronizacji::OdswiezDostepnosc);
+  }
   connect(chHttp_, &QCheckBox::clicked, this, &TStronaSynchronizacji::chHttpClick);
   connect(chHttp_, &QCheckBox::toggled, this, &TStronaSynchronizacji::OdswiezDostepnosc);
   connect(btnZnajdz_, &QPushButton::clicked, this, &TStronaSynchronizacji::btnZnajdzClick);
@@ -263,6 +265,8 @@ void TStronaSynchronizacji::Wczytaj() {
   speCoIle_->setValue(u.coIleMinut);
   odciski_ = u.odciski;
   serwerOdciskow_ = u.serwer;
+  serwerList_ = u.serwer;
+  uzytkownikList_ = u.uzytkownik;
   const synchro::TOstatniWynik ostatni =
       profil_ ? synchro::WczytajStan(folder).ostatni : synchro::TOstatniWynik();
   lbOstatnia_->setText(profil_ ? OpisOstatniejSynchronizacji(ostatni) : QString());
@@ -284,12 +288,7 @@ synchro::TUstawieniaSynchronizacji TStronaSynchronizacji::Ustawienia() const {
   // The consent counts only where it is needed: plain HTTP to another computer.
   u.zgodaNaHttp = chHttp_->isChecked() && chHttp_->isEnabled();
   // Certificates accepted for another server do not carry over.
-  synchro::IModulSynchronizacji* modul =
-      u.serwer == serwerOdciskow_ ? nullptr : synchro::ModulSynchronizacji();
-  u.odciski = u.serwer == serwerOdciskow_ ||
-                      (modul && modul->TenSamSerwer(QUrl(u.serwer), QUrl(serwerOdciskow_)))
-                  ? odciski_
-                  : QStringList();
+  u.odciski = TenSamSerwer(u.serwer, serwerOdciskow_) ? odciski_ : QStringList();
   return u;
 }
 
@@ -322,8 +321,23 @@ void TStronaSynchronizacji::Zapisz() {
   }
 }
 
+bool TStronaSynchronizacji::TenSamSerwer(const QString& a, const QString& b) const {
+  if (a == b) return true;
+  synchro::IModulSynchronizacji* modul = synchro::ModulSynchronizacji();
+  return modul && modul->TenSamSerwer(synchro::AdresSerwera(a), synchro::AdresSerwera(b));
+}
+
 // ---------------------------------------------------------------------------
 // Controls
+
+void TStronaSynchronizacji::PoZmianieKonta() {
+  if (cbKalendarz_->count() <= 1 && cbKsiazka_->count() <= 1) return;
+  if (TenSamSerwer(edSerwer_->text().trimmed(), serwerList_) &&
+      edUzytkownik_->text().trimmed() == uzytkownikList_)
+    return;
+  UstawListe(cbKalendarz_, {}, -1);
+  UstawListe(cbKsiazka_, {}, -1);
+}
 
 void TStronaSynchronizacji::OdswiezDostepnosc() {
   const bool wlaczona = profil_ && chWlaczona_->isChecked();
@@ -466,6 +480,8 @@ void TStronaSynchronizacji::PokazOdkrycie(const synchro::TOdkrycieKonta& o) {
   if (o.ok) {
     hasloSzukania_.fill('\0');
     hasloSzukania_.clear();
+    serwerList_ = Ustawienia().serwer;
+    uzytkownikList_ = edUzytkownik_->text().trimmed();
     UstawListe(cbKalendarz_, o.kalendarze, o.kalendarz);
     UstawListe(cbKsiazka_, o.ksiazki, o.ksiazka);
     Komentarz(Wstaw(Fraza("Op_Sync_Znaleziono"),

@@ -79,6 +79,10 @@ class TStronaSynchronizacji : public QWidget {
   // The settings as the page shows them now.
   synchro::TUstawieniaSynchronizacji Ustawienia() const;
   void OdswiezDostepnosc();
+  // The lists belong to the account they were found on: another server or
+  // user empties them (a new search fills them again).
+  void PoZmianieKonta();
+  bool TenSamSerwer(const QString& a, const QString& b) const;
   void chHttpClick(bool zaznaczone);
   void btnZnajdzClick();
   void Szukaj(const QByteArray& haslo);
@@ -93,6 +97,7 @@ class TStronaSynchronizacji : public QWidget {
   // Certificates accepted here or before, for the server they came from.
   QStringList odciski_;
   QString serwerOdciskow_;
+  QString serwerList_, uzytkownikList_;  // the account the lists show
   std::unique_ptr<synchro::IPracaWTle> praca_;
   QByteArray hasloSzukania_;  // while a search may have to be repeated
   bool szuka_ = false;

@@ -122,6 +122,34 @@ TEST_F(StronaSynchronizacji, PlainHttpToAnotherComputerNeedsConsentGivenAfterAWa
   EXPECT_EQ(prezenter.pokazane.size(), 2u);
 }
 
+TEST_F(StronaSynchronizacji, TheListsBelongToTheAccountTheyWereFoundOn) {
+  TStronaSynchronizacji s(true);
+  s.chWlaczona()->click();
+  s.edSerwer()->setText(QStringLiteral("https://dav.example.org/"));
+  s.edUzytkownik()->setText(QStringLiteral("ola"));
+  synchro::TOdkrycieKonta o;
+  o.ok = true;
+  o.kalendarze = {{QStringLiteral("https://dav.example.org/ola/dom/"), QStringLiteral("Dom"), false},
+                  {QStringLiteral("https://dav.example.org/ola/ola/"), QStringLiteral("Ola"), false}};
+  o.ksiazki = {{QStringLiteral("https://dav.example.org/ola/k/"), QStringLiteral("Kontakty"), true}};
+  o.kalendarz = 1;
+  o.ksiazka = 0;
+  s.PokazOdkrycie(o);
+  // The suggested ones chosen; "none" offered after them.
+  EXPECT_EQ(s.cbKalendarz()->currentText(), QStringLiteral("Ola"));
+  EXPECT_EQ(s.cbKalendarz()->count(), 3);
+  EXPECT_EQ(s.cbKsiazka()->currentText(), WstawWartosci(Fraza("Op_Sync_Nowa"), {QStringLiteral("Kontakty")}));
+  // Another path on the same server keeps them; another user does not.
+  s.edSerwer()->setText(QStringLiteral("https://dav.example.org:443/dav/"));
+  EXPECT_EQ(s.cbKalendarz()->count(), 3);
+  s.edUzytkownik()->setText(QStringLiteral("ola2"));
+  EXPECT_EQ(s.cbKalendarz()->count(), 1);
+  EXPECT_EQ(s.cbKalendarz()->currentData().toString(), QString());
+  s.Zapisz();
+  EXPECT_TRUE(NaDysku().kalendarz.isEmpty());
+  EXPECT_TRUE(NaDysku().ksiazka.isEmpty());
+}
+
 TEST_F(StronaSynchronizacji, TabGoesThroughThePageInOrderThenToClose) {
   TfrmOpcje okno([] {}, true);
   TStronaSynchronizacji& s = *okno.tabSynchronizacja();
