@@ -71,11 +71,13 @@ void Odswiez(TFormGlowny& glowne) {
 }
 
 void Strona(TFormGlowny& glowne, const QString& nazwa,
-            const std::function<void(TStronaSynchronizacji&)>& przygotuj = {}) {
+            const std::function<void(TStronaSynchronizacji&)>& przygotuj = {}, bool waskie = false) {
   TfrmOpcje okno([] {}, true, &glowne);
   okno.Strony()->setCurrentWidget(okno.tabSynchronizacja());
   if (przygotuj) przygotuj(*okno.tabSynchronizacja());
   okno.show();
+  // Narrow: the labels wrap.
+  if (waskie) okno.resize(okno.minimumSizeHint().width(), okno.height());
   Zapisz(okno, nazwa);
   okno.hide();
 }
@@ -104,6 +106,7 @@ void Zestaw(TFormGlowny& glowne, const QString& jezyk) {
   UstawSynchronizacje(QStringLiteral("https://dav.example.org/"), false);
   UstawWynik(true);
   Strona(glowne, QStringLiteral("sync-options-set-up-") + jezyk);
+  Strona(glowne, QStringLiteral("sync-options-narrow-") + jezyk, {}, true);
   Strona(glowne, QStringLiteral("sync-options-calendars-") + jezyk, [](TStronaSynchronizacji& s) {
     synchro::TOdkrycieKonta o;
     o.ok = true;
