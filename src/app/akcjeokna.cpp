@@ -50,6 +50,8 @@ TAkcjeOkna::TAkcjeOkna(QWidget& okno) : okno_(okno) {
   importIcs = akcja("import", false);
   eksportVcf = akcja("export", false);
   importVcf = akcja("import", false);
+  synchronizuj = akcja("sync", false);
+  synchronizuj->setShortcut(QKeySequence(Qt::Key_F5));
 
   // The options: the installation's settings can be changed without a
   // profile too.
@@ -68,7 +70,7 @@ TAkcjeOkna::TAkcjeOkna(QWidget& okno) : okno_(okno) {
 
   uzZmien = akcja("users");
   uzPrzegladaj = akcja("users");
-  okno_.addActions({pokaz, schowaj, wyjscie, pokDzis, pNowe, pNoweSzybkie});
+  okno_.addActions({pokaz, schowaj, wyjscie, pokDzis, pNowe, pNoweSzybkie, synchronizuj});
 
   // Those of the notepad and password pages build their page when used.
   nDodajNotatke = akcja("new", false);
@@ -92,6 +94,8 @@ void TAkcjeOkna::UtworzMenu(QMenuBar& pasek, QAction* wyrzucSmieci) {
   menuNarzedzia_->addAction(eksportIcs);
   menuNarzedzia_->addAction(importVcf);
   menuNarzedzia_->addAction(eksportVcf);
+  menuNarzedzia_->addSeparator();
+  menuNarzedzia_->addAction(synchronizuj);
   menuNarzedzia_->addSeparator();
   menuNarzedzia_->addAction(zmienJezyk);
   menuNarzedzia_->addAction(opcje);
@@ -118,6 +122,7 @@ void TAkcjeOkna::UtworzMenu(QMenuBar& pasek, QAction* wyrzucSmieci) {
   menuZasobnika_->addAction(hDodaj);
   menuZasobnika_->addSeparator();
   menuZasobnika_->addAction(pPokazOstatnie);
+  menuZasobnika_->addAction(synchronizuj);
   menuZasobnika_->addAction(pokaz);
   menuZasobnika_->addAction(schowaj);
   menuZasobnika_->addSeparator();
@@ -149,6 +154,7 @@ void TAkcjeOkna::OdswiezTeksty() {
   UstawAkcje(eksportVcf, "Eksport_vcf", "Eksport_vcf_hint");
   UstawAkcje(opcje, "Opcje");
   UstawAkcje(zmienJezyk, "Zmien_jezyk");
+  UstawAkcje(synchronizuj, "Synchronizuj", "Synchronizuj_hint");
   UstawAkcje(uzZmien, "Zmie_uytkownika");
   UstawAkcje(uzPrzegladaj, "Przegldaj_uytkownikw");
   UstawAkcje(pmcAbout, "O_programie");

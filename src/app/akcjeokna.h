@@ -56,6 +56,8 @@ class TAkcjeOkna {
   QAction* importVcf = nullptr;
   QAction* zmienJezyk = nullptr;
   QAction* opcje = nullptr;
+  // The sync with the profile's server (enabled by app/synchronizacjawoknie).
+  QAction* synchronizuj = nullptr;
   // Users.
   QAction* uzZmien = nullptr;
   QAction* uzPrzegladaj = nullptr;

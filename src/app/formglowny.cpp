@@ -115,6 +115,7 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
   UtworzStrony();
   akcje_.UtworzMenu(*menuBar(), strony_->Kosz()->ActionWyrzucSmieci());
   zasobnik_ = new TZasobnikOkna(*this, *this, zasobnik, akcje_.MenuZasobnika());
+  synchronizacja_ = new TSynchronizacjaWOknie(*this, *this, akcje_.synchronizuj);
 
   // The dialogs are built the first time they are needed.
   userzy_.UstawTworzenie([this] {
@@ -207,6 +208,7 @@ void TFormGlowny::PolaczAkcje() {
       {akcje_.eksportVcf, &TFormGlowny::EksportVcfExecute},
       {akcje_.importVcf, &TFormGlowny::ImportVcfExecute},
       {akcje_.opcje, &TFormGlowny::ActionOpcjeExecute},
+      {akcje_.synchronizuj, &TFormGlowny::ActionSynchronizujExecute},
       {akcje_.uzPrzegladaj, &TFormGlowny::PokazUzytkownikow},
       {akcje_.pmcAbout, &TFormGlowny::ActionPmcAboutExecute},
       {akcje_.pmcDonate, &TFormGlowny::ActionPmcDonateExecute},
@@ -226,7 +228,13 @@ void TFormGlowny::PolaczAkcje() {
   connect(akcje_.wyjscie, &QAction::triggered, this, [this] {
     if (!DialogCzeka()) ActionWyjscieExecute();
   });
-  connect(akcje_.zmienJezyk, &QAction::triggered, this, [this] { narzedzia_->ZmienJezyk(); });
+  // A new language is loaded while the sync's worker reads the phrases:
+  // never beside a run.
+  connect(akcje_.zmienJezyk, &QAction::triggered, this, [this] {
+    synchronizacja_->Wstrzymaj();
+    narzedzia_->ZmienJezyk();
+    synchronizacja_->Wznow();
+  });
   connect(akcje_.pmcOdwiedzStrone, &QAction::triggered, this, [] { pomoc::OdwiedzStrone(); });
   // The notepad's and the password page's commands build their page.
   connect(akcje_.nDodajNotatke, &QAction::triggered, this, [this] {
@@ -249,6 +257,9 @@ bool TFormGlowny::DialogCzeka() {
 void TFormGlowny::SledzZasobnik() { zasobnik_->Sledz(&QSystemTrayIcon::isSystemTrayAvailable); }
 
 TFormGlowny::~TFormGlowny() {
+  // A sync's worker stops before anything it answers to goes.
+  delete synchronizacja_;
+  synchronizacja_ = nullptr;
   // The pop-ups hold the register; they go first.
   ZamknijOkienka();
 }
@@ -374,6 +385,7 @@ void TFormGlowny::PokazBezProfilu() {
   OdswiezStronyElementow();
   strony_->Kosz()->ActionWyrzucSmieci()->setEnabled(false);
   strony_->Kosz()->ActionKPrzywroc()->setEnabled(false);
+  if (synchronizacja_) synchronizacja_->ProfilZamkniety();
 }
 
 void TFormGlowny::PokazProfil(const QString& nazwa) {
@@ -404,6 +416,7 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   OdswiezStronyElementow();
   tmrPierwszeInformacje_->start(
       std::clamp(KonfiguracjaGlowna().first_reminders_delay, 1, 120) * 1000);
+  synchronizacja_->ProfilOtwarty();
 }
 
 // The stored rectangle: left and top of the window's frame, and the size of
@@ -641,6 +654,26 @@ void TFormGlowny::ZapiszUstawienia() { ::ZapiszUstawienia(); }
 
 void TFormGlowny::UkryjGlowne() {
   if (isVisible()) ToTray();
+}
+
+void TFormGlowny::EksportIcsExecute() {
+  synchronizacja_->Wstrzymaj();
+  narzedzia_->EksportIcs();
+  synchronizacja_->Wznow();
+}
+
+void TFormGlowny::ImportIcsExecute() {
+  synchronizacja_->Wstrzymaj();
+  narzedzia_->ImportIcs();
+  synchronizacja_->Wznow();
+}
+
+void TFormGlowny::PoSynchronizacji(bool przypomnienia, bool kontakty) {
+  if (przypomnienia) PrzypomnieniaZmienione(false);
+  if (kontakty) {
+    KontaktyZaimportowane();
+    ElementyZmienione();
+  }
 }
 
 void TFormGlowny::KontaktyZaimportowane() {

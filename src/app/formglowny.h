@@ -22,6 +22,7 @@
 #include "app/poopcjach.h"
 #include "app/sesja.h"
 #include "app/stronyokna.h"
+#include "app/synchronizacjawoknie.h"
 #include "app/ukladokna.h"
 #include "app/zasobnik.h"
 #include "calendar/kalendarz.h"
@@ -56,7 +57,8 @@ class TFormGlowny : public QMainWindow,
                     public IGospodarzOkien,
                     public IOknoZasobnika,
                     public IOknoNarzedzi,
-                    public IWidokOpcji {
+                    public IWidokOpcji,
+                    public IOknoSynchronizacji {
   Q_OBJECT
 
  public:
@@ -145,6 +147,9 @@ class TFormGlowny : public QMainWindow,
   QAction* ActionEksportVcf() const { return akcje_.eksportVcf; }
   QAction* ActionImportVcf() const { return akcje_.importVcf; }
   QAction* ActionOpcje() const { return akcje_.opcje; }
+  QAction* ActionSynchronizuj() const { return akcje_.synchronizuj; }
+  // The sync with the profile's CalDAV/CardDAV server.
+  TSynchronizacjaWOknie* Synchronizacja() const { return synchronizacja_; }
   QAction* ActionPmcAbout() const { return akcje_.pmcAbout; }
   QAction* ActionPmcInfo() const { return akcje_.pmcInfo; }
   QAction* ActionPmcDonate() const { return akcje_.pmcDonate; }
@@ -186,15 +191,21 @@ class TFormGlowny : public QMainWindow,
   void ActionPOczyscExecute();
   void ActionDodajSwietaExecute() { narzedzia_->DodajSwieta(); }
   // Moving reminders and contacts to and from other programs.
-  void EksportIcsExecute() { narzedzia_->EksportIcs(); }
-  void ImportIcsExecute() { narzedzia_->ImportIcs(); }
+  // (libical, which the sync's worker uses too, never runs beside it)
+  void EksportIcsExecute();
+  void ImportIcsExecute();
   void EksportVcfExecute() { narzedzia_->EksportVcf(); }
   void ImportVcfExecute() { narzedzia_->ImportVcf(); }
   // The options dialog, then everything its settings touch.
   void ActionOpcjeExecute();
   // After the options dialog: saves both configuration files and brings
   // every view up to date.
-  void PoZmianieOpcji() { opcje::PoZmianie(sesja_.Otwarta(), *this); }
+  void PoZmianieOpcji() {
+    opcje::PoZmianie(sesja_.Otwarta(), *this);
+    synchronizacja_->PoZmianieOpcji();
+  }
+  // The sync command: a run now.
+  void ActionSynchronizujExecute() { synchronizacja_->Synchronizuj(); }
   // The help windows.
   void ActionPmcAboutExecute();
   void ActionPmcInfoExecute();
@@ -256,6 +267,9 @@ class TFormGlowny : public QMainWindow,
   void ZastosujKolorRamek() override;
   void ZapamietajOkno() override;
   void OdswiezListeUzytkownikow() override { odswiezlisteuzytkownikow(); }
+  void ZamykanieProfilu() override {
+    if (synchronizacja_) synchronizacja_->ProfilZamykany();
+  }
 
   // IWidokHarmonogramu
   void UstawInterwal(int ms) override;
@@ -293,6 +307,9 @@ class TFormGlowny : public QMainWindow,
   // IWidokOpcji
   void PrzeliczKalendarz() override;
   void OdswiezNazwyKontaktow() override;
+
+  // IOknoSynchronizacji
+  void PoSynchronizacji(bool przypomnienia, bool kontakty) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
@@ -346,4 +363,5 @@ class TFormGlowny : public QMainWindow,
   TBlokadaHasel* blokadaHasel_ = nullptr;
   // The pages and their editors.
   std::unique_ptr<TStronyOkna> strony_;
+  TSynchronizacjaWOknie* synchronizacja_ = nullptr;
 };

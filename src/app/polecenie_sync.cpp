@@ -112,16 +112,6 @@ QByteArray CzytajHaslo(QIODevice* wejscie, QTextStream& bledy) {
   return linia;
 }
 
-// The collection of that name (its displayname or its path's last part).
-const synchro::TKolekcjaNaSerwerze* Wybierz(const std::vector<synchro::TKolekcjaNaSerwerze>& lista,
-                                            const QString& nazwa) {
-  for (const auto& k : lista)
-    if (k.nazwa.compare(nazwa, Qt::CaseInsensitive) == 0 ||
-        k.adres.path().section(QLatin1Char('/'), -2, -2).compare(nazwa, Qt::CaseInsensitive) == 0)
-      return &k;
-  return nullptr;
-}
-
 int Synchronizuj(TKontekstPolecenia& k) {
   if (!k.slowa.isEmpty()) return BladUzycia(k, ZlaWartosc(k.slowa.front()));
   if (Ma(k, QStringLiteral("--status"))) return StanSynchronizacji(k);
@@ -223,13 +213,8 @@ int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
   if (!Ma(k, QStringLiteral("--user")))
     return BladUzycia(k, Tekst("cli_sync_wymaga", "sync --setup needs the server's address and --user NAME."),
                       true);
-  QString tekst = Wartosc(k, QStringLiteral("--setup")).trimmed();
-  if (!tekst.contains(QStringLiteral("://"))) tekst.prepend(QStringLiteral("https://"));
-  const QUrl serwer(tekst, QUrl::StrictMode);
-  const QString schemat = serwer.scheme().toLower();
-  if (!serwer.isValid() || serwer.host().isEmpty() ||
-      (schemat != QLatin1String("https") && schemat != QLatin1String("http")) ||
-      !serwer.userInfo().isEmpty())
+  const QUrl serwer = synchro::AdresSerwera(Wartosc(k, QStringLiteral("--setup")));
+  if (!serwer.isValid())
     return BladUzycia(k, Tekst("cli_sync_zly_adres", "Not a server address: %s", Wartosc(k, QStringLiteral("--setup"))));
   const bool http = Ma(k, QStringLiteral("--insecure-http"));
   if (!synchro::AdresDozwolony(serwer, http))
@@ -280,7 +265,7 @@ int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
     const auto& lista = kalendarz ? konto.kalendarze : konto.ksiazki;
     const QString opcja = kalendarz ? QStringLiteral("--calendar") : QStringLiteral("--addressbook");
     const QString chciana = Ma(k, opcja) ? Wartosc(k, opcja) : Lokalizacje().Profil();
-    const synchro::TKolekcjaNaSerwerze* wybrana = Wybierz(lista, chciana);
+    const synchro::TKolekcjaNaSerwerze* wybrana = synchro::WybierzKolekcje(lista, chciana);
     if (!wybrana && !Ma(k, opcja) && !lista.empty()) wybrana = &lista.front();
     synchro::TKolekcjaNaSerwerze nowa;
     bool utworzona = false;

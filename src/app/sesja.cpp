@@ -95,6 +95,7 @@ void TSesja::userstart() {
 
 void TSesja::userkoniec() {
   if (Otwarta()) {
+    widok_.ZamykanieProfilu();
     // A file that cannot be written is reported and the others are still
     // written.
     ZapiszPrzypomnienia();

@@ -32,6 +32,9 @@ class IWidokSesji {
   virtual void ZapamietajOkno() = 0;
   // The list of profiles (menu) must be built again.
   virtual void OdswiezListeUzytkownikow() = 0;
+  // The open profile is about to close, before any of its files is
+  // written: work on its data that would come back later stops now.
+  virtual void ZamykanieProfilu() {}
 };
 
 class TSesja {

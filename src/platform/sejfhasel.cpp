@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,9 +43,51 @@ bool Wykonaj(QKeychain::Job& zadanie, int limitMs, QString* blad) {
   return true;
 }
 
+// Starts a job that deletes itself when done; `koniec` once, on `kontekst`'s
+// thread, with the job still there when it finished (null at the time limit).
+void UruchomPozniej(QKeychain::Job* zadanie, QObject* kontekst, int limitMs,
+                    std::function<void(QKeychain::Job* gotowe, const QString& blad)> koniec) {
+  zadanie->setAutoDelete(true);
+  zadanie->setInsecureFallback(false);
+  auto raz = std::make_shared<std::function<void(QKeychain::Job*, const QString&)>>(std::move(koniec));
+  QObject::connect(zadanie, &QKeychain::Job::finished, kontekst, [raz](QKeychain::Job* z) {
+    if (!*raz) return;
+    const auto k = std::move(*raz);
+    *raz = nullptr;
+    k(z, z->error() != QKeychain::NoError ? z->errorString() : QString());
+  });
+  QTimer::singleShot(limitMs, kontekst, [raz] {
+    if (!*raz) return;
+    const auto k = std::move(*raz);
+    *raz = nullptr;
+    k(nullptr, QStringLiteral("the secret store does not answer"));
+  });
+  zadanie->start();
+}
+
 ISejfHasel* gSejf = nullptr;
 
 }  // namespace
+
+void ISejfHasel::CzytajPozniej(const QString& klucz, QObject* kontekst, TPoOdczycie koniec) {
+  QTimer::singleShot(0, kontekst, [this, klucz, koniec = std::move(koniec)] {
+    QByteArray haslo;
+    QString blad;
+    const bool ok = Czytaj(klucz, haslo, &blad);
+    koniec(ok, haslo, blad);
+    haslo.fill('\0');
+  });
+}
+
+void ISejfHasel::ZapiszPozniej(const QString& klucz, const QByteArray& haslo, QObject* kontekst,
+                               TPoZapisie koniec) {
+  QTimer::singleShot(0, kontekst, [this, klucz, haslo = QByteArray(haslo), koniec = std::move(koniec)]() mutable {
+    QString blad;
+    const bool ok = Zapisz(klucz, haslo, &blad);
+    haslo.fill('\0');
+    if (koniec) koniec(ok, blad);
+  });
+}
 
 bool TSejfSystemowy::Zapisz(const QString& klucz, const QByteArray& haslo, QString* blad) {
   QKeychain::WritePasswordJob z(QString::fromLatin1(kUsluga));
@@ -64,6 +108,30 @@ bool TSejfSystemowy::Usun(const QString& klucz, QString* blad) {
   QKeychain::DeletePasswordJob z(QString::fromLatin1(kUsluga));
   z.setKey(klucz);
   return Wykonaj(z, limitMs_, blad);
+}
+
+void TSejfSystemowy::CzytajPozniej(const QString& klucz, QObject* kontekst, TPoOdczycie koniec) {
+  auto* z = new QKeychain::ReadPasswordJob(QString::fromLatin1(kUsluga));
+  z->setKey(klucz);
+  UruchomPozniej(z, kontekst, limitMs_,
+                 [koniec = std::move(koniec)](QKeychain::Job* gotowe, const QString& blad) {
+                   QByteArray haslo;
+                   if (gotowe && blad.isEmpty())
+                     haslo = static_cast<QKeychain::ReadPasswordJob*>(gotowe)->binaryData();
+                   koniec(gotowe && blad.isEmpty(), haslo, blad);
+                   haslo.fill('\0');
+                 });
+}
+
+void TSejfSystemowy::ZapiszPozniej(const QString& klucz, const QByteArray& haslo, QObject* kontekst,
+                                   TPoZapisie koniec) {
+  auto* z = new QKeychain::WritePasswordJob(QString::fromLatin1(kUsluga));
+  z->setKey(klucz);
+  z->setBinaryData(haslo);
+  UruchomPozniej(z, kontekst, limitMs_,
+                 [koniec = std::move(koniec)](QKeychain::Job* gotowe, const QString& blad) {
+                   if (koniec) koniec(gotowe && blad.isEmpty(), blad);
+                 });
 }
 
 ISejfHasel& SejfHasel() {

@@ -8,15 +8,30 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QObject;
+
 namespace platform {
 
 class ISejfHasel {
  public:
+  using TPoOdczycie = std::function<void(bool ok, const QByteArray& haslo, const QString& blad)>;
+  using TPoZapisie = std::function<void(bool ok, const QString& blad)>;
+
   virtual ~ISejfHasel() = default;
   // Each false with the reason in `blad` (no store, refused, not there).
   virtual bool Zapisz(const QString& klucz, const QByteArray& haslo, QString* blad) = 0;
   virtual bool Czytaj(const QString& klucz, QByteArray& haslo, QString* blad) = 0;
   virtual bool Usun(const QString& klucz, QString* blad) = 0;
+
+  // The same without waiting (the window's thread must not stop for the
+  // store, which may ask the user to unlock it): `koniec` comes later from
+  // the event loop of `kontekst`'s thread, and never once `kontekst` is
+  // gone. By default the forms above, run from the event loop.
+  virtual void CzytajPozniej(const QString& klucz, QObject* kontekst, TPoOdczycie koniec);
+  virtual void ZapiszPozniej(const QString& klucz, const QByteArray& haslo, QObject* kontekst,
+                             TPoZapisie koniec);
 };
 
 // QtKeychain, waited for in a local event loop (at most `limitMs`).
@@ -26,6 +41,9 @@ class TSejfSystemowy : public ISejfHasel {
   bool Zapisz(const QString& klucz, const QByteArray& haslo, QString* blad) override;
   bool Czytaj(const QString& klucz, QByteArray& haslo, QString* blad) override;
   bool Usun(const QString& klucz, QString* blad) override;
+  void CzytajPozniej(const QString& klucz, QObject* kontekst, TPoOdczycie koniec) override;
+  void ZapiszPozniej(const QString& klucz, const QByteArray& haslo, QObject* kontekst,
+                     TPoZapisie koniec) override;
 
  private:
   int limitMs_;

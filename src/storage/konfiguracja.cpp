@@ -256,18 +256,27 @@ namespace {
 QString PlikKonfiguracji() { return Lokalizacje().FolderGlowny() + QStringLiteral("mainconfig.xml"); }
 QString PlikUstawien() { return Lokalizacje().FolderUzytkownika() + QStringLiteral("userconfig.xml"); }
 
+std::function<void(const QString&)>& PoZapisieDanych() {
+  static std::function<void(const QString&)> poZapisie;
+  return poZapisie;
+}
 }  // namespace
+
+void UstawPoZapisieDanych(std::function<void(const QString& plik)> poZapisie) {
+  PoZapisieDanych() = std::move(poZapisie);
+}
 
 bool ZapiszPlikDanych(const QString& plik, const std::string& tresc) {
   try {
     const kopie::TPolitykaKopii polityka{Ustawienia().bak_files_count, Zegar().Dzis()};
     kopie::ZapiszBezpiecznie(
         plik, [&tresc](kopie::TZapis& z) { z.Pisz(tresc.data(), tresc.size()); }, &polityka);
-    return true;
   } catch (const std::exception& e) {
     BladZapisuPliku(QString::fromUtf8(e.what()));
     return false;
   }
+  if (PoZapisieDanych()) PoZapisieDanych()(plik);
+  return true;
 }
 
 bool ZapiszPlikEksportu(const QString& plik, const std::string& tresc) {

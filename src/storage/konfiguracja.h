@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ void PrzygotujSzablon();
 // backup count, the clock's date); a failure shows the write-error box and
 // leaves the file as it was. Returns whether the file was written.
 bool ZapiszPlikDanych(const QString& plik, const std::string& tresc);
+// Told of every data file ZapiszPlikDanych wrote (the window's sync follows
+// the local changes so); empty: nobody.
+void UstawPoZapisieDanych(std::function<void(const QString& plik)> poZapisie);
 
 // Exported files (iCalendar, vCard): written safely, readable by their
 // owner only, without a backup; imported files read whole, but only

@@ -258,6 +258,15 @@ class TKolekcjaHttp : public IKolekcjaDav {
 
 }  // namespace
 
+const TKolekcjaNaSerwerze* WybierzKolekcje(const std::vector<TKolekcjaNaSerwerze>& lista,
+                                           const QString& nazwa) {
+  for (const auto& k : lista)
+    if (k.nazwa.compare(nazwa, Qt::CaseInsensitive) == 0 ||
+        k.adres.path().section(QLatin1Char('/'), -2, -2).compare(nazwa, Qt::CaseInsensitive) == 0)
+      return &k;
+  return nullptr;
+}
+
 TStatus StatusOdpowiedzi(const TOdpowiedz& o) {
   TStatus s;
   s.http = o.status;

@@ -50,6 +50,11 @@ class TKlientDav {
   TPolaczenie& p_;
 };
 
+// The collection of that name (its displayname or its path's last part),
+// or null.
+const TKolekcjaNaSerwerze* WybierzKolekcje(const std::vector<TKolekcjaNaSerwerze>& lista,
+                                           const QString& nazwa);
+
 // The status of an answer: Ok for 2xx, the codes of TKod otherwise.
 TStatus StatusOdpowiedzi(const TOdpowiedz& o);
 

@@ -14,12 +14,18 @@
 //   (entries edited meanwhile are left for the next run), calls `zapisz`
 //   for the collections it changed and, when they were saved, keeps the
 //   sync state; then `koniec` with the result to show.
+//
+// The options window's part, each answer on the calling thread: the
+// account's calendars and address books (Odkryj, on a thread of its own),
+// the password (from the settings' password file or the desktop's secret
+// store, without waiting for the store) and the address rules.
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QUrl>
 
 #include <functional>
 #include <map>
@@ -28,6 +34,9 @@
 #include "model/przypomnienia.h"
 #include "model/rekordy.h"
 #include "sync/stan.h"
+#include "sync/ustawienia.h"
+
+class QObject;
 
 namespace synchro {
 
@@ -69,11 +78,55 @@ class ISynchronizacjaOkna {
   virtual bool Trwa() const = 0;
 };
 
+// One calendar or address book of the account, as the options list it.
+struct TKolekcjaKonta {
+  QString adres, nazwa;
+  bool nowa = false;  // made just now: the account had none of its kind
+};
+
+// What a search of the account found.
+struct TOdkrycieKonta {
+  bool ok = false;
+  QString blad;         // translated, when not ok
+  bool zleHaslo = false;  // the server refused the user or the password
+  QString odcisk;       // an untrusted certificate's SHA-256 fingerprint, to ask about
+  std::vector<TKolekcjaKonta> kalendarze, ksiazki;
+  // The ones to take when none was chosen: the profile's name, else the first.
+  int kalendarz = -1, ksiazka = -1;
+};
+
+// Work on a thread of its own: going, it stops the work and waits for the
+// thread (which a stopped request ends at once); no answer comes after.
+class IPracaWTle {
+ public:
+  virtual ~IPracaWTle() = default;
+};
+
 class IModulSynchronizacji {
  public:
+  using TPoOdczycieHasla = std::function<void(bool ok, const QByteArray& haslo, const QString& blad)>;
+  using TPoZapisieHasla = std::function<void(bool ok, const QString& blad)>;
+
   virtual ~IModulSynchronizacji() = default;
   virtual int Polecenie(TKontekstPolecenia& kontekst) = 0;
   virtual std::unique_ptr<ISynchronizacjaOkna> NowaSynchronizacjaOkna() = 0;
+
+  // Finds the account's calendars (those that take events) and address
+  // books with these settings; a kind the account has none of is made,
+  // named `nazwaNowych`, when that is given. `koniec` on the calling thread.
+  virtual std::unique_ptr<IPracaWTle> Odkryj(const TUstawieniaSynchronizacji& u,
+                                             const QByteArray& haslo, const QString& nazwaNowych,
+                                             std::function<void(const TOdkrycieKonta&)> koniec) = 0;
+  // The profile's sync password: from the settings' password file, else
+  // from the secret store; `koniec` later, never once `kontekst` is gone.
+  virtual void CzytajHaslo(const QString& profil, const TUstawieniaSynchronizacji& u,
+                           QObject* kontekst, TPoOdczycieHasla koniec) = 0;
+  // Into the secret store.
+  virtual void ZapiszHaslo(const QString& profil, const TUstawieniaSynchronizacji& u,
+                           const QByteArray& haslo, QObject* kontekst, TPoZapisieHasla koniec) = 0;
+  // The rules of sync/http.h.
+  virtual bool AdresLokalny(const QUrl& adres) = 0;
+  virtual bool TenSamSerwer(const QUrl& a, const QUrl& b) = 0;
 };
 
 // The module, loaded once (beside the program, else where it is installed);

@@ -125,6 +125,8 @@ TWynik Synchronizuj(TZadanie z, ITransport* transport, const std::atomic<bool>* 
   o.konflikty = w.liczniki.konflikty;
   o.pominiete = w.liczniki.pominiete;
   o.komunikat = w.Ok() ? w.uwagi.join(QStringLiteral("\n")) : OpisBledu(w.blad);
+  o.zleHaslo = w.blad.kod == TKod::Autoryzacja;
+  o.odcisk = w.blad.kod == TKod::Certyfikat ? w.blad.odcisk : QString();
   if (zapytan) *zapytan = polaczenie.Wyslanych();
   return w;
 }

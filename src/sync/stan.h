@@ -71,6 +71,10 @@ struct TOstatniWynik {
   bool ok = false;
   int wyslane = 0, pobrane = 0, doKosza = 0, usuniete = 0, konflikty = 0, pominiete = 0;
   QString komunikat;  // the error or the remarks, translated
+  // Of the run just ended only (not kept in the file): the server refused
+  // the password; the fingerprint of a certificate the user may accept.
+  bool zleHaslo = false;
+  QString odcisk;
 };
 
 struct TStan {

@@ -74,6 +74,18 @@ bool Czytaj(const std::string& tekst, TUstawieniaSynchronizacji& u, QString* bla
 
 }  // namespace ustawienia
 
+QUrl AdresSerwera(const QString& tekst) {
+  QString t = tekst.trimmed();
+  if (!t.contains(QStringLiteral("://"))) t.prepend(QStringLiteral("https://"));
+  const QUrl serwer(t, QUrl::StrictMode);
+  const QString schemat = serwer.scheme().toLower();
+  if (!serwer.isValid() || serwer.host().isEmpty() ||
+      (schemat != QLatin1String("https") && schemat != QLatin1String("http")) ||
+      !serwer.userInfo().isEmpty())
+    return {};
+  return serwer;
+}
+
 QString PlikUstawienSynchronizacji(const QString& folderProfilu) {
   return folderProfilu + QStringLiteral("sync.xml");
 }

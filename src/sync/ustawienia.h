@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <string>
 
@@ -44,6 +45,11 @@ namespace ustawienia {
 std::string Dokument(const TUstawieniaSynchronizacji& u);
 bool Czytaj(const std::string& tekst, TUstawieniaSynchronizacji& u, QString* blad);
 }  // namespace ustawienia
+
+// The server's address as a user typed it ("https://" put before an
+// address without a scheme); invalid when it is no http or https address
+// of a host, or names a user.
+QUrl AdresSerwera(const QString& tekst);
 
 QString PlikUstawienSynchronizacji(const QString& folderProfilu);
 // False (and `blad`) when the file exists but cannot be read; a missing

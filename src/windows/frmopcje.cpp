@@ -21,6 +21,7 @@
 #include <iterator>
 #include <utility>
 
+#include "controls/etykietawiersza.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/modalnie.h"
@@ -31,6 +32,7 @@
 #include "storage/konfiguracja.h"
 #include "storage/skarbiec.h"
 #include "windows/formhasloglowne.h"
+#include "windows/stronasynchronizacji.h"
 
 namespace {
 
@@ -159,6 +161,9 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   tabWyglad_->setObjectName(QStringLiteral("tabWyglad"));
   strony_->addTab(tabGlowne_, Fraza("Tab_Main"));
   strony_->addTab(tabWyglad_, Fraza("Tab_Look_and_feel"));
+  // The sync: a page of its own, with its own layout and values.
+  tabSynchronizacja_ = new TStronaSynchronizacji(profil);
+  strony_->addTab(tabSynchronizacja_, Fraza("Tab_Sync"));
 
   // Page 1: the installation, then the profile's files.
   btnJezyk_ = new QPushButton(tabGlowne_);
@@ -277,6 +282,10 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
       setTabOrder(poprzedni, w.kontrolka);
       poprzedni = w.kontrolka;
     }
+  for (QWidget* w : tabSynchronizacja_->Kolejnosc()) {
+    setTabOrder(poprzedni, w);
+    poprzedni = w;
+  }
   setTabOrder(poprzedni, btnZamknij_);
 
   // The pages are tall enough for all their rows and wide enough for every
@@ -362,18 +371,8 @@ bool TfrmOpcje::eventFilter(QObject* obiekt, QEvent* e) {
   if (e->type() == QEvent::Resize) {
     if (obiekt == tabGlowne_) UlozStrone(tabGlowne_, wierszeGlowne_);
     else if (obiekt == tabWyglad_) UlozStrone(tabWyglad_, wierszeWyglad_);
-  } else if (e->type() == QEvent::MouseButtonRelease) {
-    // A click on a label works as one on its control: a check box toggles,
-    // the others take the focus.
-    auto* etykieta = qobject_cast<QLabel*>(obiekt);
-    auto* m = static_cast<QMouseEvent*>(e);
-    if (etykieta && m->button() == Qt::LeftButton && etykieta->buddy() &&
-        etykieta->buddy()->isEnabled()) {
-      QWidget* kontrolka = etykieta->buddy();
-      kontrolka->setFocus(Qt::MouseFocusReason);
-      if (auto* pole = qobject_cast<QCheckBox*>(kontrolka)) pole->toggle();
-      return true;
-    }
+  } else if (KlikEtykietyWiersza(obiekt, e)) {
+    return true;
   }
   return QDialog::eventFilter(obiekt, e);
 }
@@ -465,6 +464,7 @@ void TfrmOpcje::btnZamknijClick() {
   // A colour left as it was keeps its stored form (a system colour stays one).
   if (shKolorRamki_->Kolor() != KolorZWindows(u.frames))
     u.frames = DoWindows(shKolorRamki_->Kolor());
+  tabSynchronizacja_->Zapisz();
   QDialog::accept();
 }
 

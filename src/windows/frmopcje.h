@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TStronaSynchronizacji;
 
 // A colour swatch (the frame colour): left click, Space or Enter asks for a
 // new colour.
@@ -80,6 +81,7 @@ class TfrmOpcje : public QDialog {
   QTabWidget* Strony() const { return strony_; }
   QWidget* tabGlowne() const { return tabGlowne_; }
   QWidget* tabWyglad() const { return tabWyglad_; }
+  TStronaSynchronizacji* tabSynchronizacja() const { return tabSynchronizacja_; }
   QPushButton* btnZamknij() const { return btnZamknij_; }
   QPushButton* btnJezyk() const { return btnJezyk_; }
   QSpinBox* speCzasPierwszPrz() const { return speCzasPierwszPrz_; }
@@ -131,6 +133,7 @@ class TfrmOpcje : public QDialog {
   QTabWidget* strony_ = nullptr;
   QWidget* tabGlowne_ = nullptr;
   QWidget* tabWyglad_ = nullptr;
+  TStronaSynchronizacji* tabSynchronizacja_ = nullptr;
   std::vector<TWiersz> wierszeGlowne_;
   std::vector<TWiersz> wierszeWyglad_;
   QPushButton* btnZamknij_ = nullptr;

@@ -324,7 +324,7 @@ TEST_F(FormGlownyTest, ActionsTakeTheirTextsAndMissingWindowsStayDisabled) {
     if (!a->isSeparator() && !a->isEnabled()) wylaczone << a->text();
   EXPECT_EQ(wylaczone, (QStringList{Fraza("Nowe_przypomnienie"), Fraza("remd_new_quick_reminder"),
                                     Fraza("Dodaj_notatk"), Fraza("Dodaj_haso"),
-                                    Fraza("remd_show_last")}));
+                                    Fraza("remd_show_last"), Fraza("Synchronizuj")}));
   okno.ZapiszWszystko();
 }
 

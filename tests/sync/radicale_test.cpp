@@ -35,6 +35,7 @@
 #include "storage/ksiazka.h"
 #include "storage/przypomnieniaxml.h"
 #include "support/radicale.h"
+#include "support/sejftestowy.h"
 #include "support/tymczasowy.h"
 #include "sync/mapowanie.h"
 #include "sync/modul.h"
@@ -57,26 +58,6 @@ class TBazy : public platform::IFolderyBazowe {
 
  private:
   QString f_;
-};
-
-// The desktop's secret store, in memory.
-class TSejfTestowy : public platform::ISejfHasel {
- public:
-  bool Zapisz(const QString& k, const QByteArray& h, QString*) override {
-    hasla[k] = h;
-    return true;
-  }
-  bool Czytaj(const QString& k, QByteArray& h, QString* blad) override {
-    const auto it = hasla.find(k);
-    if (it == hasla.end()) {
-      if (blad) *blad = QStringLiteral("no such entry");
-      return false;
-    }
-    h = it->second;
-    return true;
-  }
-  bool Usun(const QString& k, QString*) override { return hasla.erase(k) > 0; }
-  std::map<QString, QByteArray> hasla;
 };
 
 struct TWynik {
