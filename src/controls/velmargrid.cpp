@@ -1,6 +1,7 @@
 #include "controls/velmargrid.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +43,22 @@ class TKomorkaSiatki : public QTableWidgetItem {
 class TMalarzSiatki : public QStyledItemDelegate {
  public:
   explicit TMalarzSiatki(TVelmarGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  // A text cut in a one-line column shows whole in the tool tip.
+  bool helpEvent(QHelpEvent* e, QAbstractItemView* widok, const QStyleOptionViewItem& opcje,
+                 const QModelIndex& indeks) override {
+    if (e->type() == QEvent::ToolTip && grid_->ColumnOneLine(indeks.column()) &&
+        !indeks.data(Qt::ToolTipRole).isValid()) {
+      const int row = indeks.row() + 1;
+      if (grid_->CellTextCut(indeks.column(), row))
+        QToolTip::showText(e->globalPos(), grid_->Cell(indeks.column(), row), widok,
+                           opcje.rect);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    return QStyledItemDelegate::helpEvent(e, widok, opcje, indeks);
+  }
 
   void paint(QPainter* p, const QStyleOptionViewItem& opcje,
              const QModelIndex& indeks) const override {
@@ -169,6 +187,53 @@ void TVelmarGrid::SetColCount(int ile) {
   ile = std::max(0, ile);
   setColumnCount(ile);
   naglowek_.resize(std::size_t(ile));
+  jednaLinia_.resize(std::size_t(ile), false);
+}
+
+void TVelmarGrid::SetColumnOneLine(int col, bool jednaLinia) {
+  if (col < 0 || col >= ColCount()) return;
+  jednaLinia_.resize(std::size_t(ColCount()), false);
+  jednaLinia_[std::size_t(col)] = jednaLinia;
+  viewport()->update();
+}
+
+bool TVelmarGrid::ColumnOneLine(int col) const {
+  return col >= 0 && col < int(jednaLinia_.size()) && jednaLinia_[std::size_t(col)];
+}
+
+QRect TVelmarGrid::ProstokatTekstu(int col, int row, const QRect& komorka) const {
+  const TGridCellInfo c = CellInfo(col, row);
+  int przesuniecie = c.indent;
+  if (c.has_checkbox) przesuniecie += chkW_;
+  if (GridImages && GridImages->Jest(c.image) && c.image_halign == 3)
+    przesuniecie += GridImages->Szerokosc();
+  Qt::Alignment poziomo = Qt::AlignLeft;
+  if (row > 0)
+    if (const QTableWidgetItem* k = item(row - 1, col))
+      if (const auto a = Qt::Alignment(k->textAlignment()) & Qt::AlignHorizontal_Mask) poziomo = a;
+  const int margines = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  QRect r = komorka.adjusted(przesuniecie, 0, 0, 0);
+  if (poziomo & (Qt::AlignLeft | Qt::AlignLeading | Qt::AlignJustify))
+    r.adjust(margines, 0, 0, 0);
+  else if (poziomo & (Qt::AlignRight | Qt::AlignTrailing))
+    r.adjust(0, 0, -margines, 0);
+  return r;
+}
+
+bool TVelmarGrid::CellTextCut(int col, int row) const {
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return false;
+  const QString tekst = Cell(col, row);
+  if (tekst.isEmpty()) return false;
+  const QRect r = ProstokatTekstu(col, row, QRect(0, 0, ColWidth(col), std::max(1, RowHeight(row))));
+  // In the font the cell is painted with.
+  TGridFont czcionka{font(), palette().color(QPalette::Text)};
+  if (row == 0) {
+    czcionka.font = horizontalHeader()->font();
+  } else if (OnGetCellColor) {
+    QBrush pedzel;
+    OnGetCellColor(row, col, 0, pedzel, czcionka);
+  }
+  return QFontMetrics(czcionka.font).horizontalAdvance(tekst) > r.width();
 }
 
 void TVelmarGrid::SetRowCount(int ile) { setRowCount(std::max(1, ile) - 1); }
@@ -472,10 +537,6 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
   const bool naglowek = row == 0;
   const bool zObrazem = GridImages && GridImages->Jest(c.image);
 
-  int przesuniecie = c.indent;
-  if (c.has_checkbox) przesuniecie += chkW_;
-  if (zObrazem && c.image_halign == 3) przesuniecie += GridImages->Szerokosc();
-
   p.save();
   p.setClipRect(rect);
 
@@ -518,7 +579,8 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
   }
   if (naglowek && OnBeforeDrawCell) OnBeforeDrawCell(p, col, row, rect, stan);
 
-  // Text: word-wrapped, centred vertically, a small margin at its side.
+  // Text: word-wrapped (on one line, cut with "…", in the header and in a
+  // one-line column), centred vertically, a small margin at its side.
   const QString tekst = Cell(col, row);
   if (!tekst.isEmpty()) {
     Qt::Alignment poziomo = Qt::AlignLeft;
@@ -526,15 +588,14 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
       if (const QTableWidgetItem* k = item(row - 1, col))
         if (const auto a = Qt::Alignment(k->textAlignment()) & Qt::AlignHorizontal_Mask)
           poziomo = a;
-    const int margines = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    QRect r = rect.adjusted(przesuniecie, 0, 0, 0);
-    if (poziomo & (Qt::AlignLeft | Qt::AlignLeading | Qt::AlignJustify))
-      r.adjust(margines, 0, 0, 0);
-    else if (poziomo & (Qt::AlignRight | Qt::AlignTrailing))
-      r.adjust(0, 0, -margines, 0);
+    const QRect r = ProstokatTekstu(col, row, rect);
     p.setFont(czcionka.font);
     p.setPen(czcionka.color);
-    p.drawText(r, int(poziomo | Qt::AlignVCenter) | Qt::TextWordWrap, tekst);
+    if (naglowek || ColumnOneLine(col))
+      p.drawText(r, int(poziomo | Qt::AlignVCenter) | Qt::TextSingleLine,
+                 QFontMetrics(czcionka.font).elidedText(tekst, Qt::ElideRight, r.width()));
+    else
+      p.drawText(r, int(poziomo | Qt::AlignVCenter) | Qt::TextWordWrap, tekst);
   }
 
   int x = rect.left() + c.indent;

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ namespace {
 
 constexpr int kKolumny = 7;
 constexpr int kKolumnaNazwy = 4;
+constexpr int kKolumnaPowtarzania = 6;
 constexpr int kSzerokosciProjektu[kKolumny] = {38, 26, 26, 26, 253, 26, 157};
 constexpr int kWysokoscTulbara = 40;
 constexpr int kNiskiWiersz = 15;
@@ -81,8 +83,14 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   obrazy_ = ListaIkonPrzypgridMale();
   przypgrid_->GridImages = &obrazy_;
 
+  // Titles and repetitions on one line, cut with "…" (the whole text in
+  // the tool tip); the columns narrow to what the day's rows hold, and the
+  // title takes the room.
+  przypgrid_->SetColumnOneLine(kKolumnaNazwy, true);
+  przypgrid_->SetColumnOneLine(kKolumnaPowtarzania, true);
   szerokosci_ = std::make_unique<TSzerokosciKolumn>(*przypgrid_, SiatkaPrzypomnien,
                                                     SzerokosciProjektu(), kKolumnaNazwy);
+  szerokosci_->UstawWedlugTresci([this] { return PotrzebneSzerokosci(); });
 
   przypgrid_->OnGetCellColor = [this](int row, int col, TGridDrawState, QBrush& pedzel,
                                       TGridFont& czcionka) {
@@ -196,6 +204,7 @@ void TFormPrzypomnienia::odswiez() {
   zbudowany_ = true;
   biezacy_ = -1;
   WypelnijSiatke();
+  szerokosci_->Rozciagnij();
 
   const bool wlaczone = widok_.akcjeWlaczone;
   for (QAction* a : {edycja_, usun_, duplikuj_})
@@ -249,6 +258,27 @@ void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
     wysokosc += 2 * w.linie;
   }
   g.SetRowHeight(row, wysokosc);
+}
+
+std::vector<int> TFormPrzypomnienia::PotrzebneSzerokosci() const {
+  // -1: as remembered (the time and the title); 0: nothing in the column.
+  std::vector<int> potrzebne(kKolumny, -1);
+  bool obrazy[kKolumny] = {};
+  int powtarzanie = 0;
+  const QFontMetrics fm(przypgrid_->font());
+  for (const TWierszDnia& w : widok_.wiersze) {
+    obrazy[1] |= w.obrazPriorytetu >= 0;
+    obrazy[2] |= w.obrazIkony >= 0;
+    obrazy[3] |= w.obrazRodzaju >= 0;
+    obrazy[5] |= w.obrazTresci >= 0;
+    if (!w.powtarzanie.isEmpty())
+      powtarzanie = std::max(powtarzanie, fm.horizontalAdvance(w.powtarzanie));
+  }
+  for (int k : {1, 2, 3, 5}) potrzebne[std::size_t(k)] = obrazy[k] ? -1 : 0;
+  // The text with the grid's margins around it.
+  const int margines = 2 * (przypgrid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+  potrzebne[kKolumnaPowtarzania] = powtarzanie > 0 ? powtarzanie + margines : 0;
+  return potrzebne;
 }
 
 void TFormPrzypomnienia::ZnajdzBiezacyWiersz(bool odswiez) {
