@@ -260,6 +260,20 @@ void TVelmarGrid::SetCell(int col, int row, const QString& tekst) {
   KomorkaDoZapisu(col, row)->setText(tekst);
 }
 
+void TVelmarGrid::SetColumnHeader(int col, const QString& napis, const QString& opis) {
+  if (col < 0 || col >= ColCount()) return;
+  SetCell(col, 0, napis);
+  QTableWidgetItem* n = horizontalHeaderItem(col);
+  const QString nazwa = opis.isEmpty() ? napis : opis;
+  n->setData(Qt::AccessibleTextRole, nazwa);
+  n->setData(Qt::ToolTipRole, nazwa.isEmpty() ? QVariant() : QVariant(nazwa));
+}
+
+void TVelmarGrid::SetCellDescription(int col, int row, const QString& opis) {
+  if (col < 0 || col >= ColCount() || row < 1 || row >= RowCount()) return;
+  KomorkaDoZapisu(col, row)->setData(Qt::AccessibleTextRole, opis.isEmpty() ? QVariant() : QVariant(opis));
+}
+
 void TVelmarGrid::SetCellAlignment(int col, int row, Qt::Alignment wyrownanie) {
   if (col < 0 || col >= ColCount() || row < 1 || row >= RowCount()) return;
   KomorkaDoZapisu(col, row)->setTextAlignment(wyrownanie);

@@ -94,6 +94,13 @@ class TVelmarGrid : public QTableWidget {
   bool ColumnOneLine(int col) const;
   // Whether the cell's text is cut at the cell's present width.
   bool CellTextCut(int col, int row) const;
+  // A column's header: its caption (may be empty where the column is too
+  // narrow for one) and what the column holds, the name a screen reader
+  // reads and the header's tool tip (the caption when empty).
+  void SetColumnHeader(int col, const QString& napis, const QString& opis = {});
+  // What a data cell shows, for a screen reader: where it holds a picture
+  // only, its meaning.
+  void SetCellDescription(int col, int row, const QString& opis);
 
   int ColWidth(int col) const;
   void SetColWidth(int col, int szerokosc);

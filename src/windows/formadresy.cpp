@@ -15,6 +15,7 @@ TFormFolderow::TOpis OpisAdresow() {
   o.nazwaSiatki = "adresygrid";
   o.siatka = SiatkaAdresow;
   o.szerokosci = {297};
+  o.naglowki = {"kol_nazwa"};
   o.obrazy = &IkonyAdresy();
   o.akcje = {"ActionAdDodaj",    "ActionAdEdytuj",    "ActionAdUsun",
              "ActionAdGrpDodaj", "ActionAdGrpEdytuj", "ActionAdGrpUsun"};

@@ -238,6 +238,8 @@ void TFormFolderow::UstawPodpowiedz(QAction* a, const char* klucz) {
 }
 
 void TFormFolderow::odswiezwszystkieteksty() {
+  for (std::size_t k = 0; k < opis_.naglowki.size(); ++k)
+    grid_->SetColumnHeader(int(k), Fraza(opis_.naglowki[k]));
   for (int i = 0; i < LiczbaAkcji; ++i) UstawPodpowiedz(akcje_[i], opis_.napisy[i]);
   UstawPodpowiedz(actWGore_, "Move_folder_up");
   UstawPodpowiedz(actWDol_, "Move_folder_down");

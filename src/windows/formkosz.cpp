@@ -167,6 +167,8 @@ void TFormKosz::UstawKolorRamki(const QColor& kolor) {
 }
 
 void TFormKosz::odswiezwszystkieteksty() {
+  koszgrid_->SetColumnHeader(0, Fraza("kol_rodzaj"));
+  koszgrid_->SetColumnHeader(kKolumnaNazwy, Fraza("kol_nazwa"));
   actKPrzywroc_->setText(Fraza("Przywr_wybrany_element"));
   actKPrzywroc_->setToolTip(Fraza("Przywr_wybrany_element"));
   actWyrzucSmieci_->setText(Fraza("Oprnij_kosz"));

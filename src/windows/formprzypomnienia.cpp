@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QHeaderView>
 #include <QPainterPath>
 #include <QStyle>
 #include <QToolButton>
@@ -24,6 +25,7 @@
 #include "model/kolekcje.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
+#include "lang/frazy.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
 #include "windows/stronalisty.h"
@@ -87,6 +89,7 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   // the tool tip); the columns narrow to what the day's rows hold, and the
   // title takes the room.
   przypgrid_->SetColumnOneLine(kKolumnaNazwy, true);
+  UstawNaglowki();
   przypgrid_->SetColumnOneLine(kKolumnaPowtarzania, true);
   szerokosci_ = std::make_unique<TSzerokosciKolumn>(*przypgrid_, SiatkaPrzypomnien,
                                                     SzerokosciProjektu(), kKolumnaNazwy);
@@ -275,7 +278,12 @@ std::vector<int> TFormPrzypomnienia::PotrzebneSzerokosci() const {
       powtarzanie = std::max(powtarzanie, fm.horizontalAdvance(w.powtarzanie));
   }
   for (int k : {1, 2, 3, 5}) potrzebne[std::size_t(k)] = obrazy[k] ? -1 : 0;
-  // The text with the grid's margins around it.
+  // The text, and its caption above it, with the grid's margins around.
+  if (powtarzanie > 0) {
+    const QFontMetrics naglowek(przypgrid_->horizontalHeader()->font());
+    powtarzanie = std::max(powtarzanie,
+                           naglowek.horizontalAdvance(przypgrid_->Cell(kKolumnaPowtarzania, 0)));
+  }
   const int margines = 2 * (przypgrid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
   potrzebne[kKolumnaPowtarzania] = powtarzanie > 0 ? powtarzanie + margines : 0;
   return potrzebne;
@@ -318,7 +326,22 @@ int TFormPrzypomnienia::GodzinaWybranegoWiersza() const {
 
 void TFormPrzypomnienia::UstawTekstKolejki(const QString& tekst) { lbNastepne_->setText(tekst); }
 
+void TFormPrzypomnienia::UstawNaglowki() {
+  // Captions where the column is wide enough for one; every column named.
+  struct {
+    const char* napis;
+    const char* opis;
+  } const kolumny[kKolumny] = {{"kol_godz", "kol_godzina"}, {nullptr, "kol_waznosc"},
+                               {nullptr, "kol_ikona"},      {nullptr, "kol_rodzaj"},
+                               {"kol_tytul", nullptr},      {nullptr, "kol_tresc"},
+                               {"kol_powtarzanie", nullptr}};
+  for (int k = 0; k < kKolumny; ++k)
+    przypgrid_->SetColumnHeader(k, kolumny[k].napis ? Fraza(kolumny[k].napis) : QString(),
+                                kolumny[k].opis ? Fraza(kolumny[k].opis) : QString());
+}
+
 void TFormPrzypomnienia::odswiezwszystkieteksty() {
+  UstawNaglowki();
   // The row texts carry phrases (birthdays, repetitions).
   if (zbudowany_) odswiez();
   pntWybDzien_->update();

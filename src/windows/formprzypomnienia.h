@@ -82,6 +82,8 @@ class TFormPrzypomnienia : public QWidget {
   void PokazWiersz(int row, const TWierszDnia& w);
   void pntWybDzienPaint();
   void UstawAkcjeWiersza(int row);
+  // The grid's column headers in the current language.
+  void UstawNaglowki();
   // What each column's contents need on the shown day (for the widths).
   std::vector<int> PotrzebneSzerokosci() const;
   // The grid row of the reminder with that identity on the shown day, or -1.
