@@ -195,8 +195,7 @@ QColor TFormPrzypomnienie::KolorTla(uint8_t rodzaj, const TWygladOkienka& wyglad
 }
 
 QString TFormPrzypomnienie::TekstDaty(TDateTime t) {
-  return QString::number(dt::Dzien(t)) + QStringLiteral(". ") + FrazaNr("miesd_", dt::Miesiac(t)) +
-         QLatin1Char(' ') + QString::number(dt::Rok(t)) + Fraza("_r");
+  return DataDnia(dt::Dzien(t), dt::Miesiac(t), dt::Rok(t));
 }
 
 TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& dzis) {
@@ -211,8 +210,7 @@ TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& 
     const QString kto = QString::fromStdString(NazwaKontaktu(k));
     // The age reached on the day itself, also across the turn of the year;
     // none when the birth year is not known.
-    const QString lata =
-        k.birthday_no_year ? QString() : QString::number(stan.lata) + QLatin1Char('.');
+    const QString lata = k.birthday_no_year ? QString() : LiczbaPorzadkowa(stan.lata);
     if (stan.powod == TPowodPrzypomnienia::Dzis) {
       const QString maDzis = Fraza("_ma_dzi_");
       QString koniec = Fraza("_urodzinyn");
