@@ -27,6 +27,7 @@
 #include "controls/obrazy.h"
 #include "controls/rysujpozycje.h"
 #include "lang/frazy.h"
+#include "platform/zegar.h"
 #include "storage/konfiguracja.h"
 
 namespace {
@@ -176,10 +177,14 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   speIloscPlikowBak_ = Licznik(tabGlowne_, "speIloscPlikowBak", 1, 200);
   speAutoCzyszczenieCoIleDni_ = Licznik(tabGlowne_, "speAutoCzyszczenieCoIleDni", 1, 365);
 
-  // The system's formats, shown for reference only.
+  // The system's formats, shown for reference only: as the present date
+  // and time written in them.
   const QLocale lokalizacja = QLocale::system();
-  edFormatDaty_->setText(lokalizacja.dateFormat(QLocale::ShortFormat));
-  edFormatGodziny_->setText(lokalizacja.timeFormat(QLocale::ShortFormat));
+  const TDateTime teraz = Zegar().Teraz();
+  edFormatDaty_->setText(
+      lokalizacja.toString(dt::Data(teraz), lokalizacja.dateFormat(QLocale::ShortFormat)));
+  edFormatGodziny_->setText(lokalizacja.toString(dt::DoQDateTime(teraz).time(),
+                                                 lokalizacja.timeFormat(QLocale::ShortFormat)));
   edFormatDaty_->setEnabled(false);
   edFormatGodziny_->setEnabled(false);
 
