@@ -253,7 +253,10 @@ void TFormFolderow::odswiezwszystkieteksty() {
   btnFiltrCzysc_->setToolTip(Fraza("Clear_filter"));
 }
 
-void TFormFolderow::UstawKolorRamki(const QColor& kolor) { UstawTekstNaRamce(*lbSzukaj_, kolor); }
+void TFormFolderow::UstawKolorRamki(const QColor& kolor) {
+  UstawTekstNaRamce(*lbSzukaj_, kolor);
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
+}
 
 void TFormFolderow::UstawDostepnosc(bool profil) {
   profil_ = profil;

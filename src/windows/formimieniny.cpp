@@ -136,7 +136,10 @@ void TFormImieniny::UstawSortowanie(int tryb) {
   odswiezimieninygrid();
 }
 
-void TFormImieniny::UstawKolorRamki(const QColor& kolor) { UstawTekstNaRamce(*lbSzukaj_, kolor); }
+void TFormImieniny::UstawKolorRamki(const QColor& kolor) {
+  UstawTekstNaRamce(*lbSzukaj_, kolor);
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
+}
 
 void TFormImieniny::UstawDostepnosc(bool profil) {
   profil_ = profil;

@@ -158,6 +158,7 @@ void TFormKosz::odswiezkosz() {
 void TFormKosz::UstawKolorRamki(const QColor& kolor) {
   wyrzuc_->setPalette(panelTulbar_->palette());
   UstawTekstNaRamce(*wyrzuc_, kolor, QPalette::ButtonText);
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
   // Under white text the pointed-at button keeps a dark shade of the frame.
   if (KolorTekstuNaRamce(kolor) == QColor(Qt::white)) {
     QPalette p = wyrzuc_->palette();

@@ -324,6 +324,10 @@ int TFormPrzypomnienia::GodzinaWybranegoWiersza() const {
   return liczba && godzina >= 0 && godzina <= 23 ? godzina : -1;
 }
 
+void TFormPrzypomnienia::UstawKolorRamki(const QColor& kolor) {
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
+}
+
 void TFormPrzypomnienia::UstawTekstKolejki(const QString& tekst) { lbNastepne_->setText(tekst); }
 
 void TFormPrzypomnienia::UstawNaglowki() {

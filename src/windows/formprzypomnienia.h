@@ -14,6 +14,7 @@
 #include "reminders/widokdnia.h"
 
 class QAction;
+class QColor;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -44,6 +45,8 @@ class TFormPrzypomnienia : public QWidget {
   // The scheduler's next-alarm text (a label hidden in normal use).
   void UstawTekstKolejki(const QString& tekst);
   void odswiezwszystkieteksty();
+  // The tool bar lies on the frame: its pictures follow its colour.
+  void UstawKolorRamki(const QColor& kolor);
   TVelmarGrid* przypgrid() const;
   // The grid's design column widths.
   static std::vector<int32_t> SzerokosciProjektu();

@@ -134,6 +134,7 @@ void Zrzuty(TFormGlowny& okno) {
   }
   okno.Kalendarz().Przelicz();
   okno.PrzypomnieniaZmienione(false);
+  okno.OdswiezStronyElementow();
   okno.pokazramke(TFormGlowny::StronaPrzypomnien);
 
   for (const char* jezyk : {"Polski", "English"}) {
@@ -152,6 +153,7 @@ void Zrzuty(TFormGlowny& okno) {
     Przypomnienia().UsunWpis(Przypomnienia().LiczbaWpisow() - 1);
   okno.Kalendarz().Przelicz();
   okno.PrzypomnieniaZmienione(false);
+  okno.OdswiezStronyElementow();
   Ustawienia().main_buttons_type = 1;
   UstawRozmiar(okno, 1024, 700, 331);
   okno.UlozGuziki();
