@@ -300,6 +300,22 @@ void TFormGlowny::odswiezwszystkieteksty() {
   zasobnik_->UstawPodpowiedz(windowTitle());
 }
 
+bool TFormGlowny::ZastosujJezyk() {
+  // Qt's own buttons and dialogs, then every window of the program that
+  // exists: this one's rooms, the pages and editors, the profile window,
+  // the notification area's menu and hint, and the open pop-ups. A dialog
+  // open at the time (the options) takes its texts when the command
+  // returns to it.
+  ZaladujTlumaczeniaQt(ZaladowanyJezyk());
+  odswiezwszystkieteksty();
+  if (!sesja_.Otwarta())
+    UstawTytul(QString::fromLatin1(oprogramie::kTytulProgramu) + Fraza("_brak_uytkownika"));
+  odswiezdzisdatalabel();
+  odswiezkalendarz();
+  TFormPrzypomnienie::OdswiezTekstyWszystkich(listaOkienek_);
+  return true;
+}
+
 void TFormGlowny::odswiezlisteuzytkownikow() {
   QMenu* menu = akcje_.MenuUzytkownikow();
   menu->clear();

@@ -278,6 +278,7 @@ class TFormGlowny : public QMainWindow,
 
   // IOknoNarzedzi
   void KontaktyZaimportowane() override;
+  bool ZastosujJezyk() override;
 
   // IWidokOpcji
   void PrzeliczKalendarz() override;

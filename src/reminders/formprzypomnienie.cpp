@@ -354,13 +354,7 @@ TFormPrzypomnienie::TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien
     addAction(a);
   }
 
-  // Captions (FormCreate).
-  ok->setText(Fraza("OK"));
-  PrzypJeszczeRaz->setText(Fraza("Przypomnij_znowu"));
-  chUsunTeraz->setText(Fraza("Usun_teraz_przyp"));
-  lbZaMinut->setText(Fraza("minut"));
-  lbZaGodzin->setText(Fraza("godzin"));
-  lbZaDni->setText(Fraza("dni"));
+  UstawNapisy();
 
   setTabOrder(ok, btnRozwin);
   setTabOrder(btnRozwin, PrzypJeszczeRaz);
@@ -368,6 +362,38 @@ TFormPrzypomnienie::TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien
   setTabOrder(spZaDni, spZaGodzin);
   setTabOrder(spZaGodzin, spZaMinut);
   setTabOrder(spZaMinut, chUsunTeraz);
+}
+
+// Captions (FormCreate).
+void TFormPrzypomnienie::UstawNapisy() {
+  ok->setText(Fraza("OK"));
+  PrzypJeszczeRaz->setText(Fraza("Przypomnij_znowu"));
+  chUsunTeraz->setText(Fraza("Usun_teraz_przyp"));
+  lbZaMinut->setText(Fraza("minut"));
+  lbZaGodzin->setText(Fraza("godzin"));
+  lbZaDni->setText(Fraza("dni"));
+}
+
+void TFormPrzypomnienie::OdswiezTekstyWszystkich(TListaPrzypomnien& lista) {
+  for (int i = 0; i < lista.Ile(); ++i)
+    if (auto* o = dynamic_cast<TFormPrzypomnienie*>(lista[i].okno)) o->OdswiezTeksty();
+}
+
+void TFormPrzypomnienie::OdswiezTeksty() {
+  UstawNapisy();
+  if (!pokazane_ || zamyka_) return;
+  if (rodzaj_ == OkienkoPrzypomnienia) TekstyPrzypomnienia();
+  else TekstyKontaktow();
+  // The new texts may take other room: laid out again, the window as high
+  // as they need (an opening animation grows to it by itself).
+  UlozTresc();
+  if (animuje_) return;
+  if (rozwiniete_) {
+    pnlDol->move(0, wysokoscBazowa_);
+    resize(szerokosc_, wysokoscBazowa_ + pnlDol->height());
+  } else {
+    resize(szerokosc_, wysokoscBazowa_);
+  }
 }
 
 TFormPrzypomnienie::~TFormPrzypomnienie() {
@@ -505,7 +531,7 @@ void TFormPrzypomnienie::WypelnijPrzypomnienie() {
   nazwa->setText(p.anniversary_enabled ? tytul : QString::fromStdString(p.name));
   memTresc->setPlainText(DoWyswietlenia(tresc));
 
-  data->setText(TekstDaty(r));
+  TekstyPrzypomnienia();
   godzina->setText(p.special_occasion ? QString()
                                       : QString::number(dt::Godzina(r)) + QLatin1Char(':') +
                                             QStringLiteral("%1").arg(dt::Minuta(r), 2, 10,
@@ -516,31 +542,44 @@ void TFormPrzypomnienie::WypelnijPrzypomnienie() {
       QString::fromStdString(p.defaultStyle ? Ustawienia().sound : p.soundfile);
   if (jest && !dzwiek.isEmpty() && QFileInfo::exists(dzwiek)) dzwiek_.Odtworz(dzwiek);
 
-  setWindowTitle(Fraza("Przypomnienie_") + tytul);
   chUsunTeraz->setChecked(p.deleteaftershow && !testowy_);
   chUsunTeraz->setEnabled(!testowy_);
 }
 
+void TFormPrzypomnienie::TekstyPrzypomnienia() {
+  const TTabelaPrzypomnien& t = Przypomnienia();
+  const bool jest = t.Poprawny(indeks_);
+  const TPrzypomnienie& p = jest ? t[indeks_] : wpis_;
+  const TDateTime r = maMoment_ ? moment_ : p.fromdate;
+  const QString tytul = QString::fromStdString(jest ? t.NazwaZRocznica(indeks_, r) : p.name);
+  data->setText(TekstDaty(r));
+  setWindowTitle(Fraza("Przypomnienie_") + tytul);
+}
+
 void TFormPrzypomnienie::WypelnijKontakty() {
   const bool urodziny = rodzaj_ == OkienkoUrodzin;
-  const char* klucz = urodziny ? "Urodziny" : "Imieniny";
-  const TDateTime teraz = maMoment_ ? moment_ : Teraz();
 
   UstawKolor(KolorTla(rodzaj_, wyglad_));
   const TListaObrazow obrazy = ListaIkonPrzypomnienia();
   const QIcon obraz = obrazy.Ikona(urodziny ? kObrazUrodzin : kObrazImienin);
   static_cast<TObrazek*>(ikona)->UstawIkone(obraz);
   setWindowIcon(obraz);
+  godzina->clear();
+  TekstyKontaktow();
+  chUsunTeraz->setChecked(false);
+  chUsunTeraz->setEnabled(false);
+}
+
+void TFormPrzypomnienie::TekstyKontaktow() {
+  const bool urodziny = rodzaj_ == OkienkoUrodzin;
+  const char* klucz = urodziny ? "Urodziny" : "Imieniny";
+  const TDateTime teraz = maMoment_ ? moment_ : Teraz();
   setWindowTitle(Fraza(klucz));
   data->setText(TekstDaty(teraz));
-  godzina->clear();
-
   const TTrescKontaktow tresc = TrescKontaktow(rodzaj_, dt::Data(teraz));
   (urodziny ? maUrodziny_ : maImieniny_) = !tresc.nazwa.isEmpty() || !tresc.tresc.isEmpty();
   nazwa->setText(tresc.nazwa.isEmpty() ? Fraza(klucz) : DoWyswietlenia(tresc.nazwa));
   memTresc->setPlainText(DoWyswietlenia(tresc.tresc));
-  chUsunTeraz->setChecked(false);
-  chUsunTeraz->setEnabled(false);
 }
 
 // Places the controls at the window's width and works out the base height.

@@ -77,6 +77,10 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   // reminder again, so that the register never names another one by a
   // stale index.
   static void OdszukajWszystkie(TListaPrzypomnien& lista);
+  // A new language: every open pop-up of the register takes its texts
+  // (captions, the date, the birthday and name-day lines), laid out again.
+  static void OdswiezTekstyWszystkich(TListaPrzypomnien& lista);
+  void OdswiezTeksty();
 
   // --- The arithmetic of look, placement and animation -------------------
 
@@ -140,6 +144,12 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   void FormClose();
   void WypelnijPrzypomnienie();
   void WypelnijKontakty();
+  // The captions of the controls.
+  void UstawNapisy();
+  // The texts made of phrases: a reminder's date and window title; the
+  // contacts' lines, date and title.
+  void TekstyPrzypomnienia();
+  void TekstyKontaktow();
   void UstawKolor(const QColor& kolor);
   void UlozTresc();
   void UlozPanelDolny();

@@ -166,10 +166,10 @@ bool WczytajJezykPrzyStarcie(const QString& wybrany) {
   return false;
 }
 
-bool ZmienJezyk(QWidget* rodzic) {
+bool ZmienJezyk(QWidget* rodzic, const std::function<bool()>& zastosuj) {
   const std::string przed = KonfiguracjaGlowna().selected_language;
   if (!PokazWyborJezyka(rodzic)) return false;
-  if (KonfiguracjaGlowna().selected_language != przed)
+  if (KonfiguracjaGlowna().selected_language != przed && !(zastosuj && zastosuj()))
     Komunikat(komunikat::Informacja, Fraza("Zrestartuj"));
   return true;
 }
