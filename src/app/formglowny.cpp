@@ -313,6 +313,7 @@ bool TFormGlowny::ZastosujJezyk() {
   odswiezdzisdatalabel();
   odswiezkalendarz();
   TFormPrzypomnienie::OdswiezTekstyWszystkich(listaOkienek_);
+  TekstKolejki(harmonogram_->TekstKolejki());
   return true;
 }
 

@@ -102,6 +102,11 @@ void UstawFolderJezykow(const QString& folder) {
 
 QString FolderJezykow() { return folderJezykow(); }
 
+QString FrazaLub(std::string_view klucz, const QString& zapas) {
+  const QString tekst = Fraza(klucz);
+  return tekst.isEmpty() ? zapas : tekst;
+}
+
 QString FrazaNr(std::string_view prefiks, int nr) {
   char klucz[64];
   const int n = std::snprintf(klucz, sizeof klucz, "%.*s%02d", int(prefiks.size()), prefiks.data(), nr);

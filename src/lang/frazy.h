@@ -30,6 +30,9 @@ class TPhraseList {
 TPhraseList& Frazy();
 // Shorthand for Frazy().Fraza(klucz).
 QString Fraza(std::string_view klucz);
+// The phrase, or `zapas` where the table has none (no language loaded yet,
+// or a language file without the key).
+QString FrazaLub(std::string_view klucz, const QString& zapas);
 // The phrase of a numbered key: `prefiks` followed by the number as two
 // digits ("miesd_" and 1 give "miesd_01").
 QString FrazaNr(std::string_view prefiks, int nr);

@@ -250,7 +250,10 @@ void TFormFolderow::odswiezwszystkieteksty() {
   UstawPodpowiedz(actSzukaj_, "Szukaj");
   lbSzukaj_->setText(Fraza("Szukaj"));
   btnFiltruj_->setToolTip(Fraza("Szukaj"));
+  btnFiltruj_->setAccessibleName(Fraza("Szukaj"));
   btnFiltrCzysc_->setToolTip(Fraza("Clear_filter"));
+  btnFiltrCzysc_->setAccessibleName(Fraza("Clear_filter"));
+  grid_->setAccessibleName(Fraza(opis_.nazwaListy));
 }
 
 void TFormFolderow::UstawKolorRamki(const QColor& kolor) {

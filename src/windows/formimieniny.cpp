@@ -164,6 +164,8 @@ void TFormImieniny::odswiezwszystkieteksty() {
   }
   lbSzukaj_->setText(Fraza("Szukaj"));
   szukguz_->setToolTip(Fraza("Szukaj"));
+  szukguz_->setAccessibleName(Fraza("Szukaj"));
+  imiegrid_->setAccessibleName(Fraza("Baza_imienin"));
   UstawNaglowki(Sortowanie());
   // The day texts carry the month names.
   if (pokazany_ >= 0) odswiezimieninygrid();

@@ -43,7 +43,11 @@ TFormJezyk::TFormJezyk(QWidget* parent) : QDialog(parent) {
 
   ok_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), QStringLiteral("OK"), "ok", true);
   anuluj_ = GuzikDialogu(this, IkonyGuziki().Ikona(1), QString(), "anuluj");
-  anuluj_->setToolTip(Fraza("Anuluj"));
+  // Named even on a first start, before any language is loaded.
+  const QString anuluj = FrazaLub("Anuluj", QStringLiteral("Cancel"));
+  anuluj_->setToolTip(anuluj);
+  anuluj_->setAccessibleName(anuluj);
+  jezyki_->setAccessibleName(FrazaLub("Zmien_jezyk", QStringLiteral("Language")));
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch(1);

@@ -168,6 +168,7 @@ void TFormKosz::UstawKolorRamki(const QColor& kolor) {
 }
 
 void TFormKosz::odswiezwszystkieteksty() {
+  koszgrid_->setAccessibleName(Fraza("Kosz"));
   koszgrid_->SetColumnHeader(0, Fraza("kol_rodzaj"));
   koszgrid_->SetColumnHeader(kKolumnaNazwy, Fraza("kol_nazwa"));
   actKPrzywroc_->setText(Fraza("Przywr_wybrany_element"));

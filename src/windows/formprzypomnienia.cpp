@@ -28,6 +28,7 @@
 #include "lang/frazy.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
+#include "windows/formwyborikony.h"
 #include "windows/stronalisty.h"
 #include "windows/szerokoscikolumn.h"
 
@@ -251,6 +252,16 @@ void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
       {1, w.obrazPriorytetu}, {2, w.obrazIkony}, {3, w.obrazRodzaju}, {5, w.obrazTresci}};
   for (const auto& [kolumna, obraz] : obrazy)
     if (obraz >= 0) g.SetCellImage(kolumna, row, obraz, 1, 1);
+  // The pictures in words, for a screen reader.
+  static constexpr const char* kWaznosci[5] = {"Bardzo_niska", "Niska", "Normalna", "Wysoka",
+                                               "Bardzo_wysoka"};
+  if (w.obrazPriorytetu >= 0)
+    g.SetCellDescription(1, row, Fraza(kWaznosci[std::clamp(w.priorytet, 0, 4)]));
+  if (w.obrazIkony >= 0) g.SetCellDescription(2, row, OpisIkony(w.obrazIkony - kPierwszaMalaIkona));
+  if (w.obrazRodzaju >= 0)
+    g.SetCellDescription(3, row, Fraza(w.obrazRodzaju > kPierwszaMalaIkona ? "Przypomnienie_z_alarmem"
+                                                                          : "Zwyka_notka_bez_alarmu"));
+  if (w.obrazTresci >= 0) g.SetCellDescription(5, row, Fraza("kol_tresc"));
   g.SetCell(4, row, w.nazwa);
   g.SetCell(6, row, w.powtarzanie);
 
@@ -331,6 +342,7 @@ void TFormPrzypomnienia::UstawKolorRamki(const QColor& kolor) {
 void TFormPrzypomnienia::UstawTekstKolejki(const QString& tekst) { lbNastepne_->setText(tekst); }
 
 void TFormPrzypomnienia::UstawNaglowki() {
+  przypgrid_->setAccessibleName(Fraza("Przypomnienia"));
   // Captions where the column is wide enough for one; every column named.
   struct {
     const char* napis;
