@@ -528,3 +528,28 @@ TEST_F(FormGlownyTest, PageButtonsShareOneCaptionSizeAndNoneIsCut) {
   WczytajJezyk(QStringLiteral("Polski"));
   okno.ZapiszWszystko();
 }
+
+// The first start's chooser owns a dialog (which makes the window's native
+// window early): the window is still placed as one not made yet, whose
+// place then counts its frame, so that it does not move when the first
+// profile opens and its place is applied again.
+TEST_F(FormGlownyTest, AWindowNeverShownIsPlacedFrameIncludedOnce) {
+  TFormGlowny::UstawWyborJezyka([](QWidget* rodzic) {
+    if (rodzic) rodzic->winId();
+    KonfiguracjaGlowna().selected_language = "Polski";
+    KonfiguracjaGlowna().show_language_selection = false;
+    return true;
+  });
+  TFormGlowny okno(true);
+  okno.start();
+  EXPECT_FALSE(okno.testAttribute(Qt::WA_WState_Created));
+  EXPECT_EQ(okno.pos(), QPoint(Ustawienia().left, Ustawienia().top));
+  EXPECT_EQ(okno.size(), QSize(Ustawienia().right - Ustawienia().left,
+                               Ustawienia().bottom - Ustawienia().top));
+  // Shown, it is placed again as it is: a window whose frame is known
+  // keeps its native window.
+  okno.ActionPokazExecute();
+  okno.ZastosujUstawieniaOkna();
+  EXPECT_TRUE(okno.testAttribute(Qt::WA_WState_Created));
+  okno.ZapiszWszystko();
+}
