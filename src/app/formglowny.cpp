@@ -351,6 +351,23 @@ void TFormGlowny::odswiezwszystkieteksty() {
   zasobnik_->UstawPodpowiedz(windowTitle());
 }
 
+bool TFormGlowny::ZastosujJezyk() {
+  // Qt's own buttons and dialogs, then every window of the program that
+  // exists: this one's rooms, the pages and editors, the profile window,
+  // the notification area's menu and hint, and the open pop-ups. A dialog
+  // open at the time (the options) takes its texts when the command
+  // returns to it.
+  ZaladujTlumaczeniaQt(ZaladowanyJezyk());
+  odswiezwszystkieteksty();
+  if (!sesja_.Otwarta())
+    UstawTytul(QString::fromLatin1(oprogramie::kTytulProgramu) + Fraza("_brak_uytkownika"));
+  odswiezdzisdatalabel();
+  odswiezkalendarz();
+  TFormPrzypomnienie::OdswiezTekstyWszystkich(listaOkienek_);
+  TekstKolejki(harmonogram_->TekstKolejki());
+  return true;
+}
+
 void TFormGlowny::odswiezlisteuzytkownikow() {
   QMenu* menu = akcje_.MenuUzytkownikow();
   menu->clear();
@@ -427,6 +444,12 @@ void TFormGlowny::ZastosujUstawieniaOkna() {
   zasobnik_->UstawZmaksymalizowane(u.maximized);
   const QSize rozmiar(u.right - u.left, u.bottom - u.top);
   if (rozmiar.width() >= minimumWidth() && rozmiar.height() >= minimumHeight()) {
+    // A window never shown has no frame yet: one made already (a dialog of
+    // the first start had it as its owner) would be placed by its inside
+    // and jump by its title bar's height when the profile's place is
+    // applied again. Without its native window the place counts the frame
+    // from the first showing on.
+    if (!pokazany_ && testAttribute(Qt::WA_WState_Created)) destroy();
     resize(rozmiar);
     // Only onto a screen that exists now.
     if (QGuiApplication::screenAt(QPoint(u.left + 20, u.top + 20))) move(u.left, u.top);
@@ -744,6 +767,7 @@ void TFormGlowny::changeEvent(QEvent* e) {
 
 void TFormGlowny::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
+  pokazany_ = true;
   odswiezzegar();
   dzisiaj_->Uruchom();
   if (!uklad_->ZaslonaWidoczna() && GuzikStrony(1)->isEnabled()) GuzikStrony(1)->setFocus();

@@ -303,6 +303,7 @@ class TFormGlowny : public QMainWindow,
 
   // IOknoNarzedzi
   void KontaktyZaimportowane() override;
+  bool ZastosujJezyk() override;
 
   // IWidokOpcji
   void PrzeliczKalendarz() override;
@@ -338,6 +339,7 @@ class TFormGlowny : public QMainWindow,
   TKalendarz kalendarz_;
   bool uruchomiony_ = false;
   bool zakonczony_ = false;
+  bool pokazany_ = false;  // shown at least once: its frame is known
   int biezacaStrona_ = StronaPrzypomnien;
   QDate dzienKalendarza_;  // today as the calendar last knew it (for midnight)
 

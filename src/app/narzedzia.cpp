@@ -144,7 +144,7 @@ void TNarzedzia::DodajSwieta() {
 }
 
 void TNarzedzia::ZmienJezyk() {
-  if (!::ZmienJezyk(&okno_)) {
+  if (!::ZmienJezyk(&okno_, [this] { return gospodarzNarzedzi_.ZastosujJezyk(); })) {
     gospodarzNarzedzi_.ZapiszWszystko();
     QApplication::quit();
   }

@@ -21,6 +21,9 @@ class IOknoNarzedzi {
   virtual void KontaktyZaimportowane() = 0;
   // Saves everything without asking (before the program ends).
   virtual void ZapiszWszystko() = 0;
+  // A new language was loaded: every open window takes its texts. False
+  // when some window could not (a restart is then asked for).
+  virtual bool ZastosujJezyk() = 0;
 };
 
 class TNarzedzia {

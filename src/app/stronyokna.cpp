@@ -120,6 +120,7 @@ void TStronyOkna::OdswiezElementy() {
 void TStronyOkna::UstawKolorRamki(const QColor& kolor) {
   for (TFormFolderow* strona : StronyFolderow()) strona->UstawKolorRamki(kolor);
   if (auto* strona = imieniny_.Utworzone()) strona->UstawKolorRamki(kolor);
+  przypomnienia_->UstawKolorRamki(kolor);
   kosz_->UstawKolorRamki(kolor);
   rok_->UstawKolorRamki(kolor);
 }

@@ -290,6 +290,18 @@ void TUkladOkna::UlozGuziki() {
     for (int i = 0; i < 5; ++i) guziki_[std::size_t(i)]->UstawObraz(&lista, i);
     guziki_[5]->UstawObraz(&lista, 5 + stanKosza_);
   }
+  DopasujNapisy();
+}
+
+void TUkladOkna::DopasujNapisy() {
+  // One size for every caption: the buttons are alike, so the first one's
+  // text area stands for all of them.
+  QStringList napisy;
+  for (const TGuzikStrony* g : guziki_) napisy << g->text();
+  const int rozmiar =
+      RozmiarNapisow(guziki_[0]->font(), napisy, guziki_[0]->MiejsceNapisu(),
+                     TGuzikStrony::kCzcionka, TGuzikStrony::kNajmniejszaCzcionka);
+  for (TGuzikStrony* g : guziki_) g->UstawRozmiarNapisu(rozmiar);
 }
 
 void TUkladOkna::UstawStanKosza(int stan) {
@@ -337,6 +349,7 @@ void TUkladOkna::OdswiezTeksty() {
     guziki_[std::size_t(i)]->setToolTip(Fraza(kNapisyStron[i]));
     liczniki_[std::size_t(i)]->setToolTip(Fraza(kPodpowiedziLicznikow[i]));
   }
+  DopasujNapisy();
   panelKalendarza_->OdswiezTeksty();
 }
 

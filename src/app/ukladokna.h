@@ -113,6 +113,8 @@ class TUkladOkna : public QWidget {
 
  private:
   void RysujTlo(QPainter& p, const QWidget& panel, int przesuniecie) const;
+  // The page buttons' captions in the one size that fits them all.
+  void DopasujNapisy();
 
   bool wysokiNaglowek_ = true;  // the reminder list is the first page shown
   int stanKosza_ = 0;

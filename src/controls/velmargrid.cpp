@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +45,22 @@ class TKomorkaSiatki : public QTableWidgetItem {
 class TMalarzSiatki : public QStyledItemDelegate {
  public:
   explicit TMalarzSiatki(TVelmarGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  // A text cut in a one-line column shows whole in the tool tip.
+  bool helpEvent(QHelpEvent* e, QAbstractItemView* widok, const QStyleOptionViewItem& opcje,
+                 const QModelIndex& indeks) override {
+    if (e->type() == QEvent::ToolTip && grid_->ColumnOneLine(indeks.column()) &&
+        !indeks.data(Qt::ToolTipRole).isValid()) {
+      const int row = indeks.row() + 1;
+      if (grid_->CellTextCut(indeks.column(), row))
+        QToolTip::showText(e->globalPos(), grid_->Cell(indeks.column(), row), widok,
+                           opcje.rect);
+      else
+        QToolTip::hideText();
+      return true;
+    }
+    return QStyledItemDelegate::helpEvent(e, widok, opcje, indeks);
+  }
 
   void paint(QPainter* p, const QStyleOptionViewItem& opcje,
              const QModelIndex& indeks) const override {
@@ -171,6 +189,53 @@ void TVelmarGrid::SetColCount(int ile) {
   ile = std::max(0, ile);
   setColumnCount(ile);
   naglowek_.resize(std::size_t(ile));
+  jednaLinia_.resize(std::size_t(ile), false);
+}
+
+void TVelmarGrid::SetColumnOneLine(int col, bool jednaLinia) {
+  if (col < 0 || col >= ColCount()) return;
+  jednaLinia_.resize(std::size_t(ColCount()), false);
+  jednaLinia_[std::size_t(col)] = jednaLinia;
+  viewport()->update();
+}
+
+bool TVelmarGrid::ColumnOneLine(int col) const {
+  return col >= 0 && col < int(jednaLinia_.size()) && jednaLinia_[std::size_t(col)];
+}
+
+QRect TVelmarGrid::ProstokatTekstu(int col, int row, const QRect& komorka) const {
+  const TGridCellInfo c = CellInfo(col, row);
+  int przesuniecie = c.indent;
+  if (c.has_checkbox) przesuniecie += chkW_;
+  if (GridImages && GridImages->Jest(c.image) && c.image_halign == 3)
+    przesuniecie += GridImages->Szerokosc();
+  Qt::Alignment poziomo = Qt::AlignLeft;
+  if (row > 0)
+    if (const QTableWidgetItem* k = item(row - 1, col))
+      if (const auto a = Qt::Alignment(k->textAlignment()) & Qt::AlignHorizontal_Mask) poziomo = a;
+  const int margines = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  QRect r = komorka.adjusted(przesuniecie, 0, 0, 0);
+  if (poziomo & (Qt::AlignLeft | Qt::AlignLeading | Qt::AlignJustify))
+    r.adjust(margines, 0, 0, 0);
+  else if (poziomo & (Qt::AlignRight | Qt::AlignTrailing))
+    r.adjust(0, 0, -margines, 0);
+  return r;
+}
+
+bool TVelmarGrid::CellTextCut(int col, int row) const {
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return false;
+  const QString tekst = Cell(col, row);
+  if (tekst.isEmpty()) return false;
+  const QRect r = ProstokatTekstu(col, row, QRect(0, 0, ColWidth(col), std::max(1, RowHeight(row))));
+  // In the font the cell is painted with.
+  TGridFont czcionka{font(), palette().color(QPalette::Text)};
+  if (row == 0) {
+    czcionka.font = horizontalHeader()->font();
+  } else if (OnGetCellColor) {
+    QBrush pedzel;
+    OnGetCellColor(row, col, 0, pedzel, czcionka);
+  }
+  return QFontMetrics(czcionka.font).horizontalAdvance(tekst) > r.width();
 }
 
 void TVelmarGrid::SetRowCount(int ile) { setRowCount(std::max(1, ile) - 1); }
@@ -195,6 +260,20 @@ void TVelmarGrid::SetCell(int col, int row, const QString& tekst) {
     return;
   }
   KomorkaDoZapisu(col, row)->setText(tekst);
+}
+
+void TVelmarGrid::SetColumnHeader(int col, const QString& napis, const QString& opis) {
+  if (col < 0 || col >= ColCount()) return;
+  SetCell(col, 0, napis);
+  QTableWidgetItem* n = horizontalHeaderItem(col);
+  const QString nazwa = opis.isEmpty() ? napis : opis;
+  n->setData(Qt::AccessibleTextRole, nazwa);
+  n->setData(Qt::ToolTipRole, nazwa.isEmpty() ? QVariant() : QVariant(nazwa));
+}
+
+void TVelmarGrid::SetCellDescription(int col, int row, const QString& opis) {
+  if (col < 0 || col >= ColCount() || row < 1 || row >= RowCount()) return;
+  KomorkaDoZapisu(col, row)->setData(Qt::AccessibleTextRole, opis.isEmpty() ? QVariant() : QVariant(opis));
 }
 
 void TVelmarGrid::SetCellAlignment(int col, int row, Qt::Alignment wyrownanie) {
@@ -474,10 +553,6 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
   const bool naglowek = row == 0;
   const bool zObrazem = GridImages && GridImages->Jest(c.image);
 
-  int przesuniecie = c.indent;
-  if (c.has_checkbox) przesuniecie += chkW_;
-  if (zObrazem && c.image_halign == 3) przesuniecie += GridImages->Szerokosc();
-
   p.save();
   p.setClipRect(rect);
 
@@ -520,7 +595,8 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
   }
   if (naglowek && OnBeforeDrawCell) OnBeforeDrawCell(p, col, row, rect, stan);
 
-  // Text: word-wrapped, centred vertically, a small margin at its side.
+  // Text: word-wrapped (on one line, cut with "…", in the header and in a
+  // one-line column), centred vertically, a small margin at its side.
   const QString tekst = Cell(col, row);
   if (!tekst.isEmpty()) {
     Qt::Alignment poziomo = Qt::AlignLeft;
@@ -528,21 +604,19 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
       if (const QTableWidgetItem* k = item(row - 1, col))
         if (const auto a = Qt::Alignment(k->textAlignment()) & Qt::AlignHorizontal_Mask)
           poziomo = a;
-    const int margines = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    QRect r = rect.adjusted(przesuniecie, 0, 0, 0);
-    if (poziomo & (Qt::AlignLeft | Qt::AlignLeading | Qt::AlignJustify))
-      r.adjust(margines, 0, 0, 0);
-    else if (poziomo & (Qt::AlignRight | Qt::AlignTrailing))
-      r.adjust(0, 0, -margines, 0);
+    const QRect r = ProstokatTekstu(col, row, rect);
     p.setFont(czcionka.font);
     p.setPen(czcionka.color);
     const int wyrownanie = int(poziomo | Qt::AlignVCenter);
-    // A text that does not fit the cell even wrapped ends in "…" on one
-    // line rather than in a line cut through the middle.
     const QFontMetrics fm(czcionka.font);
-    if (fm.boundingRect(r, wyrownanie | Qt::TextWordWrap, tekst).height() > r.height())
-      p.drawText(r, wyrownanie, fm.elidedText(QString(tekst).replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                                              Qt::ElideRight, r.width()));
+    // Headers and one-line columns end in "…" on their one line; a text
+    // that does not fit even wrapped does so too, rather than end in a line
+    // cut through the middle.
+    if (naglowek || ColumnOneLine(col) ||
+        fm.boundingRect(r, wyrownanie | Qt::TextWordWrap, tekst).height() > r.height())
+      p.drawText(r, wyrownanie | Qt::TextSingleLine,
+                 fm.elidedText(QString(tekst).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                               Qt::ElideRight, r.width()));
     else
       p.drawText(r, wyrownanie | Qt::TextWordWrap, tekst);
   }

@@ -87,6 +87,20 @@ class TVelmarGrid : public QTableWidget {
   void SetCell(int col, int row, const QString& tekst);
   // Horizontal placement of a cell's text (left by default).
   void SetCellAlignment(int col, int row, Qt::Alignment wyrownanie);
+  // The data cells of a one-line column show their text on one line, cut
+  // with "…" where it does not fit; the full text is then the cell's tool
+  // tip. The header row is always one line.
+  void SetColumnOneLine(int col, bool jednaLinia);
+  bool ColumnOneLine(int col) const;
+  // Whether the cell's text is cut at the cell's present width.
+  bool CellTextCut(int col, int row) const;
+  // A column's header: its caption (may be empty where the column is too
+  // narrow for one) and what the column holds, the name a screen reader
+  // reads and the header's tool tip (the caption when empty).
+  void SetColumnHeader(int col, const QString& napis, const QString& opis = {});
+  // What a data cell shows, for a screen reader: where it holds a picture
+  // only, its meaning.
+  void SetCellDescription(int col, int row, const QString& opis);
 
   int ColWidth(int col) const;
   void SetColWidth(int col, int szerokosc);
@@ -242,6 +256,9 @@ class TVelmarGrid : public QTableWidget {
   int wysokoscNaglowka_ = -1;  // -1: the style's own
   std::vector<TGridCellInfo> naglowek_;  // extras of the header cells
   bool ustawiamKolumny_ = false;
+  std::vector<bool> jednaLinia_;  // by column
+  // Where the cell's text goes inside its rectangle.
+  QRect ProstokatTekstu(int col, int row, const QRect& komorka) const;
   Przeciaganie przeciaganie_ = Przeciaganie::Brak;
   int progPrzeciagania_ = 0;
   QPoint poczatekPrzeciagania_;

@@ -8,6 +8,8 @@
 #include "platform/zasoby.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <stdexcept>
 
 QString TPhraseList::Fraza(std::string_view klucz) const {
@@ -100,6 +102,11 @@ void UstawFolderJezykow(const QString& folder) {
 
 QString FolderJezykow() { return folderJezykow(); }
 
+QString FrazaLub(std::string_view klucz, const QString& zapas) {
+  const QString tekst = Fraza(klucz);
+  return tekst.isEmpty() ? zapas : tekst;
+}
+
 QString FrazaNr(std::string_view prefiks, int nr) {
   char klucz[64];
   const int n = std::snprintf(klucz, sizeof klucz, "%.*s%02d", int(prefiks.size()), prefiks.data(), nr);
@@ -114,6 +121,29 @@ QString WstawWartosci(QString tekst, std::initializer_list<QString> wartosci) {
     tekst.replace(i, 2, w);
     od = i + w.size();
   }
+  return tekst;
+}
+
+QString LiczbaPorzadkowa(int n) {
+  const int reszta = std::abs(n) % 100;
+  const std::string dwie = "porzadkowa_" + std::to_string(reszta / 10) + std::to_string(reszta % 10);
+  const std::string jedna = "porzadkowa_" + std::to_string(reszta % 10);
+  const TPhraseList& frazy = Frazy();
+  for (const std::string& klucz : {dwie, jedna, std::string("porzadkowa")})
+    if (frazy.Ma(klucz)) return WstawWartosci(frazy.Fraza(klucz), {QString::number(n)});
+  return QString::number(n) + QLatin1Char('.');
+}
+
+QString DataDnia(int dzien, int miesiac) {
+  QString wzor = Fraza("data_dzien_miesiac");
+  if (wzor.isEmpty()) wzor = QStringLiteral("%s. %s");
+  return WstawWartosci(wzor, {QString::number(dzien), FrazaNr("miesd_", miesiac)});
+}
+
+QString DataDnia(int dzien, int miesiac, int rok) {
+  // A language whose year needs no word after it gives "_r" as a space.
+  QString tekst = DataDnia(dzien, miesiac) + QLatin1Char(' ') + QString::number(rok) + Fraza("_r");
+  while (tekst.endsWith(QLatin1Char(' '))) tekst.chop(1);
   return tekst;
 }
 

@@ -30,6 +30,9 @@ class TPhraseList {
 TPhraseList& Frazy();
 // Shorthand for Frazy().Fraza(klucz).
 QString Fraza(std::string_view klucz);
+// The phrase, or `zapas` where the table has none (no language loaded yet,
+// or a language file without the key).
+QString FrazaLub(std::string_view klucz, const QString& zapas);
 // The phrase of a numbered key: `prefiks` followed by the number as two
 // digits ("miesd_" and 1 give "miesd_01").
 QString FrazaNr(std::string_view prefiks, int nr);
@@ -37,6 +40,18 @@ QString FrazaNr(std::string_view prefiks, int nr);
 // the values stay as they are, values beyond the places are left out, and a
 // "%s" a value brings is not filled.
 QString WstawWartosci(QString tekst, std::initializer_list<QString> wartosci);
+
+// The ordinal of `n` as the language writes it ("36." in Polish, "36th" in
+// English): the phrase "porzadkowa_" with the last two digits of n, else
+// the one with its last digit, else "porzadkowa", its "%s" the number; a
+// language without any of them gives "36.".
+QString LiczbaPorzadkowa(int n);
+// A day of a month as the language writes it ("16. grudnia", "16
+// December"): the phrase "data_dzien_miesiac" with the day and the month's
+// name after a day ("miesd_"), in that order; with the year, followed by the
+// year and the phrase "_r" ("16. grudnia 2026 r.", "16 December 2026").
+QString DataDnia(int dzien, int miesiac);
+QString DataDnia(int dzien, int miesiac, int rok);
 
 // Folder that holds the language files (with a trailing "/"); set at start.
 void UstawFolderJezykow(const QString& folder);

@@ -3,7 +3,8 @@
 // every window, file and line of output that names them takes them from
 // here. The addresses are settings of the build (ORGANIZER_WEB_PAGE,
 // ORGANIZER_EMAIL, ORGANIZER_SUPPORT_EMAIL); an empty one is left out
-// everywhere and its command hidden.
+// everywhere and its command hidden. The copyright runs from the first
+// year to the year of the build.
 
 #include <QString>
 
@@ -11,6 +12,9 @@ namespace oprogramie {
 inline constexpr char kTytulProgramu[] = "Velmar's Personal Organizer";
 inline constexpr char kAutor[] = "Velmar's Personal Organizer developers";
 inline constexpr int kRokPowstania = 2014;
+int RokKompilacji();
+// "2014–<year of the build>", or the one year.
+QString LataPraw();
 QString StronaProgramu();
 QString EmailAutora();
 QString EmailWsparcia();

@@ -197,8 +197,7 @@ QColor TFormPrzypomnienie::KolorTla(uint8_t rodzaj, const TWygladOkienka& wyglad
 }
 
 QString TFormPrzypomnienie::TekstDaty(TDateTime t) {
-  return QString::number(dt::Dzien(t)) + QStringLiteral(". ") + FrazaNr("miesd_", dt::Miesiac(t)) +
-         QLatin1Char(' ') + QString::number(dt::Rok(t)) + Fraza("_r");
+  return DataDnia(dt::Dzien(t), dt::Miesiac(t), dt::Rok(t));
 }
 
 TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& dzis) {
@@ -213,8 +212,7 @@ TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& 
     const QString kto = QString::fromStdString(NazwaKontaktu(k));
     // The age reached on the day itself, also across the turn of the year;
     // none when the birth year is not known.
-    const QString lata =
-        k.birthday_no_year ? QString() : QString::number(stan.lata) + QLatin1Char('.');
+    const QString lata = k.birthday_no_year ? QString() : LiczbaPorzadkowa(stan.lata);
     if (stan.powod == TPowodPrzypomnienia::Dzis) {
       const QString maDzis = Fraza("_ma_dzi_");
       QString koniec = Fraza("_urodzinyn");
@@ -368,14 +366,7 @@ TFormPrzypomnienie::TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien
     addAction(a);
   }
 
-  // Captions (FormCreate).
-  ok->setText(Fraza("OK"));
-  PrzypJeszczeRaz->setText(Fraza("Przypomnij_znowu"));
-  chUsunTeraz->setText(Fraza("Usun_teraz_przyp"));
-  chUsunTo->setText(Fraza("remd_usun_to_wystapienie"));
-  lbZaMinut->setText(Fraza("minut"));
-  lbZaGodzin->setText(Fraza("godzin"));
-  lbZaDni->setText(Fraza("dni"));
+  UstawNapisy();
 
   setTabOrder(ok, btnRozwin);
   setTabOrder(btnRozwin, PrzypJeszczeRaz);
@@ -384,6 +375,40 @@ TFormPrzypomnienie::TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien
   setTabOrder(spZaGodzin, spZaMinut);
   setTabOrder(spZaMinut, chUsunTo);
   setTabOrder(chUsunTo, chUsunTeraz);
+}
+
+// Captions (FormCreate).
+void TFormPrzypomnienie::UstawNapisy() {
+  ok->setText(Fraza("OK"));
+  PrzypJeszczeRaz->setText(Fraza("Przypomnij_znowu"));
+  // Of a series, one occurrence can go alone; "delete" then means them all.
+  chUsunTeraz->setText(Fraza(Seria() ? "remd_usun_wszystkie" : "Usun_teraz_przyp"));
+  chUsunTo->setText(Fraza("remd_usun_to_wystapienie"));
+  lbZaMinut->setText(Fraza("minut"));
+  lbZaGodzin->setText(Fraza("godzin"));
+  lbZaDni->setText(Fraza("dni"));
+}
+
+void TFormPrzypomnienie::OdswiezTekstyWszystkich(TListaPrzypomnien& lista) {
+  for (int i = 0; i < lista.Ile(); ++i)
+    if (auto* o = dynamic_cast<TFormPrzypomnienie*>(lista[i].okno)) o->OdswiezTeksty();
+}
+
+void TFormPrzypomnienie::OdswiezTeksty() {
+  UstawNapisy();
+  if (!pokazane_ || zamyka_) return;
+  if (rodzaj_ == OkienkoPrzypomnienia) WypelnijNaglowek();
+  else TekstyKontaktow();
+  // The new texts may take other room: laid out again, the window as high
+  // as they need (an opening animation grows to it by itself).
+  UlozTresc();
+  if (animuje_) return;
+  if (rozwiniete_) {
+    pnlDol->move(0, wysokoscBazowa_);
+    resize(szerokosc_, wysokoscBazowa_ + pnlDol->height());
+  } else {
+    resize(szerokosc_, wysokoscBazowa_);
+  }
 }
 
 TFormPrzypomnienie::~TFormPrzypomnienie() {
@@ -567,8 +592,7 @@ void TFormPrzypomnienie::WypelnijPrzypomnienie() {
 
   chUsunTeraz->setChecked(p.deleteaftershow && !testowy_);
   chUsunTeraz->setEnabled(!testowy_);
-  // Of a series, one occurrence can go alone; "delete" then means them all.
-  chUsunTeraz->setText(Fraza(Seria() ? "remd_usun_wszystkie" : "Usun_teraz_przyp"));
+  UstawNapisy();  // "delete" of a series means them all
   chUsunTo->setChecked(false);
 }
 
@@ -602,24 +626,28 @@ void TFormPrzypomnienie::WypelnijNaglowek() {
 
 void TFormPrzypomnienie::WypelnijKontakty() {
   const bool urodziny = rodzaj_ == OkienkoUrodzin;
-  const char* klucz = urodziny ? "Urodziny" : "Imieniny";
-  const TDateTime teraz = maMoment_ ? moment_ : Teraz();
 
   UstawKolor(KolorTla(rodzaj_, wyglad_));
   const TListaObrazow obrazy = ListaIkonPrzypomnienia();
   const QIcon obraz = obrazy.Ikona(urodziny ? kObrazUrodzin : kObrazImienin);
   static_cast<TObrazek*>(ikona)->UstawIkone(obraz);
   setWindowIcon(obraz);
+  godzina->clear();
+  TekstyKontaktow();
+  chUsunTeraz->setChecked(false);
+  chUsunTeraz->setEnabled(false);
+}
+
+void TFormPrzypomnienie::TekstyKontaktow() {
+  const bool urodziny = rodzaj_ == OkienkoUrodzin;
+  const char* klucz = urodziny ? "Urodziny" : "Imieniny";
+  const TDateTime teraz = maMoment_ ? moment_ : Teraz();
   setWindowTitle(Fraza(klucz));
   data->setText(TekstDaty(teraz));
-  godzina->clear();
-
   const TTrescKontaktow tresc = TrescKontaktow(rodzaj_, dt::Data(teraz));
   (urodziny ? maUrodziny_ : maImieniny_) = !tresc.nazwa.isEmpty() || !tresc.tresc.isEmpty();
   nazwa->setText(tresc.nazwa.isEmpty() ? Fraza(klucz) : DoWyswietlenia(tresc.nazwa));
   memTresc->setPlainText(DoWyswietlenia(tresc.tresc));
-  chUsunTeraz->setChecked(false);
-  chUsunTeraz->setEnabled(false);
 }
 
 // Places the controls at the window's width and works out the base height.

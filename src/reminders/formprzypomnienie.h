@@ -90,6 +90,10 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   // reminder again, so that the register never names another one by a
   // stale index.
   static void OdszukajWszystkie(TListaPrzypomnien& lista);
+  // A new language: every open pop-up of the register takes its texts
+  // (captions, the date, the birthday and name-day lines), laid out again.
+  static void OdswiezTekstyWszystkich(TListaPrzypomnien& lista);
+  void OdswiezTeksty();
 
   // --- The arithmetic of look, placement and animation -------------------
 
@@ -158,6 +162,11 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   // long until it for an advance alert.
   void WypelnijNaglowek();
   void WypelnijKontakty();
+  // The captions of the controls.
+  void UstawNapisy();
+  // The texts made of phrases of the contacts' pop-up: its lines, date and
+  // title (a reminder's are its heading's, WypelnijNaglowek).
+  void TekstyKontaktow();
   void UstawKolor(const QColor& kolor);
   // A series: one occurrence can be deleted alone.
   bool Seria() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "lang/frazy.h"
 #include "model/kolekcje.h"
 #include "platform/zegar.h"
 #include "reminders/urodziny.h"
@@ -165,14 +166,16 @@ void THarmonogram::odswiezkolejke(TDateTime start) {
 }
 
 QString THarmonogram::TekstKolejki() const {
+  // In the language of the interface (the Polish words where it has none).
+  const QString nastepne = FrazaLub("kolejka_nastepne", QStringLiteral("Następne: "));
   if (nastepnyIndeks_ < 0 || !Przypomnienia().Poprawny(nastepnyIndeks_))
-    return QStringLiteral("Następne: brak");
+    return nastepne + FrazaLub("kolejka_brak", QStringLiteral("brak"));
   const TPrzypomnienie& p = Przypomnienia()[nastepnyIndeks_];
   const QString nl = QStringLiteral("\r\n");
-  return QStringLiteral("Następne: ") + nl + QStringLiteral("id: ") +
-         QString::number(nastepnyIndeks_) + nl + QString::fromStdString(p.name) + nl +
-         Moment(p.fromdate) + nl + QStringLiteral("najbliższe: ") + Moment(nastepnyMoment_) + nl +
-         QString::number(p.repeating);
+  return nastepne + nl + QStringLiteral("id: ") + QString::number(nastepnyIndeks_) + nl +
+         QString::fromStdString(p.name) + nl + Moment(p.fromdate) + nl +
+         FrazaLub("kolejka_najblizsze", QStringLiteral("najbliższe: ")) + Moment(nastepnyMoment_) +
+         nl + QString::number(p.repeating);
 }
 
 void THarmonogram::OtworzOkienko(int indeks, const TAlert& alert) {

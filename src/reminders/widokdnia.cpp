@@ -170,8 +170,7 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
       const int lata = kalendarz.Rok - dt::Rok(k.birthday);
       const QString tekst = k.birthday_no_year ? Fraza("urodzinyB") + QLatin1Char(' ') + imie
                             : lata == 0        ? Fraza("Narodziny_") + imie
-                                      : QString::number(lata) + QLatin1Char('.') +
-                                            Fraza("_urodziny_") + imie;
+                                      : LiczbaPorzadkowa(lata) + Fraza("_urodziny_") + imie;
       uklad.Calodzienny(WierszKontaktowy(i, TTypWiersza::Urodziny, kObrazUrodzin,
                                          k.birthday_reminder, tekst));
     }

@@ -212,7 +212,7 @@ QString TFormAbout::TekstOProgramie() {
       TekstFrazy("abo_t4"),
       TekstFrazy("abo_t5"),
       QString(),
-      QStringLiteral("\u00A9 %1 %2").arg(oprogramie::kRokPowstania).arg(autor),
+      QStringLiteral("\u00A9 %1 %2").arg(oprogramie::LataPraw(), autor),
   };
   QStringList wszystkie = linie;
   for (const QString& adres : {oprogramie::StronaProgramu(), oprogramie::EmailAutora()})

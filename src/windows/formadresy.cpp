@@ -15,6 +15,8 @@ TFormFolderow::TOpis OpisAdresow() {
   o.nazwaSiatki = "adresygrid";
   o.siatka = SiatkaAdresow;
   o.szerokosci = {297};
+  o.naglowki = {"kol_nazwa"};
+  o.nazwaListy = "Ksika_adresowa";
   o.obrazy = &IkonyAdresy();
   o.akcje = {"ActionAdDodaj",    "ActionAdEdytuj",    "ActionAdUsun",
              "ActionAdGrpDodaj", "ActionAdGrpEdytuj", "ActionAdGrpUsun"};

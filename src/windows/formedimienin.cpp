@@ -318,8 +318,7 @@ bool TFormEdImienin::PrzygotujWybor(int indeksImienia, QDate biezacy) {
 
 void TFormEdImienin::UstawTytul() {
   if (tryb_ == 0) {
-    tytul_->setText(Fraza("Imieniny_w_dniu_") + u'\n' +
-                    QStringLiteral("%1. %2").arg(dzien_.day()).arg(FrazaNr("miesd_", dzien_.month())));
+    tytul_->setText(Fraza("Imieniny_w_dniu_") + u'\n' + DataDnia(dzien_.day(), dzien_.month()));
   } else {
     tytul_->setText(Fraza("Daty_imienin_dla_") + u'\n' + nazwaImienia_);
   }

@@ -507,6 +507,9 @@ void TFormEdycja::odswiezwszystkieteksty() {
   gpowtarzanie_->setText(Fraza("powtarzanie"));
   rodzaj2_->setText(Fraza("Przypomnienie_z_alarmem"));
   rodzaj1_->setText(Fraza("Zwyka_notka_bez_alarmu"));
+  btnIkonkaWybierz_->setToolTip(Fraza("Wybierz_ikone"));
+  btnIkonkaWybierz_->setAccessibleName(Fraza("Wybierz_ikone"));
+  OdswiezOpisIkony();
   const char* powtorzenia[] = {"raz", "codziennie", "co_tydzie", "co_miesic", "co_rok"};
   for (int i = 0; i < 5; ++i) powtarzanie_->setItemText(i, Fraza(powtorzenia[i]));
   const char* waznosci[] = {"Bardzo_niska", "Niska", "Normalna", "Wysoka", "Bardzo_wysoka"};
@@ -759,7 +762,14 @@ void TFormEdycja::DoObszaruRoboczego() {
 void TFormEdycja::UstawIkone(int indeks) {
   ikona_ = indeks;
   ikonka_->Ustaw(&ikonyDuze_, indeks);
-  lbIkonaNazwa_->setText(QString::fromStdString(ListaIkon().NazwaIkony(indeks, false)));
+  OdswiezOpisIkony();
+}
+
+void TFormEdycja::OdswiezOpisIkony() {
+  // What the icon shows, never its file name; the box is named by it too.
+  const QString opis = OpisIkony(ikona_);
+  lbIkonaNazwa_->setText(opis);
+  ikonka_->setAccessibleName(opis.isEmpty() ? Fraza("kol_ikona") : opis);
 }
 
 void TFormEdycja::UstawKolorOkna(int kolorWindows) {

@@ -141,6 +141,8 @@ class TFormEdycja : public QDialog {
   void reject() override;
 
  private:
+  // The icon's description beside it, in the current language.
+  void OdswiezOpisIkony();
   // The sections in stacking order.
   enum { kPodstawowe, kRozszerzone, kDodatkowe, kWyglad, kSekcji };
   // The layout remembered while the quick layout is in use.

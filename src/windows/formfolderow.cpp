@@ -238,6 +238,8 @@ void TFormFolderow::UstawPodpowiedz(QAction* a, const char* klucz) {
 }
 
 void TFormFolderow::odswiezwszystkieteksty() {
+  for (std::size_t k = 0; k < opis_.naglowki.size(); ++k)
+    grid_->SetColumnHeader(int(k), Fraza(opis_.naglowki[k]));
   for (int i = 0; i < LiczbaAkcji; ++i) UstawPodpowiedz(akcje_[i], opis_.napisy[i]);
   UstawPodpowiedz(actWGore_, "Move_folder_up");
   UstawPodpowiedz(actWDol_, "Move_folder_down");
@@ -248,10 +250,16 @@ void TFormFolderow::odswiezwszystkieteksty() {
   UstawPodpowiedz(actSzukaj_, "Szukaj");
   lbSzukaj_->setText(Fraza("Szukaj"));
   btnFiltruj_->setToolTip(Fraza("Szukaj"));
+  btnFiltruj_->setAccessibleName(Fraza("Szukaj"));
   btnFiltrCzysc_->setToolTip(Fraza("Clear_filter"));
+  btnFiltrCzysc_->setAccessibleName(Fraza("Clear_filter"));
+  grid_->setAccessibleName(Fraza(opis_.nazwaListy));
 }
 
-void TFormFolderow::UstawKolorRamki(const QColor& kolor) { UstawTekstNaRamce(*lbSzukaj_, kolor); }
+void TFormFolderow::UstawKolorRamki(const QColor& kolor) {
+  UstawTekstNaRamce(*lbSzukaj_, kolor);
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
+}
 
 void TFormFolderow::UstawDostepnosc(bool profil) {
   profil_ = profil;

@@ -57,6 +57,10 @@ class TFormFolderow : public QWidget {
     TSiatka siatka = SiatkaAdresow;  // where its column widths are kept
     std::vector<int32_t> szerokosci;  // design widths; column 0 takes the rest
     const TListaObrazow* obrazy = nullptr;  // 0 open folder, 1 folded folder, 2+ elements
+    // Phrase keys of the column headers, one per column, and of the list's
+    // name (what a screen reader calls the grid).
+    std::vector<const char*> naglowki;
+    const char* nazwaListy = "";
     // Object names and phrase keys (caption and hint) of the commands.
     using TNazwyAkcji = std::array<const char*, LiczbaAkcji>;
     TNazwyAkcji akcje = {};

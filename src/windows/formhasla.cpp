@@ -40,6 +40,8 @@ TFormFolderow::TOpis OpisHasel() {
   const int data = QFontMetrics(QApplication::font())
                        .horizontalAdvance(TekstDaty(dt::ZCzesci(2026, 12, 28, 23, 58))) + 12;
   o.szerokosci = {368, 142, std::max(64, data)};
+  o.naglowki = {"kol_nazwa", "kol_login", "kol_data"};
+  o.nazwaListy = "Hasa";
   o.obrazy = &IkonyHasla();
   o.akcje = {"ActionHDodaj",    "ActionHEdytuj",    "ActionHUsun",
              "ActionHGrpDodaj", "ActionHGrpEdytuj", "ActionHGrpUsun"};

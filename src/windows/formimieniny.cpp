@@ -136,7 +136,10 @@ void TFormImieniny::UstawSortowanie(int tryb) {
   odswiezimieninygrid();
 }
 
-void TFormImieniny::UstawKolorRamki(const QColor& kolor) { UstawTekstNaRamce(*lbSzukaj_, kolor); }
+void TFormImieniny::UstawKolorRamki(const QColor& kolor) {
+  UstawTekstNaRamce(*lbSzukaj_, kolor);
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
+}
 
 void TFormImieniny::UstawDostepnosc(bool profil) {
   profil_ = profil;
@@ -161,6 +164,9 @@ void TFormImieniny::odswiezwszystkieteksty() {
   }
   lbSzukaj_->setText(Fraza("Szukaj"));
   szukguz_->setToolTip(Fraza("Szukaj"));
+  szukguz_->setAccessibleName(Fraza("Szukaj"));
+  imiegrid_->setAccessibleName(Fraza("Baza_imienin"));
+  UstawNaglowki(Sortowanie());
   // The day texts carry the month names.
   if (pokazany_ >= 0) odswiezimieninygrid();
 }
@@ -192,6 +198,7 @@ void TFormImieniny::odswiezimieninygrid() {
     cmbSortWedlug_->setCurrentIndex(tryb);
   }
   const int linia = QFontMetrics(imiegrid_->font()).height();
+  UstawNaglowki(tryb);
   if (tryb == 0)
     WypelnijPoDatach(linia);
   else
@@ -212,6 +219,12 @@ void TFormImieniny::odswiezimieninygrid() {
   }
   imiegrid_->setUpdatesEnabled(true);
   imiegrid_->viewport()->update();
+}
+
+void TFormImieniny::UstawNaglowki(int tryb) {
+  // By dates: the day and its names; by names: the name and its days.
+  imiegrid_->SetColumnHeader(0, Fraza(tryb == 0 ? "kol_dzien" : "kol_imie"));
+  imiegrid_->SetColumnHeader(1, Fraza(tryb == 0 ? "kol_imiona" : "kol_dni"));
 }
 
 void TFormImieniny::WypelnijPoDatach(int wysokoscLinii) {

@@ -85,6 +85,8 @@ class TFormImieniny : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The column headers for the order (0 by dates, 1 by names).
+  void UstawNaglowki(int tryb);
   void WypelnijPoDatach(int wysokoscLinii);
   void WypelnijPoImionach(int wysokoscLinii);
   void UstawAkcje();

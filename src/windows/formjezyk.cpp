@@ -44,7 +44,11 @@ TFormJezyk::TFormJezyk(QWidget* parent) : QDialog(parent) {
 
   ok_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), QStringLiteral("OK"), "ok", true);
   anuluj_ = GuzikDialogu(this, IkonyGuziki().Ikona(1), QString(), "anuluj");
-  anuluj_->setToolTip(Fraza("Anuluj"));
+  // Named even on a first start, before any language is loaded.
+  const QString anuluj = FrazaLub("Anuluj", QStringLiteral("Cancel"));
+  anuluj_->setToolTip(anuluj);
+  anuluj_->setAccessibleName(anuluj);
+  jezyki_->setAccessibleName(FrazaLub("Zmien_jezyk", QStringLiteral("Language")));
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch(1);
@@ -167,10 +171,10 @@ bool WczytajJezykPrzyStarcie(const QString& wybrany) {
   return false;
 }
 
-bool ZmienJezyk(QWidget* rodzic) {
+bool ZmienJezyk(QWidget* rodzic, const std::function<bool()>& zastosuj) {
   const std::string przed = KonfiguracjaGlowna().selected_language;
   if (!PokazWyborJezyka(rodzic)) return false;
-  if (KonfiguracjaGlowna().selected_language != przed)
+  if (KonfiguracjaGlowna().selected_language != przed && !(zastosuj && zastosuj()))
     Komunikat(komunikat::Informacja, Fraza("Zrestartuj"));
   return true;
 }

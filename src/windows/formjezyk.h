@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QListWidget;
 class QPushButton;
 
@@ -54,6 +56,7 @@ bool PokazWyborJezyka(QWidget* rodzic);
 bool WczytajJezykPrzyStarcie(const QString& wybrany);
 
 // The change-language command: the chooser, then, when another language was
-// chosen, the message asking for a restart. False when the program must end
-// at once.
-bool ZmienJezyk(QWidget* rodzic);
+// chosen, `zastosuj` puts it on every open window; only where it is absent
+// or could not reach everything (false) does the message ask for a restart.
+// False when the program must end at once.
+bool ZmienJezyk(QWidget* rodzic, const std::function<bool()>& zastosuj = {});

@@ -158,6 +158,7 @@ void TFormKosz::odswiezkosz() {
 void TFormKosz::UstawKolorRamki(const QColor& kolor) {
   wyrzuc_->setPalette(panelTulbar_->palette());
   UstawTekstNaRamce(*wyrzuc_, kolor, QPalette::ButtonText);
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
   // Under white text the pointed-at button keeps a dark shade of the frame.
   if (KolorTekstuNaRamce(kolor) == QColor(Qt::white)) {
     QPalette p = wyrzuc_->palette();
@@ -167,6 +168,9 @@ void TFormKosz::UstawKolorRamki(const QColor& kolor) {
 }
 
 void TFormKosz::odswiezwszystkieteksty() {
+  koszgrid_->setAccessibleName(Fraza("Kosz"));
+  koszgrid_->SetColumnHeader(0, Fraza("kol_rodzaj"));
+  koszgrid_->SetColumnHeader(kKolumnaNazwy, Fraza("kol_nazwa"));
   actKPrzywroc_->setText(Fraza("Przywr_wybrany_element"));
   actKPrzywroc_->setToolTip(Fraza("Przywr_wybrany_element"));
   actWyrzucSmieci_->setText(Fraza("Oprnij_kosz"));

@@ -16,6 +16,8 @@ TFormFolderow::TOpis OpisNotatek() {
   o.nazwaSiatki = "Notatnikgrid";
   o.siatka = SiatkaNotatek;
   o.szerokosci = {288, 143};
+  o.naglowki = {"kol_nazwa", "kol_data"};
+  o.nazwaListy = "Notatnik";
   o.obrazy = &IkonyNotatnik();
   o.akcje = {"ActionNDodajNotatke", "ActionNEdytujNotatke", "ActionNUsunNotatke",
              "ActionNDodajKatalog", "ActionNEdytujKatalog", "ActionNUsunKatalog"};

@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QHeaderView>
 #include <QPainterPath>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -30,6 +32,7 @@
 #include "lang/komunikat.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
+#include "windows/formwyborikony.h"
 #include "windows/stronalisty.h"
 #include "windows/szerokoscikolumn.h"
 
@@ -37,6 +40,7 @@ namespace {
 
 constexpr int kKolumny = 7;
 constexpr int kKolumnaNazwy = 4;
+constexpr int kKolumnaPowtarzania = 6;
 constexpr int kSzerokosciProjektu[kKolumny] = {38, 26, 26, 26, 253, 26, 157};
 constexpr int kWysokoscTulbara = 40;
 constexpr int kNiskiWiersz = 15;
@@ -86,8 +90,15 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
   obrazy_ = ListaIkonPrzypgridMale();
   przypgrid_->GridImages = &obrazy_;
 
+  // Titles and repetitions on one line, cut with "…" (the whole text in
+  // the tool tip); the columns narrow to what the day's rows hold, and the
+  // title takes the room.
+  przypgrid_->SetColumnOneLine(kKolumnaNazwy, true);
+  UstawNaglowki();
+  przypgrid_->SetColumnOneLine(kKolumnaPowtarzania, true);
   szerokosci_ = std::make_unique<TSzerokosciKolumn>(*przypgrid_, SiatkaPrzypomnien,
                                                     SzerokosciProjektu(), kKolumnaNazwy);
+  szerokosci_->UstawWedlugTresci([this] { return PotrzebneSzerokosci(); });
 
   przypgrid_->OnGetCellColor = [this](int row, int col, TGridDrawState, QBrush& pedzel,
                                       TGridFont& czcionka) {
@@ -201,6 +212,7 @@ void TFormPrzypomnienia::odswiez() {
   zbudowany_ = true;
   biezacy_ = -1;
   WypelnijSiatke();
+  szerokosci_->Rozciagnij();
 
   const bool wlaczone = widok_.akcjeWlaczone;
   for (QAction* a : {edycja_, usun_, duplikuj_})
@@ -244,6 +256,16 @@ void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
       {1, w.obrazPriorytetu}, {2, w.obrazIkony}, {3, w.obrazRodzaju}, {5, w.obrazTresci}};
   for (const auto& [kolumna, obraz] : obrazy)
     if (obraz >= 0) g.SetCellImage(kolumna, row, obraz, 1, 1);
+  // The pictures in words, for a screen reader.
+  static constexpr const char* kWaznosci[5] = {"Bardzo_niska", "Niska", "Normalna", "Wysoka",
+                                               "Bardzo_wysoka"};
+  if (w.obrazPriorytetu >= 0)
+    g.SetCellDescription(1, row, Fraza(kWaznosci[std::clamp(w.priorytet, 0, 4)]));
+  if (w.obrazIkony >= 0) g.SetCellDescription(2, row, OpisIkony(w.obrazIkony - kPierwszaMalaIkona));
+  if (w.obrazRodzaju >= 0)
+    g.SetCellDescription(3, row, Fraza(w.obrazRodzaju > kPierwszaMalaIkona ? "Przypomnienie_z_alarmem"
+                                                                          : "Zwyka_notka_bez_alarmu"));
+  if (w.obrazTresci >= 0) g.SetCellDescription(5, row, Fraza("kol_tresc"));
   g.SetCell(4, row, w.nazwa);
   g.SetCell(6, row, w.powtarzanie);
   // The whole repetition and the alerts, also where the column is too narrow.
@@ -259,6 +281,32 @@ void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
     wysokosc += 2 * w.linie;
   }
   g.SetRowHeight(row, wysokosc);
+}
+
+std::vector<int> TFormPrzypomnienia::PotrzebneSzerokosci() const {
+  // -1: as remembered (the time and the title); 0: nothing in the column.
+  std::vector<int> potrzebne(kKolumny, -1);
+  bool obrazy[kKolumny] = {};
+  int powtarzanie = 0;
+  const QFontMetrics fm(przypgrid_->font());
+  for (const TWierszDnia& w : widok_.wiersze) {
+    obrazy[1] |= w.obrazPriorytetu >= 0;
+    obrazy[2] |= w.obrazIkony >= 0;
+    obrazy[3] |= w.obrazRodzaju >= 0;
+    obrazy[5] |= w.obrazTresci >= 0;
+    if (!w.powtarzanie.isEmpty())
+      powtarzanie = std::max(powtarzanie, fm.horizontalAdvance(w.powtarzanie));
+  }
+  for (int k : {1, 2, 3, 5}) potrzebne[std::size_t(k)] = obrazy[k] ? -1 : 0;
+  // The text, and its caption above it, with the grid's margins around.
+  if (powtarzanie > 0) {
+    const QFontMetrics naglowek(przypgrid_->horizontalHeader()->font());
+    powtarzanie = std::max(powtarzanie,
+                           naglowek.horizontalAdvance(przypgrid_->Cell(kKolumnaPowtarzania, 0)));
+  }
+  const int margines = 2 * (przypgrid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+  potrzebne[kKolumnaPowtarzania] = powtarzanie > 0 ? powtarzanie + margines : 0;
+  return potrzebne;
 }
 
 void TFormPrzypomnienia::ZnajdzBiezacyWiersz(bool odswiez) {
@@ -329,9 +377,29 @@ int TFormPrzypomnienia::GodzinaWybranegoWiersza() const {
   return liczba && godzina >= 0 && godzina <= 23 ? godzina : -1;
 }
 
+void TFormPrzypomnienia::UstawKolorRamki(const QColor& kolor) {
+  UstawIkonyNaRamce(*panelTulbar_, kolor);
+}
+
 void TFormPrzypomnienia::UstawTekstKolejki(const QString& tekst) { lbNastepne_->setText(tekst); }
 
+void TFormPrzypomnienia::UstawNaglowki() {
+  przypgrid_->setAccessibleName(Fraza("Przypomnienia"));
+  // Captions where the column is wide enough for one; every column named.
+  struct {
+    const char* napis;
+    const char* opis;
+  } const kolumny[kKolumny] = {{"kol_godz", "kol_godzina"}, {nullptr, "kol_waznosc"},
+                               {nullptr, "kol_ikona"},      {nullptr, "kol_rodzaj"},
+                               {"kol_tytul", nullptr},      {nullptr, "kol_tresc"},
+                               {"kol_powtarzanie", nullptr}};
+  for (int k = 0; k < kKolumny; ++k)
+    przypgrid_->SetColumnHeader(k, kolumny[k].napis ? Fraza(kolumny[k].napis) : QString(),
+                                kolumny[k].opis ? Fraza(kolumny[k].opis) : QString());
+}
+
 void TFormPrzypomnienia::odswiezwszystkieteksty() {
+  UstawNaglowki();
   // The row texts carry phrases (birthdays, repetitions).
   if (zbudowany_) odswiez();
   OdswiezWybranyDzien();

@@ -14,6 +14,7 @@
 #include "reminders/widokdnia.h"
 
 class QAction;
+class QColor;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -48,6 +49,8 @@ class TFormPrzypomnienia : public QWidget {
   // The scheduler's next-alarm text (a label hidden in normal use).
   void UstawTekstKolejki(const QString& tekst);
   void odswiezwszystkieteksty();
+  // The tool bar lies on the frame: its pictures follow its colour.
+  void UstawKolorRamki(const QColor& kolor);
   TVelmarGrid* przypgrid() const;
   // The grid's design column widths.
   static std::vector<int32_t> SzerokosciProjektu();
@@ -88,6 +91,10 @@ class TFormPrzypomnienia : public QWidget {
   // Repaints the selected day's caption and gives it its text in words.
   void OdswiezWybranyDzien();
   void UstawAkcjeWiersza(int row);
+  // The grid's column headers in the current language.
+  void UstawNaglowki();
+  // What each column's contents need on the shown day (for the widths).
+  std::vector<int> PotrzebneSzerokosci() const;
   // The grid row of the reminder with that identity on the shown day, or -1.
   int WierszZTozsamoscia(uint64_t tozsamosc) const;
 

@@ -15,6 +15,7 @@
 #include "controls/gradientpanel.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/wysrodkuj.h"
+#include "lang/frazy.h"
 #include "model/ikony.h"
 
 namespace {
@@ -117,6 +118,16 @@ QPoint TFormWyborIkony::SrodekKomorki(int indeks) const {
                 wysKomorki_ * (indeks / kolumn_) + marginesY_ + przesY_ + wysKomorki_ / 2);
 }
 
+QString OpisIkony(int indeks) {
+  static constexpr const char* kWbudowane[] = {"ikona_notki", "ikona_przypomnienia",
+                                               "ikona_urodzin", "ikona_imienin"};
+  if (indeks >= 0 && indeks < int(std::size(kWbudowane))) return Fraza(kWbudowane[indeks]);
+  const std::string nazwa = ListaIkon().NazwaIkony(indeks, false);
+  if (nazwa.empty()) return {};
+  const std::string klucz = "ikona_" + nazwa;
+  return Frazy().Ma(klucz) ? Fraza(klucz) : QString();
+}
+
 void TFormWyborIkony::ikonyPaint() {
   QPainter p(ikony_);
   for (int j = 0; j < ileIkon_; ++j) {
@@ -143,7 +154,7 @@ void TFormWyborIkony::ikonyMouseMove(const QPoint& punkt) {
       ikony_->setToolTip(QString());
       QToolTip::hideText();
     } else {
-      const QString nazwa = QString::fromStdString(ListaIkon().NazwaIkony(indeks, false));
+      const QString nazwa = OpisIkony(indeks);
       ikony_->setToolTip(nazwa);
       const QPoint kursor = ikony_->mapToGlobal(punkt);
       QToolTip::showText(kursor + QPoint(kOdsuniecieDymka, kOdsuniecieDymka) - kPrzesuniecieQt,

@@ -12,6 +12,12 @@
 
 class TGradientPanel;
 
+// What the icon `indeks` of the icon list shows, in the current language:
+// the built-in ones by their phrases ("Default alarm icon"), a picture
+// file by the phrase "ikona_" + its name when the language has one; empty
+// otherwise (a file name is not shown as a description).
+QString OpisIkony(int indeks);
+
 class TFormWyborIkony : public QWidget {
   Q_OBJECT
 

@@ -29,6 +29,7 @@
 #include "controls/rysujpozycje.h"
 #include "lang/frazy.h"
 #include "model/przypomnienia.h"
+#include "platform/zegar.h"
 #include "storage/konfiguracja.h"
 #include "storage/skarbiec.h"
 #include "windows/formhasloglowne.h"
@@ -150,7 +151,6 @@ void TfrmOpcje::UstawWyborKoloru(TWyborKoloru wybor) {
 TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* parent)
     : QDialog(parent), zmienJezyk_(std::move(zmienJezyk)), profil_(profil) {
   setObjectName(QStringLiteral("TfrmOpcje"));
-  setWindowTitle(Fraza("Opcje"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   strony_ = new QTabWidget(this);
@@ -159,11 +159,11 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   tabGlowne_->setObjectName(QStringLiteral("tabGlowne"));
   tabWyglad_ = new QWidget;
   tabWyglad_->setObjectName(QStringLiteral("tabWyglad"));
-  strony_->addTab(tabGlowne_, Fraza("Tab_Main"));
-  strony_->addTab(tabWyglad_, Fraza("Tab_Look_and_feel"));
+  strony_->addTab(tabGlowne_, QString());
+  strony_->addTab(tabWyglad_, QString());
   // The sync: a page of its own, with its own layout and values.
   tabSynchronizacja_ = new TStronaSynchronizacji(profil);
-  strony_->addTab(tabSynchronizacja_, Fraza("Tab_Sync"));
+  strony_->addTab(tabSynchronizacja_, QString());
 
   // Page 1: the installation, then the profile's files.
   btnJezyk_ = new QPushButton(tabGlowne_);
@@ -171,7 +171,6 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   btnJezyk_->setIcon(IkonyFlagi().Ikona(0));
   btnJezyk_->setIconSize(IkonyFlagi().Rozmiar());
   btnJezyk_->setAutoDefault(false);
-  btnJezyk_->setToolTip(Fraza("Zmien_jezyk"));
   speCzasPierwszPrz_ = Licznik(tabGlowne_, "speCzasPierwszPrz", 1, 120);
   chUruchZSyst_ = Pole(tabGlowne_, "chUruchZSyst");
   edFormatImienia_ = new QLineEdit(tabGlowne_);
@@ -202,27 +201,24 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   btnZmienHaslo_ = guzik("btnZmienHaslo", "shield-lock", TFormHasloGlowne::Zmien);
   btnUsunHaslo_ = guzik("btnUsunHaslo", "lock-open", TFormHasloGlowne::Usun);
   ukladHasla->addStretch(1);
-  btnUstawHaslo_->setText(Fraza("passwd_master_set_short"));
-  btnZmienHaslo_->setText(Fraza("passwd_master_change_short"));
-  btnUsunHaslo_->setText(Fraza("passwd_master_remove_short"));
-  for (QPushButton* b : {btnUstawHaslo_, btnZmienHaslo_, btnUsunHaslo_})
-    b->setToolTip(QString(b->text()).remove(QChar(0x2026)).trimmed() + QStringLiteral(": ") +
-                  Fraza("passwd_master"));
   speBlokadaHasel_ = Licznik(tabGlowne_, "speBlokadaHasel", 0,
                              TUstawieniaUzytkownika::kNajdluzszaBlokada);
   speBlokadaHasel_->setSuffix(QStringLiteral(" min"));
-  speBlokadaHasel_->setSpecialValueText(Fraza("Op_BlokadaHasel_nigdy"));
 
-  // The system's formats, shown for reference only.
+  // The system's formats, shown for reference only: as the present date
+  // and time written in them.
   const QLocale lokalizacja = QLocale::system();
-  edFormatDaty_->setText(lokalizacja.dateFormat(QLocale::ShortFormat));
-  edFormatGodziny_->setText(lokalizacja.timeFormat(QLocale::ShortFormat));
+  const TDateTime teraz = Zegar().Teraz();
+  edFormatDaty_->setText(
+      lokalizacja.toString(dt::Data(teraz), lokalizacja.dateFormat(QLocale::ShortFormat)));
+  edFormatGodziny_->setText(lokalizacja.toString(dt::DoQDateTime(teraz).time(),
+                                                 lokalizacja.timeFormat(QLocale::ShortFormat)));
   edFormatDaty_->setEnabled(false);
   edFormatGodziny_->setEnabled(false);
 
-  // Sunday first, as the setting counts the days.
-  cbPierwszyDzTyg_->addItem(FrazaNr("dtyg_", 7));
-  for (int d = 1; d <= 6; ++d) cbPierwszyDzTyg_->addItem(FrazaNr("dtyg_", d));
+  // Sunday first, as the setting counts the days (the texts come with
+  // the others).
+  for (int d = 0; d < 7; ++d) cbPierwszyDzTyg_->addItem(QString());
 
   DodajWiersz(wierszeGlowne_, "lbJezyk", "Zmien_jezyk", btnJezyk_);
   DodajWiersz(wierszeGlowne_, "lbCzasPierwszPrz", "Op_CzasPierwszPrz", speCzasPierwszPrz_);
@@ -240,8 +236,8 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
 
   // Page 2: the look.
   cbWygladGuz_ = Lista(tabWyglad_, "cbWygladGuz");
-  cbWygladGuz_->addItem(FrazaNr("Op_WygladGuz", 1));
-  cbWygladGuz_->addItem(FrazaNr("Op_WygladGuz", 2));
+  cbWygladGuz_->addItem(QString());
+  cbWygladGuz_->addItem(QString());
   chUkryjCodzienne_ = Pole(tabWyglad_, "chUkryjCodzienne");
   chZmniejszajPrzyp_ = Pole(tabWyglad_, "chZmniejszajPrzyp");
   cmbRokIleKolumn_ = Lista(tabWyglad_, "cmbRokIleKolumn");
@@ -264,7 +260,7 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   DodajWiersz(wierszeWyglad_, "lbKolorRamki", "Op_Colr_Frames", shKolorRamki_);
   DodajWiersz(wierszeWyglad_, "lbStylAlarmu", "Op_StylAlarmu", cbStylAlarmu_);
 
-  btnZamknij_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), Fraza("Zamknij"), "btnZamknij", true);
+  btnZamknij_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), QString(), "btnZamknij", true);
   connect(btnZamknij_, &QPushButton::clicked, this, &TfrmOpcje::btnZamknijClick);
   connect(btnJezyk_, &QPushButton::clicked, this, &TfrmOpcje::btnJezykClick);
 
@@ -287,26 +283,7 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
     poprzedni = w;
   }
   setTabOrder(poprzedni, btnZamknij_);
-
-  // The pages are tall enough for all their rows and wide enough for every
-  // label to fit on two lines.
-  int polowa = kMinSzerokoscPolowy;
-  const auto miesciSie = [this](int w) {
-    for (const auto* strona : {&wierszeGlowne_, &wierszeWyglad_})
-      for (const TWiersz& r : *strona)
-        if (r.etykieta->heightForWidth(w) >
-            r.etykieta->heightForWidth(10000) + r.etykieta->fontMetrics().lineSpacing())
-          return false;
-    return true;
-  };
-  while (polowa < kMaxSzerokoscPolowy && !miesciSie(polowa)) polowa += 10;
-  for (auto [strona, wiersze] : {std::pair{tabGlowne_, &wierszeGlowne_},
-                                 std::pair{tabWyglad_, &wierszeWyglad_}}) {
-    const int n = int(wiersze->size());
-    strona->setMinimumSize(2 * polowa + 30,
-                           kMargines + (n - 1) * kOdstepWierszy + kWysokoscEtykiety + kMargines);
-    strona->installEventFilter(this);
-  }
+  for (QWidget* strona : {tabGlowne_, tabWyglad_}) strona->installEventFilter(this);
 
   auto* dol = new QHBoxLayout;
   dol->addStretch(1);
@@ -327,9 +304,60 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
     tabWyglad_->setEnabled(false);
   }
 
+  odswiezwszystkieteksty();
   Wczytaj();
   strony_->setCurrentWidget(tabGlowne_);
   resize(std::max(sizeHint().width(), 640), sizeHint().height());
+}
+
+void TfrmOpcje::odswiezwszystkieteksty() {
+  setWindowTitle(Fraza("Opcje"));
+  strony_->setTabText(strony_->indexOf(tabGlowne_), Fraza("Tab_Main"));
+  strony_->setTabText(strony_->indexOf(tabWyglad_), Fraza("Tab_Look_and_feel"));
+  strony_->setTabText(strony_->indexOf(tabSynchronizacja_), Fraza("Tab_Sync"));
+  tabSynchronizacja_->OdswiezTeksty();
+  btnUstawHaslo_->setText(Fraza("passwd_master_set_short"));
+  btnZmienHaslo_->setText(Fraza("passwd_master_change_short"));
+  btnUsunHaslo_->setText(Fraza("passwd_master_remove_short"));
+  for (QPushButton* b : {btnUstawHaslo_, btnZmienHaslo_, btnUsunHaslo_})
+    b->setToolTip(QString(b->text()).remove(QChar(0x2026)).trimmed() + QStringLiteral(": ") +
+                  Fraza("passwd_master"));
+  speBlokadaHasel_->setSpecialValueText(Fraza("Op_BlokadaHasel_nigdy"));
+  for (const auto* strona : {&wierszeGlowne_, &wierszeWyglad_})
+    for (const TWiersz& w : *strona) {
+      w.etykieta->setText(Fraza(w.klucz));
+      // The control is read by the label's words.
+      w.kontrolka->setAccessibleName(Fraza(w.klucz));
+    }
+  btnJezyk_->setToolTip(Fraza("Zmien_jezyk"));
+  cbPierwszyDzTyg_->setItemText(0, FrazaNr("dtyg_", 7));
+  for (int d = 1; d <= 6; ++d) cbPierwszyDzTyg_->setItemText(d, FrazaNr("dtyg_", d));
+  cbWygladGuz_->setItemText(0, FrazaNr("Op_WygladGuz", 1));
+  cbWygladGuz_->setItemText(1, FrazaNr("Op_WygladGuz", 2));
+  shKolorRamki_->setAccessibleName(Fraza("Op_Colr_Frames"));
+  btnZamknij_->setText(Fraza("Zamknij"));
+  PokazJezyk();
+  DopasujStrony();
+  FormResize();
+}
+
+void TfrmOpcje::DopasujStrony() {
+  int polowa = kMinSzerokoscPolowy;
+  const auto miesciSie = [this](int w) {
+    for (const auto* strona : {&wierszeGlowne_, &wierszeWyglad_})
+      for (const TWiersz& r : *strona)
+        if (r.etykieta->heightForWidth(w) >
+            r.etykieta->heightForWidth(10000) + r.etykieta->fontMetrics().lineSpacing())
+          return false;
+    return true;
+  };
+  while (polowa < kMaxSzerokoscPolowy && !miesciSie(polowa)) polowa += 10;
+  for (auto [strona, wiersze] : {std::pair{tabGlowne_, &wierszeGlowne_},
+                                 std::pair{tabWyglad_, &wierszeWyglad_}}) {
+    const int n = int(wiersze->size());
+    strona->setMinimumSize(2 * polowa + 30,
+                           kMargines + (n - 1) * kOdstepWierszy + kWysokoscEtykiety + kMargines);
+  }
 }
 
 void TfrmOpcje::DodajWiersz(std::vector<TWiersz>& strona, const char* nazwa, const char* klucz,
@@ -343,7 +371,7 @@ void TfrmOpcje::DodajWiersz(std::vector<TWiersz>& strona, const char* nazwa, con
   const int wysokosc = kontrolka->sizeHint().height();
   l->setContentsMargins(0, std::max(0, (wysokosc - l->fontMetrics().height()) / 2), 0, 0);
   l->installEventFilter(this);
-  strona.push_back({l, kontrolka});
+  strona.push_back({l, kontrolka, klucz});
 }
 
 QLabel* TfrmOpcje::Etykieta(const QWidget* kontrolka) const {
@@ -424,7 +452,8 @@ void TfrmOpcje::PokazJezyk() {
 
 void TfrmOpcje::btnJezykClick() {
   if (zmienJezyk_) zmienJezyk_();
-  PokazJezyk();
+  // This window is open while the language changes: its texts now.
+  odswiezwszystkieteksty();
 }
 
 void TfrmOpcje::HasloGlowne(int rodzaj) {

@@ -74,6 +74,8 @@ class TfrmOpcje : public QDialog {
   void btnZamknijClick();
   // Places the rows of both pages for their current size.
   void FormResize();
+  // Every caption, label and list item in the current language.
+  void odswiezwszystkieteksty();
 
   // Escape and the close box store and close as btnZamknij does.
   void reject() override;
@@ -118,11 +120,15 @@ class TfrmOpcje : public QDialog {
   struct TWiersz {
     QLabel* etykieta;
     QWidget* kontrolka;
+    const char* klucz;  // the label's phrase
   };
   // A row of a page: the label with the phrase of `klucz` beside the control.
   void DodajWiersz(std::vector<TWiersz>& strona, const char* nazwa, const char* klucz,
                    QWidget* kontrolka);
   void UlozStrone(QWidget* strona, const std::vector<TWiersz>& wiersze);
+  // The pages tall enough for their rows and wide enough for every label
+  // to fit on two lines.
+  void DopasujStrony();
   void Wczytaj();
   void PokazJezyk();
   void HasloGlowne(int rodzaj);

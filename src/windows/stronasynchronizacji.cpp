@@ -100,8 +100,6 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   edHaslo_ = new QLineEdit(this);
   edHaslo_->setObjectName(QStringLiteral("edHaslo"));
   edHaslo_->setEchoMode(QLineEdit::Password);
-  edHaslo_->setToolTip(Fraza("Op_Sync_Haslo_wpisz"));
-  edHaslo_->setAccessibleDescription(Fraza("Op_Sync_Haslo_wpisz"));
   chHttp_ = new QCheckBox(this);
   chHttp_->setObjectName(QStringLiteral("chHttp"));
 
@@ -113,7 +111,7 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   const int bok = style()->pixelMetric(QStyle::PM_SmallIconSize);
   znak->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(bok, bok));
   znak->setAlignment(Qt::AlignTop);
-  lbOstrzezenie_ = new QLabel(Fraza("Op_Sync_Http_ostrzezenie"), ostrzezenie);
+  lbOstrzezenie_ = new QLabel(ostrzezenie);
   lbOstrzezenie_->setObjectName(QStringLiteral("lbOstrzezenie"));
   lbOstrzezenie_->setWordWrap(true);
   ukladOstrzezenia->addWidget(znak);
@@ -123,7 +121,7 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   auto* szukanie = new QWidget(this);
   auto* ukladSzukania = new QHBoxLayout(szukanie);
   ukladSzukania->setContentsMargins(0, 0, 0, 0);
-  btnZnajdz_ = new QPushButton(Fraza("Op_Sync_Znajdz"), szukanie);
+  btnZnajdz_ = new QPushButton(szukanie);
   btnZnajdz_->setObjectName(QStringLiteral("btnZnajdz"));
   btnZnajdz_->setAutoDefault(false);
   pasek_ = new QProgressBar(szukanie);
@@ -131,7 +129,6 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   pasek_->setRange(0, 0);
   pasek_->setTextVisible(false);
   pasek_->setMaximumHeight(btnZnajdz_->sizeHint().height() / 2);
-  pasek_->setAccessibleName(Fraza("Op_Sync_Szukam"));
   pasek_->setVisible(false);
   ukladSzukania->addWidget(btnZnajdz_);
   ukladSzukania->addWidget(pasek_, 1);
@@ -154,7 +151,6 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   speCoIle_->setObjectName(QStringLiteral("speCoIle"));
   speCoIle_->setRange(0, synchro::TUstawieniaSynchronizacji::kNajdluzszyOdstep);
   speCoIle_->setAccelerated(true);
-  speCoIle_->setSpecialValueText(Fraza("Op_Sync_Tylko_recznie"));
   lbOstatnia_ = new QLabel(this);
   lbOstatnia_->setObjectName(QStringLiteral("lbOstatnia"));
   lbOstatnia_->setWordWrap(true);
@@ -175,7 +171,7 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   Wiersz(w++, "lbHttp", "Op_Sync_Http", chHttp_);
   siatka->addWidget(ostrzezenie, w++, 0, 1, 2);
   if (!profil_) {
-    auto* bez = new QLabel(Fraza("Op_Sync_Bez_profilu"), this);
+    auto* bez = lbBezProfilu_ = new QLabel(this);
     bez->setObjectName(QStringLiteral("lbBezProfilu"));
     bez->setWordWrap(true);
     siatka->addWidget(bez, w++, 0, 1, 2);
@@ -189,6 +185,7 @@ TStronaSynchronizacji::TStronaSynchronizacji(bool profil, QWidget* parent)
   ostrzezenie->setVisible(false);
 
   Wczytaj();
+  OdswiezTeksty();
 
   connect(chWlaczona_, &QCheckBox::toggled, this, &TStronaSynchronizacji::OdswiezDostepnosc);
   for (QLineEdit* pole : {edSerwer_, edUzytkownik_}) {
@@ -216,6 +213,7 @@ std::vector<QWidget*> TStronaSynchronizacji::Kolejnosc() const {
 QLabel* TStronaSynchronizacji::Wiersz(int wiersz, const char* nazwa, const char* klucz,
                                       QWidget* kontrolka) {
   auto* l = new QLabel(Fraza(klucz), this);
+  wiersze_.emplace_back(l, klucz);
   l->setObjectName(QString::fromLatin1(nazwa));
   l->setWordWrap(true);
   l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -248,11 +246,6 @@ void TStronaSynchronizacji::Wczytaj() {
   chWlaczona_->setChecked(u.Skonfigurowana() && u.wlaczona);
   edSerwer_->setText(u.serwer);
   edUzytkownik_->setText(u.uzytkownik);
-  if (u.Skonfigurowana())
-    edHaslo_->setPlaceholderText(
-        u.plikHasla.isEmpty()
-            ? Fraza("Op_Sync_Haslo_w_sejfie")
-            : WstawWartosci(Fraza("Op_Sync_Haslo_w_pliku"), {QDir::toNativeSeparators(u.plikHasla)}));
   chHttp_->setChecked(u.zgodaNaHttp);
   synchro::TKolekcjaKonta kalendarz{u.kalendarz, u.nazwaKalendarza, false};
   synchro::TKolekcjaKonta ksiazka{u.ksiazka, u.nazwaKsiazki, false};
@@ -267,11 +260,35 @@ void TStronaSynchronizacji::Wczytaj() {
   serwerOdciskow_ = u.serwer;
   serwerList_ = u.serwer;
   uzytkownikList_ = u.uzytkownik;
-  const synchro::TOstatniWynik ostatni =
-      profil_ ? synchro::WczytajStan(folder).ostatni : synchro::TOstatniWynik();
-  lbOstatnia_->setText(profil_ ? OpisOstatniejSynchronizacji(ostatni) : QString());
-  lbOstatnia_->setToolTip(profil_ && u.Skonfigurowana() ? SzczegolyOstatniejSynchronizacji(ostatni)
-                                                         : QString());
+  ostatni_ = profil_ ? synchro::WczytajStan(folder).ostatni : synchro::TOstatniWynik();
+}
+
+void TStronaSynchronizacji::OdswiezTeksty() {
+  for (const auto& [etykieta, klucz] : wiersze_) {
+    etykieta->setText(Fraza(klucz));
+    etykieta->buddy()->setAccessibleName(etykieta->text());
+  }
+  edHaslo_->setToolTip(Fraza("Op_Sync_Haslo_wpisz"));
+  edHaslo_->setAccessibleDescription(Fraza("Op_Sync_Haslo_wpisz"));
+  if (wczytane_.Skonfigurowana())
+    edHaslo_->setPlaceholderText(
+        wczytane_.plikHasla.isEmpty()
+            ? Fraza("Op_Sync_Haslo_w_sejfie")
+            : WstawWartosci(Fraza("Op_Sync_Haslo_w_pliku"),
+                            {QDir::toNativeSeparators(wczytane_.plikHasla)}));
+  lbOstrzezenie_->setText(Fraza("Op_Sync_Http_ostrzezenie"));
+  btnZnajdz_->setText(Fraza("Op_Sync_Znajdz"));
+  pasek_->setAccessibleName(Fraza("Op_Sync_Szukam"));
+  speCoIle_->setSpecialValueText(Fraza("Op_Sync_Tylko_recznie"));
+  if (lbBezProfilu_) lbBezProfilu_->setText(Fraza("Op_Sync_Bez_profilu"));
+  // The lists' "do not sync" choice is their last item.
+  for (QComboBox* c : {cbKalendarz_, cbKsiazka_})
+    if (c->count() > 0 && c->itemData(c->count() - 1).toString().isEmpty())
+      c->setItemText(c->count() - 1, Fraza("Op_Sync_Bez"));
+  lbOstatnia_->setText(profil_ ? OpisOstatniejSynchronizacji(ostatni_) : QString());
+  lbOstatnia_->setToolTip(profil_ && wczytane_.Skonfigurowana()
+                              ? SzczegolyOstatniejSynchronizacji(ostatni_)
+                              : QString());
 }
 
 synchro::TUstawieniaSynchronizacji TStronaSynchronizacji::Ustawienia() const {

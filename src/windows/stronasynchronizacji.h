@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "sync/modul.h"
@@ -56,6 +57,9 @@ class TStronaSynchronizacji : public QWidget {
   bool Szuka() const { return szuka_; }
   // The page's controls in the order Tab goes through them.
   std::vector<QWidget*> Kolejnosc() const;
+  // Every text of the page again from the phrase list (the language was
+  // changed while it is open); what the user typed or chose stays.
+  void OdswiezTeksty();
 
   QCheckBox* chWlaczona() const { return chWlaczona_; }
   QLineEdit* edSerwer() const { return edSerwer_; }
@@ -94,6 +98,10 @@ class TStronaSynchronizacji : public QWidget {
 
   bool profil_;
   synchro::TUstawieniaSynchronizacji wczytane_;
+  synchro::TOstatniWynik ostatni_;  // the last sync's result, as read
+  // The rows' labels with their phrases, and the note shown without a profile.
+  std::vector<std::pair<QLabel*, const char*>> wiersze_;
+  QLabel* lbBezProfilu_ = nullptr;
   // Certificates accepted here or before, for the server they came from.
   QStringList odciski_;
   QString serwerOdciskow_;

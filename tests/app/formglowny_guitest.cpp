@@ -497,3 +497,59 @@ TEST_F(FormGlownyTest, CalendarAndContactFilesGoOutAndComeBackWithoutDuplicates)
   TFormGlowny::UstawWyborPliku(nullptr);
   okno.ZapiszWszystko();
 }
+
+// The page buttons at the default size of a first start, both styles and
+// both languages: one caption size for all (none where no caption fits),
+// and no caption cut.
+TEST_F(FormGlownyTest, PageButtonsShareOneCaptionSizeAndNoneIsCut) {
+  OstatniProfil(QStringLiteral("Ewa"));
+  TFormGlowny okno(true);
+  okno.start();
+  okno.ActionPokazExecute();
+  for (const char* jezyk : {"Polski", "English"}) {
+    WczytajJezyk(QString::fromLatin1(jezyk));
+    okno.odswiezwszystkieteksty();
+    for (int styl : {0, 1}) {
+      SCOPED_TRACE(std::string(jezyk) + (styl ? " tiles" : " list"));
+      Ustawienia().main_buttons_type = styl;
+      okno.resize(640, 400);
+      QApplication::processEvents();
+      okno.SplitterSrodkowyPion()->PrzesunDo(247);
+      QApplication::processEvents();
+      okno.UlozGuziki();
+      const int rozmiar = okno.GuzikStrony(1)->RozmiarNapisu();
+      for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(okno.GuzikStrony(i)->RozmiarNapisu(), rozmiar) << i;
+        EXPECT_FALSE(okno.GuzikStrony(i)->LinieNapisu().join(QString()).contains(QChar(0x2026)))
+            << okno.GuzikStrony(i)->text().toStdString();
+      }
+    }
+  }
+  WczytajJezyk(QStringLiteral("Polski"));
+  okno.ZapiszWszystko();
+}
+
+// The first start's chooser owns a dialog (which makes the window's native
+// window early): the window is still placed as one not made yet, whose
+// place then counts its frame, so that it does not move when the first
+// profile opens and its place is applied again.
+TEST_F(FormGlownyTest, AWindowNeverShownIsPlacedFrameIncludedOnce) {
+  TFormGlowny::UstawWyborJezyka([](QWidget* rodzic) {
+    if (rodzic) rodzic->winId();
+    KonfiguracjaGlowna().selected_language = "Polski";
+    KonfiguracjaGlowna().show_language_selection = false;
+    return true;
+  });
+  TFormGlowny okno(true);
+  okno.start();
+  EXPECT_FALSE(okno.testAttribute(Qt::WA_WState_Created));
+  EXPECT_EQ(okno.pos(), QPoint(Ustawienia().left, Ustawienia().top));
+  EXPECT_EQ(okno.size(), QSize(Ustawienia().right - Ustawienia().left,
+                               Ustawienia().bottom - Ustawienia().top));
+  // Shown, it is placed again as it is: a window whose frame is known
+  // keeps its native window.
+  okno.ActionPokazExecute();
+  okno.ZastosujUstawieniaOkna();
+  EXPECT_TRUE(okno.testAttribute(Qt::WA_WState_Created));
+  okno.ZapiszWszystko();
+}

@@ -552,7 +552,7 @@ TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
   EXPECT_EQ(bezProfilu.bledy, QStringLiteral("No profile is chosen; name one with --profile.\n"));
   DaneOli();
   EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Ola"), QStringLiteral("agenda")}).Linie().first(),
-            QStringLiteral("2026-03-14  *     30. birthday: Nowak, Anna"));
+            QStringLiteral("2026-03-14  *     30th birthday: Nowak, Anna"));
 
   QStringList brakPliku = {QStringLiteral("organizer"), QStringLiteral("--config"),
                            folder.Plik(QStringLiteral("none.xml")), QStringLiteral("profiles")};

@@ -97,4 +97,39 @@ TEST(Frazy, WstawWartosciFillsThePlacesInTurn) {
         << p.tekst;
 }
 
+// Ordinals and dates come from the language's phrases: Polish puts a dot
+// after the number, English its endings (the teens their own).
+TEST(Frazy, OrdinalsAndDatesAsTheLanguageWritesThem) {
+  struct {
+    const char* jezyk;
+    int liczba;
+    const char* porzadkowa;
+  } liczby[] = {{"English", 1, "1st"},    {"English", 2, "2nd"},    {"English", 3, "3rd"},
+                {"English", 4, "4th"},    {"English", 11, "11th"},  {"English", 12, "12th"},
+                {"English", 13, "13th"},  {"English", 21, "21st"},  {"English", 36, "36th"},
+                {"English", 101, "101st"}, {"English", 112, "112th"}, {"English", 123, "123rd"},
+                {"Polski", 1, "1."},      {"Polski", 12, "12."},    {"Polski", 36, "36."}};
+  struct {
+    const char* jezyk;
+    const char* dzien;
+    const char* zRokiem;
+  } daty[] = {{"English", "16 December", "16 December 2026"},
+              {"Polski", "16. grudnia", "16. grudnia 2026 r."}};
+  const QString poprzedni = FolderJezykow();
+  UstawFolderJezykow(FolderZrodel() + QStringLiteral("/Lng/"));
+  for (const auto& l : liczby) {
+    ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(l.jezyk)));
+    EXPECT_EQ(LiczbaPorzadkowa(l.liczba), QString::fromUtf8(l.porzadkowa)) << l.jezyk << l.liczba;
+  }
+  for (const auto& d : daty) {
+    ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(d.jezyk)));
+    EXPECT_EQ(DataDnia(16, 12), QString::fromUtf8(d.dzien)) << d.jezyk;
+    EXPECT_EQ(DataDnia(16, 12, 2026), QString::fromUtf8(d.zRokiem)) << d.jezyk;
+  }
+  // A language without the phrases: the number with a dot.
+  Frazy().Wyczysc();
+  EXPECT_EQ(LiczbaPorzadkowa(36), QStringLiteral("36."));
+  UstawFolderJezykow(poprzedni);
+}
+
 }  // namespace

@@ -525,6 +525,14 @@ TEST_F(FormPrzypomnienieTest, BirthdayAndNameDayTexts) {
     EXPECT_EQ(t.nazwa, p.nazwa) << p.dzien.toString().toStdString();
     EXPECT_EQ(t.tresc, p.tresc) << p.dzien.toString().toStdString();
   }
+  // In English the ages are English ordinals and the date has no dot.
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  const TTrescKontaktow angielska = TFormPrzypomnienie::TrescKontaktow(OkienkoUrodzin, QDate(2026, 12, 15));
+  EXPECT_EQ(angielska.nazwa, QStringLiteral("Anna Nowak \u2013 today: 36th birthday\r\n"));
+  EXPECT_EQ(angielska.tresc, QStringLiteral("Jan Kowalski \u2013 tomorrow 41st birthday\r\n"
+                                            "Ewa Wiśniewska \u2013 in 5 days 47th birthday\r\n"));
+  EXPECT_EQ(TFormPrzypomnienie::TekstDaty(dt::ZCzesci(2026, 12, 16)), QStringLiteral("16 December 2026"));
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
 
   // The window: today's lines in the title, the coming ones in the text.
   auto* o = Otworz(OkienkoUrodzin, -1);

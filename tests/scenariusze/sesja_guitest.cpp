@@ -135,7 +135,7 @@ TEST_F(Sesja, ARestartKeepsEverythingAndGridsKeepTheirWidths) {
                                          {TFormGlowny::StronaHasel, 1},
                                          {TFormGlowny::StronaImion, 0},
                                          {TFormGlowny::StronaKosza, 0},
-                                         {TFormGlowny::StronaPrzypomnien, 6}};
+                                         {TFormGlowny::StronaPrzypomnien, 0}};
   const auto siatka = [this](int strona) {
     Okno().pokazramke(strona);
     QApplication::processEvents();

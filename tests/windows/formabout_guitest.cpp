@@ -66,8 +66,10 @@ TEST_F(OknaPomocy, AboutTextsInOrder) {
       QStringLiteral("Free."),
       QStringLiteral("At your own risk."),
       QString(),
-      QStringLiteral("\u00A9 2014 ") + autor,
+      // The years run to the build's.
+      QStringLiteral("\u00A9 2014\u2013%1 ").arg(oprogramie::RokKompilacji()) + autor,
   };
+  EXPECT_GE(oprogramie::RokKompilacji(), 2026);
   // The addresses only where the build gives them.
   QStringList zAdresami = linie;
   for (const QString& adres : {oprogramie::StronaProgramu(), oprogramie::EmailAutora()})

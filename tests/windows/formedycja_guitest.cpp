@@ -55,6 +55,7 @@ class FormEdycja : public ::testing::Test {
     Frazy().DodajFraze("Czas_kocowy_nie_moe_by_pniejszy_ni", "End before start");
     Frazy().DodajFraze("Dodaj", "Add");
     Frazy().DodajFraze("Popraw", "Change");
+    Frazy().DodajFraze("ikona_przypomnienia", "Default alarm icon");
     Przypomnienia().Wyczysc();
     Ustawienia() = TUstawieniaUzytkownika{};
   }
@@ -139,7 +140,9 @@ TEST_F(FormEdycja, NewReminderStoresEveryField) {
   EXPECT_EQ(okno.data()->date(), QDate(2026, 12, 20));  // the calendar's day
   EXPECT_EQ(okno.czas()->time(), QTime(10, 8));          // now, in whole minutes
   EXPECT_FALSE(okno.datado()->isEnabled());
-  EXPECT_EQ(okno.lbIkonaNazwa()->text(), QStringLiteral("*reminder*"));
+  // What the icon shows, not its internal name.
+  EXPECT_EQ(okno.lbIkonaNazwa()->text(), QStringLiteral("Default alarm icon"));
+  EXPECT_EQ(okno.ikonka()->accessibleName(), QStringLiteral("Default alarm icon"));
 
   okno.nazwa()->setText(QStringLiteral("  Dentysta  "));
   okno.tresc()->setPlainText(QStringLiteral("\n gabinet 12 \n"));

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,12 @@
 #include "calendar/kalendarz.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
+#include "lang/frazy.h"
 #include "model/kolekcje.h"
 #include "storage/konfiguracja.h"
 #include "support/tymczasowy.h"
 #include "windows/formprzoczysc.h"
+#include "windows/szerokoscikolumn.h"
 #include "windows/gospodarz.h"
 
 namespace {
@@ -344,6 +347,19 @@ TEST_F(FormPrzypomnieniaTest, ColumnWidthsComeFromAndGoToTheSettings) {
   EXPECT_EQ(G().ColWidth(0), 40);
   EXPECT_EQ(G().ColWidth(6), 100);
 
+  // A day on which every column holds something, so that each shows its
+  // remembered width: a weekly alarm with a text, an end and a long
+  // repetition text.
+  Frazy().DodajFraze("_co_tydzie", "co tydzień");
+  Frazy().DodajFraze("od", "od");
+  Frazy().DodajFraze("do", "do");
+  TPrzypomnienie& p = Dodaj("Basen", 7, 0);
+  p.icon = "*reminder*";
+  p.content = "Czepek";
+  p.repeating = 2;
+  p.fromdate = dt::ZCzesci(2013, 3, 1, 7, 0);
+  p.todate_enabled = true;
+  p.todate = dt::ZCzesci(2013, 6, 28, 8, 0);
   okno->resize(700, 400);
   okno->show();
   okno->odswiez();
@@ -367,6 +383,38 @@ TEST_F(FormPrzypomnieniaTest, ColumnWidthsComeFromAndGoToTheSettings) {
   okno = std::make_unique<TFormPrzypomnienia>(kalendarz);
   for (int k = 0; k < 7; ++k) EXPECT_EQ(G().ColWidth(k), projekt[std::size_t(k)]) << k;
   EXPECT_TRUE(Ustawienia().column_widths[SiatkaPrzypomnien].empty());
+}
+
+// The page at the width of a first start: what holds nothing narrows, the
+// title takes the room and a title too long for it stays on one line, cut,
+// with the whole of it in the tool tip.
+TEST_F(FormPrzypomnieniaTest, ALongTitleStaysOnOneLineCutWithItsToolTip) {
+  const QString dlugi = QStringLiteral("Odebrać paczkę z paczkomatu przy ulicy Długiej przed zamknięciem");
+  Dodaj(dlugi.toStdString(), 11, 15).icon = "*reminder*";
+  Dodaj("Leki", 8, 0).repeating = 1;
+  okno->resize(360, 400);
+  okno->odswiez();
+  QCoreApplication::processEvents();
+  const int r = Wiersz(dlugi);
+  // Nothing has content: its column narrows; the others leave the title at
+  // least as wide as any of them.
+  EXPECT_EQ(G().ColWidth(5), kPustaKolumna);
+  for (int k : {0, 1, 2, 3, 5, 6}) EXPECT_GE(G().ColWidth(4), G().ColWidth(k)) << k;
+  int razem = 0;
+  for (int k = 0; k < 7; ++k) razem += G().ColWidth(k);
+  EXPECT_EQ(razem, G().ClientWidth() - 1);
+  EXPECT_EQ(G().RowHeight(r), G().DefaultRowHeight());
+  EXPECT_TRUE(G().ColumnOneLine(4));
+  EXPECT_TRUE(G().CellTextCut(4, r));
+  EXPECT_FALSE(G().CellTextCut(4, Wiersz(QStringLiteral("Leki"))));
+
+  // The tool tip over the cut title holds it whole.
+  G().scrollTo(G().model()->index(r - 1, 4));
+  const QRect komorka = G().visualRect(G().model()->index(r - 1, 4));
+  QHelpEvent pytanie(QEvent::ToolTip, komorka.center(), G().viewport()->mapToGlobal(komorka.center()));
+  QCoreApplication::sendEvent(G().viewport(), &pytanie);
+  EXPECT_EQ(QToolTip::text(), dlugi);
+  QToolTip::hideText();
 }
 
 // ---------------------------------------------------------------------------

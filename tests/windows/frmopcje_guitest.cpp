@@ -23,6 +23,7 @@
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
 #include "model/kolekcje.h"
+#include "platform/zegar.h"
 #include "storage/blok.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
@@ -44,8 +45,11 @@ class FrmOpcje : public ::testing::Test {
     Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
     KonfiguracjaGlowna() = TKonfiguracjaGlowna{};
     Ustawienia() = TUstawieniaUzytkownika{};
+    zegar_.Ustaw(dt::ZCzesci(2026, 12, 15, 10, 8, 36));
+    UstawZegar(&zegar_);
   }
   ~FrmOpcje() override {
+    UstawZegar(nullptr);
     TfrmOpcje::UstawWyborKoloru(nullptr);
     KonfiguracjaGlowna() = konfiguracja_;
     Ustawienia() = ustawienia_;
@@ -71,6 +75,7 @@ class FrmOpcje : public ::testing::Test {
  private:
   TKonfiguracjaGlowna konfiguracja_;
   TUstawieniaUzytkownika ustawienia_;
+  TZegarUstawiany zegar_;
   TPhraseList frazy_;
 };
 
@@ -112,6 +117,16 @@ TEST_F(FrmOpcje, ShowsEverySettingAndStoresEveryChange) {
   EXPECT_EQ(okno.cbStylAlarmu()->currentText(), Fraza("Op_StylAlarmu01"));
   EXPECT_FALSE(okno.edFormatDaty()->isEnabled());
   EXPECT_FALSE(okno.edFormatGodziny()->isEnabled());
+  // The formats shown as the present moment written in them, not as
+  // patterns.
+  const QLocale l = QLocale::system();
+  EXPECT_EQ(okno.edFormatDaty()->text(),
+            l.toString(QDate(2026, 12, 15), l.dateFormat(QLocale::ShortFormat)));
+  EXPECT_EQ(okno.edFormatGodziny()->text(),
+            l.toString(QTime(10, 8, 36), l.timeFormat(QLocale::ShortFormat)));
+  EXPECT_TRUE(okno.edFormatDaty()->text().contains(QStringLiteral("15")));
+  EXPECT_FALSE(okno.edFormatDaty()->text().contains(QStringLiteral("yy")));
+  EXPECT_FALSE(okno.edFormatGodziny()->text().contains(QStringLiteral("mm")));
 
   // The ranges of the numbers.
   EXPECT_EQ(okno.speCzasPierwszPrz()->minimum(), 1);

@@ -16,6 +16,8 @@
 
 #include "controls/ikonyprogramu.h"
 #include "lang/frazy.h"
+#include "model/ikony.h"
+#include "support/tymczasowy.h"
 #include "windows/formwyborikony.h"
 #include "windows/frmpodajnazwe.h"
 
@@ -199,10 +201,12 @@ TEST_F(WyborIkonyOkno, SizedByTheLayoutAndRightAlignedUnderTheButton) {
 
 TEST_F(WyborIkonyOkno, HoverFindsTheIconAndTheMarginClearsIt) {
   ASSERT_TRUE(okno);
+  Frazy().DodajFraze("ikona_notki", "Default note icon");
   EXPECT_EQ(okno->Wskazana(), -1);
   Ruch(QPoint(kPierwsza + 5, kPierwsza + 5));
   EXPECT_EQ(okno->Wskazana(), 0);
-  EXPECT_EQ(okno->Ikony()->toolTip(), QStringLiteral("*note*"));
+  // The icon's description, never its internal name.
+  EXPECT_EQ(okno->Ikony()->toolTip(), QStringLiteral("Default note icon"));
   Ruch(QPoint(kPierwsza + 5, kPierwsza + kKomorka + 5));
   EXPECT_EQ(okno->Wskazana(), TFormWyborIkony::Uklad(ListaIkonPrzypomnienia().Ile()).width());
   // Into the margin between the border and the first icon.
@@ -231,6 +235,30 @@ TEST_F(WyborIkonyOkno, OtherButtonOrEscapeClosesWithoutChoice) {
   QApplication::sendEvent(okno, &esc);
   EXPECT_TRUE(Zamkniete());
   EXPECT_EQ(wybrane, std::vector<int>{-1});
+}
+
+// A picture file is described by its phrase, or not at all: its file name
+// is not a description.
+TEST(OpisIkony, BuiltInPhrasesPictureFilePhrasesOrNothing) {
+  TFolderTestowy folder;
+  folder.Zapisz(QStringLiteral("cat.png"), "");
+  folder.Zapisz(QStringLiteral("Moje zdjęcie.png"), "");
+  const TListaIkon zapas = ListaIkon();
+  ListaIkon().ZbudujNazwy(folder.Sciezka());
+  ASSERT_EQ(ListaIkon().Ile(), 6);
+  const int kot = ListaIkon().IndeksIkony("cat.png");
+  const int zdjecie = ListaIkon().IndeksIkony("Moje zdjęcie.png");
+  ASSERT_GE(kot, 4);
+  ASSERT_GE(zdjecie, 4);
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  EXPECT_EQ(OpisIkony(TListaIkon::kPrzypomnienie), QStringLiteral("Default alarm icon"));
+  EXPECT_EQ(OpisIkony(kot), QStringLiteral("Cat"));
+  EXPECT_TRUE(OpisIkony(zdjecie).isEmpty());
+  EXPECT_TRUE(OpisIkony(-1).isEmpty());
+  Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
+  EXPECT_EQ(OpisIkony(TListaIkon::kPrzypomnienie), QStringLiteral("Domyślna ikona alarmu"));
+  EXPECT_EQ(OpisIkony(kot), QStringLiteral("Kot"));
+  ListaIkon() = zapas;
 }
 
 }  // namespace

@@ -73,6 +73,14 @@ TRejestrZrzutow::TRejestrZrzutow(const char* nazwa, TZrzuty zrzuty) {
   Rejestr()[nazwa] = zrzuty;
 }
 
+void UstawRozmiar(TFormGlowny& okno, int szerokosc, int wysokosc, int lewyPanel) {
+  okno.resize(szerokosc, wysokosc);
+  QCoreApplication::processEvents();
+  okno.SplitterSrodkowyPion()->PrzesunDo(lewyPanel);
+  okno.SplitterLewyPoz()->PrzesunDo(std::min(wysokosc * 48 / 100, 420));
+  QCoreApplication::processEvents();
+}
+
 namespace {
 
 void DodajPrzypomnienie(const char* nazwa, TDateTime od, int typ, int powtarzanie,
@@ -195,14 +203,6 @@ void WypelnijPrzykladowymiDanymi() {
   DodajPrzypomnienie("Odwołana wizyta", dt::ZCzesci(2026, 12, 11, 15, 0), 1, PowtJednorazowo);
   Przypomnienia()[Przypomnienia().LiczbaWpisow() - 1].deleted = true;
   WypelnijElementy();
-}
-
-void UstawRozmiar(TFormGlowny& okno, int szerokosc, int wysokosc, int lewyPanel) {
-  okno.resize(szerokosc, wysokosc);
-  QCoreApplication::processEvents();
-  okno.SplitterSrodkowyPion()->PrzesunDo(lewyPanel);
-  okno.SplitterLewyPoz()->PrzesunDo(std::min(wysokosc * 48 / 100, 420));
-  QCoreApplication::processEvents();
 }
 
 // The shared controls on their own: the list grid with nested folders, one

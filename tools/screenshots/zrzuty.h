@@ -11,6 +11,10 @@ class TFormGlowny;
 // Saves a picture of the widget as "<nazwa>@<scale>x.png".
 void Zapisz(QWidget& w, const QString& nazwa);
 
+// The main window at that size with the left panel `lewyPanel` pixels wide
+// and the calendar about half the height.
+void UstawRozmiar(TFormGlowny& okno, int szerokosc, int wysokosc, int lewyPanel);
+
 using TZrzuty = void (*)(TFormGlowny& okno);
 
 // Registers a set of pictures at program start: `static TRejestrZrzutow r("name", fn);`.
