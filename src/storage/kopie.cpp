@@ -118,12 +118,31 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   if (!QDir().mkpath(folderKopii)) Rzuc("Cannot create folder", folderKopii, EACCES);
   if (!info.exists()) return;
 
+  // The backups of this file, and the half-made ones that cut-off saves left
+  // (of any day, today's too). Those go before today's is begun: removed only
+  // after it, each save cut off in between would leave one more of them.
+  const QString baza = info.completeBaseName() + QStringLiteral("_");
+  struct TKopia {
+    QString nazwa;
+    qint64 czas;
+  };
+  std::vector<TKopia> kopie;
+  QDir folder(folderKopii);
+  const auto wpisy = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  for (const QFileInfo& w : wpisy) {
+    const QString n = w.fileName();
+    if (!n.startsWith(baza)) continue;
+    if (n.size() >= baza.size() + 4 && n.endsWith(QStringLiteral(".bak")))
+      kopie.push_back({n, w.lastModified().toMSecsSinceEpoch()});
+    else if (n.endsWith(QStringLiteral(".bak.new")))
+      folder.remove(n);  // failures ignored
+  }
+
   // Today's backup: a second name for the present file, put in place in one step.
   // A file that others may read (not written by us) is copied instead, so
   // that the backup is owner-only all the same.
   const QString dzisiejsza = NazwaKopii(plik, polityka.dzis);
   const QString robocza = dzisiejsza + QStringLiteral(".new");
-  ::unlink(Lokalnie(robocza).constData());
   struct stat stan {};
   const bool tylkoWlasciciel =
       ::stat(Lokalnie(info.absoluteFilePath()).constData(), &stan) == 0 &&
@@ -134,24 +153,6 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   // Only now, with the new backup made, are the older ones thinned to the
   // newest ileKopii - 1: a backup that cannot be made (a full disk) costs
   // none of them.
-  const QString baza = info.completeBaseName() + QStringLiteral("_");
-  struct TKopia {
-    QString nazwa;
-    qint64 czas;
-  };
-  std::vector<TKopia> kopie;
-  QDir folder(folderKopii);
-  const auto wpisy = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-  const QString nowaKopia = QFileInfo(robocza).fileName();
-  for (const QFileInfo& w : wpisy) {
-    const QString n = w.fileName();
-    if (!n.startsWith(baza)) continue;
-    if (n.size() >= baza.size() + 4 && n.endsWith(QStringLiteral(".bak")))
-      kopie.push_back({n, w.lastModified().toMSecsSinceEpoch()});
-    // A backup of an earlier day that a cut-off save left half made.
-    else if (n.endsWith(QStringLiteral(".bak.new")) && n != nowaKopia)
-      folder.remove(n);  // failures ignored
-  }
   const std::size_t zostaw = std::size_t(std::max(polityka.ileKopii, 1) - 1);
   if (kopie.size() > zostaw) {
     // Newest first; among equal times the one listed first stays first.

@@ -59,6 +59,35 @@ QStringList Kopie(const TFolderTestowy& folder) {
   return QDir(folder.Plik(QStringLiteral("Backup"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// Saves `dane` over `plik` in a child process that may write no file beyond
+// `granica` bytes (a full disk). The child's exit code: 0 when the save
+// failed as it should, 10 when it succeeded, 11 when it threw something
+// else; -1 when the child did not end by itself.
+int ZapisNaPelnyDysk(const QString& plik, const QByteArray& dane, rlim_t granica,
+                     const kopie::TPolitykaKopii& polityka) {
+  const pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const rlimit r{granica, granica};
+    ::setrlimit(RLIMIT_FSIZE, &r);
+    ::signal(SIGXFSZ, SIG_IGN);
+    int kod = 0;
+    try {
+      kopie::ZapiszBezpiecznie(plik, dane, &polityka);
+      kod = 10;
+    } catch (const kopie::BladZapisu&) {
+      kod = 0;
+    } catch (...) {
+      kod = 11;
+    }
+    ::_exit(kod);
+  }
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+constexpr const char* kKodyZapisu = "10: the save succeeded, 11: another exception, -1: a crash";
+
 class Kopie_ : public ::testing::Test {
  protected:
   QString Plik() const { return folder_.Plik(QStringLiteral("reminders.xml")); }
@@ -217,27 +246,7 @@ TEST_F(Kopie_, DiskThatRefusesBytesChangesNothing) {
   PrzygotujStan();
   const auto przed = Stan(folder_.Sciezka());
 
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    const rlimit granica{1000, 1000};
-    ::setrlimit(RLIMIT_FSIZE, &granica);
-    ::signal(SIGXFSZ, SIG_IGN);
-    int kod = 0;
-    try {
-      kopie::ZapiszBezpiecznie(Plik(), QByteArray(10000, 'x'), &polityka_);
-      kod = 10;
-    } catch (const kopie::BladZapisu&) {
-      kod = 0;
-    } catch (...) {
-      kod = 11;
-    }
-    ::_exit(kod);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: the save succeeded, 11: another exception";
+  EXPECT_EQ(ZapisNaPelnyDysk(Plik(), QByteArray(10000, 'x'), 1000, polityka_), 0) << kKodyZapisu;
   EXPECT_EQ(Stan(folder_.Sciezka()), przed);
 }
 
@@ -248,28 +257,22 @@ TEST_F(Kopie_, BackupCopyThatFailsThinsNothing) {
   ASSERT_EQ(::chmod(QFile::encodeName(Plik()).constData(), 0644), 0);
   const auto przed = Stan(folder_.Sciezka());
 
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    // The new file (10 bytes) fits, the copy of the present one (17) does not.
-    const rlimit granica{12, 12};
-    ::setrlimit(RLIMIT_FSIZE, &granica);
-    ::signal(SIGXFSZ, SIG_IGN);
-    int kod = 0;
-    try {
-      kopie::ZapiszBezpiecznie(Plik(), QByteArray(10, 'x'), &polityka_);
-      kod = 10;
-    } catch (const kopie::BladZapisu&) {
-      kod = 0;
-    } catch (...) {
-      kod = 11;
-    }
-    ::_exit(kod);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << status;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: the save succeeded, 11: another exception";
+  // The new file (10 bytes) fits, the copy of the present one (17) does not.
+  EXPECT_EQ(ZapisNaPelnyDysk(Plik(), QByteArray(10, 'x'), 12, polityka_), 0) << kKodyZapisu;
+  EXPECT_EQ(Stan(folder_.Sciezka()), przed);
+}
+
+// Half-made backups that cut-off saves left go before today's is begun:
+// removed only once it is made, every save cut off in between would leave
+// one more. Here today's copy meets a full disk, and none of them stays.
+TEST_F(Kopie_, HalfMadeBackupsGoBeforeTodaysIsBegun) {
+  PrzygotujStan();
+  ASSERT_EQ(::chmod(QFile::encodeName(Plik()).constData(), 0644), 0);
+  const auto przed = Stan(folder_.Sciezka());
+  Kopia(QStringLiteral("reminders_20250614.bak.new"), "cut off yesterday", kPoczatek);
+  Kopia(kDzisiejsza + QStringLiteral(".new"), "cut off today", kPoczatek);
+
+  EXPECT_EQ(ZapisNaPelnyDysk(Plik(), QByteArray(10, 'x'), 12, polityka_), 0) << kKodyZapisu;
   EXPECT_EQ(Stan(folder_.Sciezka()), przed);
 }
 

@@ -15,8 +15,8 @@
 //     save (the parent repeats the same changes to know both); the
 //     encrypted file must open, and its document equal one of the two;
 //   - at most bak_files_count backups of each file exist, each of which
-//     loads completely; at most one temporary file of each is left behind
-//     (the next save removes it).
+//     loads completely; at most one temporary file and one half-made backup
+//     of each are left behind (the next save removes them).
 // Then the disk-full cases: a save that meets a file-size limit (RLIMIT_FSIZE
 // with SIGXFSZ ignored) while writing the new file, and one that meets it
 // while copying the backup, must leave every file and backup as it was and
@@ -498,14 +498,19 @@ void Sprawdz(TWersje& wersje, const std::array<std::vector<int>, kPlikow>& dozwo
       if (!Wczytaj(folder + QStringLiteral("Backup/") + k, f, opisKopii))
         blad("backup " + k.toStdString() + " does not load: " + opisKopii.toStdString());
     }
-    // What a cut-off save leaves behind is removed by the next one.
-    const int tymczasowe =
-        int(Pliki(folder, QStringLiteral(".") + QString::fromLatin1(kPliki[f]) + QStringLiteral(".tmp-"),
-                  QString()).size()) +
-        int(Pliki(folder + QStringLiteral("Backup"), baza, QStringLiteral(".bak.new")).size());
-    s.najwiecejTymczasowych = std::max(s.najwiecejTymczasowych, tymczasowe);
-    if (tymczasowe > 2)
-      blad(std::string(kPliki[f]) + " has " + std::to_string(tymczasowe) + " leftover temporaries");
+    // What a cut-off save leaves behind is removed by the next one before
+    // it makes its own: never more than one new file and one half-made
+    // backup, however many saves in a row were cut off.
+    const QString przedrostek =
+        QStringLiteral(".") + QString::fromLatin1(kPliki[f]) + QStringLiteral(".tmp-");
+    const QStringList nowe = Pliki(folder, przedrostek, QString());
+    const QStringList polowiczne =
+        Pliki(folder + QStringLiteral("Backup"), baza, QStringLiteral(".bak.new"));
+    s.najwiecejTymczasowych =
+        std::max(s.najwiecejTymczasowych, int(nowe.size() + polowiczne.size()));
+    if (nowe.size() > 1 || polowiczne.size() > 1)
+      blad(std::string(kPliki[f]) + " has leftover temporaries: " +
+           (nowe + polowiczne).join(QLatin1Char(' ')).toStdString());
   }
 }
 
