@@ -56,12 +56,15 @@ class TZapisDoDeskryptora : public TZapis {
   QString sciezka_;
 };
 
-// Copies `z` to `do_` with owner-only permissions (for file systems that
-// have no hard links).
+// Copies `z` to the new file `do_` with owner-only permissions (for file
+// systems that have no hard links). A file already there is never written
+// into: a half-made backup left behind may be a second name of the data
+// file itself, which truncating would empty.
 void Skopiuj(const QString& z, const QString& do_) {
   const int we = ::open(Lokalnie(z).constData(), O_RDONLY | O_CLOEXEC);
   if (we < 0) Rzuc("Cannot read file", z);
-  const int wy = ::open(Lokalnie(do_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const int wy =
+      ::open(Lokalnie(do_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (wy < 0) {
     const int e = errno;
     ::close(we);
