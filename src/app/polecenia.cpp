@@ -822,14 +822,17 @@ int Wykonaj(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& ble
 }
 
 int Uruchom(int argc, char** argv) {
-  QCoreApplication aplikacja(argc, argv);
+  // No application object: a command needs no event loop, and making one
+  // sets up the locale and more for nothing a command prints.
   QCoreApplication::setApplicationName(QStringLiteral("velmars-organizer"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
+  QStringList argumenty;
+  for (int i = 0; i < argc; ++i) argumenty.append(QString::fromLocal8Bit(argv[i]));
   QTextStream wyjscie(stdout), bledy(stderr);
   TSrodowisko srodowisko;
   srodowisko.folderProgramu = platform::FolderProgramu();
   srodowisko.folderDanych = platform::FolderDanychProgramu();
-  return Wykonaj(QCoreApplication::arguments(), wyjscie, bledy, srodowisko);
+  return Wykonaj(argumenty, wyjscie, bledy, srodowisko);
 }
 
 }  // namespace polecenia

@@ -36,8 +36,8 @@ bool ToPolecenie(const QStringList& argumenty);
 int Wykonaj(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy,
             const TSrodowisko& srodowisko);
 
-// The program's entry for commands: its own core application, the real
-// folders and the standard streams.
+// The program's entry for commands: the real folders and the standard
+// streams, without an application object.
 int Uruchom(int argc, char** argv);
 
 }  // namespace polecenia

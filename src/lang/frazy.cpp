@@ -19,9 +19,10 @@ bool TPhraseList::Ma(std::string_view klucz) const {
   return frazy_.contains(QByteArray::fromRawData(klucz.data(), qsizetype(klucz.size())));
 }
 
-void TPhraseList::DodajFraze(const std::string& klucz, const std::string& tekst) {
+void TPhraseList::DodajFraze(std::string_view klucz, std::string_view tekst) {
   QString t = QString::fromUtf8(tekst.data(), qsizetype(tekst.size()));
-  t.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+  if (tekst.find("\\n") != std::string_view::npos)
+    t.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
   frazy_.insert(QByteArray(klucz.data(), qsizetype(klucz.size())), t);
 }
 
@@ -58,6 +59,7 @@ void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
   const QByteArray dane = plik.readAll();
   if (plik.error() != QFileDevice::NoError)
     throw std::runtime_error(plik.errorString().toStdString());
+  frazy_.reserve(dane.count('\n') + 1);
 
   qsizetype poz = DlugoscZnacznikaBom(dane);
   const qsizetype n = dane.size();
@@ -76,7 +78,7 @@ void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
     std::string_view tekst = linia.substr(rowna + 1);
     if (tekst.size() >= 2 && tekst.front() == '"' && tekst.back() == '"')
       tekst = tekst.substr(1, tekst.size() - 2);
-    DodajFraze(std::string(linia.substr(0, rowna)), std::string(tekst));
+    DodajFraze(linia.substr(0, rowna), tekst);
   }
 }
 

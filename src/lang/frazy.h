@@ -14,7 +14,7 @@ class TPhraseList {
   // The text stored for the key; empty when the key is unknown. Never fails.
   QString Fraza(std::string_view klucz) const;
   // Turns every "\n" (backslash, n) in the text into "\r\n" and stores the pair.
-  void DodajFraze(const std::string& klucz, const std::string& tekst);
+  void DodajFraze(std::string_view klucz, std::string_view tekst);
   void Wyczysc();
   // Empties the table and reads the file. Throws std::runtime_error when the
   // file cannot be opened or read.
