@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -25,6 +24,7 @@
 #include "model/kolekcje.h"
 #include "platform/foldery.h"
 #include "platform/jednakopia.h"
+#include "platform/zadaniewtle.h"
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
 #include "reminders/harmonogram.h"
@@ -168,6 +168,24 @@ int Liczba(const QString& tekst, int od, int doWartosci) {
 }
 
 QDate Data(const QString& tekst) {
+  // The usual form read at once: Qt's parser of a format costs as much as
+  // reading a small language file.
+  const auto cyfry = [&](int od, int ile) {
+    int w = 0;
+    for (int i = od; i < od + ile; ++i) {
+      if (!tekst[i].isDigit() || tekst[i].unicode() > '9') return -1;
+      w = w * 10 + (tekst[i].unicode() - '0');
+    }
+    return w;
+  };
+  if (tekst.size() == 10 && tekst[4] == QLatin1Char('-') && tekst[7] == QLatin1Char('-')) {
+    const int r = cyfry(0, 4), m = cyfry(5, 2), d = cyfry(8, 2);
+    if (r >= 0 && m >= 0 && d >= 0) {
+      const QDate w(r, m, d);
+      if (!w.isValid()) throw TBladUzycia(ZlaWartosc(tekst));
+      return w;
+    }
+  }
   const QDate d = QDate::fromString(tekst, QStringLiteral("yyyy-MM-dd"));
   if (!d.isValid()) throw TBladUzycia(ZlaWartosc(tekst));
   return d;
@@ -341,17 +359,17 @@ bool TPolecenie::WczytajDoAgendy(const QDate& od, int dni, std::vector<int>& ind
     return !k.deleted && ((k.birthday_enabled && wDniach(k.birthday)) ||
                           (k.nameday_enabled && wDniach(k.nameday)));
   };
-  // The address book is read on the other core meanwhile: the two readers
-  // share nothing.
-  auto ksiazka = std::async(
-      std::launch::async, [&, korzen = Fraza("contact_root").toStdString()] {
+  // The address book is read on the other core meanwhile (or here after
+  // the reminders, when no core is free): the two readers share nothing.
+  platform::TZadanieWTle<bool> ksiazka(
+      [&, korzen = Fraza("contact_root").toStdString()] {
         return ksiazka::WczytajWybrane(folder + QStringLiteral("addressbook.xml"), Kontakty(),
                                        korzen, kontakt, pozycje);
       });
   const bool przypomnienia = przypomnieniaxml::WczytajWybrane(
       folder + QStringLiteral("reminders.xml"), ListaIkon(), przypomnienie, Przypomnienia(),
       indeksy);
-  return ksiazka.get() && przypomnienia;
+  return ksiazka.Wynik() && przypomnienia;
 }
 
 int TPolecenie::Wykonaj(const QStringList& argumenty) {

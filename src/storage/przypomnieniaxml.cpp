@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <future>
 #include <optional>
 #include <vector>
 
 #include "model/kolekcje.h"
+#include "platform/zadaniewtle.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
 #include "storage/strumien.h"
@@ -250,9 +250,9 @@ bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
       const qint64 rozmiar = plik.WPamieci() ? 0 : plik.Rozmiar();
       int64_t podzial =
           rozmiar >= kNaDwieCzesci ? TStrumienXml::ZgadnijPoczatekRekordu(plik, rozmiar / 2) : -1;
-      std::future<std::optional<TCzescWybranych>> druga;
+      std::optional<platform::TZadanieWTle<std::optional<TCzescWybranych>>> druga;
       if (podzial > 0)
-        druga = std::async(std::launch::async, [&plik, &ikony, &wybierz, podzial] {
+        druga.emplace([&plik, &ikony, &wybierz, podzial] {
           std::optional<TCzescWybranych> czesc;
           try {
             TStrumienXml s2(plik);
@@ -270,15 +270,16 @@ bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
         });
       CzytajCzesc(s, ikony, wybierz, pierwsza, podzial);
       if (podzial > 0) {
-        std::optional<TCzescWybranych> c = druga.get();
+        std::optional<TCzescWybranych> c = druga->Wynik();
         if (!c) return false;
         for (int i = 0; i < c->wybrane.LiczbaWpisow(); ++i) {
           pierwsza.wybrane.Dodaj(std::move(c->wybrane[i]));
           pierwsza.indeksy.push_back(pierwsza.rekordow + c->indeksy[std::size_t(i)]);
         }
       } else {
-        if (druga.valid()) druga.wait();  // its part was read here too
-        // Nothing else in the root, as for the whole reading.
+        // The other part, if one was offered, was read here too: dropping
+        // it waits for a run under way. Nothing else may follow the list
+        // in the root, as for the whole reading.
         if (s.Nastepny().rodzaj != TStrumienXml::Koniec) return false;
       }
     }
