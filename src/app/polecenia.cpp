@@ -283,9 +283,10 @@ class TPolecenie {
 };
 
 bool TPolecenie::Przygotuj(const QString& plikLokalizacji) {
-  // Messages are Polish until the settings name another language.
+  // Messages are Polish until the settings name another language. The file
+  // is read only when a command prints a translated word.
   UstawFolderJezykow(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Lng/"));
-  WczytajJezyk(JezykDomyslny());
+  WczytajJezykPrzyPotrzebie(JezykDomyslny(), QString());
 
   if (!plikLokalizacji.isEmpty() && !QFileInfo(plikLokalizacji).isFile()) {
     BladOdczytuPliku(QDir::toNativeSeparators(plikLokalizacji));
@@ -297,8 +298,8 @@ bool TPolecenie::Przygotuj(const QString& plikLokalizacji) {
   if (!BezBledow()) return false;
   WczytajKonfiguracje();
   const QString jezyk = QString::fromStdString(KonfiguracjaGlowna().selected_language);
-  if (!jezyk.isEmpty() && jezyk != JezykDomyslny() && !WczytajJezyk(jezyk))
-    WczytajJezyk(JezykDomyslny());
+  if (!jezyk.isEmpty() && jezyk != JezykDomyslny())
+    WczytajJezykPrzyPotrzebie(jezyk, JezykDomyslny());
   return BezBledow();
 }
 

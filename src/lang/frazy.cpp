@@ -7,7 +7,9 @@
 
 #include "platform/zasoby.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
 
 QString TPhraseList::Fraza(std::string_view klucz) const {
@@ -82,8 +84,33 @@ void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
   }
 }
 
+namespace {
+
+// A language named for loading on the first look-up (the command line's).
+struct TJezykPrzyPotrzebie {
+  std::atomic<bool> czeka{false};
+  std::mutex zamek;
+  QString nazwa, zapasowy;
+};
+TJezykPrzyPotrzebie& PrzyPotrzebie() {
+  static TJezykPrzyPotrzebie j;
+  return j;
+}
+bool WczytajTeraz(TPhraseList& lista, const QString& nazwa);
+
+}  // namespace
+
 TPhraseList& Frazy() {
   static TPhraseList lista;
+  TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+  if (j.czeka.load(std::memory_order_acquire)) [[unlikely]] {
+    std::lock_guard<std::mutex> z(j.zamek);
+    // Another thread that looks a phrase up meanwhile waits here.
+    if (j.czeka.load(std::memory_order_relaxed)) {
+      if (!WczytajTeraz(lista, j.nazwa) && !j.zapasowy.isEmpty()) WczytajTeraz(lista, j.zapasowy);
+      j.czeka.store(false, std::memory_order_release);
+    }
+  }
   return lista;
 }
 
@@ -126,11 +153,32 @@ QString& ZaladowanyJezykRef() {
 }
 }  // namespace
 
-QString ZaladowanyJezyk() { return ZaladowanyJezykRef(); }
+QString ZaladowanyJezyk() {
+  Frazy();  // a language that waits for its first look-up is loaded now
+  return ZaladowanyJezykRef();
+}
 
 QString JezykDomyslny() { return QStringLiteral("Polski"); }
 
 bool WczytajJezyk(const QString& nazwa) {
+  {
+    TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+    std::lock_guard<std::mutex> z(j.zamek);
+    j.czeka.store(false, std::memory_order_release);
+  }
+  return WczytajTeraz(Frazy(), nazwa);
+}
+
+void WczytajJezykPrzyPotrzebie(const QString& nazwa, const QString& zapasowy) {
+  TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+  std::lock_guard<std::mutex> z(j.zamek);
+  j.nazwa = nazwa;
+  j.zapasowy = zapasowy;
+  j.czeka.store(true, std::memory_order_release);
+}
+
+namespace {
+bool WczytajTeraz(TPhraseList& lista, const QString& nazwa) {
   // The chooser lists "Name.LNG" as "Name" too: find the file in any letter
   // case of its ending when the lower-case one is not there.
   QString plik = FolderJezykow() + nazwa + QStringLiteral(".lng");
@@ -144,10 +192,11 @@ bool WczytajJezyk(const QString& nazwa) {
       }
   }
   try {
-    Frazy().WczytajPlikJezyka(plik);
+    lista.WczytajPlikJezyka(plik);
     ZaladowanyJezykRef() = nazwa;
     return true;
   } catch (...) {
     return false;
   }
 }
+}  // namespace

@@ -45,6 +45,11 @@ QString FolderJezykow();
 // Loads "Lng/<name>.lng" into the program-wide list. True on success; any
 // failure gives false (the table is then empty or holds what was read).
 bool WczytajJezyk(const QString& nazwa);
+// For the command line, which prints a translated word only now and then:
+// the language is loaded on the first look-up of a phrase instead of now
+// (`zapasowy`, when not empty, instead of it when it does not load). A
+// later WczytajJezyk puts this off.
+void WczytajJezykPrzyPotrzebie(const QString& nazwa, const QString& zapasowy);
 // The name of the language last loaded by WczytajJezyk; empty before.
 QString ZaladowanyJezyk();
 // The language used when none was chosen, or when the chosen one cannot be
