@@ -237,6 +237,9 @@ class TPolecenie {
       : wyjscie_(wyjscie), bledy_(bledy), srodowisko_(srodowisko), prezenter_(bledy) {}
   ~TPolecenie() {
     Lokalizacje().UstawProfil(QString());
+    // A language the command did not need is not read for the names of
+    // the emptied folder trees.
+    ZapomnijJezykPrzyPotrzebie();
     PrzygotujKolekcje();
   }
 

@@ -177,6 +177,12 @@ void WczytajJezykPrzyPotrzebie(const QString& nazwa, const QString& zapasowy) {
   j.czeka.store(true, std::memory_order_release);
 }
 
+void ZapomnijJezykPrzyPotrzebie() {
+  TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+  std::lock_guard<std::mutex> z(j.zamek);
+  j.czeka.store(false, std::memory_order_release);
+}
+
 namespace {
 bool WczytajTeraz(TPhraseList& lista, const QString& nazwa) {
   // The chooser lists "Name.LNG" as "Name" too: find the file in any letter

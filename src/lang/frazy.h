@@ -50,6 +50,8 @@ bool WczytajJezyk(const QString& nazwa);
 // (`zapasowy`, when not empty, instead of it when it does not load). A
 // later WczytajJezyk puts this off.
 void WczytajJezykPrzyPotrzebie(const QString& nazwa, const QString& zapasowy);
+// Drops a language that no look-up has needed yet: it is not read at all.
+void ZapomnijJezykPrzyPotrzebie();
 // The name of the language last loaded by WczytajJezyk; empty before.
 QString ZaladowanyJezyk();
 // The language used when none was chosen, or when the chosen one cannot be
