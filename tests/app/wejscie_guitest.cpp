@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -25,17 +24,8 @@ struct TPrzebieg {
 class Wejscie : public ::testing::Test {
  protected:
   void SetUp() override {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* zmienna :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"}) {
-      const QString f = dom.Plik(QString::fromLatin1(zmienna));
-      QDir().mkpath(f);
-      env.insert(QString::fromLatin1(zmienna), f);
-    }
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment env = SrodowiskoProgramu(dom);
     env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     program.setProcessEnvironment(env);
     // One stream, read all along: the trace of a window start fills a pipe.
     program.setProcessChannelMode(QProcess::MergedChannels);
