@@ -272,6 +272,8 @@ bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
       if (podzial > 0) {
         std::optional<TCzescWybranych> c = druga->Wynik();
         if (!c) return false;
+        pierwsza.wybrane.Rezerwuj(pierwsza.wybrane.LiczbaWpisow() + c->wybrane.LiczbaWpisow());
+        pierwsza.indeksy.reserve(pierwsza.indeksy.size() + c->indeksy.size());
         for (int i = 0; i < c->wybrane.LiczbaWpisow(); ++i) {
           pierwsza.wybrane.Dodaj(std::move(c->wybrane[i]));
           pierwsza.indeksy.push_back(pierwsza.rekordow + c->indeksy[std::size_t(i)]);
