@@ -165,7 +165,7 @@ void Wiersz(const TPrzebieg* zwykly, const TPrzebieg* duze, const std::string& o
     wynik = "not measured";
   }
   std::printf("| %s | %s%s | %s | %s | %s |\n", opis.c_str(),
-              n > 0 ? std::to_string(n).c_str() : "empty", komorki.c_str(), szczyt.c_str(),
+              n > 0 ? std::to_string(n).c_str() : n == 0 ? "empty" : "–", komorki.c_str(), szczyt.c_str(),
               cel.opis.c_str(), wynik.c_str());
 }
 
@@ -182,6 +182,16 @@ std::string SzczytRss(const TPrzebieg* p, const std::string& pomiar, const std::
   const TWynik* w = Wynik(p, pomiar);
   if (!w) return "–";
   return "RSS " + Liczba(w->rssMb, 0) + " / " + Liczba(w->Licznik(inny + "_rss"), 0) + " MB";
+}
+
+// The command line beside Remind: within 2× at 1,000 reminders (and for the
+// commands that read no profile), no slower at 100,000.
+TCel CelRemind(int n, const std::string& odniesienie) {
+  if (n == 1000)
+    return {"≤ 2× Remind", [odniesienie](const TPrzebieg* x) { return 2 * Ms(x, odniesienie); }};
+  if (n == 100000)
+    return {"≤ Remind", [odniesienie](const TPrzebieg* x) { return Ms(x, odniesienie); }};
+  return {};
 }
 
 int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
@@ -244,14 +254,13 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
         const std::string p = "agenda/" + std::to_string(n) + "/" + std::to_string(dni);
         const std::string odniesienie = p + ":" + inny + "_ms";
         TCel cel;
-        if (dni == 1 && n == 100000) {
-          if (std::strcmp(inny, "calcurse") == 0)
-            cel = {"< calcurse", [odniesienie](const TPrzebieg* x) {
-                     return std::nextafter(Ms(x, odniesienie), 0.0);
-                   }};
-          else
-            cel = {"≤ 3× Remind", [odniesienie](const TPrzebieg* x) { return 3 * Ms(x, odniesienie); }};
-        }
+        const bool remind = std::strcmp(inny, "remind") == 0;
+        if (dni == 1 && n == 100000 && !remind)
+          cel = {"< calcurse", [odniesienie](const TPrzebieg* x) {
+                   return std::nextafter(Ms(x, odniesienie), 0.0);
+                 }};
+        else if (dni == 1 && remind)
+          cel = CelRemind(n, odniesienie);
         const std::string opis = "agenda, " + std::string(dni == 1 ? "1 day" : "30 days") + " vs " +
                                  (std::strcmp(inny, "calcurse") == 0
                                       ? std::string(n == 100000 ? "calcurse (one run)" : "calcurse")
@@ -259,6 +268,16 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
         if (std::isnan(Ms(zwykly, odniesienie)) && std::isnan(Ms(duze, odniesienie))) continue;
         Wiersz(zwykly, duze, opis, n, p, odniesienie, SzczytRss(zwykly, p, inny), cel, tak, nie);
       }
+  for (int n : pomiar::kRozmiary) {
+    const std::string p = "next/" + std::to_string(n);
+    Wiersz(zwykly, duze, "next alarm vs Remind's next of each (-n)", n, p, p + ":remind_ms",
+           SzczytRss(zwykly, p, "remind"), CelRemind(n, p + ":remind_ms"), tak, nie);
+  }
+  Wiersz(zwykly, duze, "holidays of a year vs Remind over the same 39 days", -1, "holidays",
+         "holidays:remind_ms", SzczytRss(zwykly, "holidays", "remind"),
+         CelRemind(1000, "holidays:remind_ms"), tak, nie);
+  Wiersz(zwykly, duze, "--version vs Remind over an empty file", -1, "version", "version:remind_ms",
+         SzczytRss(zwykly, "version", "remind"), CelRemind(1000, "version:remind_ms"), tak, nie);
   // The bare load of a profile: the floor parses of its four files.
   const auto golyLoad = [](const TPrzebieg* x, int n) {
     double s = 0;

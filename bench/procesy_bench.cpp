@@ -4,6 +4,9 @@
 // - agenda: `organizer agenda` for one day and for 30 days from 15 December
 //   2026 over each synthetic profile, next to calcurse and Remind over the
 //   same reminders, birthdays and name days (written in their own formats);
+// - next, holidays and --version, next to Remind doing the nearest thing
+//   (the next occurrence of every reminder, the same 39 days of the year,
+//   an empty file);
 // - start-up: from starting the organizer to its first painted main window
 //   (the start-up probe, ORGANIZER_START_PROBE) with an empty profile and
 //   with each synthetic one, next to a bare Qt Widgets window started the
@@ -36,6 +39,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/swieta.h"
+#include "lang/frazy.h"
 #include "model/kolekcje.h"
 #include "pomiar.h"
 #include "storage/blok.h"
@@ -166,7 +171,23 @@ struct TDom {
   QString Calcurse() const { return folder.path() + QStringLiteral("/calcurse"); }
   QString CalcurseConf() const { return folder.path() + QStringLiteral("/calcurse-conf"); }
   QString Remind() const { return folder.path() + QStringLiteral("/reminders.rem"); }
+  // The year's 39 holidays and occasions, and no reminder at all, for Remind.
+  QString SwietaRemind() const { return folder.path() + QStringLiteral("/holidays.rem"); }
+  QString PustyRemind() const { return folder.path() + QStringLiteral("/empty.rem"); }
 };
+
+// The holidays and occasions of `rok` as the organizer lists them, one
+// Remind line a day.
+std::string SwietaRemind(int rok) {
+  UstawFolderJezykow(QStringLiteral(ORGANIZER_SOURCE_DIR "/Lng/"));
+  WczytajJezyk(JezykDomyslny());
+  std::string r;
+  for (const TSwietoElem& e : ListaNaRok(static_cast<uint16_t>(rok)))
+    r += "REM " + DataRemind(dt::Data(e.Data)) + " MSG " +
+         TekstRemind(WstawRocznice(e.Nazwa, rok, e.RokPoczatku, e.Data)) + "\n";
+  Frazy().Wyczysc();
+  return r;
+}
 
 TDom& Dom(int n) {
   static std::map<int, std::unique_ptr<TDom>> domy;
@@ -190,6 +211,8 @@ TDom& Dom(int n) {
   k.selected_language = "Polski";
   bool ok = Zapisz(glowny + QStringLiteral("mainconfig.xml"), konfiguracja::Dokument(k)) &&
             blok::ZapiszBlokDoPliku(profil + QStringLiteral("user.dat"), kProfil);
+  ok = ok && Zapisz(d->SwietaRemind(), SwietaRemind(kDzien.year())) &&
+       Zapisz(d->PustyRemind(), std::string());
   if (n > 0) {
     TProfilNaDysku& p = Profil(n);
     for (int r = 0; r < kRodzajow; ++r)
@@ -438,8 +461,10 @@ void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
   s.counters["rss_mb"] = rss[0];
 }
 
+// Runs of a few milliseconds are many, so that their medians hold on a busy
+// machine.
 void UstawProces(benchmark::internal::Benchmark* b, int n) {
-  b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(n >= 100000 ? 5 : 9);
+  b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(n >= 100000 ? 5 : n >= 10000 ? 9 : 21);
 }
 
 }  // namespace
@@ -501,6 +526,34 @@ void RejestrujProcesy() {
       }), n);
     }
   }
+  // The next alarm, beside Remind's next occurrence of every reminder (-n).
+  for (int n : kRozmiary) {
+    UstawProces(benchmark::RegisterBenchmark(("next/" + std::to_string(n)).c_str(), [=](benchmark::State& s) {
+      const TDom& d = Dom(n);
+      Przebiegi(s,
+                {{"organizer", {Program("organizer"), "next", "--after", dzien + " 10:00"}},
+                 {"remind", {Program("remind"), "-q", "-n", d.Remind().toStdString(), dzien}}},
+                Srodowisko(d), false);
+    }), n);
+  }
+  // Commands that read no profile: the year's holidays beside Remind
+  // listing the same 39 days for twelve months, and the version beside
+  // Remind reading an empty file (the bare start of each).
+  UstawProces(benchmark::RegisterBenchmark("holidays", [=](benchmark::State& s) {
+    const TDom& d = Dom(1000);
+    const std::string rok = std::to_string(kDzien.year());
+    Przebiegi(s,
+              {{"organizer", {Program("organizer"), "holidays", rok}},
+               {"remind", {Program("remind"), "-q", "-s12", d.SwietaRemind().toStdString(), rok + "-01-01"}}},
+              Srodowisko(d), false);
+  }), 1000);
+  UstawProces(benchmark::RegisterBenchmark("version", [=](benchmark::State& s) {
+    const TDom& d = Dom(1000);
+    Przebiegi(s,
+              {{"organizer", {Program("organizer"), "--version"}},
+               {"remind", {Program("remind"), "-q", d.PustyRemind().toStdString(), dzien}}},
+              Srodowisko(d), false);
+  }), 1000);
   for (int n : {0, 1000, 10000, 100000}) {
     UstawProces(benchmark::RegisterBenchmark(("startup/" + std::to_string(n)).c_str(),
                                              [n](benchmark::State& s) {

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "platform/foldery.h"
 #include "platform/jednakopia.h"
 #include "platform/oprogramie.h"
+#include "platform/zadaniewtle.h"
 #include "platform/zasoby.h"
 #include "platform/zegar.h"
 #include "reminders/harmonogram.h"
@@ -181,6 +181,24 @@ int Liczba(const QString& tekst, int od, int doWartosci) {
 }
 
 QDate Data(const QString& tekst) {
+  // The usual form read at once: Qt's parser of a format costs as much as
+  // reading a small language file.
+  const auto cyfry = [&](int od, int ile) {
+    int w = 0;
+    for (int i = od; i < od + ile; ++i) {
+      if (!tekst[i].isDigit() || tekst[i].unicode() > '9') return -1;
+      w = w * 10 + (tekst[i].unicode() - '0');
+    }
+    return w;
+  };
+  if (tekst.size() == 10 && tekst[4] == QLatin1Char('-') && tekst[7] == QLatin1Char('-')) {
+    const int r = cyfry(0, 4), m = cyfry(5, 2), d = cyfry(8, 2);
+    if (r >= 0 && m >= 0 && d >= 0) {
+      const QDate w(r, m, d);
+      if (!w.isValid()) throw TBladUzycia(ZlaWartosc(tekst));
+      return w;
+    }
+  }
   const QDate d = QDate::fromString(tekst, QStringLiteral("yyyy-MM-dd"));
   if (!d.isValid()) throw TBladUzycia(ZlaWartosc(tekst));
   return d;
@@ -303,6 +321,9 @@ class TPolecenie {
       : wyjscie_(wyjscie), bledy_(bledy), srodowisko_(srodowisko), prezenter_(bledy) {}
   ~TPolecenie() {
     Lokalizacje().UstawProfil(QString());
+    // A language the command did not need is not read for the names of
+    // the emptied folder trees.
+    ZapomnijJezykPrzyPotrzebie();
     PrzygotujKolekcje();
   }
 
@@ -351,9 +372,10 @@ class TPolecenie {
 };
 
 bool TPolecenie::Przygotuj(const QString& plikLokalizacji) {
-  // Messages are Polish until the settings name another language.
+  // Messages are Polish until the settings name another language. The file
+  // is read only when a command prints a translated word.
   UstawFolderJezykow(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Lng/"));
-  WczytajJezyk(JezykDomyslny());
+  WczytajJezykPrzyPotrzebie(JezykDomyslny(), QString());
 
   if (!plikLokalizacji.isEmpty() && !QFileInfo(plikLokalizacji).isFile()) {
     BladOdczytuPliku(QDir::toNativeSeparators(plikLokalizacji));
@@ -365,8 +387,8 @@ bool TPolecenie::Przygotuj(const QString& plikLokalizacji) {
   if (!BezBledow()) return false;
   WczytajKonfiguracje();
   const QString jezyk = QString::fromStdString(KonfiguracjaGlowna().selected_language);
-  if (!jezyk.isEmpty() && jezyk != JezykDomyslny() && !WczytajJezyk(jezyk))
-    WczytajJezyk(JezykDomyslny());
+  if (!jezyk.isEmpty() && jezyk != JezykDomyslny())
+    WczytajJezykPrzyPotrzebie(jezyk, JezykDomyslny());
   return BezBledow();
 }
 
@@ -427,17 +449,17 @@ bool TPolecenie::WczytajDoAgendy(const QDate& od, int dni, std::vector<int>& ind
     return !k.deleted && ((k.birthday_enabled && wDniach(k.birthday)) ||
                           (k.nameday_enabled && wDniach(k.nameday)));
   };
-  // The address book is read on the other core meanwhile: the two readers
-  // share nothing.
-  auto ksiazka = std::async(
-      std::launch::async, [&, korzen = Fraza("contact_root").toStdString()] {
+  // The address book is read on the other core meanwhile (or here after
+  // the reminders, when no core is free): the two readers share nothing.
+  platform::TZadanieWTle<bool> ksiazka(
+      [&, korzen = Fraza("contact_root").toStdString()] {
         return ksiazka::WczytajWybrane(folder + QStringLiteral("addressbook.xml"), Kontakty(),
                                        korzen, kontakt, pozycje);
       });
   const bool przypomnienia = przypomnieniaxml::WczytajWybrane(
       folder + QStringLiteral("reminders.xml"), ListaIkon(), przypomnienie, Przypomnienia(),
       indeksy);
-  return ksiazka.get() && przypomnienia;
+  return ksiazka.Wynik() && przypomnienia;
 }
 
 int TPolecenie::Wykonaj(const QStringList& argumenty) {
@@ -865,6 +887,13 @@ int TPolecenie::ImportVcf(const TArgumenty& a) {
 // sync (in the sync module, sync/modul.h)
 
 int TPolecenie::Synchronizuj(const TArgumenty& a) {
+  // The network runs in an event loop: the one command that needs an
+  // application object makes it.
+  static int argc = 1;
+  static char nazwa[] = "organizer";
+  static char* argv[] = {nazwa, nullptr};
+  std::optional<QCoreApplication> aplikacja;
+  if (!QCoreApplication::instance()) aplikacja.emplace(argc, argv);
   synchro::IModulSynchronizacji* modul = synchro::ModulSynchronizacji();
   if (!modul) {
     bledy_ << Tekst("cli_sync_brak_modulu",
@@ -1018,14 +1047,17 @@ int Wykonaj(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& ble
 }
 
 int Uruchom(int argc, char** argv) {
-  QCoreApplication aplikacja(argc, argv);
+  // No application object: a command needs no event loop, and making one
+  // sets up the locale and more for nothing a command prints.
   QCoreApplication::setApplicationName(QStringLiteral("velmars-organizer"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ORGANIZER_VERSION));
+  QStringList argumenty;
+  for (int i = 0; i < argc; ++i) argumenty.append(QString::fromLocal8Bit(argv[i]));
   QTextStream wyjscie(stdout), bledy(stderr);
   TSrodowisko srodowisko;
   srodowisko.folderProgramu = platform::FolderProgramu();
   srodowisko.folderDanych = platform::FolderDanychProgramu();
-  return Wykonaj(QCoreApplication::arguments(), wyjscie, bledy, srodowisko);
+  return Wykonaj(argumenty, wyjscie, bledy, srodowisko);
 }
 
 }  // namespace polecenia

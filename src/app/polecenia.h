@@ -47,8 +47,8 @@ QString Tekst(const char* klucz, const char* zapas, const QString& wartosc = QSt
 int Wykonaj(const QStringList& argumenty, QTextStream& wyjscie, QTextStream& bledy,
             const TSrodowisko& srodowisko);
 
-// The program's entry for commands: its own core application, the real
-// folders and the standard streams.
+// The program's entry for commands: the real folders and the standard
+// streams, without an application object.
 int Uruchom(int argc, char** argv);
 
 }  // namespace polecenia

@@ -7,8 +7,10 @@
 
 #include "platform/zasoby.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <stdexcept>
 
@@ -21,9 +23,10 @@ bool TPhraseList::Ma(std::string_view klucz) const {
   return frazy_.contains(QByteArray::fromRawData(klucz.data(), qsizetype(klucz.size())));
 }
 
-void TPhraseList::DodajFraze(const std::string& klucz, const std::string& tekst) {
+void TPhraseList::DodajFraze(std::string_view klucz, std::string_view tekst) {
   QString t = QString::fromUtf8(tekst.data(), qsizetype(tekst.size()));
-  t.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
+  if (tekst.find("\\n") != std::string_view::npos)
+    t.replace(QLatin1String("\\n"), QLatin1String("\r\n"));
   frazy_.insert(QByteArray(klucz.data(), qsizetype(klucz.size())), t);
 }
 
@@ -60,6 +63,7 @@ void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
   const QByteArray dane = plik.readAll();
   if (plik.error() != QFileDevice::NoError)
     throw std::runtime_error(plik.errorString().toStdString());
+  frazy_.reserve(dane.count('\n') + 1);
 
   qsizetype poz = DlugoscZnacznikaBom(dane);
   const qsizetype n = dane.size();
@@ -78,12 +82,37 @@ void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
     std::string_view tekst = linia.substr(rowna + 1);
     if (tekst.size() >= 2 && tekst.front() == '"' && tekst.back() == '"')
       tekst = tekst.substr(1, tekst.size() - 2);
-    DodajFraze(std::string(linia.substr(0, rowna)), std::string(tekst));
+    DodajFraze(linia.substr(0, rowna), tekst);
   }
 }
 
+namespace {
+
+// A language named for loading on the first look-up (the command line's).
+struct TJezykPrzyPotrzebie {
+  std::atomic<bool> czeka{false};
+  std::mutex zamek;
+  QString nazwa, zapasowy;
+};
+TJezykPrzyPotrzebie& PrzyPotrzebie() {
+  static TJezykPrzyPotrzebie j;
+  return j;
+}
+bool WczytajTeraz(TPhraseList& lista, const QString& nazwa);
+
+}  // namespace
+
 TPhraseList& Frazy() {
   static TPhraseList lista;
+  TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+  if (j.czeka.load(std::memory_order_acquire)) [[unlikely]] {
+    std::lock_guard<std::mutex> z(j.zamek);
+    // Another thread that looks a phrase up meanwhile waits here.
+    if (j.czeka.load(std::memory_order_relaxed)) {
+      if (!WczytajTeraz(lista, j.nazwa) && !j.zapasowy.isEmpty()) WczytajTeraz(lista, j.zapasowy);
+      j.czeka.store(false, std::memory_order_release);
+    }
+  }
   return lista;
 }
 
@@ -154,11 +183,38 @@ QString& ZaladowanyJezykRef() {
 }
 }  // namespace
 
-QString ZaladowanyJezyk() { return ZaladowanyJezykRef(); }
+QString ZaladowanyJezyk() {
+  Frazy();  // a language that waits for its first look-up is loaded now
+  return ZaladowanyJezykRef();
+}
 
 QString JezykDomyslny() { return QStringLiteral("Polski"); }
 
 bool WczytajJezyk(const QString& nazwa) {
+  {
+    TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+    std::lock_guard<std::mutex> z(j.zamek);
+    j.czeka.store(false, std::memory_order_release);
+  }
+  return WczytajTeraz(Frazy(), nazwa);
+}
+
+void WczytajJezykPrzyPotrzebie(const QString& nazwa, const QString& zapasowy) {
+  TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+  std::lock_guard<std::mutex> z(j.zamek);
+  j.nazwa = nazwa;
+  j.zapasowy = zapasowy;
+  j.czeka.store(true, std::memory_order_release);
+}
+
+void ZapomnijJezykPrzyPotrzebie() {
+  TJezykPrzyPotrzebie& j = PrzyPotrzebie();
+  std::lock_guard<std::mutex> z(j.zamek);
+  j.czeka.store(false, std::memory_order_release);
+}
+
+namespace {
+bool WczytajTeraz(TPhraseList& lista, const QString& nazwa) {
   // The chooser lists "Name.LNG" as "Name" too: find the file in any letter
   // case of its ending when the lower-case one is not there.
   QString plik = FolderJezykow() + nazwa + QStringLiteral(".lng");
@@ -172,10 +228,11 @@ bool WczytajJezyk(const QString& nazwa) {
       }
   }
   try {
-    Frazy().WczytajPlikJezyka(plik);
+    lista.WczytajPlikJezyka(plik);
     ZaladowanyJezykRef() = nazwa;
     return true;
   } catch (...) {
     return false;
   }
 }
+}  // namespace

@@ -14,7 +14,7 @@ class TPhraseList {
   // The text stored for the key; empty when the key is unknown. Never fails.
   QString Fraza(std::string_view klucz) const;
   // Turns every "\n" (backslash, n) in the text into "\r\n" and stores the pair.
-  void DodajFraze(const std::string& klucz, const std::string& tekst);
+  void DodajFraze(std::string_view klucz, std::string_view tekst);
   void Wyczysc();
   // Empties the table and reads the file. Throws std::runtime_error when the
   // file cannot be opened or read.
@@ -60,6 +60,13 @@ QString FolderJezykow();
 // Loads "Lng/<name>.lng" into the program-wide list. True on success; any
 // failure gives false (the table is then empty or holds what was read).
 bool WczytajJezyk(const QString& nazwa);
+// For the command line, which prints a translated word only now and then:
+// the language is loaded on the first look-up of a phrase instead of now
+// (`zapasowy`, when not empty, instead of it when it does not load). A
+// later WczytajJezyk puts this off.
+void WczytajJezykPrzyPotrzebie(const QString& nazwa, const QString& zapasowy);
+// Drops a language that no look-up has needed yet: it is not read at all.
+void ZapomnijJezykPrzyPotrzebie();
 // The name of the language last loaded by WczytajJezyk; empty before.
 QString ZaladowanyJezyk();
 // The language used when none was chosen, or when the chosen one cannot be

@@ -10,13 +10,15 @@ const char* const kWbudowane[] = {"*note*", "*reminder*", "*birthday*", "*nameda
 TListaIkon::TListaIkon() : nazwy_(std::begin(kWbudowane), std::end(kWbudowane)) {}
 
 QStringList TListaIkon::Obrazy(const QString& folderIkon) {
-  QDir folder(folderIkon);
-  folder.setNameFilters({QStringLiteral("*.png")});
-  folder.setFilter(QDir::Files | QDir::Readable);
-  folder.setSorting(QDir::Name | QDir::IgnoreCase);
+  // The ".png" ending is tested here rather than by a name filter, which
+  // would build a regular expression at every start.
   const QString przedrostek = QString::fromLatin1(kPrzedrostekMiniatury);
-  QStringList pliki = folder.entryList();
-  pliki.removeIf([&](const QString& p) { return p.startsWith(przedrostek, Qt::CaseInsensitive); });
+  QStringList pliki = QDir(folderIkon).entryList(QDir::Files | QDir::Readable,
+                                                 QDir::Name | QDir::IgnoreCase);
+  pliki.removeIf([&](const QString& p) {
+    return !p.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
+           p.startsWith(przedrostek, Qt::CaseInsensitive);
+  });
   return pliki;
 }
 

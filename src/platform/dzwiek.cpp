@@ -16,12 +16,15 @@ namespace platform {
 
 namespace {
 
-// The module beside the program (the build tree), else where it is installed.
-// Loaded once and never unloaded: its players live until the program ends.
+// The module beside the program (the build tree), else where it is
+// installed, or where an installation moved as a whole keeps it. Loaded
+// once and never unloaded: its players live until the program ends.
 TTworcaOdtwarzacza Tworca() {
   static const TTworcaOdtwarzacza tworca = []() -> TTworcaOdtwarzacza {
-    for (const QString& folder : {QCoreApplication::applicationDirPath(),
-                                  QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR)}) {
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString& folder :
+         {program, QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR),
+          program + QStringLiteral("/" ORGANIZER_LIB_FROM_BIN)}) {
       QLibrary modul(folder + QStringLiteral("/organizer-dzwiek"));
       if (auto f = reinterpret_cast<TTworcaOdtwarzacza>(modul.resolve(kTworcaOdtwarzacza)))
         return f;

@@ -10,9 +10,17 @@ QString ZUkosnikiem(const QString& folder) {
   return folder + QLatin1Char('/');
 }
 
-QString FolderProgramu() { return ZUkosnikiem(QCoreApplication::applicationDirPath()); }
+// The command line runs without an application object: the kernel names
+// the program then, as it does for Qt.
+QString SciezkaProgramu() {
+  if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
+  return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+}
 
-QString SciezkaProgramu() { return QCoreApplication::applicationFilePath(); }
+QString FolderProgramu() {
+  if (QCoreApplication::instance()) return ZUkosnikiem(QCoreApplication::applicationDirPath());
+  return ZUkosnikiem(QFileInfo(SciezkaProgramu()).absolutePath());
+}
 
 QString WybierzFolderDanych(const QStringList& kandydaci) {
   for (const QString& k : kandydaci)

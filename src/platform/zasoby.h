@@ -11,7 +11,7 @@ namespace platform {
 // The folder path with a trailing "/" (an empty path stays empty).
 QString ZUkosnikiem(const QString& folder);
 
-// With a trailing "/".
+// With a trailing "/". Both work with or without an application object.
 QString FolderProgramu();
 // The first candidate that holds "Lng/"; the first candidate when none does.
 QString WybierzFolderDanych(const QStringList& kandydaci);

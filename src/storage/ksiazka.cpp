@@ -99,18 +99,34 @@ std::string UidZPozycji(const TAdresObj& k, int pozycja) {
          QUuid::createUuidV5(przestrzen, klucz).toString(QUuid::WithoutBraces).toStdString();
 }
 
-// From an element of the whole document or of a record read in one pass;
-// `pozycja` is the contact's place among the file's contacts.
+// A contact's values: every field but the texts, that is every field whose
+// reading can fail (and the ones that say whether it shows in a day).
 template <typename W>
-void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi, int pozycja) {
-  W pola[kPolKontaktu];
-  ZnajdzPola(e, kPolaKontaktu, pola);
+void CzytajWartosciKontaktu(const W* pola, TAdresObj& k) {
+  BajtPola(pola[kContactType], k.contact_type);
+  DataPola(pola[kBirthday], k.birthday);
+  LogicznaPola(pola[kBirthdayEnabled], k.birthday_enabled);
+  LogicznaPola(pola[kBirthdayReminder], k.birthday_reminder);
+  LiczbaPola(pola[kBirthdayEarlyReminder], k.birthday_early_reminder);
+  LogicznaPola(pola[kBirthdayEarlyDailyReminder], k.birthday_early_daily_reminder);
+  DataPola(pola[kNameday], k.nameday);
+  LogicznaPola(pola[kNamedayEnabled], k.nameday_enabled);
+  LogicznaPola(pola[kNamedayReminder], k.nameday_reminder);
+  LiczbaPola(pola[kNamedayEarlyReminder], k.nameday_early_reminder);
+  LogicznaPola(pola[kNamedayEarlyDailyReminder], k.nameday_early_daily_reminder);
+  LogicznaPola(pola[kDeleted], k.deleted);
+  LogicznaPola(pola[kBirthdayNoYear], k.birthday_no_year);
+}
+
+// Its texts, which never fail; `pozycja` is the contact's place among the
+// file's contacts.
+template <typename W>
+void CzytajTekstyKontaktu(const W* pola, TAdresObj& k, TPodpowiedzi* podpowiedzi, int pozycja) {
   TekstPola(pola[kFirstname], k.firstname);
   TekstPola(pola[kLastname], k.lastname);
   TekstPola(pola[kNickname], k.nickname);
   TekstPola(pola[kTitles], k.titles);
   TekstPola(pola[kDisplayName], k.display_name);
-  BajtPola(pola[kContactType], k.contact_type);
   if (const W adres = pola[kAddresses] ? Znajdz(pola[kAddresses], "address") : W()) {
     W p[kPolAdresu];
     ZnajdzPola(adres, kPolaAdresu, p);
@@ -128,23 +144,20 @@ void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi, int pozycja) {
   TekstPola(pola[kEmails], k.emails);
   TekstPola(pola[kWebsites], k.websites);
   TekstPola(pola[kInfo], k.info);
-  DataPola(pola[kBirthday], k.birthday);
-  LogicznaPola(pola[kBirthdayEnabled], k.birthday_enabled);
-  LogicznaPola(pola[kBirthdayReminder], k.birthday_reminder);
-  LiczbaPola(pola[kBirthdayEarlyReminder], k.birthday_early_reminder);
-  LogicznaPola(pola[kBirthdayEarlyDailyReminder], k.birthday_early_daily_reminder);
-  DataPola(pola[kNameday], k.nameday);
-  LogicznaPola(pola[kNamedayEnabled], k.nameday_enabled);
-  LogicznaPola(pola[kNamedayReminder], k.nameday_reminder);
-  LiczbaPola(pola[kNamedayEarlyReminder], k.nameday_early_reminder);
-  LogicznaPola(pola[kNamedayEarlyDailyReminder], k.nameday_early_daily_reminder);
-  LogicznaPola(pola[kDeleted], k.deleted);
   TekstPola(pola[kOrganization], k.organization);
   TekstPola(pola[kJobTitle], k.job_title);
-  LogicznaPola(pola[kBirthdayNoYear], k.birthday_no_year);
   TekstPola(pola[kUid], k.uid);
   // A contact of an older file gets its identity now; the next save keeps it.
   if (k.uid.empty()) k.uid = UidZPozycji(k, pozycja);
+}
+
+// From an element of the whole document or of a record read in one pass.
+template <typename W>
+void CzytajKontakt(W e, TAdresObj& k, TPodpowiedzi* podpowiedzi, int pozycja) {
+  W pola[kPolKontaktu];
+  ZnajdzPola(e, kPolaKontaktu, pola);
+  CzytajWartosciKontaktu(pola, k);
+  CzytajTekstyKontaktu(pola, k, podpowiedzi, pozycja);
 }
 
 }  // namespace
@@ -179,10 +192,15 @@ bool WczytajWybrane(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty,
   try {
     grupy::WczytajStrumieniem(plik, kontakty, "contact", nazwaKorzenia,
                               [&](TWezelRekordu e, int32_t folder) {
+                                TWezelRekordu pola[kPolKontaktu];
+                                ZnajdzPola(e, kPolaKontaktu, pola);
                                 auto k = std::make_unique<TAdresObj>();
                                 k->folder_id = folder;
-                                CzytajKontakt(e, *k, nullptr, numer);
+                                // The texts only of the chosen ones: the
+                                // rest cannot fail and is not kept.
+                                CzytajWartosciKontaktu(pola, *k);
                                 if (wybierz(*k)) {
+                                  CzytajTekstyKontaktu(pola, *k, nullptr, numer);
                                   kontakty.Dodaj(std::move(k));
                                   pozycje.push_back(numer);
                                 }

@@ -51,7 +51,8 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty, const std:
 // a file in the plain form the program writes is read in one pass, every
 // contact exactly as Wczytaj reads it, and only those `wybierz` accepts are
 // added to `kontakty` (emptied first), with their positions in the file in
-// `pozycje`. A missing file adds nothing. False when the file is not in
+// `pozycje`. `wybierz` sees every value of a contact but its texts (names,
+// address, phones, …, uid), which are read only for the contacts chosen. A missing file adds nothing. False when the file is not in
 // that form or any value cannot be read: Wczytaj must read it then (and
 // report what is wrong); `kontakty` is left partly filled.
 bool WczytajWybrane(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty,

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "model/kolekcje.h"
+#include "platform/zadaniewtle.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
 #include "storage/strumien.h"
@@ -205,19 +207,14 @@ void CzytajRegule(const W* pole, TRegulaPowtarzania& r) {
   r.Uporzadkuj();
 }
 
-// One record from its element (of the whole document, or read in one pass);
-// throws BladOdczytu on a value that cannot be read.
+// A record's values: every field but the texts, that is every field whose
+// reading can fail (and all that say when it occurs: the rule of repetition
+// too). Throws BladOdczytu on a value that cannot be read.
 template <typename W>
-void CzytajRekord(W element, const TListaIkon& ikony, TPrzypomnienie& p) {
-  W pole[LiczbaPol];
-  ZnajdzPola(element, Pola(), pole);
-
-  TekstPola(pole[PName], p.name);
+void CzytajWartosci(const W* pole, TPrzypomnienie& p) {
   BajtPola(pole[PType], p.type);
-  TekstPola(pole[PContent], p.content);
   LiczbaPola(pole[PRepeating], p.repeating);
   BajtPola(pole[PPriority], p.priority);
-  TekstPola(pole[PIcon], p.icon);
   DataPola(pole[PFromdate], p.fromdate);
   DataPola(pole[PTodate], p.todate);
   LogicznaPola(pole[PTodateEnabled], p.todate_enabled);
@@ -228,7 +225,6 @@ void CzytajRekord(W element, const TListaIkon& ikony, TPrzypomnienie& p) {
   LogicznaPola(pole[PDeleteaftershow], p.deleteaftershow);
   LogicznaPola(pole[PDefaultStyle], p.defaultStyle);
   if (!p.defaultStyle) {
-    TekstPola(pole[PSoundfile], p.soundfile);
     BajtPola(pole[PVerticalPosition], p.vertical_position);
     BajtPola(pole[PHorizontalPosition], p.horizontal_position);
     BajtPola(pole[PAnimationType], p.animation_type);
@@ -244,12 +240,29 @@ void CzytajRekord(W element, const TListaIkon& ikony, TPrzypomnienie& p) {
     p.alarm_style = styl == AlarmPulpit ? AlarmPulpit : AlarmOkienko;
   }
   LogicznaPola(pole[PDeleted], p.deleted);
-  TekstPola(pole[PUid], p.uid);
   CzytajRegule(pole, p.regula);
+}
 
+// Its texts, which never fail.
+template <typename W>
+void CzytajTeksty(const W* pole, const TListaIkon& ikony, TPrzypomnienie& p) {
+  TekstPola(pole[PName], p.name);
+  TekstPola(pole[PContent], p.content);
+  TekstPola(pole[PIcon], p.icon);
+  if (!p.defaultStyle) TekstPola(pole[PSoundfile], p.soundfile);
+  TekstPola(pole[PUid], p.uid);
   // An icon whose picture is gone falls back to the built-in one of its kind.
   if (p.icon.empty() || ikony.IndeksIkony(p.icon) < 0)
     p.icon = p.type == 1 ? kIkonaPrzypomnienia : kIkonaNotki;
+}
+
+// One record from its element (of the whole document, or read in one pass).
+template <typename W>
+void CzytajRekord(W element, const TListaIkon& ikony, TPrzypomnienie& p) {
+  W pole[LiczbaPol];
+  ZnajdzPola(element, Pola(), pole);
+  CzytajWartosci(pole, p);
+  CzytajTeksty(pole, ikony, p);
 }
 
 }  // namespace
@@ -334,6 +347,69 @@ void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, qint64 rozmiar, TTabelaPrz
 
 }  // namespace
 
+namespace {
+
+// A file this large is read in two parts at once, on two cores.
+constexpr qint64 kNaDwieCzesci = qint64(4) << 20;
+
+// What one part of the file gives.
+struct TCzescWybranych {
+  TTabelaPrzypomnien wybrane;
+  std::vector<int> indeksy;  // counted from the part's first record
+  int rekordow = 0;
+};
+
+// The records of the list from the reader's place on: to the list's end, or
+// (`doPozycji` ≥ 0) to the record that starts at that offset of the file;
+// when none starts there, `doPozycji` becomes -1 and the part reads on to
+// the end. Throws as the readers do.
+void CzytajCzesc(TStrumienXml& s, const TListaIkon& ikony,
+                 const std::function<bool(const TPrzypomnienie&)>& wybierz,
+                 TCzescWybranych& czesc, int64_t& doPozycji) {
+  TRekordPlaski rekord;
+  for (;;) {
+    if (doPozycji >= 0) {
+      const int64_t p = s.PozycjaNastepnego();
+      if (p == doPozycji) return;  // the other part reads on from here
+      if (p < 0 || p > doPozycji) doPozycji = -1;
+    }
+    if (s.Nastepny().rodzaj == TStrumienXml::Koniec) return;
+    TPrzypomnienie p;
+    p.Wyczysc();
+    TWezelRekordu pole[LiczbaPol];
+    ZnajdzPola(s.Rekord(rekord), Pola(), pole);
+    // The texts only of the chosen ones: the rest cannot fail and is not
+    // kept.
+    CzytajWartosci(pole, p);
+    if (wybierz(p)) {
+      CzytajTeksty(pole, ikony, p);
+      czesc.wybrane.Dodaj(std::move(p));
+      czesc.indeksy.push_back(czesc.rekordow);
+    }
+    ++czesc.rekordow;
+  }
+}
+
+// The start of the file up to the list's first record: false when the
+// root holds no list (the file has no reminders then); throws TNieProsty
+// when its first child is not the list.
+bool DoListy(TStrumienXml& s) {
+  const TStrumienXml::TZnacznik korzen = s.Nastepny();
+  if (korzen.rodzaj == TStrumienXml::Pusty) return false;
+  if (korzen.rodzaj != TStrumienXml::Start) throw TNieProsty{};
+  const TStrumienXml::TZnacznik z = s.Nastepny();
+  if (z.rodzaj == TStrumienXml::Koniec) return false;
+  if (z.nazwa != "reminders") throw TNieProsty{};
+  if (z.rodzaj == TStrumienXml::Pusty) {
+    // An empty list: nothing else may follow it in the root.
+    if (s.Nastepny().rodzaj != TStrumienXml::Koniec) throw TNieProsty{};
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
                     const std::function<bool(const TPrzypomnienie&)>& wybierz,
                     TTabelaPrzypomnien& tabela, std::vector<int>& indeksy) {
@@ -341,32 +417,51 @@ bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
   if (!plik.Istnieje()) return true;
   try {
     TStrumienXml s(plik);
-    TTabelaPrzypomnien wybrane;
-    const TStrumienXml::TZnacznik korzen = s.Nastepny();
-    if (korzen.rodzaj == TStrumienXml::Start) {
-      TStrumienXml::TZnacznik z = s.Nastepny();
-      if (z.rodzaj != TStrumienXml::Koniec) {
-        if (z.nazwa != "reminders") return false;
-        TRekordPlaski rekord;
-        int numer = 0;
-        if (z.rodzaj == TStrumienXml::Start) {
-          while ((z = s.Nastepny()).rodzaj != TStrumienXml::Koniec) {
-            TPrzypomnienie p;
-            p.Wyczysc();
-            CzytajRekord(s.Rekord(rekord), ikony, p);
-            if (wybierz(p)) {
-              wybrane.Dodaj(std::move(p));
-              indeksy.push_back(numer);
-            }
-            ++numer;
+    TCzescWybranych pierwsza;
+    if (DoListy(s)) {
+      // A large file: the second half from a record's start on, on the
+      // other core. The first half must end right there, or the guess was
+      // wrong and the first part reads on alone.
+      const qint64 rozmiar = plik.WPamieci() ? 0 : plik.Rozmiar();
+      int64_t podzial =
+          rozmiar >= kNaDwieCzesci ? TStrumienXml::ZgadnijPoczatekRekordu(plik, rozmiar / 2) : -1;
+      std::optional<platform::TZadanieWTle<std::optional<TCzescWybranych>>> druga;
+      if (podzial > 0)
+        druga.emplace([&plik, &ikony, &wybierz, podzial] {
+          std::optional<TCzescWybranych> czesc;
+          try {
+            TStrumienXml s2(plik);
+            if (!DoListy(s2)) return czesc;
+            s2.PrzejdzDo(podzial);
+            TCzescWybranych c;
+            int64_t doKonca = -1;
+            CzytajCzesc(s2, ikony, wybierz, c, doKonca);
+            if (s2.Nastepny().rodzaj != TStrumienXml::Koniec) return czesc;
+            czesc = std::move(c);
+          } catch (const TNieProsty&) {
+          } catch (const std::exception&) {
           }
+          return czesc;
+        });
+      CzytajCzesc(s, ikony, wybierz, pierwsza, podzial);
+      if (podzial > 0) {
+        std::optional<TCzescWybranych> c = druga->Wynik();
+        if (!c) return false;
+        pierwsza.wybrane.Rezerwuj(pierwsza.wybrane.LiczbaWpisow() + c->wybrane.LiczbaWpisow());
+        pierwsza.indeksy.reserve(pierwsza.indeksy.size() + c->indeksy.size());
+        for (int i = 0; i < c->wybrane.LiczbaWpisow(); ++i) {
+          pierwsza.wybrane.Dodaj(std::move(c->wybrane[i]));
+          pierwsza.indeksy.push_back(pierwsza.rekordow + c->indeksy[std::size_t(i)]);
         }
+      } else {
+        // The other part, if one was offered, was read here too: dropping
+        // it waits for a run under way. Nothing else may follow the list
+        // in the root, as for the whole reading.
         if (s.Nastepny().rodzaj != TStrumienXml::Koniec) return false;
       }
-    } else if (korzen.rodzaj != TStrumienXml::Pusty) {
-      return false;
     }
-    tabela = std::move(wybrane);
+    tabela = std::move(pierwsza.wybrane);
+    indeksy = std::move(pierwsza.indeksy);
     return true;
   } catch (const TNieProsty&) {
   } catch (const std::exception&) {

@@ -35,12 +35,15 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TTabelaPrzypomnien& tabela, const TLi
              QString* blad);
 
 // For a reader that needs only some reminders (the command line's agenda):
-// a file in the plain form the program writes is read in one pass, every
-// record exactly as Wczytaj reads it, and `tabela` gets just the records
-// `wybierz` accepts, with their indexes in the file in `indeksy`. A missing
-// file leaves `tabela` untouched. False (and `tabela` untouched) when the
-// file is not in that form or any value cannot be read: Wczytaj must read
-// it then, and report what is wrong.
+// a file in the plain form the program writes is read in one pass (a large
+// one in two halves at once, on two cores), every record exactly as Wczytaj
+// reads it, and `tabela` gets just the records `wybierz` accepts, with
+// their indexes in the file in `indeksy`. `wybierz` sees every value of a
+// record but its texts (name, content, icon, sound file, uid), which are
+// read only for the records chosen, and it may be called from two threads
+// at once. A missing file leaves `tabela` untouched. False (and `tabela`
+// untouched) when the file is not in that form or any value cannot be
+// read: Wczytaj must read it then, and report what is wrong.
 bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
                     const std::function<bool(const TPrzypomnienie&)>& wybierz,
                     TTabelaPrzypomnien& tabela, std::vector<int>& indeksy);

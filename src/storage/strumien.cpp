@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,7 +13,10 @@ namespace xmlkonw {
 
 namespace {
 
-constexpr std::size_t kPoczatkowyBufor = std::size_t(1) << 20;
+// Small enough to stay in the processor's cache and to cost few fresh pages
+// (a page the process touches first is the dearest part of a short run);
+// a record longer than the buffer doubles it.
+constexpr std::size_t kPoczatkowyBufor = std::size_t(64) << 10;
 
 [[noreturn]] void NieProsty() { throw TNieProsty{}; }
 
@@ -20,13 +24,23 @@ inline bool Bialy(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\
 
 // Names as pugixml reads them, kept to the plain part of its rules: a
 // letter, '_', ':' or a byte of a multi-byte character first, then also
-// digits, '-' and '.'.
-inline bool PoczatekNazwy(unsigned char c) {
+// digits, '-' and '.'. Every byte of a name is tested: a table each.
+constexpr bool PoczatekNazwyZnak(unsigned c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
 }
-inline bool ZnakNazwy(unsigned char c) {
-  return PoczatekNazwy(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+struct TTabelaZnakow {
+  bool poczatek[256] = {};
+  bool znak[256] = {};
+  constexpr TTabelaZnakow() {
+    for (unsigned c = 0; c < 256; ++c) {
+      poczatek[c] = PoczatekNazwyZnak(c);
+      znak[c] = poczatek[c] || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    }
+  }
+};
+constexpr TTabelaZnakow kZnaki;
+inline bool PoczatekNazwy(unsigned char c) { return kZnaki.poczatek[c]; }
+inline bool ZnakNazwy(unsigned char c) { return kZnaki.znak[c]; }
 
 // The length of the name at the start of `t`, 0 when there is none.
 std::size_t DlugoscNazwy(std::string_view t) {
@@ -190,6 +204,7 @@ bool TStrumienXml::Dostepne(std::size_t& od, std::size_t ile) {
       const std::size_t przesuniecie = poczatek_;
       std::memmove(bufor_.data(), bufor_.data() + przesuniecie, koniec_ - przesuniecie);
       koniec_ -= przesuniecie;
+      przesuniecie_ += int64_t(przesuniecie);
       od -= przesuniecie;
       znacznik_ -= std::min(znacznik_, przesuniecie);
       poczatek_ = 0;
@@ -335,6 +350,46 @@ std::optional<std::string> TStrumienXml::Atrybut(std::string_view nazwa) const {
   return wynik;
 }
 
+int64_t TStrumienXml::PozycjaNastepnego() {
+  std::size_t p = poczatek_;
+  for (;;) {
+    if (!Dostepne(p, 1)) return -1;
+    if (!Bialy(bufor_[p])) break;
+    poczatek_ = ++p;
+  }
+  return przesuniecie_ + int64_t(p);
+}
+
+void TStrumienXml::PrzejdzDo(int64_t pozycja) {
+  if (fd_ < 0 || pozycja < 0 || ::lseek(fd_, pozycja, SEEK_SET) != pozycja) NieProsty();
+  poczatek_ = koniec_ = 0;
+  znacznik_ = 0;
+  przesuniecie_ = pozycja;
+  eof_ = false;
+}
+
+int64_t TStrumienXml::ZgadnijPoczatekRekordu(const TZrodlo& zrodlo, int64_t od) {
+  if (zrodlo.WPamieci()) return -1;
+  const int fd = ::open(QFile::encodeName(zrodlo.Plik()).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  std::vector<char> okno(std::size_t(64) << 10);
+  const ssize_t n = ::pread(fd, okno.data(), okno.size(), od);
+  ::close(fd);
+  if (n <= 0) return -1;
+  const std::string_view t(okno.data(), std::size_t(n));
+  for (std::size_t i = t.find("</"); i != std::string_view::npos; i = t.find("</", i + 2)) {
+    const std::size_t dl = DlugoscNazwy(t.substr(i + 2));
+    if (dl == 0 || i + 2 + dl >= t.size() || t[i + 2 + dl] != '>') continue;
+    std::size_t j = i + 3 + dl;
+    while (j < t.size() && Bialy(t[j])) ++j;
+    if (j + 1 + dl >= t.size() || t[j] != '<' || t.substr(j + 1, dl) != t.substr(i + 2, dl))
+      continue;
+    const char po = t[j + 1 + dl];
+    if (po == '>' || po == '/' || Bialy(po)) return od + int64_t(j);
+  }
+  return -1;
+}
+
 pugi::xml_node TStrumienXml::Element(pugi::xml_document& dokument) {
   // The element starts at its start tag, which has to stay in the buffer.
   const bool pusty = pusty_;
@@ -416,14 +471,22 @@ bool TStrumienXml::SkanujRekord(std::size_t s0, std::size_t od) {
     // Text up to the next tag: whitespace only, or the text of a leaf.
     const std::size_t tekstOd = i;
     bool bialy = true, ampersand = false, cr = false;
-    for (; i < n; ++i) {
-      const char c = b[i];
-      if (c == '<') break;
-      if (!Bialy(c)) {
-        bialy = false;
-        ampersand |= c == '&';
-      } else {
-        cr |= c == '\r';
+    for (; i < n && Bialy(b[i]); ++i) cr |= b[i] == '\r';
+    if (i < n && b[i] != '<') {
+      // A leaf's text: short values are walked, a long text (a reminder's
+      // content) is searched for its end and its references at once.
+      bialy = false;
+      const std::size_t krotki = std::min(n, i + 16);
+      for (; i < krotki && b[i] != '<'; ++i) {
+        ampersand |= b[i] == '&';
+        cr |= b[i] == '\r';
+      }
+      if (i == krotki && i < n && b[i] != '<') {
+        const void* lt = std::memchr(b + i, '<', n - i);
+        const std::size_t e = lt ? std::size_t(static_cast<const char*>(lt) - b) : n;
+        ampersand |= std::memchr(b + i, '&', e - i) != nullptr;
+        cr |= std::memchr(b + i, '\r', e - i) != nullptr;
+        i = e;
       }
     }
     if (i + 1 >= n) return false;
@@ -434,9 +497,7 @@ bool TStrumienXml::SkanujRekord(std::size_t s0, std::size_t od) {
       const std::size_t dl = otwarty.dlugosc;
       std::size_t j = i + 2 + dl;
       if (j >= n) return false;
-      const char* nazwa = b + s0 + otwarty.nazwa;
-      for (std::size_t k = 0; k < dl; ++k)
-        if (b[i + 2 + k] != nazwa[k]) NieProsty();
+      if (std::memcmp(b + i + 2, b + s0 + otwarty.nazwa, dl) != 0) NieProsty();
       while (j < n && Bialy(b[j])) ++j;
       if (j >= n) return false;
       if (b[j] != '>') NieProsty();

@@ -98,6 +98,20 @@ class TStrumienXml {
   // reader gives for each element's name and text. Throws TNieProsty.
   TWezelRekordu Rekord(TRekordPlaski& rekord);
 
+  // For reading the records of a file in two parts at once (only for a
+  // file, never a text in memory):
+  // - the offset in the file of the next tag of the present level, after
+  //   the whitespace before it (which is consumed); -1 at the end;
+  int64_t PozycjaNastepnego();
+  // - goes on reading at `pozycja` of the file as if everything before it
+  //   had been read at the present level (the open elements stay);
+  void PrzejdzDo(int64_t pozycja);
+  // - a likely start of a record at or after `od`: a tag that follows the
+  //   end tag of an element of the same name ("</x>" and "<x"), found in
+  //   the 64 KiB from there; -1 when there is none. Only a guess: the part
+  //   read before it has to end there for it to be right.
+  static int64_t ZgadnijPoczatekRekordu(const TZrodlo& zrodlo, int64_t od);
+
  private:
   // Makes at least `ile` bytes from `od` available (compacting and reading
   // more); false at the end of the file. Positions are buffer offsets, and
@@ -112,6 +126,7 @@ class TStrumienXml {
   std::vector<char> bufor_;
   std::size_t poczatek_ = 0;  // first byte not yet consumed
   std::size_t koniec_ = 0;    // end of the bytes read
+  int64_t przesuniecie_ = 0;  // offset in the file of the buffer's first byte
   bool eof_ = false;
   std::vector<std::string> otwarte_;  // open elements above the present level
   // The last start tag: its offset, and its attributes as raw text.

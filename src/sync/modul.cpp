@@ -1,7 +1,8 @@
 #include "sync/modul.h"
 
-#include <QCoreApplication>
 #include <QLibrary>
+
+#include "platform/zasoby.h"
 
 namespace synchro {
 
@@ -16,8 +17,12 @@ IModulSynchronizacji* ModulSynchronizacji() {
   // Loaded once and never unloaded: its threads and objects live until the
   // program ends.
   static IModulSynchronizacji* const modul = []() -> IModulSynchronizacji* {
-    for (const QString& folder : {QCoreApplication::applicationDirPath(),
-                                  QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR)}) {
+    // Beside the program (the build tree), where it is installed, or where
+    // an installation moved as a whole keeps it relative to its bin/.
+    const QString program = platform::FolderProgramu();
+    for (const QString& folder :
+         {program, QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR),
+          program + QStringLiteral(ORGANIZER_LIB_FROM_BIN)}) {
       QLibrary l(folder + QStringLiteral("/organizer-sync"));
       if (auto wejscie = reinterpret_cast<TWejscieModulu>(l.resolve(kWejscieModulu))) return wejscie();
     }

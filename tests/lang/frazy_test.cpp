@@ -80,6 +80,32 @@ TEST(Frazy, WczytajJezykLooksInTheLanguageFolder) {
   EXPECT_EQ(Fraza("hello"), QString());
 }
 
+// The command line names its language at start and reads the file at the
+// first look-up only, the fallback when that one does not load; a language
+// no look-up needed is never read.
+TEST(Frazy, ALanguageNamedForLaterIsReadAtTheFirstLookUp) {
+  TFolderTestowy folder;
+  ASSERT_TRUE(QDir().mkpath(folder.Plik(QStringLiteral("Lng"))));
+  folder.Zapisz(QStringLiteral("Lng/Test.lng"), "hello=Dzień dobry\n");
+  folder.Zapisz(QStringLiteral("Lng/Zapas.lng"), "hello=Hello\n");
+  UstawFolderJezykow(folder.Plik(QStringLiteral("Lng")));
+  Frazy().Wyczysc();
+
+  WczytajJezykPrzyPotrzebie(QStringLiteral("Test"), QString());
+  // Changed before the first look-up: the file is read only then.
+  folder.Zapisz(QStringLiteral("Lng/Test.lng"), "hello=Cześć\n");
+  EXPECT_EQ(Fraza("hello"), QStringLiteral("Cześć"));
+  EXPECT_EQ(ZaladowanyJezyk(), QStringLiteral("Test"));
+
+  WczytajJezykPrzyPotrzebie(QStringLiteral("Brak"), QStringLiteral("Zapas"));
+  EXPECT_EQ(Fraza("hello"), QStringLiteral("Hello"));
+
+  WczytajJezykPrzyPotrzebie(QStringLiteral("Test"), QString());
+  ZapomnijJezykPrzyPotrzebie();
+  EXPECT_EQ(Fraza("hello"), QStringLiteral("Hello"));  // still the loaded one
+  Frazy().Wyczysc();
+}
+
 TEST(Frazy, WstawWartosciFillsThePlacesInTurn) {
   const struct {
     const char* tekst;

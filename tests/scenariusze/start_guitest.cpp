@@ -37,17 +37,7 @@ namespace {
 class Proces {
  public:
   explicit Proces(const QStringList& argumenty) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* zmienna :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"}) {
-      const QString f = folder.Plik(QString::fromLatin1(zmienna));
-      QDir().mkpath(f);
-      env.insert(QString::fromLatin1(zmienna), f);
-    }
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(SrodowiskoProgramu(folder));
     p.start(QStringLiteral(ORGANIZER_BIN), argumenty);
     EXPECT_TRUE(p.waitForStarted(10000));
   }

@@ -193,6 +193,56 @@ TEST(StrumienPrzypomnien, KeepsTheChosenRecordsWithTheirIndexes) {
   EXPECT_EQ(indeksy, oczekiwaneIndeksy);
 }
 
+// A large file is read in two halves at once; the second starts where a
+// record seems to start. Where that guess is wrong the first half reads on
+// alone, and damage in either half sends the file to the whole reading.
+TEST(StrumienPrzypomnien, ALargeFileReadInTwoHalvesGivesWhatOnePassGives) {
+  const TListaIkon ikony;
+  const std::string dokument = przypomnieniaxml::Dokument(Tabela(9000));
+  ASSERT_GT(dokument.size(), std::size_t(4) << 20);
+  // Every record ends with a field twice: from the middle on, "</uid><uid"
+  // comes before the next record's start.
+  std::string zlyPodzial;
+  for (std::size_t od = 0, k; (k = dokument.find("</reminder>", od)) != std::string::npos;
+       od = k + 11)
+    zlyPodzial += dokument.substr(od, k - od) + "<uid>a</uid><uid>b</uid></reminder>";
+  zlyPodzial += "</reminders></calendar>";
+  std::string uszkodzony = dokument;
+  uszkodzony.replace(uszkodzony.rfind("<priority>") + 10, 1, "x");
+  const struct {
+    const char* opis;
+    const std::string& tekst;
+    bool czyta;
+  } przypadki[] = {
+      {"two halves", dokument, true},
+      {"a guess inside a record", zlyPodzial, true},
+      {"a bad value in the second half", uszkodzony, false},
+  };
+  const auto wybierz = [](const TPrzypomnienie& p) { return p.priority == 3 && !p.deleted; };
+  for (const auto& c : przypadki) {
+    SCOPED_TRACE(c.opis);
+    TFolderTestowy folder;
+    folder.Zapisz(QStringLiteral("a.xml"), QByteArray::fromStdString(c.tekst));
+    TTabelaPrzypomnien wybrane;
+    std::vector<int> indeksy;
+    ASSERT_EQ(przypomnieniaxml::WczytajWybrane(folder.Plik(QStringLiteral("a.xml")), ikony,
+                                               wybierz, wybrane, indeksy),
+              c.czyta);
+    if (!c.czyta) continue;
+    TTabelaPrzypomnien pelna, oczekiwane;
+    std::vector<int> oczekiwaneIndeksy;
+    QString blad;
+    ASSERT_TRUE(przypomnieniaxml::Wczytaj(folder.Plik(QStringLiteral("a.xml")), pelna, ikony, &blad));
+    for (int i = 0; i < pelna.LiczbaWpisow(); ++i)
+      if (wybierz(pelna[i])) {
+        oczekiwane.Dodaj(pelna[i]);
+        oczekiwaneIndeksy.push_back(i);
+      }
+    EXPECT_EQ(przypomnieniaxml::Dokument(wybrane), przypomnieniaxml::Dokument(oczekiwane));
+    EXPECT_EQ(indeksy, oczekiwaneIndeksy);
+  }
+}
+
 // --- the address book ----------------------------------------------------------
 
 std::string Ksiazka(const std::string& tresc) {

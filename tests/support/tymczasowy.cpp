@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include <stdexcept>
 
@@ -65,3 +66,17 @@ TProfilTestowy::~TProfilTestowy() {
 }
 
 QString TProfilTestowy::Folder() const { return Lokalizacje().FolderUzytkownika(); }
+
+QProcessEnvironment SrodowiskoProgramu(const TFolderTestowy& dom) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* zmienna :
+       {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "HOME"}) {
+    const QString f = dom.Plik(QString::fromLatin1(zmienna));
+    QDir().mkpath(f);
+    env.insert(QString::fromLatin1(zmienna), f);
+  }
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.remove(QStringLiteral("DISPLAY"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  return env;
+}

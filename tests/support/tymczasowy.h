@@ -59,6 +59,12 @@ class TProfilTestowy {
 // The project's source folder (for the language files and pictures).
 QString FolderZrodel();
 
+// The environment of the program started by a test: a home of its own in
+// `dom` (its XDG folders and HOME, made) and no display but Qt's offscreen
+// one.
+class QProcessEnvironment;
+QProcessEnvironment SrodowiskoProgramu(const TFolderTestowy& dom);
+
 // Texts in test failures as text, not as lists of UTF-16 code units.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) {
