@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calendar/dostepnosc.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
@@ -128,8 +129,9 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
   ukladGory->addWidget(trPowiekszenie_, 0, Qt::AlignVCenter);
 
   // The months and their scroll bar.
-  pntRok_ = new QWidget(this);
+  pntRok_ = new TPoleRoku(this);
   pntRok_->setObjectName(QStringLiteral("pntRok"));
+  pntRok_->miesiace = &miesiace_;
   pntRok_->setAttribute(Qt::WA_OpaquePaintEvent);
   pntRok_->setFocusPolicy(Qt::StrongFocus);
   pntRok_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -226,20 +228,25 @@ void TfrmRok::spWybranyRokChange() {
     trPowiekszenie_->setValue(std::clamp(Ustawienia().zoom, kZoomMin, kZoomMax));
   }
   PrzeliczPrzewijanie();
-  WyrownajWybraneDni();
+  const bool inny = WyrownajWybraneDni();
   for (TKalendarz& k : miesiace_) k.Przelicz();
   Uloz();
   pntRok_->update();
+  if (inny) ZglosWybranyDzien(pntRok_);
 }
 
-void TfrmRok::WyrownajWybraneDni() {
+bool TfrmRok::WyrownajWybraneDni() {
   const int rok = Rok();
+  bool inny = false;
   for (int m = 1; m <= 12; ++m) {
     TKalendarz& k = miesiace_[std::size_t(m - 1)];
+    const int dzien = glowny_.Rok == rok && glowny_.Miesiac == m ? glowny_.Dzien : 0;
+    inny = inny || k.Rok != rok || k.Dzien != dzien;
     k.Rok = rok;
     k.Miesiac = m;
-    k.Dzien = glowny_.Rok == rok && glowny_.Miesiac == m ? glowny_.Dzien : 0;
+    k.Dzien = dzien;
   }
+  return inny;
 }
 
 void TfrmRok::PrzeliczPrzewijanie() {
@@ -274,6 +281,7 @@ void TfrmRok::Uloz() {
   if (PoprawnaLiczbaKolumn(kolumny) != kolumny) kolumny = 1;
   UlozMiesiace(miesiace_, pntRok_->width(), wysokosc_, kolumny, Ustawienia().vertical,
                przesuniecie_);
+  ZglosPrzesuniecie(pntRok_);
 }
 
 void TfrmRok::trPowiekszenieChange(int pozycja) {
@@ -320,7 +328,7 @@ bool TfrmRok::WybierzDzien(int x, int y) {
   const TKalendarz* k = MiesiacW(x, y);
   if (!k) return false;
   glowny_.UstawDate(k->Rok, k->Miesiac, k->Dzien);
-  WyrownajWybraneDni();
+  if (WyrownajWybraneDni()) ZglosWybranyDzien(pntRok_);
   return true;
 }
 
