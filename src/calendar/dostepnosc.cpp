@@ -159,7 +159,11 @@ class TTabelaDni : public QAccessibleTableInterface, public TZWybranymDniem {
     return QAccessible::accessibleInterface(komorki_[i]);
   }
   int columnCount() const override { return 7; }
-  int rowCount() const override { return Model() ? Model()->Wiersze : 0; }
+  // No rows while the month has no date: nothing is painted then.
+  int rowCount() const override {
+    const TKalendarz* k = Model();
+    return k && k->DataPoprawna() ? k->Wiersze : 0;
+  }
   QString columnDescription(int kolumna) const override {
     return FrazaNr("dtyg_", (KonfiguracjaGlowna().week_begin + kolumna + 6) % 7 + 1);
   }

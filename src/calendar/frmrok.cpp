@@ -169,6 +169,9 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
     const QSignalBlocker blokada(spWybranyRok_);
     spWybranyRok_->setValue(std::clamp(Zegar().Dzis().year(), kRokMin, kRokMax));
   }
+  // The months of that year until the first refresh counts them (not a
+  // month of today's for each, as a month without a date is painted).
+  WyrownajWybraneDni();
   {
     const QSignalBlocker blokada(trPowiekszenie_);
     trPowiekszenie_->setValue(std::clamp(Ustawienia().zoom, kZoomMin, kZoomMax));
@@ -183,6 +186,7 @@ void TfrmRok::odswiezwszystkieteksty() {
   trPowiekszenie_->setAccessibleName(Fraza("RokPowiekszenie"));
   spWybranyRok_->setAccessibleName(Fraza("kal_rok"));
   pntRok_->setAccessibleName(Fraza("Caly_rok"));
+  scrollBarRok_->setAccessibleName(Fraza("Caly_rok"));
 }
 
 void TfrmRok::UstawKolorRamki(const QColor& kolor) {

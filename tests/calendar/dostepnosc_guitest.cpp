@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <tuple>
 #include <utility>
 
 #include "app/formglowny.h"
@@ -114,6 +115,15 @@ TEST_F(Dostepnosc, TheMonthGridIsATableOfDaysWithTheirMarks) {
     ASSERT_NE(i, nullptr);
     EXPECT_EQ(i->text(QAccessible::Name), QString::fromUtf8(nazwa));
   }
+  // The day and year fields read as their numbers, within their ranges.
+  for (const auto& [pole, wartosc, najwieksza] :
+       {std::tuple<QWidget*, int, int>{panel.wybdzien(), 22, 31}, {panel.wybrok(), 2024, 9999}}) {
+    QAccessibleValueInterface* v = QAccessible::queryAccessibleInterface(pole)->valueInterface();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->currentValue().toInt(), wartosc);
+    EXPECT_EQ(v->minimumValue().toInt(), 1);
+    EXPECT_EQ(v->maximumValue().toInt(), najwieksza);
+  }
   // A combo box reads as its text; what it chooses is in its description.
   QAccessibleInterface* lista = QAccessible::queryAccessibleInterface(panel.wybmies());
   EXPECT_EQ(lista->text(QAccessible::Value), QStringLiteral("October"));
@@ -161,12 +171,16 @@ TEST_F(Dostepnosc, EachMonthOfTheYearViewIsATableOfItsDays) {
   widok.resize(600, 333);
   widok.show();
   QApplication::processEvents();
-  widok.PokazRok(2024);
-
   QAccessibleInterface* rok = QAccessible::queryAccessibleInterface(widok.pntRok());
   ASSERT_NE(rok, nullptr);
-  EXPECT_EQ(rok->text(QAccessible::Name), QStringLiteral("Whole year"));
   ASSERT_EQ(rok->childCount(), 12);
+  // Before its first refresh the view holds the months of today's year.
+  EXPECT_EQ(rok->child(11)->text(QAccessible::Name), QStringLiteral("December 2024"));
+  widok.PokazRok(2024);
+
+  EXPECT_EQ(rok->text(QAccessible::Name), QStringLiteral("Whole year"));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(widok.scrollBarRok())->text(QAccessible::Name),
+            QStringLiteral("Whole year"));
   QAccessibleInterface* pazdziernik = rok->child(9);
   EXPECT_EQ(pazdziernik->role(), QAccessible::Table);
   EXPECT_EQ(pazdziernik->parent(), rok);
