@@ -37,6 +37,47 @@ QDate DataKomorki(const TKalendarz& g, int wiersz, int kolumna) {
 
 class TTabelaDni;
 
+// What a screen reader last had of an object (its name, description and
+// whether it is in sight), so that it can be told what changed since. Its
+// own client library keeps these and takes them again only when told.
+class TPrzeczytane {
+ public:
+  // Remembers the object as it is now (when it is handed to the reader).
+  void Zapamietaj(QAccessibleInterface* i) {
+    nazwa_ = i->text(QAccessible::Name);
+    opis_ = i->text(QAccessible::Description);
+    const QAccessible::State s = i->state();
+    widoczny_ = !s.invisible && !s.offscreen;
+  }
+  // Tells the reader what changed since, and remembers it.
+  void Zglos(QAccessibleInterface* i) {
+    const QString nazwa = i->text(QAccessible::Name), opis = i->text(QAccessible::Description);
+    const QAccessible::State s = i->state();
+    if (nazwa != nazwa_) {
+      nazwa_ = nazwa;
+      QAccessibleEvent e(i, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+    if (opis != opis_) {
+      opis_ = opis;
+      QAccessibleEvent e(i, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+    // In sight or out of it: the desktop's bridge says so for these two
+    // events (not for a change of state).
+    const bool widoczny = !s.invisible && !s.offscreen;
+    if (widoczny != widoczny_) {
+      widoczny_ = widoczny;
+      QAccessibleEvent e(i, widoczny ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+      QAccessible::updateAccessibility(&e);
+    }
+  }
+
+ private:
+  QString nazwa_, opis_;
+  bool widoczny_ = false;
+};
+
 // One day of a month's table.
 class TDostepKomorki final : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
@@ -69,23 +110,27 @@ class TDostepKomorki final : public QAccessibleInterface, public QAccessibleTabl
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override;
 
+  TPrzeczytane przeczytane;
+
  private:
   const TTabelaDni* tabela_;
   int wiersz_, kolumna_;
 };
 
-// What has a selected day: a month's table, or the year view's months.
-class TZWybranymDniem {
+// What tells a screen reader of its days' changes: a month's table, or
+// the year view's months.
+class TZmianyDni {
  public:
-  virtual ~TZWybranymDniem() = default;
-  // The cell of the selected day, or null where none is selected.
-  virtual QAccessibleInterface* WybranaKomorka() const = 0;
+  virtual ~TZmianyDni() = default;
+  // Tells the reader what changed since it was last told: the names, marks
+  // and sight of the days it has, then the selected day (and its focus).
+  virtual void ZglosZmiany() = 0;
 };
 
 // The days of one month as a table of its weeks, for the accessible object
 // that shows the month (the main calendar's grid, a month of the year
 // view). It keeps the cells; the object hands its children to it.
-class TTabelaDni : public QAccessibleTableInterface, public TZWybranymDniem {
+class TTabelaDni : public QAccessibleTableInterface, public TZmianyDni {
  public:
   ~TTabelaDni() override {
     for (QAccessible::Id id : komorki_)
@@ -100,8 +145,10 @@ class TTabelaDni : public QAccessibleTableInterface, public TZWybranymDniem {
   // A rectangle of the widget on the screen.
   QRect NaEkranie(const QRect& r) const { return QRect(Pole()->mapToGlobal(r.topLeft()), r.size()); }
   // Whether a rectangle of the widget is in sight (the year view scrolls
-  // its months past the widget's edges).
-  bool WZasiegu(const QRect& r) const { return Pole()->rect().intersects(r); }
+  // its months past the widget's edges, and is a page not always shown).
+  bool WZasiegu(const QRect& r) const {
+    return Pole()->isVisible() && Pole()->rect().intersects(r);
+  }
 
   // The children of the object: its cells, row by row.
   int LiczbaKomorek() const { return rowCount() * columnCount(); }
@@ -137,7 +184,8 @@ class TTabelaDni : public QAccessibleTableInterface, public TZWybranymDniem {
                : QString();
   }
 
-  QAccessibleInterface* WybranaKomorka() const override {
+  // The cell of the selected day, or null where none is selected.
+  QAccessibleInterface* WybranaKomorka() const {
     const TKalendarz* k = Model();
     if (!k || !k->DataPoprawna() || k->Dzien < 1 ||
         k->Dzien > TKalendarz::DniWMiesiacu(k->Rok, k->Miesiac))
@@ -154,8 +202,11 @@ class TTabelaDni : public QAccessibleTableInterface, public TZWybranymDniem {
     if (wiersz < 0 || wiersz >= rowCount() || kolumna < 0 || kolumna > 6) return nullptr;
     const std::size_t i = std::size_t(wiersz * 7 + kolumna);
     if (komorki_.size() <= i) komorki_.resize(i + 1, 0);
-    if (!komorki_[i])
-      komorki_[i] = QAccessible::registerAccessibleInterface(new TDostepKomorki(this, wiersz, kolumna));
+    if (!komorki_[i]) {
+      auto* komorka = new TDostepKomorki(this, wiersz, kolumna);
+      komorki_[i] = QAccessible::registerAccessibleInterface(komorka);
+      komorka->przeczytane.Zapamietaj(komorka);
+    }
     return QAccessible::accessibleInterface(komorki_[i]);
   }
   int columnCount() const override { return 7; }
@@ -193,8 +244,50 @@ class TTabelaDni : public QAccessibleTableInterface, public TZWybranymDniem {
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  // Remembers the table as it is handed to the reader: itself and its
+  // selected day.
+  void Zapamietaj() {
+    przeczytane_.Zapamietaj(Tabela());
+    QAccessibleInterface* wybrana = WybranaKomorka();
+    wybrana_ = wybrana ? QAccessible::uniqueId(wybrana) : 0;
+    nazwaWybranej_ = wybrana ? wybrana->text(QAccessible::Name) : QString();
+  }
+
+  void ZglosZmiany() override {
+    przeczytane_.Zglos(Tabela());
+    for (QAccessible::Id id : komorki_)
+      if (auto* komorka = id ? static_cast<TDostepKomorki*>(QAccessible::accessibleInterface(id))
+                             : nullptr)
+        komorka->przeczytane.Zglos(komorka);
+    // The day that was selected is no more, the new one is; the focus goes
+    // with it where the calendar has the focus.
+    QAccessibleInterface* nowa = WybranaKomorka();
+    const QAccessible::Id id = nowa ? QAccessible::uniqueId(nowa) : 0;
+    const QString nazwa = nowa ? nowa->text(QAccessible::Name) : QString();
+    if (id != wybrana_) {
+      if (QAccessibleInterface* stara = wybrana_ ? QAccessible::accessibleInterface(wybrana_) : nullptr) {
+        QAccessibleEvent e(stara, QAccessible::Selection);
+        QAccessible::updateAccessibility(&e);
+      }
+      if (nowa) {
+        QAccessibleEvent e(nowa, QAccessible::Selection);
+        QAccessible::updateAccessibility(&e);
+      }
+    }
+    if (nowa && Pole()->hasFocus() && (id != wybrana_ || nazwa != nazwaWybranej_)) {
+      QAccessibleEvent e(nowa, QAccessible::Focus);
+      QAccessible::updateAccessibility(&e);
+    }
+    wybrana_ = id;
+    nazwaWybranej_ = nazwa;
+  }
+
  private:
   mutable std::vector<QAccessible::Id> komorki_;
+  TPrzeczytane przeczytane_;
+  // The selected day the reader was last told of.
+  QAccessible::Id wybrana_ = 0;
+  QString nazwaWybranej_;
 };
 
 bool TDostepKomorki::isValid() const { return tabela_->Tabela()->isValid(); }
@@ -247,7 +340,9 @@ QAccessible::State TDostepKomorki::state() const {
 // The month grid of the main window's calendar: a table of its weeks.
 class TDostepSiatki final : public QAccessibleWidget, public TTabelaDni {
  public:
-  explicit TDostepSiatki(TPoleKalendarza* pole) : QAccessibleWidget(pole, QAccessible::Table) {}
+  explicit TDostepSiatki(TPoleKalendarza* pole) : QAccessibleWidget(pole, QAccessible::Table) {
+    Zapamietaj();
+  }
 
   const TKalendarz* Model() const override {
     return static_cast<const TPoleKalendarza*>(widget())->model;
@@ -315,14 +410,13 @@ class TDostepMiesiaca final : public QAccessibleInterface, public TTabelaDni {
     return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                             : nullptr;
   }
-
  private:
   const TDostepRoku* rok_;
   int indeks_;
 };
 
 // The year view's paint box: its twelve months, January first.
-class TDostepRoku final : public QAccessibleWidget, public TZWybranymDniem {
+class TDostepRoku final : public QAccessibleWidget, public TZmianyDni {
  public:
   explicit TDostepRoku(TPoleRoku* pole) : QAccessibleWidget(pole, QAccessible::Grouping) {}
   ~TDostepRoku() override {
@@ -340,7 +434,11 @@ class TDostepRoku final : public QAccessibleWidget, public TZWybranymDniem {
   QAccessibleInterface* child(int i) const override {
     if (i < 0 || i >= childCount()) return nullptr;
     QAccessible::Id& id = miesiace_[std::size_t(i)];
-    if (!id) id = QAccessible::registerAccessibleInterface(new TDostepMiesiaca(this, i));
+    if (!id) {
+      auto* miesiac = new TDostepMiesiaca(this, i);
+      id = QAccessible::registerAccessibleInterface(miesiac);
+      miesiac->Zapamietaj();
+    }
     return QAccessible::accessibleInterface(id);
   }
   int indexOfChild(const QAccessibleInterface* dziecko) const override {
@@ -359,11 +457,16 @@ class TDostepRoku final : public QAccessibleWidget, public TZWybranymDniem {
   QAccessibleInterface* focusChild() const override {
     return widget()->hasFocus() ? WybranaKomorka() : nullptr;
   }
-  QAccessibleInterface* WybranaKomorka() const override {
+  QAccessibleInterface* WybranaKomorka() const {
     for (int i = 0; i < childCount(); ++i)
       if (QAccessibleInterface* k = static_cast<TDostepMiesiaca*>(child(i))->WybranaKomorka())
         return k;
     return nullptr;
+  }
+  // The months the reader has, each with its days.
+  void ZglosZmiany() override {
+    for (QAccessible::Id id : miesiace_)
+      if (id) static_cast<TDostepMiesiaca*>(QAccessible::accessibleInterface(id))->ZglosZmiany();
   }
 
  private:
@@ -465,22 +568,8 @@ QString OpisPaneluDzisiaj(const QDate& dzien, const QString& okazja, const QStri
   return tekst;
 }
 
-void ZglosWybranyDzien(QWidget* pole) {
+void ZglosZmianyKalendarza(QWidget* pole) {
   if (!QAccessible::isActive() || !pole) return;
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pole);
-  auto* t = i ? dynamic_cast<TZWybranymDniem*>(i) : nullptr;
-  QAccessibleInterface* komorka = t ? t->WybranaKomorka() : nullptr;
-  if (!komorka) return;
-  QAccessibleEvent wybor(komorka, QAccessible::Selection);
-  QAccessible::updateAccessibility(&wybor);
-  if (pole->hasFocus()) {
-    QAccessibleEvent fokus(komorka, QAccessible::Focus);
-    QAccessible::updateAccessibility(&fokus);
-  }
-}
-
-void ZglosPrzesuniecie(QWidget* pole) {
-  if (!QAccessible::isActive() || !pole) return;
-  QAccessibleEvent zmiana(pole, QAccessible::VisibleDataChanged);
-  QAccessible::updateAccessibility(&zmiana);
+  if (auto* zmiany = i ? dynamic_cast<TZmianyDni*>(i) : nullptr) zmiany->ZglosZmiany();
 }

@@ -23,9 +23,9 @@ QString OpisZnakow(const TKalendarz& k, int dzien);
 // and the names that have their name day.
 QString OpisPaneluDzisiaj(const QDate& dzien, const QString& okazja, const QStringList& imiona);
 
-// Tells a screen reader that the selected day changed in a painted calendar
-// (the main window's month grid or the year view's months).
-void ZglosWybranyDzien(QWidget* pole);
-// Tells a screen reader that the days of a painted calendar moved (the year
-// view scrolled or zoomed): which are in sight is to be read again.
-void ZglosPrzesuniecie(QWidget* pole);
+// Tells a screen reader what changed in a painted calendar (the main
+// window's month grid or the year view's months) since it was last told:
+// the days' names and marks (another month, other counts), which days are
+// in sight (the year view scrolled or zoomed) and the selected day, focused
+// where the calendar has the focus.
+void ZglosZmianyKalendarza(QWidget* pole);

@@ -232,25 +232,21 @@ void TfrmRok::spWybranyRokChange() {
     trPowiekszenie_->setValue(std::clamp(Ustawienia().zoom, kZoomMin, kZoomMax));
   }
   PrzeliczPrzewijanie();
-  const bool inny = WyrownajWybraneDni();
+  WyrownajWybraneDni();
   for (TKalendarz& k : miesiace_) k.Przelicz();
   Uloz();
   pntRok_->update();
-  if (inny) ZglosWybranyDzien(pntRok_);
+  ZglosZmianyKalendarza(pntRok_);
 }
 
-bool TfrmRok::WyrownajWybraneDni() {
+void TfrmRok::WyrownajWybraneDni() {
   const int rok = Rok();
-  bool inny = false;
   for (int m = 1; m <= 12; ++m) {
     TKalendarz& k = miesiace_[std::size_t(m - 1)];
-    const int dzien = glowny_.Rok == rok && glowny_.Miesiac == m ? glowny_.Dzien : 0;
-    inny = inny || k.Rok != rok || k.Dzien != dzien;
     k.Rok = rok;
     k.Miesiac = m;
-    k.Dzien = dzien;
+    k.Dzien = glowny_.Rok == rok && glowny_.Miesiac == m ? glowny_.Dzien : 0;
   }
-  return inny;
 }
 
 void TfrmRok::PrzeliczPrzewijanie() {
@@ -277,6 +273,7 @@ void TfrmRok::PrzeliczPrzewijanie() {
     scrollBarRok_->show();
   }
   Uloz();
+  ZglosZmianyKalendarza(pntRok_);
 }
 
 void TfrmRok::Uloz() {
@@ -285,7 +282,6 @@ void TfrmRok::Uloz() {
   if (PoprawnaLiczbaKolumn(kolumny) != kolumny) kolumny = 1;
   UlozMiesiace(miesiace_, pntRok_->width(), wysokosc_, kolumny, Ustawienia().vertical,
                przesuniecie_);
-  ZglosPrzesuniecie(pntRok_);
 }
 
 void TfrmRok::trPowiekszenieChange(int pozycja) {
@@ -298,6 +294,7 @@ void TfrmRok::scrollBarRokChange(int pozycja) {
   przesuniecie_ = -pozycja;
   Uloz();
   pntRok_->update();
+  ZglosZmianyKalendarza(pntRok_);
 }
 
 void TfrmRok::pntRokResize() { PrzeliczPrzewijanie(); }
@@ -332,7 +329,8 @@ bool TfrmRok::WybierzDzien(int x, int y) {
   const TKalendarz* k = MiesiacW(x, y);
   if (!k) return false;
   glowny_.UstawDate(k->Rok, k->Miesiac, k->Dzien);
-  if (WyrownajWybraneDni()) ZglosWybranyDzien(pntRok_);
+  WyrownajWybraneDni();
+  ZglosZmianyKalendarza(pntRok_);
   return true;
 }
 

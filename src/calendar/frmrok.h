@@ -121,9 +121,8 @@ class TfrmRok : public QWidget {
   void PrzeliczPrzewijanie();
   void Uloz();
   // Step 3 of the refresh: each month of the shown year; the main
-  // calendar's day in its own month, no day elsewhere. Whether the
-  // selected date changed.
-  bool WyrownajWybraneDni();
+  // calendar's day in its own month, no day elsewhere.
+  void WyrownajWybraneDni();
   // The month holding a day under the point (selecting it there), or null.
   TKalendarz* MiesiacW(int x, int y);
   // The main calendar to the clicked day; every month follows it.

@@ -275,7 +275,7 @@ void TPanelKalendarza::UstawKolorTla(const QColor& kolor) {
 void TPanelKalendarza::odswiezkalendarz() {
   pntKalendarz_->update();
   PokazDate(true);
-  ZglosWybranyDzien(pntKalendarz_);
+  ZglosZmianyKalendarza(pntKalendarz_);
 }
 
 void TPanelKalendarza::PokazDzisiaj() {
