@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <iostream>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -158,9 +159,10 @@ TEST_F(CzytnikEkranu, ReadsTheCalendarTodaysPanelTheClockAndTheYearView) {
   const int kod =
       Uruchom(Python(), {QStringLiteral(ORGANIZER_SOURCE_DIR "/tests/calendar/drzewo_atspi.py")},
               env_, &wyjscie, 90000);
+  // What was read, for a look at the tree.
+  std::cout << wyjscie.toStdString();
   if (kod == 77) GTEST_SKIP() << "the day changed while the window was read";
-  EXPECT_EQ(kod, 0) << wyjscie.toStdString() << "\nthe program said:\n"
-                    << program_.p.readAll().toStdString();
+  EXPECT_EQ(kod, 0) << "the program said:\n" << program_.p.readAll().toStdString();
 }
 
 }  // namespace
