@@ -3,7 +3,8 @@
 // launcher and registry) on a private session bus, read through pyatspi by
 // tests/calendar/drzewo_atspi.py. Skipped where those are not installed.
 
-#include <QDBusInterface>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDate>
 #include <QDir>
@@ -95,9 +96,10 @@ class CzytnikEkranu : public ::testing::Test {
     ASSERT_TRUE(launcher_.p.waitForStarted(5000));
     QString adres;
     ASSERT_TRUE(pulpit::Czekaj([&] {
-      QDBusInterface bus(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                         QStringLiteral("org.a11y.Bus"), magistrala_.Polaczenie());
-      const QDBusReply<QString> odpowiedz = bus.call(QStringLiteral("GetAddress"));
+      const QDBusReply<QString> odpowiedz = magistrala_.Polaczenie().call(
+          QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                                         QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+          QDBus::Block, 2000);
       if (odpowiedz.isValid()) adres = odpowiedz.value();
       return !adres.isEmpty();
     }, 10000)) << "the accessibility bus did not start";
