@@ -337,10 +337,24 @@ QAccessible::State TDostepKomorki::state() const {
   return s;
 }
 
-// The month grid of the main window's calendar: a table of its weeks.
-class TDostepSiatki final : public QAccessibleWidget, public TTabelaDni {
+// An accessible object (TBaza) whose children are the days of its table.
+template <class TBaza>
+class TObiektDni : public TBaza, public TTabelaDni {
  public:
-  explicit TDostepSiatki(TPoleKalendarza* pole) : QAccessibleWidget(pole, QAccessible::Table) {
+  using TBaza::TBaza;
+  int childCount() const override { return LiczbaKomorek(); }
+  QAccessibleInterface* child(int i) const override { return Komorka(i); }
+  int indexOfChild(const QAccessibleInterface* dziecko) const override {
+    return IndeksKomorki(dziecko);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override { return KomorkaW(x, y); }
+  QAccessibleInterface* focusChild() const override { return KomorkaZFokusem(); }
+};
+
+// The month grid of the main window's calendar: a table of its weeks.
+class TDostepSiatki final : public TObiektDni<QAccessibleWidget> {
+ public:
+  explicit TDostepSiatki(TPoleKalendarza* pole) : TObiektDni(pole, QAccessible::Table) {
     Zapamietaj();
   }
 
@@ -360,19 +374,12 @@ class TDostepSiatki final : public QAccessibleWidget, public TTabelaDni {
     return miesiac.isEmpty() ? Fraza("kal_kalendarz")
                              : Fraza("kal_kalendarz") + QStringLiteral(", ") + miesiac;
   }
-  int childCount() const override { return LiczbaKomorek(); }
-  QAccessibleInterface* child(int i) const override { return Komorka(i); }
-  int indexOfChild(const QAccessibleInterface* dziecko) const override {
-    return IndeksKomorki(dziecko);
-  }
-  QAccessibleInterface* childAt(int x, int y) const override { return KomorkaW(x, y); }
-  QAccessibleInterface* focusChild() const override { return KomorkaZFokusem(); }
 };
 
 class TDostepRoku;
 
 // One month of the year view: a table of its weeks inside the view.
-class TDostepMiesiaca final : public QAccessibleInterface, public TTabelaDni {
+class TDostepMiesiaca final : public TObiektDni<QAccessibleInterface> {
  public:
   TDostepMiesiaca(const TDostepRoku* rok, int indeks) : rok_(rok), indeks_(indeks) {}
 
@@ -388,13 +395,6 @@ class TDostepMiesiaca final : public QAccessibleInterface, public TTabelaDni {
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* parent() const override;
-  int childCount() const override { return LiczbaKomorek(); }
-  QAccessibleInterface* child(int i) const override { return Komorka(i); }
-  int indexOfChild(const QAccessibleInterface* dziecko) const override {
-    return IndeksKomorki(dziecko);
-  }
-  QAccessibleInterface* childAt(int x, int y) const override { return KomorkaW(x, y); }
-  QAccessibleInterface* focusChild() const override { return KomorkaZFokusem(); }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? NazwaMiesiaca() : QString();
   }
@@ -410,6 +410,7 @@ class TDostepMiesiaca final : public QAccessibleInterface, public TTabelaDni {
     return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                             : nullptr;
   }
+
  private:
   const TDostepRoku* rok_;
   int indeks_;
