@@ -125,6 +125,8 @@ class TZmianyDni {
   // Tells the reader what changed since it was last told: the names, marks
   // and sight of the days it has, then the selected day (and its focus).
   virtual void ZglosZmiany() = 0;
+  // The cell of the selected day, or null where none is selected.
+  virtual QAccessibleInterface* WybranaKomorka() const = 0;
 };
 
 // The days of one month as a table of its weeks, for the accessible object
@@ -184,8 +186,7 @@ class TTabelaDni : public QAccessibleTableInterface, public TZmianyDni {
                : QString();
   }
 
-  // The cell of the selected day, or null where none is selected.
-  QAccessibleInterface* WybranaKomorka() const {
+  QAccessibleInterface* WybranaKomorka() const override {
     const TKalendarz* k = Model();
     if (!k || !k->DataPoprawna() || k->Dzien < 1 ||
         k->Dzien > TKalendarz::DniWMiesiacu(k->Rok, k->Miesiac))
@@ -458,7 +459,7 @@ class TDostepRoku final : public QAccessibleWidget, public TZmianyDni {
   QAccessibleInterface* focusChild() const override {
     return widget()->hasFocus() ? WybranaKomorka() : nullptr;
   }
-  QAccessibleInterface* WybranaKomorka() const {
+  QAccessibleInterface* WybranaKomorka() const override {
     for (int i = 0; i < childCount(); ++i)
       if (QAccessibleInterface* k = static_cast<TDostepMiesiaca*>(child(i))->WybranaKomorka())
         return k;
@@ -573,4 +574,22 @@ void ZglosZmianyKalendarza(QWidget* pole) {
   if (!QAccessible::isActive() || !pole) return;
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pole);
   if (auto* zmiany = i ? dynamic_cast<TZmianyDni*>(i) : nullptr) zmiany->ZglosZmiany();
+}
+
+void ZglosFokusDnia(QWidget* pole) {
+  if (!QAccessible::isActive() || !pole) return;
+  // After the toolkit's own word that the widget has the focus, which
+  // follows the focus event.
+  QMetaObject::invokeMethod(
+      pole,
+      [pole] {
+        if (!pole->hasFocus()) return;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pole);
+        auto* dni = i ? dynamic_cast<TZmianyDni*>(i) : nullptr;
+        if (QAccessibleInterface* komorka = dni ? dni->WybranaKomorka() : nullptr) {
+          QAccessibleEvent e(komorka, QAccessible::Focus);
+          QAccessible::updateAccessibility(&e);
+        }
+      },
+      Qt::QueuedConnection);
 }

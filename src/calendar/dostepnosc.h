@@ -29,3 +29,6 @@ QString OpisPaneluDzisiaj(const QDate& dzien, const QString& okazja, const QStri
 // in sight (the year view scrolled or zoomed) and the selected day, focused
 // where the calendar has the focus.
 void ZglosZmianyKalendarza(QWidget* pole);
+// Tells a screen reader that the focus, come into a painted calendar, is on
+// its selected day (as a list's focus is on its current item).
+void ZglosFokusDnia(QWidget* pole);

@@ -405,6 +405,15 @@ bool TfrmRok::eventFilter(QObject* obiekt, QEvent* e) {
     case QEvent::Resize:
       pntRokResize();
       return false;
+    case QEvent::Show:
+    case QEvent::Hide:
+      // The page comes and goes with its months: a screen reader's days
+      // come into sight or go out of it.
+      ZglosZmianyKalendarza(pntRok_);
+      return false;
+    case QEvent::FocusIn:
+      ZglosFokusDnia(pntRok_);
+      return false;
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(e);
       const QPoint punkt = m->position().toPoint();

@@ -102,6 +102,11 @@ void TPoleKalendarza::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void TPoleKalendarza::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  ZglosFokusDnia(this);
+}
+
 void TPoleKalendarza::contextMenuEvent(QContextMenuEvent* e) {
   if (PopupMenuKalend && !PopupMenuKalend->actions().isEmpty())
     PopupMenuKalend->exec(e->globalPos());

@@ -91,6 +91,7 @@ class TPoleKalendarza : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
 };
 
 class TPanelKalendarza : public QWidget {

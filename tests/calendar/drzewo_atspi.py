@@ -195,7 +195,13 @@ def main():
     guzik = znajdz(panel, "push button", "Whole year")
     if not sprawdz(guzik is not None, "the calendar has its whole-year button"):
         return 1
-    guzik.queryAction().doAction(0)
+    zdarzenia, _ = w_petli(lambda: guzik.queryAction().doAction(0), lambda: None, 1.0)
+    # Its months, read while it was hidden, come into sight with it, and the
+    # focus that comes to it is on its selected day.
+    sprawdz(("object:state-changed:showing", "January %d" % dzis.year, 1) in zdarzenia,
+            "the reader is told the year view's months come into sight")
+    sprawdz(("object:state-changed:focused", data(dzis), 1) in zdarzenia,
+            "the focus that comes to the year view is on its selected day")
     rok = czekaj(lambda: next((d for d in potomkowie(okno) if d.getRoleName() == "panel" and
                                d.name == "Whole year" and stan(d, "SHOWING")), None))
     if not sprawdz(rok is not None, "the year view is shown"):
