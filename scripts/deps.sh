@@ -14,6 +14,7 @@ packages=(
   qt6-wayland  # the program on Wayland desktops
   dbus-daemon dunst xvfb weston  # desktop checks: private buses (notifications, the screen lock), Wayland
   trayer xdotool  # notification area checks: a panel that comes after the program
+  at-spi2-core python3-pyatspi  # screen-reader check: the accessibility bus, its registry and a reader
   clang libclang-rt-14-dev llvm  # the fuzzers of the test run (libFuzzer, symbolizer)
   "$@"
 )

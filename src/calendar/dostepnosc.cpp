@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
+#include "calendar/frmrok.h"
 #include "calendar/kalendarz.h"
 #include "calendar/paneldzisiaj.h"
 #include "calendar/panelkalendarza.h"
@@ -33,13 +35,54 @@ QDate DataKomorki(const TKalendarz& g, int wiersz, int kolumna) {
   return QDate(g.Rok, g.Miesiac, 1).addDays(g.NumerDnia(wiersz, kolumna) - 1);
 }
 
-class TDostepSiatki;
+class TTabelaDni;
 
-// One day of the grid.
+// What a screen reader last had of an object (its name, description and
+// whether it is in sight), so that it can be told what changed since. Its
+// own client library keeps these and takes them again only when told.
+class TPrzeczytane {
+ public:
+  // Remembers the object as it is now (when it is handed to the reader).
+  void Zapamietaj(QAccessibleInterface* i) {
+    nazwa_ = i->text(QAccessible::Name);
+    opis_ = i->text(QAccessible::Description);
+    const QAccessible::State s = i->state();
+    widoczny_ = !s.invisible && !s.offscreen;
+  }
+  // Tells the reader what changed since, and remembers it.
+  void Zglos(QAccessibleInterface* i) {
+    const QString nazwa = i->text(QAccessible::Name), opis = i->text(QAccessible::Description);
+    const QAccessible::State s = i->state();
+    if (nazwa != nazwa_) {
+      nazwa_ = nazwa;
+      QAccessibleEvent e(i, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+    if (opis != opis_) {
+      opis_ = opis;
+      QAccessibleEvent e(i, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+    // In sight or out of it: the desktop's bridge says so for these two
+    // events (not for a change of state).
+    const bool widoczny = !s.invisible && !s.offscreen;
+    if (widoczny != widoczny_) {
+      widoczny_ = widoczny;
+      QAccessibleEvent e(i, widoczny ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+      QAccessible::updateAccessibility(&e);
+    }
+  }
+
+ private:
+  QString nazwa_, opis_;
+  bool widoczny_ = false;
+};
+
+// One day of a month's table.
 class TDostepKomorki final : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  TDostepKomorki(TDostepSiatki* siatka, int wiersz, int kolumna)
-      : siatka_(siatka), wiersz_(wiersz), kolumna_(kolumna) {}
+  TDostepKomorki(const TTabelaDni* tabela, int wiersz, int kolumna)
+      : tabela_(tabela), wiersz_(wiersz), kolumna_(kolumna) {}
 
   bool isValid() const override;
   QObject* object() const override { return nullptr; }
@@ -67,62 +110,90 @@ class TDostepKomorki final : public QAccessibleInterface, public QAccessibleTabl
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override;
 
+  TPrzeczytane przeczytane;
+
  private:
-  TDostepSiatki* siatka_;
+  const TTabelaDni* tabela_;
   int wiersz_, kolumna_;
 };
 
-// The month grid of the main window's calendar: a table of its weeks.
-class TDostepSiatki final : public QAccessibleWidget, public QAccessibleTableInterface {
+// What tells a screen reader of its days' changes: a month's table, or
+// the year view's months.
+class TZmianyDni {
  public:
-  explicit TDostepSiatki(TPoleKalendarza* pole) : QAccessibleWidget(pole, QAccessible::Table) {}
-  ~TDostepSiatki() override {
+  virtual ~TZmianyDni() = default;
+  // Tells the reader what changed since it was last told: the names, marks
+  // and sight of the days it has, then the selected day (and its focus).
+  virtual void ZglosZmiany() = 0;
+  // The cell of the selected day, or null where none is selected.
+  virtual QAccessibleInterface* WybranaKomorka() const = 0;
+};
+
+// The days of one month as a table of its weeks, for the accessible object
+// that shows the month (the main calendar's grid, a month of the year
+// view). It keeps the cells; the object hands its children to it.
+class TTabelaDni : public QAccessibleTableInterface, public TZmianyDni {
+ public:
+  ~TTabelaDni() override {
     for (QAccessible::Id id : komorki_)
       if (id) QAccessible::deleteAccessibleInterface(id);
   }
 
-  const TKalendarz* Model() const {
-    return static_cast<const TPoleKalendarza*>(widget())->model;
-  }
-  QWidget* Widget() const { return widget(); }
+  // The month shown; the widget it is painted on; the table as an object.
+  virtual const TKalendarz* Model() const = 0;
+  virtual const QWidget* Pole() const = 0;
+  virtual QAccessibleInterface* Tabela() const = 0;
 
-  void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
-    return QAccessibleWidget::interface_cast(t);
-  }
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-    QString nazwa = Fraza("kal_kalendarz");
-    if (const TKalendarz* k = Model(); k && k->DataPoprawna())
-      nazwa += QStringLiteral(", ") + FrazaNr("mies_", k->Miesiac) + QLatin1Char(' ') +
-               QString::number(k->Rok);
-    return nazwa;
+  // A rectangle of the widget on the screen.
+  QRect NaEkranie(const QRect& r) const { return QRect(Pole()->mapToGlobal(r.topLeft()), r.size()); }
+  // Whether a rectangle of the widget is in sight (the year view scrolls
+  // its months past the widget's edges, and is a page not always shown).
+  bool WZasiegu(const QRect& r) const {
+    return Pole()->isVisible() && Pole()->rect().intersects(r);
   }
 
-  int childCount() const override { return rowCount() * columnCount(); }
-  QAccessibleInterface* child(int i) const override {
-    return i >= 0 && i < childCount() ? cellAt(i / 7, i % 7) : nullptr;
+  // The children of the object: its cells, row by row.
+  int LiczbaKomorek() const { return rowCount() * columnCount(); }
+  QAccessibleInterface* Komorka(int i) const {
+    return i >= 0 && i < LiczbaKomorek() ? cellAt(i / 7, i % 7) : nullptr;
   }
-  int indexOfChild(const QAccessibleInterface* dziecko) const override {
+  int IndeksKomorki(const QAccessibleInterface* dziecko) const {
     for (int i = 0; i < int(komorki_.size()); ++i)
       if (komorki_[std::size_t(i)] &&
           QAccessible::accessibleInterface(komorki_[std::size_t(i)]) == dziecko)
         return i;
     return -1;
   }
-  QAccessibleInterface* childAt(int x, int y) const override {
+  // The cell at a point of the screen.
+  QAccessibleInterface* KomorkaW(int x, int y) const {
     const TKalendarz* k = Model();
     if (!k) return nullptr;
     const TKalendarz g = Geometria(*k);
-    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    const QPoint p = Pole()->mapFromGlobal(QPoint(x, y));
     for (int r = 0; r < g.Wiersze; ++r)
       for (int c = 0; c < 7; ++c)
         if (g.ProstokatKratki(r, c).contains(p)) return cellAt(r, c);
     return nullptr;
   }
+  QAccessibleInterface* KomorkaZFokusem() const {
+    return Pole()->hasFocus() ? WybranaKomorka() : nullptr;
+  }
+  // "October 2024".
+  QString NazwaMiesiaca() const {
+    const TKalendarz* k = Model();
+    return k && k->DataPoprawna()
+               ? FrazaNr("mies_", k->Miesiac) + QLatin1Char(' ') + QString::number(k->Rok)
+               : QString();
+  }
 
-  QAccessibleInterface* focusChild() const override {
-    return widget()->hasFocus() ? WybranaKomorka() : nullptr;
+  QAccessibleInterface* WybranaKomorka() const override {
+    const TKalendarz* k = Model();
+    if (!k || !k->DataPoprawna() || k->Dzien < 1 ||
+        k->Dzien > TKalendarz::DniWMiesiacu(k->Rok, k->Miesiac))
+      return nullptr;
+    const TKalendarz g = Geometria(*k);
+    const int n = k->Dzien - g.Przesuniecie;
+    return n >= 0 && n < 7 * g.Wiersze ? cellAt(n / 7, n % 7) : nullptr;
   }
 
   // The table.
@@ -133,13 +204,18 @@ class TDostepSiatki final : public QAccessibleWidget, public QAccessibleTableInt
     const std::size_t i = std::size_t(wiersz * 7 + kolumna);
     if (komorki_.size() <= i) komorki_.resize(i + 1, 0);
     if (!komorki_[i]) {
-      auto* komorka = new TDostepKomorki(const_cast<TDostepSiatki*>(this), wiersz, kolumna);
+      auto* komorka = new TDostepKomorki(this, wiersz, kolumna);
       komorki_[i] = QAccessible::registerAccessibleInterface(komorka);
+      komorka->przeczytane.Zapamietaj(komorka);
     }
     return QAccessible::accessibleInterface(komorki_[i]);
   }
   int columnCount() const override { return 7; }
-  int rowCount() const override { return Model() ? Model()->Wiersze : 0; }
+  // No rows while the month has no date: nothing is painted then.
+  int rowCount() const override {
+    const TKalendarz* k = Model();
+    return k && k->DataPoprawna() ? k->Wiersze : 0;
+  }
   QString columnDescription(int kolumna) const override {
     return FrazaNr("dtyg_", (KonfiguracjaGlowna().week_begin + kolumna + 6) % 7 + 1);
   }
@@ -169,32 +245,64 @@ class TDostepSiatki final : public QAccessibleWidget, public QAccessibleTableInt
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-  // The cell of the selected day.
-  QAccessibleInterface* WybranaKomorka() const {
-    const TKalendarz* k = Model();
-    if (!k || !k->DataPoprawna()) return nullptr;
-    const TKalendarz g = Geometria(*k);
-    const int n = k->Dzien - g.Przesuniecie;
-    return n >= 0 && n < 7 * g.Wiersze ? cellAt(n / 7, n % 7) : nullptr;
+  // Remembers the table as it is handed to the reader: itself and its
+  // selected day.
+  void Zapamietaj() {
+    przeczytane_.Zapamietaj(Tabela());
+    QAccessibleInterface* wybrana = WybranaKomorka();
+    wybrana_ = wybrana ? QAccessible::uniqueId(wybrana) : 0;
+    nazwaWybranej_ = wybrana ? wybrana->text(QAccessible::Name) : QString();
+  }
+
+  void ZglosZmiany() override {
+    przeczytane_.Zglos(Tabela());
+    for (QAccessible::Id id : komorki_)
+      if (auto* komorka = id ? static_cast<TDostepKomorki*>(QAccessible::accessibleInterface(id))
+                             : nullptr)
+        komorka->przeczytane.Zglos(komorka);
+    // The day that was selected is no more, the new one is; the focus goes
+    // with it where the calendar has the focus.
+    QAccessibleInterface* nowa = WybranaKomorka();
+    const QAccessible::Id id = nowa ? QAccessible::uniqueId(nowa) : 0;
+    const QString nazwa = nowa ? nowa->text(QAccessible::Name) : QString();
+    if (id != wybrana_) {
+      if (QAccessibleInterface* stara = wybrana_ ? QAccessible::accessibleInterface(wybrana_) : nullptr) {
+        QAccessibleEvent e(stara, QAccessible::Selection);
+        QAccessible::updateAccessibility(&e);
+      }
+      if (nowa) {
+        QAccessibleEvent e(nowa, QAccessible::Selection);
+        QAccessible::updateAccessibility(&e);
+      }
+    }
+    if (nowa && Pole()->hasFocus() && (id != wybrana_ || nazwa != nazwaWybranej_)) {
+      QAccessibleEvent e(nowa, QAccessible::Focus);
+      QAccessible::updateAccessibility(&e);
+    }
+    wybrana_ = id;
+    nazwaWybranej_ = nazwa;
   }
 
  private:
   mutable std::vector<QAccessible::Id> komorki_;
+  TPrzeczytane przeczytane_;
+  // The selected day the reader was last told of.
+  QAccessible::Id wybrana_ = 0;
+  QString nazwaWybranej_;
 };
 
-bool TDostepKomorki::isValid() const { return siatka_ && siatka_->isValid(); }
-QAccessibleInterface* TDostepKomorki::parent() const { return siatka_; }
-QAccessibleInterface* TDostepKomorki::table() const { return siatka_; }
+bool TDostepKomorki::isValid() const { return tabela_->Tabela()->isValid(); }
+QAccessibleInterface* TDostepKomorki::parent() const { return tabela_->Tabela(); }
+QAccessibleInterface* TDostepKomorki::table() const { return tabela_->Tabela(); }
 
 QString TDostepKomorki::text(QAccessible::Text t) const {
-  const TKalendarz* k = siatka_->Model();
+  const TKalendarz* k = tabela_->Model();
   if (!k) return {};
   const TKalendarz g = Geometria(*k);
-  const QDate data = DataKomorki(g, wiersz_, kolumna_);
   const int n = g.NumerDnia(wiersz_, kolumna_);
   switch (t) {
     case QAccessible::Name:
-      return OpisDaty(data);
+      return OpisDaty(DataKomorki(g, wiersz_, kolumna_));
     case QAccessible::Description:
       return n >= 1 && n <= TKalendarz::DniWMiesiacu(g.Rok, g.Miesiac) ? OpisZnakow(g, n)
                                                                          : QString();
@@ -204,33 +312,173 @@ QString TDostepKomorki::text(QAccessible::Text t) const {
 }
 
 QRect TDostepKomorki::rect() const {
-  const TKalendarz* k = siatka_->Model();
-  if (!k) return {};
-  const QRect r = Geometria(*k).ProstokatKratki(wiersz_, kolumna_);
-  return QRect(siatka_->Widget()->mapToGlobal(r.topLeft()), r.size());
+  const TKalendarz* k = tabela_->Model();
+  return k ? tabela_->NaEkranie(Geometria(*k).ProstokatKratki(wiersz_, kolumna_)) : QRect();
 }
 
 bool TDostepKomorki::isSelected() const {
-  const TKalendarz* k = siatka_->Model();
-  return k && k->DataPoprawna() && Geometria(*k).NumerDnia(wiersz_, kolumna_) == k->Dzien;
+  return tabela_->WybranaKomorka() == this;
 }
 
 QAccessible::State TDostepKomorki::state() const {
   QAccessible::State s;
-  s.selectable = true;
-  s.focusable = true;
+  const TKalendarz* k = tabela_->Model();
+  if (!k) return s;
+  const TKalendarz g = Geometria(*k);
+  const int n = g.NumerDnia(wiersz_, kolumna_);
+  const bool wMiesiacu = n >= 1 && n <= TKalendarz::DniWMiesiacu(g.Rok, g.Miesiac);
+  // A neighbouring month's day is painted where the grid shows it, and
+  // chosen by a click where the grid allows it.
+  const bool pokazany = wMiesiacu || (n <= 0 ? g.PoprzedniWidoczny : g.NastepnyWidoczny);
+  s.selectable = s.focusable = wMiesiacu || (pokazany && g.KlikInnyMiesiac);
   s.selected = isSelected();
-  s.focused = s.selected && siatka_->Widget()->hasFocus();
-  const TKalendarz* k = siatka_->Model();
-  if (k) {
-    const TKalendarz g = Geometria(*k);
-    const int n = g.NumerDnia(wiersz_, kolumna_);
-    if ((n <= 0 && !g.PoprzedniWidoczny) ||
-        (n > TKalendarz::DniWMiesiacu(g.Rok, g.Miesiac) && !g.NastepnyWidoczny))
-      s.invisible = true;
-  }
+  s.focused = s.selected && tabela_->Pole()->hasFocus();
+  if (!pokazany) s.invisible = true;
+  if (!tabela_->WZasiegu(g.ProstokatKratki(wiersz_, kolumna_))) s.invisible = s.offscreen = true;
   return s;
 }
+
+// An accessible object (TBaza) whose children are the days of its table.
+template <class TBaza>
+class TObiektDni : public TBaza, public TTabelaDni {
+ public:
+  using TBaza::TBaza;
+  int childCount() const override { return LiczbaKomorek(); }
+  QAccessibleInterface* child(int i) const override { return Komorka(i); }
+  int indexOfChild(const QAccessibleInterface* dziecko) const override {
+    return IndeksKomorki(dziecko);
+  }
+  QAccessibleInterface* childAt(int x, int y) const override { return KomorkaW(x, y); }
+  QAccessibleInterface* focusChild() const override { return KomorkaZFokusem(); }
+};
+
+// The month grid of the main window's calendar: a table of its weeks.
+class TDostepSiatki final : public TObiektDni<QAccessibleWidget> {
+ public:
+  explicit TDostepSiatki(TPoleKalendarza* pole) : TObiektDni(pole, QAccessible::Table) {
+    Zapamietaj();
+  }
+
+  const TKalendarz* Model() const override {
+    return static_cast<const TPoleKalendarza*>(widget())->model;
+  }
+  const QWidget* Pole() const override { return widget(); }
+  QAccessibleInterface* Tabela() const override { return const_cast<TDostepSiatki*>(this); }
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString miesiac = NazwaMiesiaca();
+    return miesiac.isEmpty() ? Fraza("kal_kalendarz")
+                             : Fraza("kal_kalendarz") + QStringLiteral(", ") + miesiac;
+  }
+};
+
+class TDostepRoku;
+
+// One month of the year view: a table of its weeks inside the view.
+class TDostepMiesiaca final : public TObiektDni<QAccessibleInterface> {
+ public:
+  TDostepMiesiaca(const TDostepRoku* rok, int indeks) : rok_(rok), indeks_(indeks) {}
+
+  const TKalendarz* Model() const override;
+  const QWidget* Pole() const override;
+  QAccessibleInterface* Tabela() const override { return const_cast<TDostepMiesiaca*>(this); }
+  // The month's area in the view.
+  QRect Obszar() const {
+    const TKalendarz* k = Model();
+    return k ? QRect(k->Lewo, k->Gora, k->Szerokosc, k->Wysokosc) : QRect();
+  }
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override;
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? NazwaMiesiaca() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return NaEkranie(Obszar()); }
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!WZasiegu(Obszar())) s.invisible = s.offscreen = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                            : nullptr;
+  }
+
+ private:
+  const TDostepRoku* rok_;
+  int indeks_;
+};
+
+// The year view's paint box: its twelve months, January first.
+class TDostepRoku final : public QAccessibleWidget, public TZmianyDni {
+ public:
+  explicit TDostepRoku(TPoleRoku* pole) : QAccessibleWidget(pole, QAccessible::Grouping) {}
+  ~TDostepRoku() override {
+    for (QAccessible::Id id : miesiace_)
+      if (id) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  const TKalendarz* Model(int indeks) const {
+    const auto* miesiace = static_cast<const TPoleRoku*>(widget())->miesiace;
+    return miesiace && indeks >= 0 && indeks < 12 ? &(*miesiace)[std::size_t(indeks)] : nullptr;
+  }
+  const QWidget* Pole() const { return widget(); }
+
+  int childCount() const override { return static_cast<const TPoleRoku*>(widget())->miesiace ? 12 : 0; }
+  QAccessibleInterface* child(int i) const override {
+    if (i < 0 || i >= childCount()) return nullptr;
+    QAccessible::Id& id = miesiace_[std::size_t(i)];
+    if (!id) {
+      auto* miesiac = new TDostepMiesiaca(this, i);
+      id = QAccessible::registerAccessibleInterface(miesiac);
+      miesiac->Zapamietaj();
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* dziecko) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (child(i) == dziecko) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint p = widget()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < childCount(); ++i) {
+      auto* miesiac = static_cast<TDostepMiesiaca*>(child(i));
+      if (miesiac->Obszar().contains(p) && widget()->rect().contains(p)) return miesiac;
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return widget()->hasFocus() ? WybranaKomorka() : nullptr;
+  }
+  QAccessibleInterface* WybranaKomorka() const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (QAccessibleInterface* k = static_cast<TDostepMiesiaca*>(child(i))->WybranaKomorka())
+        return k;
+    return nullptr;
+  }
+  // The months the reader has, each with its days.
+  void ZglosZmiany() override {
+    for (QAccessible::Id id : miesiace_)
+      if (id) static_cast<TDostepMiesiaca*>(QAccessible::accessibleInterface(id))->ZglosZmiany();
+  }
+
+ private:
+  mutable std::array<QAccessible::Id, 12> miesiace_{};
+};
+
+const TKalendarz* TDostepMiesiaca::Model() const { return rok_->Model(indeks_); }
+const QWidget* TDostepMiesiaca::Pole() const { return rok_->Pole(); }
+bool TDostepMiesiaca::isValid() const { return rok_->isValid(); }
+QAccessibleInterface* TDostepMiesiaca::parent() const { return const_cast<TDostepRoku*>(rok_); }
 
 // Today's panel: its whole text, as a label's.
 class TDostepDzisiaj final : public QAccessibleWidget {
@@ -270,6 +518,7 @@ class TDostepZegara final : public QAccessibleWidget {
 
 QAccessibleInterface* Fabryka(const QString&, QObject* obiekt) {
   if (auto* pole = qobject_cast<TPoleKalendarza*>(obiekt)) return new TDostepSiatki(pole);
+  if (auto* pole = qobject_cast<TPoleRoku*>(obiekt)) return new TDostepRoku(pole);
   if (auto* panel = qobject_cast<TPanelDzisiaj*>(obiekt)) return new TDostepDzisiaj(panel);
   // The clock has no meta-object of its own: asked under QWidget's name.
   if (auto* zegar = dynamic_cast<TZegar*>(obiekt)) return new TDostepZegara(zegar);
@@ -321,16 +570,26 @@ QString OpisPaneluDzisiaj(const QDate& dzien, const QString& okazja, const QStri
   return tekst;
 }
 
-void ZglosWybranyDzien(QWidget* siatka) {
-  if (!QAccessible::isActive() || !siatka) return;
-  QAccessibleInterface* tabela = QAccessible::queryAccessibleInterface(siatka);
-  auto* t = tabela ? dynamic_cast<TDostepSiatki*>(tabela) : nullptr;
-  QAccessibleInterface* komorka = t ? t->WybranaKomorka() : nullptr;
-  if (!komorka) return;
-  QAccessibleEvent wybor(komorka, QAccessible::Selection);
-  QAccessible::updateAccessibility(&wybor);
-  if (siatka->hasFocus()) {
-    QAccessibleEvent fokus(komorka, QAccessible::Focus);
-    QAccessible::updateAccessibility(&fokus);
-  }
+void ZglosZmianyKalendarza(QWidget* pole) {
+  if (!QAccessible::isActive() || !pole) return;
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pole);
+  if (auto* zmiany = i ? dynamic_cast<TZmianyDni*>(i) : nullptr) zmiany->ZglosZmiany();
+}
+
+void ZglosFokusDnia(QWidget* pole) {
+  if (!QAccessible::isActive() || !pole) return;
+  // After the toolkit's own word that the widget has the focus, which
+  // follows the focus event.
+  QMetaObject::invokeMethod(
+      pole,
+      [pole] {
+        if (!pole->hasFocus()) return;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pole);
+        auto* dni = i ? dynamic_cast<TZmianyDni*>(i) : nullptr;
+        if (QAccessibleInterface* komorka = dni ? dni->WybranaKomorka() : nullptr) {
+          QAccessibleEvent e(komorka, QAccessible::Focus);
+          QAccessible::updateAccessibility(&e);
+        }
+      },
+      Qt::QueuedConnection);
 }

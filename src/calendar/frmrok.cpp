@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calendar/dostepnosc.h"
 #include "calendar/rysujkalendarz.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/obrazy.h"
@@ -128,8 +129,9 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
   ukladGory->addWidget(trPowiekszenie_, 0, Qt::AlignVCenter);
 
   // The months and their scroll bar.
-  pntRok_ = new QWidget(this);
+  pntRok_ = new TPoleRoku(this);
   pntRok_->setObjectName(QStringLiteral("pntRok"));
+  pntRok_->miesiace = &miesiace_;
   pntRok_->setAttribute(Qt::WA_OpaquePaintEvent);
   pntRok_->setFocusPolicy(Qt::StrongFocus);
   pntRok_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -167,6 +169,9 @@ TfrmRok::TfrmRok(TKalendarz& glowny, QWidget* parent) : QWidget(parent), glowny_
     const QSignalBlocker blokada(spWybranyRok_);
     spWybranyRok_->setValue(std::clamp(Zegar().Dzis().year(), kRokMin, kRokMax));
   }
+  // The months of that year until the first refresh counts them (not a
+  // month of today's for each, as a month without a date is painted).
+  WyrownajWybraneDni();
   {
     const QSignalBlocker blokada(trPowiekszenie_);
     trPowiekszenie_->setValue(std::clamp(Ustawienia().zoom, kZoomMin, kZoomMax));
@@ -181,6 +186,7 @@ void TfrmRok::odswiezwszystkieteksty() {
   trPowiekszenie_->setAccessibleName(Fraza("RokPowiekszenie"));
   spWybranyRok_->setAccessibleName(Fraza("kal_rok"));
   pntRok_->setAccessibleName(Fraza("Caly_rok"));
+  scrollBarRok_->setAccessibleName(Fraza("Caly_rok"));
 }
 
 void TfrmRok::UstawKolorRamki(const QColor& kolor) {
@@ -230,6 +236,7 @@ void TfrmRok::spWybranyRokChange() {
   for (TKalendarz& k : miesiace_) k.Przelicz();
   Uloz();
   pntRok_->update();
+  ZglosZmianyKalendarza(pntRok_);
 }
 
 void TfrmRok::WyrownajWybraneDni() {
@@ -266,6 +273,7 @@ void TfrmRok::PrzeliczPrzewijanie() {
     scrollBarRok_->show();
   }
   Uloz();
+  ZglosZmianyKalendarza(pntRok_);
 }
 
 void TfrmRok::Uloz() {
@@ -286,6 +294,7 @@ void TfrmRok::scrollBarRokChange(int pozycja) {
   przesuniecie_ = -pozycja;
   Uloz();
   pntRok_->update();
+  ZglosZmianyKalendarza(pntRok_);
 }
 
 void TfrmRok::pntRokResize() { PrzeliczPrzewijanie(); }
@@ -321,6 +330,7 @@ bool TfrmRok::WybierzDzien(int x, int y) {
   if (!k) return false;
   glowny_.UstawDate(k->Rok, k->Miesiac, k->Dzien);
   WyrownajWybraneDni();
+  ZglosZmianyKalendarza(pntRok_);
   return true;
 }
 
@@ -394,6 +404,15 @@ bool TfrmRok::eventFilter(QObject* obiekt, QEvent* e) {
     }
     case QEvent::Resize:
       pntRokResize();
+      return false;
+    case QEvent::Show:
+    case QEvent::Hide:
+      // The page comes and goes with its months: a screen reader's days
+      // come into sight or go out of it.
+      ZglosZmianyKalendarza(pntRok_);
+      return false;
+    case QEvent::FocusIn:
+      ZglosFokusDnia(pntRok_);
       return false;
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(e);

@@ -40,6 +40,16 @@ void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysok
                   int kolumny, bool pionowo, int przesuniecie,
                   const TMiaraCzcionki& miara = MiaraPulpitu());
 
+// The paint box of the twelve months. The view paints it and takes its
+// events; screen readers read the months from it.
+class TPoleRoku : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+  const std::array<TKalendarz, 12>* miesiace = nullptr;  // January first
+};
+
 class TfrmRok : public QWidget {
   Q_OBJECT
 
@@ -132,6 +142,6 @@ class TfrmRok : public QWidget {
   QSpinBox* spWybranyRok_ = nullptr;
   QLabel* lbPowiekszenie_ = nullptr;
   QSlider* trPowiekszenie_ = nullptr;
-  QWidget* pntRok_ = nullptr;
+  TPoleRoku* pntRok_ = nullptr;
   QScrollBar* scrollBarRok_ = nullptr;
 };

@@ -28,6 +28,7 @@
 // TPoleKroku
 
 TPoleKroku::TPoleKroku(int cyfry, QWidget* parent) : QAbstractSpinBox(parent), cyfry_(cyfry) {
+  for (int i = 0; i < cyfry; ++i) do_ = do_ * 10 + 9;
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   setInputMethodHints(Qt::ImhDigitsOnly);
   lineEdit()->setMaxLength(cyfry);
@@ -101,6 +102,11 @@ void TPoleKalendarza::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void TPoleKalendarza::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  ZglosFokusDnia(this);
+}
+
 void TPoleKalendarza::contextMenuEvent(QContextMenuEvent* e) {
   if (PopupMenuKalend && !PopupMenuKalend->actions().isEmpty())
     PopupMenuKalend->exec(e->globalPos());
@@ -146,6 +152,7 @@ TPanelKalendarza::TPanelKalendarza(TKalendarz& kalendarz, QWidget* parent)
   panelData->setObjectName(QStringLiteral("PanelData"));
   button1_ = GuzikStrzalki("Button1", "previous", panelData);
   wybdzien_ = new TPoleKroku(2, panelData);
+  wybdzien_->UstawZakres(1, 31);
   wybdzien_->setObjectName(QStringLiteral("wybdzien"));
   wybmies_ = new QComboBox(panelData);
   wybmies_->setObjectName(QStringLiteral("wybmies"));
@@ -154,6 +161,7 @@ TPanelKalendarza::TPanelKalendarza(TKalendarz& kalendarz, QWidget* parent)
   wybmies_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   wybmies_->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
   wybrok_ = new TPoleKroku(4, panelData);
+  wybrok_->UstawZakres(1, 9999);
   wybrok_->setObjectName(QStringLiteral("wybrok"));
   button2_ = GuzikStrzalki("Button2", "next", panelData);
   auto* wiersz = new QHBoxLayout(panelData);
@@ -272,7 +280,7 @@ void TPanelKalendarza::UstawKolorTla(const QColor& kolor) {
 void TPanelKalendarza::odswiezkalendarz() {
   pntKalendarz_->update();
   PokazDate(true);
-  ZglosWybranyDzien(pntKalendarz_);
+  ZglosZmianyKalendarza(pntKalendarz_);
 }
 
 void TPanelKalendarza::PokazDzisiaj() {
@@ -397,6 +405,7 @@ void TPanelKalendarza::PokazDate(bool zawsze) {
   };
   pokaz(wybdzien_, k_.Dzien);
   pokaz(wybrok_, k_.Rok);
+  wybdzien_->UstawZakres(1, TKalendarz::DniWMiesiacu(k_.Rok, k_.Miesiac));
   if (wybmies_->currentIndex() != k_.Miesiac - 1) {
     const QSignalBlocker blokada(wybmies_);
     wybmies_->setCurrentIndex(k_.Miesiac - 1);

@@ -25,6 +25,12 @@ class TKalendarz;
 // typed.
 class TPoleKroku : public QAbstractSpinBox {
   Q_OBJECT
+  // What a screen reader reads as the field's value and its range (Qt's
+  // spin box interface asks for these properties): the number shown, 0
+  // while there is none, and the numbers the owner takes.
+  Q_PROPERTY(int value READ Wartosc)
+  Q_PROPERTY(int minimum READ Najmniejsza)
+  Q_PROPERTY(int maximum READ Najwieksza)
 
  public:
   // `cyfry`: the longest number the field holds, in digits.
@@ -32,6 +38,14 @@ class TPoleKroku : public QAbstractSpinBox {
 
   QString Tekst() const;
   void UstawTekst(const QString& tekst);
+  int Wartosc() const { return Tekst().toInt(); }
+  // The numbers the owner takes (by default every number of `cyfry` digits).
+  void UstawZakres(int od, int doLiczby) {
+    od_ = od;
+    do_ = doLiczby;
+  }
+  int Najmniejsza() const { return od_; }
+  int Najwieksza() const { return do_; }
   // Whether the user typed since the text was last set.
   bool Zmieniony() const;
 
@@ -48,6 +62,7 @@ class TPoleKroku : public QAbstractSpinBox {
 
  private:
   int cyfry_;
+  int od_ = 0, do_ = 0;
 };
 
 // The paint box of the grid. It hands painting, size changes, clicks and
@@ -76,6 +91,7 @@ class TPoleKalendarza : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void contextMenuEvent(QContextMenuEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
 };
 
 class TPanelKalendarza : public QWidget {

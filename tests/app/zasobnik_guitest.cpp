@@ -78,23 +78,7 @@ class PulpitX11 : public ::testing::Test {
     x_ = std::make_unique<pulpit::TXvfb>(800, 600);
     ASSERT_TRUE(x_->Dziala());
     ASSERT_TRUE(magistrala_.Dziala());
-    env_ = QProcessEnvironment::systemEnvironment();
-    for (const char* zmienna :
-         {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
-      const QString f = dom_.Plik(QString::fromLatin1(zmienna));
-      QDir().mkpath(f);
-      QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-      env_.insert(QString::fromLatin1(zmienna), f);
-    }
-    env_.insert(QStringLiteral("DISPLAY"), x_->Ekran());
-    env_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), magistrala_.Adres());
-    env_.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // Under AddressSanitizer: libxkbcommon-x11 copies X replies with
-    // strndup, which the strict string checks read past the reply's end.
-    if (env_.contains(QStringLiteral("ASAN_OPTIONS")))
-      env_.insert(QStringLiteral("ASAN_OPTIONS"), env_.value(QStringLiteral("ASAN_OPTIONS")) +
-                                                     QStringLiteral(":strict_string_checks=0"));
+    env_ = pulpit::SrodowiskoX11(dom_, *x_, magistrala_);
   }
   void UruchomPanel() {
     panel_.p.setProcessEnvironment(env_);

@@ -100,6 +100,26 @@ TXvfb::TXvfb(int szerokosc, int wysokosc) {
   if (liczba && proces_.p.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
 }
 
+QProcessEnvironment SrodowiskoX11(const TFolderTestowy& dom, const TXvfb& x,
+                                  const TMagistrala& magistrala) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* zmienna :
+       {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+    const QString f = dom.Plik(QString::fromLatin1(zmienna));
+    QDir().mkpath(f);
+    QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QString::fromLatin1(zmienna), f);
+  }
+  env.insert(QStringLiteral("DISPLAY"), x.Ekran());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), magistrala.Adres());
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+    env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                  QStringLiteral(":strict_string_checks=0"));
+  return env;
+}
+
 // ---------------------------------------------------------------------------
 
 TDunst::TDunst(const TMagistrala& magistrala, const TXvfb& x) : magistrala_(magistrala) {

@@ -67,6 +67,13 @@ class TXvfb {
   QString ekran_;
 };
 
+// What a program run on that X server and bus gets: a home and XDG
+// folders of its own in `dom`, the X11 platform, no Wayland display; under
+// AddressSanitizer without the strict string checks (libxkbcommon-x11
+// copies X replies with strndup, which they read past the reply's end).
+QProcessEnvironment SrodowiskoX11(const TFolderTestowy& dom, const TXvfb& x,
+                                  const TMagistrala& magistrala);
+
 // dunst on the bus and the display. Its context menu goes to a script of
 // the test: the menu's lines are kept, and the line with the label asked
 // for is chosen, as a user picks an action.

@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""Reads the organizer's main window as a screen reader does: over the
+desktop's accessibility bus (AT-SPI, through pyatspi), from a program started
+in English on a profile that has one note today.
+
+It checks the month calendar's table of days, today's panel, the clock, the
+names of the controls, and the year view (its twelve months, the day under a
+point, what a click on a day tells the reader, the months that a zoom moves
+out of sight). It prints what it read; the exit status is 0 when all holds,
+1 with the faults listed, and 77 when the day changed while it read (the
+dates it expects are then of two days). Run by the test CzytnikEkranu in
+gui_tests, which starts the servers and the program."""
+
+import datetime
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+DNI = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+MIESIACE = ["January", "February", "March", "April", "May", "June", "July", "August",
+            "September", "October", "November", "December"]
+# Controls a user works with: each needs a name.
+ROLE_KONTROLEK = {"push button", "toggle button", "check box", "radio button", "spin button",
+                  "combo box", "slider", "scroll bar", "table", "list", "text", "entry",
+                  "page tab", "menu item", "password text", "tree", "tree table"}
+
+bledy = []
+
+
+def sprawdz(warunek, opis):
+    if not warunek:
+        bledy.append(opis)
+        print("FAULT: " + opis)
+    return warunek
+
+
+def data(d):
+    return "%s, %d %s %d" % (DNI[d.weekday()], d.day, MIESIACE[d.month - 1], d.year)
+
+
+def stan(o, nazwa):
+    return o.getState().contains(getattr(pyatspi, "STATE_" + nazwa))
+
+
+def czekaj(warunek, sekundy=10.0):
+    koniec = time.monotonic() + sekundy
+    while True:
+        try:
+            wynik = warunek()
+        except Exception:  # an object that went while it was read
+            wynik = None
+        if wynik or time.monotonic() > koniec:
+            return wynik
+        time.sleep(0.05)
+
+
+def potomkowie(o, w_tabele=False):
+    """Every object under o; the cells of tables and the items of lists only
+    with w_tabele."""
+    for i in range(o.childCount):
+        d = o.getChildAtIndex(i)
+        if d is None:
+            continue
+        yield d
+        if w_tabele or d.getRoleName() not in ("table", "list"):
+            yield from potomkowie(d, w_tabele)
+
+
+def znajdz(o, rola, nazwa=None, wzor=None):
+    for d in potomkowie(o):
+        if d.getRoleName() == rola and (nazwa is None or d.name == nazwa) and \
+                (wzor is None or re.fullmatch(wzor, d.name)):
+            return d
+    return None
+
+
+def opis(o, wciecie=""):
+    tekst = "%s%s %r" % (wciecie, o.getRoleName(), o.name)
+    if o.description:
+        tekst += " description=%r" % o.description
+    try:
+        tekst += " value=%g" % o.queryValue().currentValue
+    except NotImplementedError:
+        pass
+    stany = [s for s in ("SHOWING", "SELECTED", "FOCUSED") if stan(o, s)]
+    return tekst + (" [%s]" % ",".join(s.lower() for s in stany) if stany else "")
+
+
+def okno_programu():
+    for a in pyatspi.Registry.getDesktop(0):
+        if a is not None and a.name == "velmars-organizer":
+            for okno in a:
+                if okno is not None and okno.getRoleName() == "frame" and stan(okno, "SHOWING"):
+                    return okno
+    return None
+
+
+def wybrana(tabela):
+    for i in range(tabela.childCount):
+        k = tabela.getChildAtIndex(i)
+        if k is not None and stan(k, "SELECTED"):
+            return k
+    return None
+
+
+def srodek(o):
+    e = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x + e.width // 2, e.y + e.height // 2
+
+
+def w_petli(dzialanie, potem, sekundy=2.0):
+    """Runs dzialanie in the reader's event loop, and potem a while later,
+    still in the loop (where the reader's library keeps what it read until
+    told of a change); gathers what the reader is told meanwhile and gives
+    it with potem's result."""
+    zdarzenia = []
+    wynik = []
+
+    def odbierz(z):
+        zdarzenia.append((z.type, z.source.name if z.source else "", z.detail1))
+
+    typy = ("object:state-changed:selected", "object:state-changed:focused",
+            "object:state-changed:showing", "object:state-changed:visible", "focus:",
+            "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(odbierz, *typy)
+
+    def koniec():
+        wynik.append(potem())
+        pyatspi.Registry.stop()
+        return False
+
+    # The program learns of the listener through the registry first.
+    GLib.timeout_add(300, lambda: dzialanie() and False)
+    GLib.timeout_add(int(sekundy * 1000), koniec)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(odbierz, *typy)
+    for z in zdarzenia:
+        print("    told: %s %r %d" % z)
+    return zdarzenia, wynik[0] if wynik else None
+
+
+def kliknij(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=False)
+
+
+def main():
+    dzis = datetime.date.today()
+    okno = czekaj(okno_programu, 30)
+    if not sprawdz(okno is not None, "the organizer's window is on the accessibility bus"):
+        return 1
+    print(opis(okno))
+
+    # The month calendar: a table of days named by their dates, today
+    # selected, with what is marked on it.
+    kalendarz = znajdz(okno, "table", wzor=r"Month calendar, .*")
+    if not sprawdz(kalendarz is not None, "the month calendar is a table"):
+        return 1
+    panel = kalendarz.parent
+    for d in potomkowie(panel):
+        if d.getRoleName() != "table cell":
+            print(opis(d, "  "))
+    t = kalendarz.queryTable()
+    sprawdz(kalendarz.name == "Month calendar, %s %d" % (MIESIACE[dzis.month - 1], dzis.year),
+            "the calendar's name says its month: " + kalendarz.name)
+    sprawdz((t.nRows, t.nColumns, kalendarz.childCount) == (6, 7, 42),
+            "the calendar has 6 weeks of 7 days: %d x %d, %d cells" %
+            (t.nRows, t.nColumns, kalendarz.childCount))
+    dzien = wybrana(kalendarz)
+    if sprawdz(dzien is not None, "a day of the calendar is selected"):
+        print(opis(dzien, "    "))
+        sprawdz(dzien.name == data(dzis), "the selected day is today: " + dzien.name)
+        sprawdz(dzien.description == "today, notes: 1",
+                "today's cell says what falls on it: " + dzien.description)
+    print(opis(t.getAccessibleAt(0, 0), "    "))
+
+    # Today's panel and the clock.
+    dzisiaj = znajdz(okno, "label", "Today")
+    if sprawdz(dzisiaj is not None, "today's panel reads as a label"):
+        print(opis(dzisiaj, "  "))
+        sprawdz(dzisiaj.description.startswith(data(dzis) + ", %d" % dzis.timetuple().tm_yday),
+                "today's panel says today's date: " + dzisiaj.description)
+        for d in potomkowie(dzisiaj.parent):
+            if d is not dzisiaj and d.getRoleName() != "label":
+                print(opis(d, "  "))
+    zegar = znajdz(okno, "unknown", "Clock")
+    if sprawdz(zegar is not None, "the clock has a name"):
+        sprawdz(re.fullmatch(r"\d{1,2}:\d\d:\d\d", zegar.description) is not None,
+                "the clock says its time: " + zegar.description)
+
+    # The year view, through its button.
+    guzik = znajdz(panel, "push button", "Whole year")
+    if not sprawdz(guzik is not None, "the calendar has its whole-year button"):
+        return 1
+    zdarzenia, _ = w_petli(lambda: guzik.queryAction().doAction(0), lambda: None, 1.0)
+    # Its months, read while it was hidden, come into sight with it, and the
+    # focus that comes to it is on its selected day.
+    sprawdz(("object:state-changed:showing", "January %d" % dzis.year, 1) in zdarzenia,
+            "the reader is told the year view's months come into sight")
+    sprawdz(("object:state-changed:focused", data(dzis), 1) in zdarzenia,
+            "the focus that comes to the year view is on its selected day")
+    rok = czekaj(lambda: next((d for d in potomkowie(okno) if d.getRoleName() == "panel" and
+                               d.name == "Whole year" and stan(d, "SHOWING")), None))
+    if not sprawdz(rok is not None, "the year view is shown"):
+        return 1
+    strona = rok.parent
+    for d in potomkowie(strona):
+        if d.getRoleName() not in ("table", "table cell"):
+            print(opis(d, "  "))
+    miesiace = [rok.getChildAtIndex(i) for i in range(rok.childCount)]
+    sprawdz([m.name for m in miesiace] == ["%s %d" % (n, dzis.year) for n in MIESIACE],
+            "the year view's tables are its twelve months: %s" % [m.name for m in miesiace])
+    if len(miesiace) != 12:
+        return 1
+    for m in miesiace[:2]:
+        print(opis(m, "    ") + " %dx%d" % (m.queryTable().nRows, m.queryTable().nColumns))
+    miesiac = miesiace[dzis.month - 1]
+    dzien = wybrana(miesiac)
+    if sprawdz(dzien is not None, "today is selected in its month of the year view"):
+        print(opis(dzien, "      "))
+        sprawdz(dzien.name == data(dzis), "the year view's selected day is today: " + dzien.name)
+        x, y = srodek(dzien)
+        pod = rok.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+        sprawdz(pod is not None and pod.name == dzien.name,
+                "the day under a point is found: %s" % (pod.name if pod else None))
+
+    # A click on the first day of another month selects it and says so;
+    # the day selected before is no more, and the main calendar's days
+    # now have that month's names.
+    inny = dzis.month % 12 + 1
+    cel = datetime.date(dzis.year, inny, 1)
+    komorka = next((miesiace[inny - 1].getChildAtIndex(i)
+                    for i in range(miesiace[inny - 1].childCount)
+                    if miesiace[inny - 1].getChildAtIndex(i).name == data(cel)), None)
+    if sprawdz(komorka is not None, "the year view has a cell of " + data(cel)) and dzien:
+        przed = dzien
+        zdarzenia, po = w_petli(lambda: kliknij(*srodek(komorka)), lambda: (
+            stan(komorka, "SELECTED"), stan(przed, "SELECTED"), kalendarz.name,
+            wybrana(kalendarz).name if wybrana(kalendarz) else None,
+            [kalendarz.getChildAtIndex(i).name for i in range(kalendarz.childCount)]))
+        nazwy = po[4] if po else []
+        po = po[:4] if po else None
+        poczatek = cel - datetime.timedelta(days=nazwy.index(data(cel)) if data(cel) in nazwy else 0)
+        sprawdz(nazwy == [data(poczatek + datetime.timedelta(days=i)) for i in range(42)],
+                "the reader has the main calendar's days of the new month: %s … %s" %
+                (nazwy[:1], nazwy[-1:]))
+        sprawdz(("object:state-changed:selected", data(cel), 1) in zdarzenia,
+                "a click on a day tells the reader it is selected")
+        sprawdz(("object:state-changed:focused", data(cel), 1) in zdarzenia,
+                "a click on a day tells the reader it has the focus")
+        sprawdz(("object:state-changed:selected", data(dzis), 0) in zdarzenia,
+                "the reader is told the day selected before is no more")
+        sprawdz(po == (True, False, "Month calendar, %s %d" % (MIESIACE[inny - 1], dzis.year),
+                       data(cel)),
+                "the reader has the clicked day selected, in the main calendar too: %s" % (po,))
+
+    # Zoomed in, the last months are out of sight, the first ones in it.
+    suwak = znajdz(strona, "slider", "Zoom:")
+    if sprawdz(suwak is not None, "the zoom is a named slider"):
+        grudzien = miesiace[11].getChildAtIndex(15)
+        styczen = miesiace[0].getChildAtIndex(15)
+        for o in (miesiace[11], grudzien, styczen):
+            stan(o, "SHOWING")  # read once, as a reader that looked at them
+
+        def zoom():
+            suwak.queryValue().currentValue = 400
+        zdarzenia, po = w_petli(zoom, lambda: [stan(o, "SHOWING") for o in
+                                                (miesiace[11], grudzien, miesiace[0], styczen)])
+        sprawdz(po == [False, False, True, True],
+                "at 400 %% December and its days are out of sight, January and its in it: %s" % po)
+        print(opis(miesiace[11], "    ") + " (at 400 %)")
+        print(opis(grudzien, "      "))
+        suwak.queryValue().currentValue = 100
+
+    # Every control in sight (the year view shown) has a name.
+    bez_nazwy = []
+    for d in potomkowie(okno):
+        if d.getRoleName() in ROLE_KONTROLEK and not d.name and stan(d, "SHOWING"):
+            bez_nazwy.append(d)
+    for d in bez_nazwy:
+        sciezka = []
+        o = d.parent
+        while o is not None and o is not okno:
+            if o.name:
+                sciezka.append(o.name)
+            o = o.parent
+        sprawdz(False, "a %s under %s has a name" %
+                (d.getRoleName(), " / ".join(reversed(sciezka)) or "the window"))
+    print("%d faults" % len(bledy))
+    if datetime.date.today() != dzis:
+        return 77
+    return 1 if bledy else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
