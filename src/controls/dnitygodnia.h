@@ -28,6 +28,8 @@ class TDniTygodnia : public QWidget {
   // Checks the buttons of the days; no signal.
   void UstawDni(uint8_t dni);
   QAbstractButton* Guzik(int iso) const { return guziki_.at(std::size_t(iso - 1)); }
+  // The button of the week's first day.
+  QAbstractButton* Pierwszy() const { return Guzik(pierwszy_); }
 
  signals:
   // The user checked or unchecked that day's button.
