@@ -361,6 +361,7 @@ void TFormEdycja::ZbudujRozszerzone() {
   siatka->addWidget(wazn_, 4, 1);
   siatka->addWidget(gpowtarzanie_, 5, 0);
   auto* powtarzanie = new QHBoxLayout;
+  powtarzanie->setSpacing(6);
   powtarzanie->addWidget(powtarzanie_);
   powtarzanie->addWidget(btnRegula_);
   powtarzanie->addStretch(1);
@@ -1093,7 +1094,8 @@ void TFormEdycja::btnRegulaClick() {
   stos_->Dopasuj();
   QWidget* pole = regula_->Pierwsza();
   stos_->ensureWidgetVisible(pole);
-  pole->setFocus(Qt::OtherFocusReason);
+  // As Tab would take it there: a number typed replaces the one shown.
+  pole->setFocus(Qt::TabFocusReason);
 }
 
 void TFormEdycja::OdswiezNaglowekReguly() {
