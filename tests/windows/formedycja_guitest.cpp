@@ -491,99 +491,52 @@ TEST_F(FormEdycja, APlainReminderLooksAndBehavesAsBefore) {
 TEST_F(FormEdycja, RulesRoundTripThroughTheEditor) {
   Polski();
   using R = TRegulaPowtarzania;
+  // Alerts, every N, weekdays, the n-th weekday, the count.
+  const auto regula = [](std::vector<int32_t> alerty, int32_t co = 1, uint8_t dni = 0,
+                         int8_t ktory = 0, int32_t razy = 0) {
+    R r;
+    r.alerts = std::move(alerty);
+    r.repeat_interval = co;
+    r.weekdays = dni;
+    r.weekday_ordinal = ktory;
+    r.repeat_count = razy;
+    return r;
+  };
+  // Two excluded days and a changed occurrence, the end date on.
+  R pominiete = regula({});
+  pominiete.excluded_dates = {NumerDniaMomentu(dt::ZCzesci(2026, 12, 21)),
+                              NumerDniaMomentu(dt::ZCzesci(2027, 1, 4))};
+  TZmianaWystapienia z;
+  z.occurrence_date = NumerDniaMomentu(dt::ZCzesci(2026, 12, 28));
+  z.moment = dt::ZCzesci(2026, 12, 29, 19, 0);
+  z.override_name = "Basen, inny dzień";
+  pominiete.overrides = {z};
+  // December 2026: the 14th a Monday, the 15th the third Tuesday, the 25th
+  // the last Friday; 26 November the fourth Thursday.
   struct {
     int powtarzanie;
-    TDateTime start;  // December 2026: the 14th a Monday
+    TDateTime start;
     R regula;
     const char* opis;
     uint8_t typ = 1;
   } przypadki[] = {
-      {PowtJednorazowo, dt::ZCzesci(2026, 12, 15, 9, 0),
-       [] {
-         R r;
-         r.alerts = {15};
-         return r;
-       }(),
-       "nie powtarza się"},
-      {PowtCodziennie, dt::ZCzesci(2026, 12, 15, 9, 0),
-       [] {
-         R r;
-         r.alerts = {24 * 60, 0};
-         r.repeat_interval = 3;
-         r.repeat_count = 5;
-         return r;
-       }(),
+      {PowtJednorazowo, dt::ZCzesci(2026, 12, 15, 9, 0), regula({15}), "nie powtarza się"},
+      {PowtCodziennie, dt::ZCzesci(2026, 12, 15, 9, 0), regula({24 * 60, 0}, 3, 0, 0, 5),
        "co 3 dni, 5 razy"},
       {PowtCoTydzien, dt::ZCzesci(2026, 12, 14, 18, 0),
-       [] {
-         R r;
-         r.alerts = {15};
-         r.repeat_interval = 2;
-         r.weekdays = R::Bit(1) | R::Bit(3);
-         r.repeat_count = 10;
-         return r;
-       }(),
-       "co 2 tygodnie w pon., śr., 10 razy"},
-      {PowtCoTydzien, dt::ZCzesci(2026, 12, 14, 8, 0),
-       [] {
-         R r;
-         r.alerts = {-30};
-         r.weekdays = R::kDniRobocze;
-         return r;
-       }(),
+       regula({15}, 2, R::Bit(1) | R::Bit(3), 0, 10), "co 2 tygodnie w pon., śr., 10 razy"},
+      {PowtCoTydzien, dt::ZCzesci(2026, 12, 14, 8, 0), regula({-30}, 1, R::kDniRobocze),
        "w dni robocze"},
-      {PowtCoMiesiac, dt::ZCzesci(2026, 12, 15, 9, 0),
-       [] {
-         R r;
-         r.weekday_ordinal = 3;
-         return r;
-       }(),
+      {PowtCoMiesiac, dt::ZCzesci(2026, 12, 15, 9, 0), regula({}, 1, 0, 3),
        "w trzeci wtorek każdego miesiąca"},
-      {PowtCoMiesiac, dt::ZCzesci(2026, 12, 25, 9, 0),
-       [] {
-         R r;
-         r.weekday_ordinal = R::kOstatni;
-         r.repeat_interval = 3;
-         r.alerts = {60, 10};
-         return r;
-       }(),
+      {PowtCoMiesiac, dt::ZCzesci(2026, 12, 25, 9, 0), regula({60, 10}, 3, 0, R::kOstatni),
        "w ostatni piątek co 3 miesiące"},
-      {PowtCoRok, dt::ZCzesci(2026, 11, 26, 12, 0),
-       [] {
-         R r;
-         r.weekday_ordinal = 4;
-         return r;
-       }(),
+      {PowtCoRok, dt::ZCzesci(2026, 11, 26, 12, 0), regula({}, 1, 0, 4),
        "w czwarty czwartek listopada każdego roku"},
-      {PowtCoRok, dt::ZCzesci(2026, 11, 26, 12, 0),
-       [] {
-         R r;
-         r.repeat_interval = 2;
-         return r;
-       }(),
-       "co 2 lata"},
-      // Excluded days and a changed occurrence, the end date on.
-      {PowtCoTydzien, dt::ZCzesci(2026, 12, 14, 18, 0),
-       [] {
-         R r;
-         r.excluded_dates = {NumerDniaMomentu(dt::ZCzesci(2026, 12, 21)),
-                             NumerDniaMomentu(dt::ZCzesci(2027, 1, 4))};
-         TZmianaWystapienia z;
-         z.occurrence_date = NumerDniaMomentu(dt::ZCzesci(2026, 12, 28));
-         z.moment = dt::ZCzesci(2026, 12, 29, 19, 0);
-         z.override_name = "Basen, inny dzień";
-         r.overrides = {z};
-         return r;
-       }(),
-       "co tydzień"},
+      {PowtCoRok, dt::ZCzesci(2026, 11, 26, 12, 0), regula({}, 2), "co 2 lata"},
+      {PowtCoTydzien, dt::ZCzesci(2026, 12, 14, 18, 0), pominiete, "co tydzień"},
       // A note keeps its alerts, though it shows them disabled.
-      {PowtCodziennie, dt::ZCzesci(2026, 12, 15, 9, 0),
-       [] {
-         R r;
-         r.alerts = {60};
-         return r;
-       }(),
-       "codziennie", 0},
+      {PowtCodziennie, dt::ZCzesci(2026, 12, 15, 9, 0), regula({60}), "codziennie", 0},
   };
   for (auto& c : przypadki) {
     SCOPED_TRACE(c.opis);
