@@ -129,6 +129,11 @@ void TStosSekcji::UlozOkno(QWidget* stopka) {
 
 void TStosSekcji::Zwin(int nr, bool zwiniete) { Sekcja(nr).guzik->SetRolled(zwiniete); }
 
+void TStosSekcji::Ukryj(int nr, bool ukryta) {
+  Sekcja(nr).panel->setHidden(ukryta);
+  Uloz();
+}
+
 void TStosSekcji::Dopasuj() {
   Zmierz();
   Uloz();
@@ -160,7 +165,8 @@ void TStosSekcji::Uloz() {
 
 void TStosSekcji::DopasujOkno() {
   int wysokosc = -kOdstepSekcji;
-  for (const TSekcja& s : sekcje_) wysokosc += kOdstepSekcji + s.Wysokosc();
+  for (const TSekcja& s : sekcje_)
+    if (!s.panel->isHidden()) wysokosc += kOdstepSekcji + s.Wysokosc();
   if (stopka_) wysokosc += stopka_->sizeHint().height();
   UstawWysokoscNaEkranie(*okno_, wysokosc);
 }

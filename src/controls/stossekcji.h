@@ -66,6 +66,9 @@ class TStosSekcji : public QScrollArea {
   const TSekcja& Sekcja(int nr) const { return sekcje_.at(std::size_t(nr)); }
   int Ile() const { return int(sekcje_.size()); }
   void Zwin(int nr, bool zwiniete);
+  // A hidden section takes no room in the stack nor in the window's height
+  // (a part of an editor offered only when asked for); restacked at once.
+  void Ukryj(int nr, bool ukryta);
 
   // Every section measured at the window's width, restacked and the window's
   // height fitted.

@@ -43,6 +43,7 @@
 #include "platform/dzwiek.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
+#include "windows/formedycjaregula.h"
 #include "windows/formwyborikony.h"
 #include "windows/gospodarz.h"
 
@@ -174,33 +175,7 @@ QString FiltrPlikow(const QString& filtr) {
   return wynik.isEmpty() ? filtr : wynik.join(QStringLiteral(";;"));
 }
 
-QPushButton* Guzik(QWidget* parent, const char* nazwa) {
-  auto* g = Nazwany(new QPushButton(parent), nazwa);
-  g->setAutoDefault(false);
-  return g;
-}
-
-QDateEdit* PoleDaty(QWidget* parent, const char* nazwa) {
-  auto* d = Nazwany(new QDateEdit(parent), nazwa);
-  d->setCalendarPopup(true);
-  d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-  return d;
-}
-
-QTimeEdit* PoleCzasu(QWidget* parent, const char* nazwa) {
-  auto* t = Nazwany(new QTimeEdit(parent), nazwa);
-  t->setDisplayFormat(QStringLiteral("HH:mm"));
-  t->setWrapping(true);
-  return t;
-}
-
-QSpinBox* PoleLiczby(QWidget* parent, const char* nazwa, int od, int doo) {
-  auto* s = Nazwany(new QSpinBox(parent), nazwa);
-  s->setRange(od, doo);
-  s->setAlignment(Qt::AlignRight);
-  return s;
-}
+using poleedycji::Guzik;
 
 }  // namespace
 
@@ -216,6 +191,7 @@ TFormEdycja::TFormEdycja(IGospodarzOkien& gospodarz, QWidget* parent)
   // Built in the order of the stack, which is also the order of the Tab key.
   ZbudujPodstawowe();
   ZbudujRozszerzone();
+  ZbudujRegule();
   ZbudujDodatkowe();
   ZbudujWyglad();
   stos_->Zamknij();
@@ -268,14 +244,14 @@ void TFormEdycja::ZbudujPodstawowe() {
   gnazwa_->setBuddy(nazwa_);
   lbCzasPoczatkowy_ = Nazwany(new QLabel(w), "lbCzasPoczatkowy");
   rbOCzasie_ = Nazwany(new QRadioButton(w), "rbOCzasie");
-  data_ = PoleDaty(w, "data");
-  czas_ = PoleCzasu(w, "czas");
+  data_ = poleedycji::Data(w, "data");
+  czas_ = poleedycji::Czas(w, "czas");
   rbZaIleCzasu_ = Nazwany(new QRadioButton(w), "rbZaIleCzasu");
-  spZaDni_ = PoleLiczby(w, "spZaDni", 0, 9999);
+  spZaDni_ = poleedycji::Liczba(w, "spZaDni", 0, 9999);
   lbZaDni_ = Nazwany(new QLabel(w), "lbZaDni");
-  spZaGodzin_ = PoleLiczby(w, "spZaGodzin", 0, 23);
+  spZaGodzin_ = poleedycji::Liczba(w, "spZaGodzin", 0, 23);
   lbZaGodzin_ = Nazwany(new QLabel(w), "lbZaGodzin");
-  spZaMinut_ = PoleLiczby(w, "spZaMinut", 0, 59);
+  spZaMinut_ = poleedycji::Liczba(w, "spZaMinut", 0, 59);
   lbZaMinut_ = Nazwany(new QLabel(w), "lbZaMinut");
   lbZaDni_->setBuddy(spZaDni_);
   lbZaGodzin_->setBuddy(spZaGodzin_);
@@ -362,11 +338,14 @@ void TFormEdycja::ZbudujRozszerzone() {
   gpowtarzanie_->setBuddy(powtarzanie_);
   powtarzanie_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   for (int i = 0; i < 5; ++i) powtarzanie_->addItem(QString());
+  // Beside the repetition, as high as its list: the row stays as it was.
+  btnRegula_ = Guzik(w, "btnRegula");
+  btnRegula_->setMaximumHeight(powtarzanie_->sizeHint().height());
   czasdowl_ = Nazwany(new QCheckBox(w), "czasdowl");
-  datado_ = PoleDaty(w, "datado");
-  czasdo_ = PoleCzasu(w, "czasdo");
+  datado_ = poleedycji::Data(w, "datado");
+  czasdo_ = poleedycji::Czas(w, "czasdo");
   chRocznica_ = Nazwany(new QCheckBox(w), "ChRocznica");
-  rocznica_ = PoleLiczby(w, "rocznica", -9999, 9999);
+  rocznica_ = poleedycji::Liczba(w, "rocznica", -9999, 9999);
   chOkazjaSpecjalna_ = Nazwany(new QCheckBox(w), "chOkazjaSpecjalna");
   chSwieto_ = Nazwany(new QCheckBox(w), "chSwieto");
 
@@ -381,7 +360,12 @@ void TFormEdycja::ZbudujRozszerzone() {
   siatka->addWidget(gwaznosc_, 4, 0);
   siatka->addWidget(wazn_, 4, 1);
   siatka->addWidget(gpowtarzanie_, 5, 0);
-  siatka->addWidget(powtarzanie_, 5, 1);
+  auto* powtarzanie = new QHBoxLayout;
+  powtarzanie->setSpacing(6);
+  powtarzanie->addWidget(powtarzanie_);
+  powtarzanie->addWidget(btnRegula_);
+  powtarzanie->addStretch(1);
+  siatka->addLayout(powtarzanie, 5, 1, 1, 2);
   auto* koniec = new QHBoxLayout;
   koniec->addWidget(datado_);
   koniec->addWidget(czasdo_);
@@ -393,6 +377,17 @@ void TFormEdycja::ZbudujRozszerzone() {
   siatka->addWidget(chSwieto_, 8, 1, 1, 2);
   siatka->setColumnStretch(2, 1);
   siatka->setRowStretch(9, 1);
+}
+
+void TFormEdycja::ZbudujRegule() {
+  const TSekcja s = stos_->Dodaj("pnlRegula", "rollbRegula", 50);
+  regula_ = new TPolaReguly(s.wnetrze);
+  auto* uklad = new QVBoxLayout(s.wnetrze);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->addWidget(regula_);
+  // The header shows what is set, cut to its width: never wider for it.
+  s.guzik->setMinimumWidth(1);
+  s.guzik->installEventFilter(this);
 }
 
 void TFormEdycja::ZbudujDodatkowe() {
@@ -422,6 +417,7 @@ void TFormEdycja::ZbudujWyglad() {
   lista(lbPozycjaPoz_, cmbPozycjaPoz_, "lbPozycjaPoz", "cmbPozycjaPoz", 3);
   lista(lbRodzajAnimacji_, cmbRodzajAnimacji_, "lbRodzajAnimacji", "cmbRodzajAnimacji", 5);
   lista(lbRozmiarOkna_, cmbRozmiarOkna_, "lbRozmiarOkna", "cmbRozmiarOkna", 3);
+  lista(lbStylAlarmu_, cmbStylAlarmu_, "lbStylAlarmu", "cmbStylAlarmu", 2);
   lbKolorOkna_ = Nazwany(new QLabel(w), "lbKolorOkna");
   shKolorOkna_ = Nazwany(new TProbkaKoloru(w), "shKolorOkna");
   chAutoKolorTla_ = Nazwany(new QCheckBox(w), "chAutoKolorTla");
@@ -448,7 +444,8 @@ void TFormEdycja::ZbudujWyglad() {
            {lbPozycjaPion_, cmbPozycjaPion_},
            {lbPozycjaPoz_, cmbPozycjaPoz_},
            {lbRodzajAnimacji_, cmbRodzajAnimacji_},
-           {lbRozmiarOkna_, cmbRozmiarOkna_}}) {
+           {lbRozmiarOkna_, cmbRozmiarOkna_},
+           {lbStylAlarmu_, cmbStylAlarmu_}}) {
     siatka->addWidget(opis, wiersz, 0);
     siatka->addWidget(pole, wiersz, 1);
     ++wiersz;
@@ -495,6 +492,23 @@ void TFormEdycja::PolaczZdarzenia() {
   connect(odtworzdzw_, &QPushButton::clicked, this, &TFormEdycja::odtworzdzwClick);
   connect(btnZapiszJakoDomyslne_, &QPushButton::clicked, this,
           &TFormEdycja::btnZapiszJakoDomyslneClick);
+
+  // The section of alerts and repetition follows the start and the kind of
+  // repetition, and its copies of the kind and of the end are kept in step
+  // with the fields they copy, both ways.
+  connect(btnRegula_, &QPushButton::clicked, this, &TFormEdycja::btnRegulaClick);
+  connect(data_, &QDateEdit::dateChanged, this, [this] { regula_->UstawStart(Start()); });
+  connect(czas_, &QTimeEdit::timeChanged, this, [this] { regula_->UstawStart(Start()); });
+  connect(powtarzanie_, &QComboBox::currentIndexChanged, regula_, &TPolaReguly::UstawPowtarzanie);
+  connect(regula_, &TPolaReguly::PowtarzanieWybrane, powtarzanie_, &QComboBox::setCurrentIndex);
+  connect(czasdowl_, &QCheckBox::toggled, regula_->koniecWl(), &QCheckBox::setChecked);
+  connect(regula_->koniecWl(), &QCheckBox::toggled, czasdowl_, &QCheckBox::setChecked);
+  connect(datado_, &QDateEdit::dateChanged, regula_->datado(), &QDateEdit::setDate);
+  connect(regula_->datado(), &QDateEdit::dateChanged, datado_, &QDateEdit::setDate);
+  connect(czasdo_, &QTimeEdit::timeChanged, regula_->czasdo(), &QTimeEdit::setTime);
+  connect(regula_->czasdo(), &QTimeEdit::timeChanged, czasdo_, &QTimeEdit::setTime);
+  connect(regula_, &TPolaReguly::Zmieniono, this, &TFormEdycja::OdswiezNaglowekReguly);
+  connect(rollbRegula(), &TRollButton::OnRolledChange, this, &TFormEdycja::OdswiezNaglowekReguly);
 }
 
 void TFormEdycja::odswiezwszystkieteksty() {
@@ -540,6 +554,14 @@ void TFormEdycja::odswiezwszystkieteksty() {
   odtworzdzw_->setToolTip(Fraza("Odtwrz_dwik"));
   stos_->Sekcja(kPodstawowe).guzik->setText(Fraza("remd_grp_basic"));
   stos_->Sekcja(kRozszerzone).guzik->setText(Fraza("remd_grp_extended"));
+  btnRegula_->setText(Fraza("remd_wiecej"));
+  btnRegula_->setToolTip(Fraza("remd_wiecej_hint"));
+  regula_->OdswiezTeksty();
+  OdswiezNaglowekReguly();
+  lbStylAlarmu_->setText(Fraza("StylAlarmu"));
+  for (int i = 0; i < cmbStylAlarmu_->count(); ++i)
+    cmbStylAlarmu_->setItemText(i, FrazaNr("Op_StylAlarmu", i + 1));
+  cmbStylAlarmu_->setToolTip(Fraza("StylAlarmu_hint"));
   stos_->Sekcja(kDodatkowe).guzik->setText(Fraza("remd_grp_additional"));
   stos_->Sekcja(kWyglad).guzik->setText(Fraza("remd_grp_look_and_feel"));
   const std::pair<QComboBox*, const char*> listy[] = {{cmbPozycjaPion_, "remd_vpos_"},
@@ -572,6 +594,7 @@ void TFormEdycja::UstawPoczatkowyUklad() {
   zapamietany_ = false;
   Zwin(kPodstawowe, false);
   Zwin(kRozszerzone, false);
+  Zwin(kRegula, true);
   Zwin(kDodatkowe, true);
   Zwin(kWyglad, true);
   stos_->Dopasuj();
@@ -627,6 +650,7 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
     zapamietany_ = true;
     Zwin(kPodstawowe, false);
     Zwin(kRozszerzone, true);
+    Zwin(kRegula, true);
     Zwin(kDodatkowe, true);
     Zwin(kWyglad, true);
     stos_->Uloz();
@@ -658,6 +682,9 @@ bool TFormEdycja::WypelnijNowe(int minuty, bool szybkie) {
   chAutoKolorTla_->setChecked(true);
   UstawKolorOkna(kBialy);
   chWygladDomyslny_->setChecked(true);
+  // No rule: the section is offered by its button only.
+  regula_->Wypelnij(TRegulaPowtarzania{}, Start(), PowtJednorazowo, true);
+  regulaWidoczna_ = false;
 
   PoWypelnieniu();
   return true;
@@ -710,12 +737,17 @@ bool TFormEdycja::WypelnijEdycje(int indeks) {
   dzwiekwl_->setChecked(!p.soundfile.empty());
   chAutoKolorTla_->setChecked(p.auto_background_color);
   UstawKolorOkna(p.background_color);
+  UstawIndeks(cmbStylAlarmu_, p.alarm_style);
+  regula_->Wypelnij(p.regula, Start(), powtarzanie_->currentIndex(), p.type == 1);
+  regulaWidoczna_ = !p.regula.Pusta();
   PoWypelnieniu();
   return true;
 }
 
 // The states that follow from the filled controls.
 void TFormEdycja::PoWypelnieniu() {
+  stos_->Ukryj(kRegula, !regulaWidoczna_);
+  OdswiezNaglowekReguly();
   OdswiezProbke();
   OdswiezWyglad();
   OdswiezRodzaj();
@@ -784,6 +816,7 @@ void TFormEdycja::odswiezrodzajikonka() {
 void TFormEdycja::OdswiezRodzaj() {
   odswiezrodzajikonka();
   stos_->Sekcja(kWyglad).panel->setEnabled(rodzaj2_->isChecked());
+  regula_->UstawAlarm(rodzaj2_->isChecked());
 }
 
 void TFormEdycja::rbCzasChange() { KoloryStartu(); }
@@ -852,6 +885,7 @@ void TFormEdycja::OdswiezWyglad() {
     UstawIndeks(cmbPozycjaPoz_, u.horizontal_position);
     UstawIndeks(cmbRodzajAnimacji_, u.animation_type);
     UstawIndeks(cmbRozmiarOkna_, u.window_width);
+    UstawIndeks(cmbStylAlarmu_, u.alarm_style);
     dzwiek_->setText(QString::fromStdString(u.sound));
     const bool bylo = std::exchange(wypelnianie_, true);
     chAutoKolorTla_->setChecked(u.auto_background_color);
@@ -864,9 +898,9 @@ void TFormEdycja::OdswiezWyglad() {
     wypelnianie_ = bylo;
   }
   for (QWidget* w : std::initializer_list<QWidget*>{
-           cmbPozycjaPion_, cmbPozycjaPoz_, cmbRodzajAnimacji_, cmbRozmiarOkna_, lbPozycjaPion_,
-           lbPozycjaPoz_, lbRodzajAnimacji_, lbRozmiarOkna_, lbKolorOkna_, dzwiekwl_,
-           chAutoKolorTla_, btnZapiszJakoDomyslne_})
+           cmbPozycjaPion_, cmbPozycjaPoz_, cmbRodzajAnimacji_, cmbRozmiarOkna_, cmbStylAlarmu_,
+           lbPozycjaPion_, lbPozycjaPoz_, lbRodzajAnimacji_, lbRozmiarOkna_, lbStylAlarmu_,
+           lbKolorOkna_, dzwiekwl_, chAutoKolorTla_, btnZapiszJakoDomyslne_})
     w->setEnabled(!domyslny);
   OdswiezDzwiek();
   OdswiezProbke();
@@ -937,6 +971,7 @@ void TFormEdycja::WpiszWyglad(T& cel) const {
   cel.window_width = cmbRozmiarOkna_->currentIndex();
   cel.auto_background_color = chAutoKolorTla_->isChecked();
   cel.background_color = kolorOkna_;
+  cel.alarm_style = cmbStylAlarmu_->currentIndex() == 1 ? AlarmPulpit : AlarmOkienko;
 }
 
 void TFormEdycja::btnZapiszJakoDomyslneClick() {
@@ -950,17 +985,33 @@ void TFormEdycja::btnZapiszJakoDomyslneClick() {
 // OK and cancel
 
 void TFormEdycja::okClick() {
+  // An offset counts from now: the checks see the start that is written.
+  if (rbZaIleCzasu_->isChecked()) ZaIleCzasu();
   QString blad;
   // The name is stored trimmed: one of spaces alone is no name either.
   if (nazwa_->text().trimmed().isEmpty()) blad = Fraza("Musisz_poda_nazw_przypomnienia");
   if (czasdowl_->isChecked()) {
-    const TDateTime poczatek = Moment(data_->date(), czas_->time());
+    const TDateTime poczatek = Start();
     const TDateTime koniec = Moment(datado_->date(), czasdo_->time());
     // The second check's message wins when both fail.
     if (poczatek > koniec) blad = Fraza("Czas_kocowy_nie_moe_by_pniejszy_ni");
   }
+  // The rule, as it would be written, once the fields above are right.
+  const char* bladReguly = nullptr;
+  if (blad.isEmpty()) {
+    TPrzypomnienie proba;
+    const int i = EdytowanyIndeks();
+    WpiszPowtarzanie(proba, i >= 0 ? Przypomnienia()[i].regula : regula_->Poczatkowa());
+    bladReguly = SprawdzRegule(proba);
+    if (bladReguly) blad = Fraza(bladReguly);
+  }
   if (!blad.isEmpty()) {
     Komunikat(komunikat::Blad, blad);
+    // The fault shown where it is.
+    if (bladReguly) {
+      btnRegulaClick();
+      regula_->PokazBlad(bladReguly);
+    }
     return;
   }
   // The reminder may have gone while the editor was open (the clean-up
@@ -993,23 +1044,18 @@ void TFormEdycja::reject() {
 void TFormEdycja::wstawdanedotablicy() {
   TTabelaPrzypomnien& tabela = Przypomnienia();
   int i = EdytowanyIndeks();
+  // The rule the reminder has now; an edit of one gone meanwhile keeps the
+  // rule it was opened with.
+  const TRegulaPowtarzania obecna = i >= 0 ? tabela[i].regula : regula_->Poczatkowa();
   if (i < 0) i = tabela.NowyWpis();
   if (rbZaIleCzasu_->isChecked()) ZaIleCzasu();
 
   TPrzypomnienie& p = tabela[i];
-  p.fromdate = Moment(data_->date(), czas_->time());
-  p.todate = Moment(datado_->date(), czasdo_->time());
+  WpiszPowtarzanie(p, obecna);
   p.name = nazwa_->text().trimmed().toStdString();
   p.content = tresc_->toPlainText().trimmed().toStdString();
   p.icon = ListaIkon().NazwaIkony(ikona_, true);
   p.priority = uint8_t(wazn_->currentIndex());
-  p.todate_enabled = czasdowl_->isChecked();
-  p.repeating = powtarzanie_->currentIndex();
-  // An end at the very start leaves a single occurrence.
-  if (p.todate_enabled && p.fromdate == p.todate) {
-    p.todate_enabled = false;
-    p.repeating = PowtJednorazowo;
-  }
   p.type = rodzaj2_->isChecked() ? 1 : 0;
   p.anniversary_enabled = chRocznica_->isChecked();
   p.anniversary = rocznica_->value();
@@ -1019,4 +1065,56 @@ void TFormEdycja::wstawdanedotablicy() {
   p.defaultStyle = chWygladDomyslny_->isChecked();
   p.soundfile = Dzwiek();
   WpiszWyglad(p);
+}
+
+TDateTime TFormEdycja::Start() const { return Moment(data_->date(), czas_->time()); }
+
+void TFormEdycja::WpiszPowtarzanie(TPrzypomnienie& p, const TRegulaPowtarzania& obecna) const {
+  p.fromdate = Start();
+  p.todate = Moment(datado_->date(), czasdo_->time());
+  p.todate_enabled = czasdowl_->isChecked();
+  p.repeating = powtarzanie_->currentIndex();
+  // An end at the very start leaves a single occurrence.
+  if (p.todate_enabled && p.fromdate == p.todate) {
+    p.todate_enabled = false;
+    p.repeating = PowtJednorazowo;
+  }
+  // The rule for the repetition that is stored: a single one keeps its
+  // alerts and nothing of a series.
+  p.regula = regula_->Regula(p.repeating, obecna);
+}
+
+// ---------------------------------------------------------------------------
+// The section of alerts and repetition
+
+void TFormEdycja::btnRegulaClick() {
+  regulaWidoczna_ = true;
+  stos_->Ukryj(kRegula, false);
+  Zwin(kRegula, false);
+  stos_->Dopasuj();
+  QWidget* pole = regula_->Pierwsza();
+  stos_->ensureWidgetVisible(pole);
+  // As Tab would take it there: a number typed replaces the one shown.
+  pole->setFocus(Qt::TabFocusReason);
+}
+
+void TFormEdycja::OdswiezNaglowekReguly() {
+  TRollButton* g = rollbRegula();
+  const QString naglowek = Fraza("remd_grp_repeat");
+  const QString ustawione = regula_->Podsumowanie();
+  const QString tekst = g->Rolled() && !ustawione.isEmpty()
+                            ? Fraza("remd_grp_repeat_z").arg(naglowek, ustawione)
+                            : naglowek;
+  // The room beside the arrow, both sides alike: the caption is centred.
+  const int miejsce = g->width() - 2 * (g->iconSize().width() + 12);
+  const QString widoczny =
+      miejsce > 0 ? g->fontMetrics().elidedText(tekst, Qt::ElideRight, miejsce) : naglowek;
+  g->setText(widoczny);
+  g->setToolTip(widoczny != tekst ? tekst : QString());
+  g->setAccessibleName(tekst);
+}
+
+bool TFormEdycja::eventFilter(QObject* o, QEvent* e) {
+  if (o == rollbRegula() && e->type() == QEvent::Resize) OdswiezNaglowekReguly();
+  return QDialog::eventFilter(o, e);
 }

@@ -3,12 +3,12 @@
 // reminder is created or changed.
 
 #include <QDialog>
-
 #include <array>
 #include <string>
 
 #include "controls/listaobrazow.h"
 #include "controls/stossekcji.h"
+#include "model/dataczas.h"
 
 class IGospodarzOkien;
 class QCheckBox;
@@ -25,6 +25,9 @@ class TGradientPanel;
 class TRollButton;
 class TPoleObrazu;
 class TProbkaKoloru;
+class TPolaReguly;
+struct TPrzypomnienie;
+struct TRegulaPowtarzania;
 namespace platform {
 class IOdtwarzaczDzwieku;
 class TOdtwarzaczQt;
@@ -77,6 +80,9 @@ class TFormEdycja : public QDialog {
   void wybdzwiekClick();
   void odtworzdzwClick();
   void btnZapiszJakoDomyslneClick();
+  // The button beside the repetition: the section of alerts and repetition
+  // shown (a plain reminder has it hidden), unfolded and focused.
+  void btnRegulaClick();
   void wstawdanedotablicy();
 
   // The chosen icon-list entry (-1: none) and the swatch's Windows colour.
@@ -121,15 +127,20 @@ class TFormEdycja : public QDialog {
   QPushButton* wybdzwiek() const { return wybdzwiek_; }
   QPushButton* odtworzdzw() const { return odtworzdzw_; }
   QPushButton* btnZapiszJakoDomyslne() const { return btnZapiszJakoDomyslne_; }
+  QComboBox* cmbStylAlarmu() const { return cmbStylAlarmu_; }
+  QPushButton* btnRegula() const { return btnRegula_; }
+  TPolaReguly* regula() const { return regula_; }
   QPushButton* ok() const { return ok_; }
   QPushButton* anul() const { return anul_; }
   QScrollArea* skrol() const { return stos_; }
   TGradientPanel* pnlPodstawowe() const { return stos_->Sekcja(kPodstawowe).panel; }
   TGradientPanel* pnlRozszerzone() const { return stos_->Sekcja(kRozszerzone).panel; }
+  TGradientPanel* pnlRegula() const { return stos_->Sekcja(kRegula).panel; }
   TGradientPanel* pnlDodatkoweOpcje() const { return stos_->Sekcja(kDodatkowe).panel; }
   TGradientPanel* pnlWyglad() const { return stos_->Sekcja(kWyglad).panel; }
   TRollButton* rollbPodstawowe() const { return stos_->Sekcja(kPodstawowe).guzik; }
   TRollButton* rollbRozszerzone() const { return stos_->Sekcja(kRozszerzone).guzik; }
+  TRollButton* rollbRegula() const { return stos_->Sekcja(kRegula).guzik; }
   TRollButton* rollbDodatkoweOpcje() const { return stos_->Sekcja(kDodatkowe).guzik; }
   TRollButton* rollbWyglad() const { return stos_->Sekcja(kWyglad).guzik; }
 
@@ -139,12 +150,14 @@ class TFormEdycja : public QDialog {
   void showEvent(QShowEvent* e) override;
   // anulClick and the close box: nothing is written, the list is rebuilt.
   void reject() override;
+  // The header of the section of alerts and repetition follows its width.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // The icon's description beside it, in the current language.
   void OdswiezOpisIkony();
   // The sections in stacking order.
-  enum { kPodstawowe, kRozszerzone, kDodatkowe, kWyglad, kSekcji };
+  enum { kPodstawowe, kRozszerzone, kRegula, kDodatkowe, kWyglad, kSekcji };
   // The layout remembered while the quick layout is in use.
   struct TZapamietanyUklad {
     std::array<bool, kSekcji> zwiniete{};
@@ -153,6 +166,7 @@ class TFormEdycja : public QDialog {
 
   void ZbudujPodstawowe();
   void ZbudujRozszerzone();
+  void ZbudujRegule();
   void ZbudujDodatkowe();
   void ZbudujWyglad();
   void PolaczZdarzenia();
@@ -174,6 +188,15 @@ class TFormEdycja : public QDialog {
   void PoWypelnieniu();
   void OdswiezRodzaj();
   void DoObszaruRoboczego();
+  // The start as the fields give it: the day and the time in whole minutes.
+  TDateTime Start() const;
+  // The start, the end, the repetition and its rule of the fields into a
+  // record: the parts OK checks and writes. `obecna` is the rule the
+  // reminder has now.
+  void WpiszPowtarzanie(TPrzypomnienie& p, const TRegulaPowtarzania& obecna) const;
+  // The header of the section of alerts and repetition: its caption and,
+  // while folded, what is set, cut to the header's width.
+  void OdswiezNaglowekReguly();
   platform::IOdtwarzaczDzwieku& Odtwarzacz();
   void dataChange();
 
@@ -185,6 +208,9 @@ class TFormEdycja : public QDialog {
   int ikona_ = -1;
   int kolorOkna_ = 0xFFFFFF;
   bool wypelnianie_ = false;  // the routines fill the controls: no handlers
+  // The section of alerts and repetition is shown: the reminder has a rule,
+  // or the user asked for it.
+  bool regulaWidoczna_ = false;
   bool zapamietany_ = false;
   TZapamietanyUklad uklad_;
   platform::IOdtwarzaczDzwieku* odtwarzacz_ = nullptr;
@@ -248,6 +274,11 @@ class TFormEdycja : public QDialog {
   QPushButton* wybdzwiek_ = nullptr;
   QPushButton* odtworzdzw_ = nullptr;
   QPushButton* btnZapiszJakoDomyslne_ = nullptr;
+  QLabel* lbStylAlarmu_ = nullptr;
+  QComboBox* cmbStylAlarmu_ = nullptr;
+
+  QPushButton* btnRegula_ = nullptr;
+  TPolaReguly* regula_ = nullptr;
 
   TGradientPanel* pnlDol_ = nullptr;
   QPushButton* ok_ = nullptr;

@@ -1,7 +1,7 @@
 // The stack of folding sections: unrolled heights from the design or the
 // contents, the window's height from the sections and the foot, folding by
-// the header, the section that fills a taller window and the measure taken
-// again when the width changes.
+// the header, the section that fills a taller window, the measure taken
+// again when the width changes, and a hidden section.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -73,6 +73,13 @@ TEST_F(StosSekcji, FitsTheWindowToTheSectionsAndFoldsThemByTheirHeaders) {
   // The section that is always open ignores its header.
   a.guzik->click();
   EXPECT_FALSE(a.guzik->Rolled());
+  EXPECT_EQ(okno.height(), 60 + 1 + 99 + 30);
+
+  // A hidden section takes no room, its gap neither; shown again, it is
+  // back as it was.
+  stos->Ukryj(1, true);
+  EXPECT_EQ(okno.height(), 60 + 30);
+  stos->Ukryj(1, false);
   EXPECT_EQ(okno.height(), 60 + 1 + 99 + 30);
 }
 
