@@ -27,6 +27,7 @@ if [ ! -f "$budowa/CMakeCache.txt" ]; then
   generator=()
   command -v ninja >/dev/null && generator=(-G Ninja)
   CC=clang CXX=clang++ cmake -S . -B "$budowa" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
     -DORGANIZER_FUZZ=ON -DORGANIZER_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$budowa" --target fuzzery --parallel "$(nproc)"
