@@ -776,6 +776,18 @@ QModelIndex TVelmarGrid::moveCursor(CursorAction akcja, Qt::KeyboardModifiers mo
   return QTableWidget::moveCursor(akcja, mod);
 }
 
+void TVelmarGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) {
+  // The table view tells screen readers that the focus moved to its new
+  // current cell whether it has the focus or not, shown or hidden: a list
+  // refreshed out of sight would take the reader's focus from the control
+  // the user works in. Only a grid in sight with the focus says so; the
+  // item view's own work (repaint, scrolling into sight) is done either way.
+  if (isVisible() && hasFocus())
+    QTableWidget::currentChanged(biezacy, poprzedni);
+  else
+    QAbstractItemView::currentChanged(biezacy, poprzedni);
+}
+
 void TVelmarGrid::focusOutEvent(QFocusEvent* e) {
   if (Dragging() && QApplication::mouseButtons() == Qt::NoButton) CancelDrag();
   QTableWidget::focusOutEvent(e);

@@ -232,6 +232,7 @@ class TVelmarGrid : public QTableWidget {
   void focusOutEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   QModelIndex moveCursor(CursorAction akcja, Qt::KeyboardModifiers mod) override;
+  void currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) override;
 
  private:
   enum class Przeciaganie { Brak, Uzbrojone, Trwa };

@@ -253,6 +253,10 @@ def main():
                 "a click on a day tells the reader it has the focus")
         sprawdz(("object:state-changed:selected", data(dzis), 0) in zdarzenia,
                 "the reader is told the day selected before is no more")
+        # The lists the click refreshes out of sight take no focus.
+        obce = [z for z in zdarzenia if z[1] != data(cel) and (
+            z[0] == "focus:" or z[0] == "object:state-changed:focused" and z[2] == 1)]
+        sprawdz(not obce, "after the click the focus is told to be on no other object: %s" % obce)
         sprawdz(po == (True, False, "Month calendar, %s %d" % (MIESIACE[inny - 1], dzis.year),
                        data(cel)),
                 "the reader has the clicked day selected, in the main calendar too: %s" % (po,))
