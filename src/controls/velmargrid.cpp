@@ -175,6 +175,13 @@ TVelmarGrid::TVelmarGrid(QWidget* parent) : QTableWidget(parent) {
   connect(this, &QTableWidget::currentCellChanged, this, [this](int wiersz, int kolumna, int, int) {
     if (OnSelectCell) OnSelectCell(std::max(kolumna, 0), wiersz + 1);
   });
+  // The rows have no header (the vertical one is hidden), but the table
+  // view would give screen readers each row's number as its row header,
+  // read before the row's cells: every row gets an empty one.
+  connect(model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int pierwszy, int ostatni) {
+            for (int r = pierwszy; r <= ostatni; ++r) setVerticalHeaderItem(r, new QTableWidgetItem);
+          });
   connect(h, &QHeaderView::sectionResized, this, [this](int kolumna, int, int) {
     if (!ustawiamKolumny_ && OnHeaderSized) OnHeaderSized(kolumna);
   });

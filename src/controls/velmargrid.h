@@ -13,6 +13,9 @@
 // numbering; x and y are in the grid's own coordinates, the header included.
 // Columns are 0-based.
 //
+// Screen readers read the grid as a table: its columns by their headers'
+// names (SetColumnHeader), its rows without a header of their own.
+//
 // Row heights: SetDefaultRowHeight() sets the data rows; the header keeps the
 // style's natural height until SetRowHeight(0, …) sets it (0 hides it).
 //
