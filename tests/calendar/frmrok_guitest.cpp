@@ -63,12 +63,24 @@ const TMiaraCzcionki& MiaraProsta() {
   return miara;
 }
 
+// The month names of a language as the phrases give them.
+void NazwyMiesiecy(bool polskie) {
+  const char* pl[] = {"Styczeń", "Luty",     "Marzec",  "Kwiecień",    "Maj",      "Czerwiec",
+                      "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
+  const char* en[] = {"January", "February", "March",     "April",   "May",      "June",
+                      "July",    "August",   "September", "October", "November", "December"};
+  for (int m = 1; m <= 12; ++m)
+    Frazy().DodajFraze(QStringLiteral("mies_%1").arg(m, 2, 10, QLatin1Char('0')).toStdString(),
+                       (polskie ? pl : en)[m - 1]);
+}
+
 // A 615 × 603 area.
 TEST_P(UkladRoku, PlacesTheMonth) {
   const TPrzypadekUkladu& p = GetParam();
   const char* skroty[] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
   for (int d = 1; d <= 7; ++d)
     Frazy().DodajFraze("dtygs_0" + std::to_string(d), skroty[d - 1]);
+  NazwyMiesiecy(true);
   std::array<TKalendarz, 12> m{};
   UlozMiesiace(m, 615, 603, p.kolumny, p.pionowo, p.przesuniecie, MiaraProsta());
   const TKalendarz& k = m[std::size_t(p.miesiac - 1)];
@@ -89,10 +101,12 @@ TEST_P(UkladRoku, PlacesTheMonth) {
 // 4 columns: a = (615 − 15) / 4 = 150, b = (603 − 12) / 3 = 197;
 // 3 columns: a = 201, b = (603 − 15) / 4 = 147; 1 column: a = 609,
 // b = (603 − 39) / 12 = 47; 6 columns: a = 99, b = 297. The top margin is
-// the title's line (size b / 12 + 1, at least 9) and a pixel, and in the
-// first row the day names' line: "Pn" at 13 in the 18-pixel columns of 4,
-// the letters at 11 in the 10-pixel columns of 6, the names at the cells'
-// own 7 pixels in the 47-pixel months of one column.
+// the title's line (size b / 12 + 1, at least 9, as far as "Październik"
+// fits into a − 23: 11 instead of 25 in the 99 pixels of 6 columns) and a
+// pixel, and in the first row the day names' line: "Pn" at 13 in the
+// 18-pixel columns of 4, the letters at 11 in the 10-pixel columns of 6,
+// the names at the cells' own 7 pixels in the 47-pixel months of one
+// column.
 INSTANTIATE_TEST_SUITE_P(
     Miesiace, UkladRoku,
     ::testing::Values(
@@ -115,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         TPrzypadekUkladu{"1 column, Dec", 1, false, 0, 12, 3, 553, 609, 47, false, true, false,
                          11 + 1},
         TPrzypadekUkladu{"6 along rows, Dec", 6, false, 0, 12, 513, 303, 99, 297, true, true, false,
-                         30 + 1},
+                         14 + 1},
         TPrzypadekUkladu{"6 down, Jul", 6, true, 0, 7, 309, 3, 99, 297, true, false, true,
-                         30 + 1 + 14}),
+                         14 + 1 + 14}),
     [](const auto& info) {
       std::string n = info.param.opis;
       for (char& z : n)
@@ -152,6 +166,69 @@ TEST(UkladRoku, DayNamesShortenWithTheColumns) {
   EXPECT_EQ(bez.tytul, 9);
   EXPECT_EQ(bez.wysokosc, 11 + 1);
   EXPECT_EQ(NazwaDnia(3, TFormaNazwDni::Litery), QStringLiteral("Ś"));
+  Frazy().Wyczysc();
+}
+
+// The title by the month's size: a twelfth of its height while the widest
+// name of the language fits between the margins, else as large as it
+// fits; below 9 pixels the first three letters, and none where not even
+// those fit at 8.
+TEST(UkladRoku, TheTitleFitsTheMonthsWidthAndHeight) {
+  const struct {
+    int szerokosc, wysokosc;
+    bool polskie;
+    TFormaTytulu forma;
+    int tytul;
+    const char* tekst;  // of October
+  } przypadki[] = {
+      // 4 columns at 100 %: the height decides (11 × 17 × 0.6 = 113 ≤ 127).
+      {150, 197, true, TFormaTytulu::Pelny, 17, "Październik"},
+      // At 400 %: 67 from the height, 19 fits "Październik" into 127
+      // (126 pixels, 20 would take 132), 23 "September" (125; 24: 130).
+      {150, 800, true, TFormaTytulu::Pelny, 19, "Październik"},
+      {150, 800, false, TFormaTytulu::Pelny, 23, "October"},
+      // Narrow months: "September" fits into 50 pixels at 9 (49), not
+      // "Październik" into 35, whose first letters do at 19 (35).
+      {73, 400, false, TFormaTytulu::Pelny, 9, "October"},
+      {58, 400, true, TFormaTytulu::Skrot, 19, "Paź"},
+      {58, 60, true, TFormaTytulu::Skrot, 9, "Paź"},
+      // 7 pixels: not even "Paź" at 8 (15).
+      {30, 400, true, TFormaTytulu::Brak, 0, ""},
+  };
+  for (const auto& p : przypadki) {
+    NazwyMiesiecy(p.polskie);
+    const TNaglowekMiesiaca n = NaglowekMiesiaca(p.szerokosc, p.wysokosc, 23, false, MiaraProsta());
+    EXPECT_EQ(n.forma, p.forma) << p.szerokosc << "x" << p.wysokosc << " " << p.polskie;
+    EXPECT_EQ(n.tytul, p.tytul) << p.szerokosc << "x" << p.wysokosc << " " << p.polskie;
+    EXPECT_EQ(n.wysokosc, n.tytul ? MiaraProsta().wysokosc(n.tytul) + 1 : 0);
+    EXPECT_EQ(TytulMiesiaca(10, n.forma), QString::fromUtf8(p.tekst));
+  }
+  Frazy().Wyczysc();
+}
+
+// In the desktop's typeface, every layout of the view at every zoom, in
+// both languages, at the widths of a narrow and of a maximised window:
+// each title stands within its month's width.
+TEST(UkladRoku, EveryTitleFitsItsMonthInTheDesktopsTypeface) {
+  for (const bool polskie : {true, false}) {
+    NazwyMiesiecy(polskie);
+    for (const int kolumny : {1, 2, 3, 4, 6})
+      for (const bool pionowo : {false, true})
+        for (const int szerokosc : {380, 980})
+          for (int zoom = 100; zoom <= 800; zoom += 100) {
+            std::array<TKalendarz, 12> m{};
+            UlozMiesiace(m, szerokosc, 330 * zoom / 100, kolumny, pionowo, 0);
+            for (int d = 0; d < 12; ++d) {
+              const TKalendarz& k = m[std::size_t(d)];
+              const TNaglowekMiesiaca n = NaglowekMiesiaca(
+                  k.Szerokosc, k.Wysokosc, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni);
+              EXPECT_LE(MiaraPulpitu().szerokosc(n.tytul, TytulMiesiaca(d + 1, n.forma)),
+                        k.Szerokosc - k.MarginesLewy - k.MarginesPrawy)
+                  << kolumny << " columns " << szerokosc << " wide at " << zoom << " %, month "
+                  << d + 1 << (polskie ? " pl" : " en");
+            }
+          }
+  }
   Frazy().Wyczysc();
 }
 
