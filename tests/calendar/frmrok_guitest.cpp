@@ -285,6 +285,11 @@ class WidokRoku : public ::testing::Test {
                   Qt::NoModifier);
     QApplication::sendEvent(widok_->pntRok(), &e);
   }
+  void klawisz(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, k, m);
+    QApplication::sendEvent(widok_->pntRok(), &e);
+  }
+  QDate Wybrany() const { return QDate(glowny_.Rok, glowny_.Miesiac, glowny_.Dzien); }
   std::array<int, 12> WybraneDni() const {
     std::array<int, 12> d{};
     for (int m = 1; m <= 12; ++m) d[std::size_t(m - 1)] = widok_->Miesiac(m).Dzien;
@@ -329,16 +334,22 @@ TEST_F(WidokRoku, ZoomTwoHundredScrollsSixHundredPixels) {
   EXPECT_EQ(widok_->Przesuniecie(), 0);
 }
 
-TEST_F(WidokRoku, KeysScrollAndZoomInSteps) {
-  const auto klawisz = [this](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QKeyEvent e(QEvent::KeyPress, k, m);
-    QApplication::sendEvent(widok_->pntRok(), &e);
-  };
+// With Ctrl, the keys that move the day scroll the view instead.
+TEST_F(WidokRoku, CtrlKeysScrollAndZoomInSteps) {
   klawisz(Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(Ustawienia().zoom, 150);
-  klawisz(Qt::Key_PageDown);
+  klawisz(Qt::Key_PageDown, Qt::ControlModifier);
   EXPECT_EQ(widok_->scrollBarRok()->value(), widok_->DuzyKrok());
   EXPECT_EQ(widok_->Przesuniecie(), -widok_->DuzyKrok());
+  klawisz(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_EQ(widok_->scrollBarRok()->value(), widok_->scrollBarRok()->maximum());
+  klawisz(Qt::Key_Up, Qt::ControlModifier);
+  EXPECT_EQ(widok_->scrollBarRok()->value(),
+            widok_->scrollBarRok()->maximum() - widok_->scrollBarRok()->singleStep());
+  klawisz(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(widok_->scrollBarRok()->value(), 0);
+  EXPECT_EQ(Wybrany(), QDate(2026, 3, 10));
+  EXPECT_EQ(wybrane_, 0);
   widok_->trPowiekszenie()->setValue(720);
   klawisz(Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(Ustawienia().zoom, 750);
@@ -346,6 +357,78 @@ TEST_F(WidokRoku, KeysScrollAndZoomInSteps) {
   EXPECT_EQ(Ustawienia().zoom, 800);
   klawisz(Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(Ustawienia().zoom, 750);
+}
+
+// The keys move the main calendar's day as in the month calendar, across
+// months and years (the view then shows the new year).
+TEST_F(WidokRoku, KeysMoveTheSelectedDay) {
+  const struct {
+    QDate od;
+    int klawisz;
+    QDate cel;
+  } przypadki[] = {
+      {QDate(2026, 3, 10), Qt::Key_Right, QDate(2026, 3, 11)},
+      {QDate(2026, 3, 1), Qt::Key_Left, QDate(2026, 2, 28)},
+      {QDate(2026, 3, 31), Qt::Key_Down, QDate(2026, 4, 7)},
+      {QDate(2026, 1, 3), Qt::Key_Up, QDate(2025, 12, 27)},
+      {QDate(2026, 12, 31), Qt::Key_Right, QDate(2027, 1, 1)},
+      {QDate(2026, 1, 31), Qt::Key_PageDown, QDate(2026, 2, 28)},
+      {QDate(2026, 3, 10), Qt::Key_PageUp, QDate(2026, 2, 10)},
+      {QDate(2026, 8, 20), Qt::Key_Home, QDate(2026, 3, 10)},  // today
+      {QDate(1900, 1, 1), Qt::Key_Left, QDate(1900, 1, 1)},
+  };
+  for (const auto& p : przypadki) {
+    glowny_.UstawDate(p.od.year(), p.od.month(), p.od.day());
+    widok_->PokazRok(p.od.year());
+    const int przed = wybrane_;
+    klawisz(p.klawisz);
+    EXPECT_EQ(Wybrany(), p.cel) << p.od.toString(Qt::ISODate).toStdString() << " " << p.klawisz;
+    EXPECT_EQ(widok_->Rok(), p.cel.year()) << p.od.toString(Qt::ISODate).toStdString();
+    std::array<int, 12> dni{};
+    dni[std::size_t(p.cel.month() - 1)] = p.cel.day();
+    EXPECT_EQ(WybraneDni(), dni) << p.od.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(wybrane_, przed + (p.cel != p.od ? 1 : 0));
+  }
+  // Enter shows the day's reminders, as a double click does.
+  klawisz(Qt::Key_Return);
+  EXPECT_EQ(pokazane_, 1);
+  EXPECT_EQ(Wybrany(), QDate(1900, 1, 1));
+
+  // Another year shown: the first move selects the same day there.
+  glowny_.UstawDate(2026, 3, 10);
+  widok_->PokazRok(2024);
+  klawisz(Qt::Key_Right);
+  EXPECT_EQ(Wybrany(), QDate(2024, 3, 10));
+  klawisz(Qt::Key_Right);
+  EXPECT_EQ(Wybrany(), QDate(2024, 3, 11));
+}
+
+// Zoomed in, the view scrolls the day the keys move to into sight, with
+// its month's title when it is in the first week.
+TEST_F(WidokRoku, TheViewFollowsTheDayTheKeysMoveTo) {
+  widok_->trPowiekszenie()->setValue(400);
+  QApplication::processEvents();
+  const QRect widoczne = widok_->pntRok()->rect();
+  const auto naWidoku = [&] {
+    return widoczne.contains(Punkt(glowny_.Miesiac, glowny_.Dzien));
+  };
+  for (int i = 0; i < 9; ++i) {
+    klawisz(Qt::Key_PageDown);
+    EXPECT_TRUE(naWidoku()) << Wybrany().toString(Qt::ISODate).toStdString();
+  }
+  EXPECT_EQ(Wybrany(), QDate(2026, 12, 10));
+  EXPECT_GT(widok_->scrollBarRok()->value(), 0);
+  for (int i = 0; i < 60; ++i) {
+    klawisz(Qt::Key_Up);
+    ASSERT_TRUE(naWidoku()) << Wybrany().toString(Qt::ISODate).toStdString();
+  }
+  klawisz(Qt::Key_Home);
+  EXPECT_TRUE(naWidoku());
+  // 1 March is in the first week of its month: the title comes with it.
+  klawisz(Qt::Key_Home);
+  for (int i = 0; i < 9; ++i) klawisz(Qt::Key_Left);
+  EXPECT_EQ(Wybrany(), QDate(2026, 3, 1));
+  EXPECT_GE(widok_->Miesiac(3).Gora, 0);
 }
 
 TEST_F(WidokRoku, OnlyTheMainCalendarsMonthShowsItsDay) {
@@ -434,6 +517,40 @@ TEST(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
     rok.pntRokDblClick(Punkt(rok, 9, 20).x(), Punkt(rok, 9, 20).y());
     EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
     EXPECT_EQ(okno.WybranyDzien(), QDate(2027, 9, 20));
+    okno.ZapiszWszystko();
+  }
+  Frazy().Wyczysc();
+}
+
+// The keys in the year view move the day of the main calendar and of the
+// reminder list; Enter shows that day's reminders page.
+TEST(RokWOknieGlownym, KeysMoveTheDayEverywhereAndEnterShowsItsReminders) {
+  TSrodowiskoOknaGlownego srodowisko;
+  TPrezenterTestowy prezenter;
+  srodowisko.OstatniProfil(QStringLiteral("Ewa"));
+  {
+    TFormGlowny okno(true);
+    okno.start();
+    okno.resize(1000, 700);
+    okno.show();
+    okno.Kalendarz().UstawDate(2027, 12, 30);
+    okno.pokazramke(TFormGlowny::StronaRoku);
+    QApplication::processEvents();
+    TfrmRok& rok = *okno.FrmRok();
+    const auto klawisz = [&](int k) {
+      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+      QApplication::sendEvent(rok.pntRok(), &e);
+      QApplication::processEvents();
+    };
+    klawisz(Qt::Key_Down);
+    EXPECT_EQ(okno.WybranyDzien(), QDate(2028, 1, 6));
+    EXPECT_EQ(QDate(okno.Kalendarz().Rok, okno.Kalendarz().Miesiac, okno.Kalendarz().Dzien),
+              QDate(2028, 1, 6));
+    EXPECT_EQ(rok.Rok(), 2028);
+    EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaRoku);
+    klawisz(Qt::Key_Enter);
+    EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
+    EXPECT_EQ(okno.WybranyDzien(), QDate(2028, 1, 6));
     okno.ZapiszWszystko();
   }
   Frazy().Wyczysc();
