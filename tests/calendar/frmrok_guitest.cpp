@@ -493,99 +493,90 @@ TEST_F(WidokRoku, FrameColourBehindTheTopPanel) {
 // ---------------------------------------------------------------------------
 // In the main window
 
+// The main window on profile "Ewa", 1000 × 700.
+class RokWOknieGlownym : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    srodowisko_.OstatniProfil(QStringLiteral("Ewa"));
+    okno_ = std::make_unique<TFormGlowny>(true);
+    okno_->start();
+    okno_->resize(1000, 700);
+    okno_->show();
+  }
+  void TearDown() override {
+    okno_->ZapiszWszystko();
+    okno_.reset();
+    Frazy().Wyczysc();
+  }
+
+  TSrodowiskoOknaGlownego srodowisko_;
+  TPrezenterTestowy prezenter_;
+  std::unique_ptr<TFormGlowny> okno_;
+};
+
 // The calendar's button shows page 7 with the calendar's year; a double
 // click on a day there shows that day's reminders.
-TEST(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
-  TSrodowiskoOknaGlownego srodowisko;
-  TPrezenterTestowy prezenter;
-  srodowisko.OstatniProfil(QStringLiteral("Ewa"));
-  {
-    TFormGlowny okno(true);
-    okno.start();
-    okno.resize(1000, 700);
-    okno.show();
-    okno.Kalendarz().UstawDate(2027, 5, 4);
-    okno.PanelKalendarza()->btnCalyRok()->click();
-    QApplication::processEvents();
-    ASSERT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaRoku);
-    TfrmRok& rok = *okno.FrmRok();
-    EXPECT_TRUE(rok.isVisible());
-    EXPECT_EQ(rok.Rok(), 2027);
-    EXPECT_EQ(rok.Miesiac(5).Dzien, 4);
-    EXPECT_FALSE(rok.lbPowiekszenie()->text().isEmpty());
+TEST_F(RokWOknieGlownym, ShownWithTheCalendarsYearAndLeadsToTheDay) {
+  TFormGlowny& okno = *okno_;
+  okno.Kalendarz().UstawDate(2027, 5, 4);
+  okno.PanelKalendarza()->btnCalyRok()->click();
+  QApplication::processEvents();
+  ASSERT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaRoku);
+  TfrmRok& rok = *okno.FrmRok();
+  EXPECT_TRUE(rok.isVisible());
+  EXPECT_EQ(rok.Rok(), 2027);
+  EXPECT_EQ(rok.Miesiac(5).Dzien, 4);
+  EXPECT_FALSE(rok.lbPowiekszenie()->text().isEmpty());
 
-    rok.pntRokDblClick(Punkt(rok, 9, 20).x(), Punkt(rok, 9, 20).y());
-    EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
-    EXPECT_EQ(okno.WybranyDzien(), QDate(2027, 9, 20));
-    okno.ZapiszWszystko();
-  }
-  Frazy().Wyczysc();
+  rok.pntRokDblClick(Punkt(rok, 9, 20).x(), Punkt(rok, 9, 20).y());
+  EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
+  EXPECT_EQ(okno.WybranyDzien(), QDate(2027, 9, 20));
 }
 
 // The keys in the year view move the day of the main calendar and of the
 // reminder list; Enter shows that day's reminders page.
-TEST(RokWOknieGlownym, KeysMoveTheDayEverywhereAndEnterShowsItsReminders) {
-  TSrodowiskoOknaGlownego srodowisko;
-  TPrezenterTestowy prezenter;
-  srodowisko.OstatniProfil(QStringLiteral("Ewa"));
-  {
-    TFormGlowny okno(true);
-    okno.start();
-    okno.resize(1000, 700);
-    okno.show();
-    okno.Kalendarz().UstawDate(2027, 12, 30);
-    okno.pokazramke(TFormGlowny::StronaRoku);
+TEST_F(RokWOknieGlownym, KeysMoveTheDayEverywhereAndEnterShowsItsReminders) {
+  TFormGlowny& okno = *okno_;
+  okno.Kalendarz().UstawDate(2027, 12, 30);
+  okno.pokazramke(TFormGlowny::StronaRoku);
+  QApplication::processEvents();
+  TfrmRok& rok = *okno.FrmRok();
+  const auto klawisz = [&](int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(rok.pntRok(), &e);
     QApplication::processEvents();
-    TfrmRok& rok = *okno.FrmRok();
-    const auto klawisz = [&](int k) {
-      QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
-      QApplication::sendEvent(rok.pntRok(), &e);
-      QApplication::processEvents();
-    };
-    klawisz(Qt::Key_Down);
-    EXPECT_EQ(okno.WybranyDzien(), QDate(2028, 1, 6));
-    EXPECT_EQ(QDate(okno.Kalendarz().Rok, okno.Kalendarz().Miesiac, okno.Kalendarz().Dzien),
-              QDate(2028, 1, 6));
-    EXPECT_EQ(rok.Rok(), 2028);
-    EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaRoku);
-    klawisz(Qt::Key_Enter);
-    EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
-    EXPECT_EQ(okno.WybranyDzien(), QDate(2028, 1, 6));
-    okno.ZapiszWszystko();
-  }
-  Frazy().Wyczysc();
+  };
+  klawisz(Qt::Key_Down);
+  EXPECT_EQ(okno.WybranyDzien(), QDate(2028, 1, 6));
+  EXPECT_EQ(QDate(okno.Kalendarz().Rok, okno.Kalendarz().Miesiac, okno.Kalendarz().Dzien),
+            QDate(2028, 1, 6));
+  EXPECT_EQ(rok.Rok(), 2028);
+  EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaRoku);
+  klawisz(Qt::Key_Enter);
+  EXPECT_EQ(okno.BiezacaStrona(), TFormGlowny::StronaPrzypomnien);
+  EXPECT_EQ(okno.WybranyDzien(), QDate(2028, 1, 6));
 }
 
 // A dark frame colour in the main window: the frame is painted around the
 // calendar and behind the year view's top panel, and no control inside
 // takes a colour from it.
-TEST(RokWOknieGlownym, ADarkFrameColourReachesNoInnerControl) {
-  TSrodowiskoOknaGlownego srodowisko;
-  TPrezenterTestowy prezenter;
-  srodowisko.OstatniProfil(QStringLiteral("Ewa"));
-  {
-    TFormGlowny okno(true);
-    okno.start();
-    okno.resize(1000, 700);
-    okno.show();
-    Ustawienia().frames = 0x602020;
-    okno.ZastosujKolorRamek();
-    okno.pokazramke(TFormGlowny::StronaRoku);
-    QApplication::processEvents();
-    const QPalette pulpit = QApplication::palette();
-    const TPanelKalendarza& kal = *okno.PanelKalendarza();
-    const TfrmRok& rok = *okno.FrmRok();
-    QWidget* const wewnatrz[] = {kal.Button1(),         kal.wybdzien(),   kal.wybmies(),
-                                 kal.wybrok(),          kal.Button2(),    kal.btnPokazDzisiaj(),
-                                 kal.btnCalyRok(),      rok.spWybranyRok(), rok.trPowiekszenie()};
-    for (QWidget* w : wewnatrz)
-      for (const auto rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
-                              QPalette::Button, QPalette::Base})
-        EXPECT_EQ(w->palette().color(rola), pulpit.color(rola)) << w->objectName().toStdString();
-    EXPECT_EQ(rok.KolorRamki(), QColor(0x20, 0x20, 0x60));
-    okno.ZapiszWszystko();
-  }
-  Frazy().Wyczysc();
+TEST_F(RokWOknieGlownym, ADarkFrameColourReachesNoInnerControl) {
+  TFormGlowny& okno = *okno_;
+  Ustawienia().frames = 0x602020;
+  okno.ZastosujKolorRamek();
+  okno.pokazramke(TFormGlowny::StronaRoku);
+  QApplication::processEvents();
+  const QPalette pulpit = QApplication::palette();
+  const TPanelKalendarza& kal = *okno.PanelKalendarza();
+  const TfrmRok& rok = *okno.FrmRok();
+  QWidget* const wewnatrz[] = {kal.Button1(),    kal.wybdzien(),       kal.wybmies(),
+                               kal.wybrok(),     kal.Button2(),        kal.btnPokazDzisiaj(),
+                               kal.btnCalyRok(), rok.spWybranyRok(),   rok.trPowiekszenie()};
+  for (QWidget* w : wewnatrz)
+    for (const auto rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                            QPalette::Button, QPalette::Base})
+      EXPECT_EQ(w->palette().color(rola), pulpit.color(rola)) << w->objectName().toStdString();
+  EXPECT_EQ(rok.KolorRamki(), QColor(0x20, 0x20, 0x60));
 }
 
 }  // namespace
