@@ -62,6 +62,13 @@ class TMalarzSiatki : public QStyledItemDelegate {
     return QStyledItemDelegate::helpEvent(e, widok, opcje, indeks);
   }
 
+  // The grid flips its check boxes itself (a press on the painted box, or
+  // Space); the cells' check state only tells screen readers of them.
+  bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                   const QModelIndex&) override {
+    return false;
+  }
+
   void paint(QPainter* p, const QStyleOptionViewItem& opcje,
              const QModelIndex& indeks) const override {
     TGridDrawState stan = 0;
@@ -489,7 +496,20 @@ void TVelmarGrid::SetCellImage(int col, int row, int obraz, int wyrownanieH, int
 void TVelmarGrid::SetCellCheckbox(int col, int row, bool jest) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   InfoDoZapisu(col, row).has_checkbox = jest;
+  UstawStanPola(col, row);
   viewport()->update();
+}
+
+void TVelmarGrid::UstawStanPola(int col, int row) {
+  // The check box is painted by the grid; a screen reader reads the cell
+  // as checkable with its state. (The item painter never flips it itself.)
+  if (row < 1) return;
+  const TGridCellInfo c = CellInfo(col, row);
+  QTableWidgetItem* k = KomorkaDoZapisu(col, row);
+  k->setFlags(c.has_checkbox ? k->flags() | Qt::ItemIsUserCheckable
+                             : k->flags() & ~Qt::ItemIsUserCheckable);
+  k->setData(Qt::CheckStateRole,
+             c.has_checkbox ? QVariant(c.checked ? Qt::Checked : Qt::Unchecked) : QVariant());
 }
 
 bool TVelmarGrid::GetCellChecked(int col, int row) const {
@@ -500,6 +520,7 @@ bool TVelmarGrid::GetCellChecked(int col, int row) const {
 void TVelmarGrid::SetCellChecked(int col, int row, bool zaznaczone) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   InfoDoZapisu(col, row).checked = zaznaczone;
+  UstawStanPola(col, row);
   if (OnCheckedChange) OnCheckedChange(col, row, zaznaczone);
   viewport()->update();
 }

@@ -247,6 +247,8 @@ class TVelmarGrid : public QTableWidget {
   // A left press at a viewport point that hits a drawn check box flips it.
   bool KlikniecieWPole(const QPoint& punkt);
   void PrzelaczPole(int col, int row);
+  // The cell's check box as its check state, for screen readers.
+  void UstawStanPola(int col, int row);
   QPoint WSiatce(const QPoint& wWidoku) const;
   void ZakonczPrzeciaganie(bool upusc, const QPoint& punkt);
 
