@@ -79,6 +79,14 @@ TfrmDodajOkazje::TfrmDodajOkazje(IGospodarzOkien& gospodarz, QWidget* parent)
   grLista_->SetDefaultRowHeight(24);
   grLista_->SetGridLines(true, false);
   grLista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A list is not named by its label as other controls are.
+  grLista_->setAccessibleName(lbWybierzSwietaDoDodania_->text());
+  // The header is hidden; a screen reader reads the columns by these names.
+  grLista_->SetColumnHeader(kDodaj, QString(), Fraza("Dodaj"));
+  grLista_->SetColumnHeader(kIkona, QString(), Fraza("kol_ikona"));
+  grLista_->SetColumnHeader(kTekst, QString(), Fraza("kol_okazja"));
+  grLista_->SetColumnHeader(kNotka, QString(), Fraza("Zwyka_notka_bez_alarmu"));
+  grLista_->SetColumnHeader(kPrzypomnienie, QString(), Fraza("Przypomnienie_z_alarmem"));
   lbWybierzSwietaDoDodania_->setBuddy(grLista_);
 
   btnZaznaczWszystkie_ =

@@ -348,7 +348,48 @@ void TfrmRok::pntRokDblClick(int x, int y) {
 // ---------------------------------------------------------------------------
 // Events of the paint box
 
+QDate TfrmRok::WybranyDzien() const {
+  // The main calendar's day, moved into the shown year when it is another.
+  const int rok = Rok();
+  const int miesiac = std::clamp(int(glowny_.Miesiac), 1, 12);
+  return QDate(rok, miesiac,
+               std::clamp(int(glowny_.Dzien), 1, TKalendarz::DniWMiesiacu(rok, miesiac)));
+}
+
+void TfrmRok::WybierzDate(const QDate& dzien) {
+  if (!dzien.isValid() || dzien.year() < kRokMin || dzien.year() > kRokMax) return;
+  glowny_.UstawDate(dzien.year(), dzien.month(), dzien.day());
+  if (dzien.year() != Rok()) {
+    PokazRok(dzien.year());
+  } else {
+    WyrownajWybraneDni();
+    ZglosZmianyKalendarza(pntRok_);
+  }
+  PrzewinDoWybranego();
+  pntRok_->update();
+  if (OnWybranoDzien) OnWybranoDzien();
+}
+
+void TfrmRok::PrzewinDoWybranego() {
+  if (scrollBarRok_->maximum() <= 0 || glowny_.Rok != Rok()) return;
+  TKalendarz& k = miesiace_[std::size_t(std::clamp(int(glowny_.Miesiac), 1, 12) - 1)];
+  k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+  k.PoliczGeometrie();
+  const int n = k.Dzien - k.Przesuniecie;
+  if (k.Dzien <= 0 || n < 0) return;
+  const QRect kratka = k.ProstokatKratki(n / 7, n % 7);
+  // A day of the month's first week brings its title into sight with it.
+  const int gora = (n / 7 == 0 ? k.Gora : kratka.top()) - kOdstep;
+  const int dol = kratka.bottom() + kOdstep;
+  const int wysokosc = pntRok_->height();
+  if (gora < 0)
+    scrollBarRok_->setValue(scrollBarRok_->value() + gora);
+  else if (dol >= wysokosc)
+    scrollBarRok_->setValue(scrollBarRok_->value() + std::min(dol - wysokosc + 1, gora));
+}
+
 bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
+  if (modyfikatory & (Qt::AltModifier | Qt::MetaModifier)) return false;
   if (modyfikatory & Qt::ControlModifier) {
     switch (klawisz) {
       case Qt::Key_Plus:
@@ -361,29 +402,63 @@ bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
       case Qt::Key_0:
         trPowiekszenie_->setValue(kZoomMin);
         return true;
+      // With Ctrl the moving keys scroll the view and leave the day.
+      case Qt::Key_PageUp:
+        scrollBarRok_->triggerAction(QAbstractSlider::SliderPageStepSub);
+        return true;
+      case Qt::Key_PageDown:
+        scrollBarRok_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        return true;
+      case Qt::Key_Up:
+        scrollBarRok_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return true;
+      case Qt::Key_Down:
+        scrollBarRok_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return true;
+      case Qt::Key_Home:
+        scrollBarRok_->triggerAction(QAbstractSlider::SliderToMinimum);
+        return true;
+      case Qt::Key_End:
+        scrollBarRok_->triggerAction(QAbstractSlider::SliderToMaximum);
+        return true;
       default:
         return false;
     }
   }
-  if (modyfikatory & (Qt::AltModifier | Qt::MetaModifier)) return false;
+  // As in the month calendar: the arrows move the selected day by a day or
+  // a week, Page Up and Page Down by a month, Home goes to today, Enter
+  // shows the day's reminders. From a shown year other than the selected
+  // day's, the first move selects the same day in the shown year.
+  const bool wRoku = glowny_.Rok == Rok();
+  const QDate dzien = WybranyDzien();
+  const auto przesun = [&](const QDate& cel) { WybierzDate(wRoku ? cel : dzien); };
   switch (klawisz) {
-    case Qt::Key_PageUp:
-      scrollBarRok_->triggerAction(QAbstractSlider::SliderPageStepSub);
+    case Qt::Key_Left:
+      przesun(dzien.addDays(-1));
       return true;
-    case Qt::Key_PageDown:
-      scrollBarRok_->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    case Qt::Key_Right:
+      przesun(dzien.addDays(1));
       return true;
     case Qt::Key_Up:
-      scrollBarRok_->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      przesun(dzien.addDays(-7));
       return true;
     case Qt::Key_Down:
-      scrollBarRok_->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      przesun(dzien.addDays(7));
+      return true;
+    case Qt::Key_PageUp:
+      przesun(dzien.addMonths(-1));
+      return true;
+    case Qt::Key_PageDown:
+      przesun(dzien.addMonths(1));
       return true;
     case Qt::Key_Home:
-      scrollBarRok_->triggerAction(QAbstractSlider::SliderToMinimum);
+      WybierzDate(Zegar().Dzis());
       return true;
-    case Qt::Key_End:
-      scrollBarRok_->triggerAction(QAbstractSlider::SliderToMaximum);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!wRoku) WybierzDate(dzien);
+      if (OnPokazDzien) OnPokazDzien();
       return true;
     default:
       return false;

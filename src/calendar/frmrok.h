@@ -3,13 +3,16 @@
 // with the same marks as the main calendar (reminders, notes, occasions,
 // holidays, birthdays, name days). The main window shows it as page 7. A
 // click on a day selects it in the main calendar; a double click opens that
-// day's reminders.
+// day's reminders. The keys do the same: the arrows, Page Up and Down and
+// Home move the selected day (the view scrolls after it), Enter opens its
+// reminders.
 //
 // The column count, the order of the months and the zoom are user settings
 // (year_calendar in the user configuration). At a zoom above 100 % the
 // months together are taller than the view and a scroll bar moves them.
 
 #include <QColor>
+#include <QDate>
 #include <QWidget>
 
 #include <array>
@@ -127,7 +130,18 @@ class TfrmRok : public QWidget {
   TKalendarz* MiesiacW(int x, int y);
   // The main calendar to the clicked day; every month follows it.
   bool WybierzDzien(int x, int y);
+  // The keys of the paint box: the arrows, Page Up and Down and Home move
+  // the selected day, Enter shows its reminders, Ctrl with them scrolls,
+  // Ctrl +/−/0 zoom.
   bool KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory);
+  // The day the keys move from: the main calendar's, in the shown year.
+  QDate WybranyDzien() const;
+  // The main calendar to a day chosen by the keys (the view shows its
+  // year), every month following it, scrolled into sight.
+  void WybierzDate(const QDate& dzien);
+  // Scrolls the selected day (with its month's title in the first week)
+  // into sight.
+  void PrzewinDoWybranego();
   void UstawKolorTla();
 
   TKalendarz& glowny_;

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calendar/kalendarz.h"
@@ -137,11 +139,71 @@ TNazwyDni NazwyDni(int kolumna, int najwiekszy, const TMiaraCzcionki& miara) {
   return {TFormaNazwDni::Brak, 0};
 }
 
+QString TytulMiesiaca(int miesiac, TFormaTytulu forma) {
+  const QString nazwa = FrazaNr("mies_", miesiac);
+  switch (forma) {
+    case TFormaTytulu::Pelny:
+      return nazwa;
+    case TFormaTytulu::Skrot:
+      return nazwa.left(3);
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+// The title's form and size for the room between the margins and the size
+// the height gives (a size of 0 without a title). They are alike for the
+// twelve months of a layout and for every paint, so the names are measured
+// (at two or three sizes each) once, until the room, the language or the
+// typeface changes.
+std::pair<TFormaTytulu, int> FormaTytulu(int miejsce, int zWysokosci, const TMiaraCzcionki& miara) {
+  struct TZapamietana {
+    int miejsce = -1;
+    int zWysokosci = -1;
+    const TMiaraCzcionki* miara = nullptr;
+    QStringList nazwy;
+    QFont czcionka;
+    std::pair<TFormaTytulu, int> wynik;
+  };
+  static TZapamietana z;
+  QStringList nazwy;
+  for (int m = 1; m <= 12; ++m) nazwy << TytulMiesiaca(m, TFormaTytulu::Pelny);
+  const QFont czcionka = CzcionkaPulpitu(zWysokosci);
+  if (z.miejsce == miejsce && z.zWysokosci == zWysokosci && z.miara == &miara &&
+      z.nazwy == nazwy && z.czcionka == czcionka)
+    return z.wynik;
+
+  const auto najszerszy = [&](int rozmiar, TFormaTytulu forma) {
+    int w = 0;
+    for (const QString& nazwa : nazwy)
+      w = std::max(w, miara.szerokosc(rozmiar, forma == TFormaTytulu::Skrot ? nazwa.left(3) : nazwa));
+    return w;
+  };
+  std::pair<TFormaTytulu, int> wynik{TFormaTytulu::Brak, 0};
+  for (const auto& [forma, najmniejszy] :
+       {std::pair{TFormaTytulu::Pelny, 9}, std::pair{TFormaTytulu::Skrot, 8}}) {
+    const int r = NajwiekszyRozmiarCzcionki(
+        czcionka, zWysokosci, najmniejszy, miejsce,
+        [&](const QFont& f) { return najszerszy(f.pixelSize(), forma); });
+    if (najszerszy(r, forma) <= miejsce) {
+      wynik = {forma, r};
+      break;
+    }
+  }
+  z = {miejsce, zWysokosci, &miara, nazwy, czcionka, wynik};
+  return wynik;
+}
+
+}  // namespace
+
 TNaglowekMiesiaca NaglowekMiesiaca(int szerokosc, int wysokosc, int marginesy, bool nazwyDni,
                                    const TMiaraCzcionki& miara) {
   TNaglowekMiesiaca n;
-  n.tytul = std::max(9, wysokosc / 12 + 1);
-  n.wysokosc = miara.wysokosc(n.tytul) + 1;
+  std::tie(n.forma, n.tytul) =
+      FormaTytulu(szerokosc - marginesy, std::max(9, wysokosc / 12 + 1), miara);
+  if (n.forma != TFormaTytulu::Brak) n.wysokosc = miara.wysokosc(n.tytul) + 1;
   if (nazwyDni) {
     const int rozmiarKratki = std::min(szerokosc, wysokosc) / 16 + 5;
     n.nazwy = NazwyDni((szerokosc - marginesy) / 7, std::min(kRozmiarNapisow, rozmiarKratki), miara);
@@ -181,8 +243,10 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
     const TNaglowekMiesiaca naglowek = NaglowekMiesiaca(
         k.Szerokosc, k.Wysokosc, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni);
     nazwy = naglowek.nazwy;
-    p.setFont(CzcionkaPulpitu(naglowek.tytul));
-    Napis(p, k.Lewo + k.MarginesLewy, k.Gora, FrazaNr("mies_", k.Miesiac));
+    if (naglowek.forma != TFormaTytulu::Brak) {
+      p.setFont(CzcionkaPulpitu(naglowek.tytul));
+      Napis(p, k.Lewo + k.MarginesLewy, k.Gora, TytulMiesiaca(k.Miesiac, naglowek.forma));
+    }
   }
 
   // Day names over the columns, standing on the grid. A margin lower than

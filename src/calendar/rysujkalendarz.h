@@ -45,19 +45,29 @@ TNazwyDni NazwyDni(int kolumna, int najwiekszy, const TMiaraCzcionki& miara = Mi
 // The text of the day name of a column in that form.
 QString NazwaDnia(int dzienTygodnia, TFormaNazwDni forma);
 
+// How a month of the year view is titled: by its name, by the name's first
+// three letters ("Sty", "Jan"), or not at all where not even those fit.
+enum class TFormaTytulu { Pelny, Skrot, Brak };
+// The title of a month (1 … 12) in that form.
+QString TytulMiesiaca(int miesiac, TFormaTytulu forma);
+
 // The header of a month of the year view, which names its month: the
-// title's pixel size, the day names (when the month shows them) and the
-// height that the two take, the top margin of the month.
+// title's form and pixel size, the day names (when the month shows them)
+// and the height that the two take, the top margin of the month.
 struct TNaglowekMiesiaca {
-  int tytul = 0;
+  TFormaTytulu forma = TFormaTytulu::Pelny;
+  int tytul = 0;  // pixel size; 0 without a title
   TNazwyDni nazwy;
   bool zNazwami = false;
   int wysokosc = 0;
 };
 // For a month `szerokosc` × `wysokosc` pixels with the given side margins
-// (the week numbers at the left): the title grows with the month's height
-// (a twelfth of it, at least 9 pixels); the day names take the size the
-// month's cells give their numbers, 13 pixels at most.
+// (the week numbers at the left; the title stands between them): the title
+// grows with the month's height (a twelfth of it, at least 9 pixels) as far
+// as the widest month name of the language fits between the margins, the
+// same size for every month; below 9 pixels the names' first three letters
+// (down to 8), else no title. The day names take the size the month's
+// cells give their numbers, 13 pixels at most.
 TNaglowekMiesiaca NaglowekMiesiaca(int szerokosc, int wysokosc, int marginesy, bool nazwyDni,
                                    const TMiaraCzcionki& miara = MiaraPulpitu());
 

@@ -62,6 +62,13 @@ class TMalarzSiatki : public QStyledItemDelegate {
     return QStyledItemDelegate::helpEvent(e, widok, opcje, indeks);
   }
 
+  // The grid flips its check boxes itself (a press on the painted box, or
+  // Space); the cells' check state only tells screen readers of them.
+  bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                   const QModelIndex&) override {
+    return false;
+  }
+
   void paint(QPainter* p, const QStyleOptionViewItem& opcje,
              const QModelIndex& indeks) const override {
     TGridDrawState stan = 0;
@@ -175,6 +182,13 @@ TVelmarGrid::TVelmarGrid(QWidget* parent) : QTableWidget(parent) {
   connect(this, &QTableWidget::currentCellChanged, this, [this](int wiersz, int kolumna, int, int) {
     if (OnSelectCell) OnSelectCell(std::max(kolumna, 0), wiersz + 1);
   });
+  // The rows have no header (the vertical one is hidden), but the table
+  // view would give screen readers each row's number as its row header,
+  // read before the row's cells: every row gets an empty one.
+  connect(model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex&, int pierwszy, int ostatni) {
+            for (int r = pierwszy; r <= ostatni; ++r) setVerticalHeaderItem(r, new QTableWidgetItem);
+          });
   connect(h, &QHeaderView::sectionResized, this, [this](int kolumna, int, int) {
     if (!ustawiamKolumny_ && OnHeaderSized) OnHeaderSized(kolumna);
   });
@@ -482,7 +496,20 @@ void TVelmarGrid::SetCellImage(int col, int row, int obraz, int wyrownanieH, int
 void TVelmarGrid::SetCellCheckbox(int col, int row, bool jest) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   InfoDoZapisu(col, row).has_checkbox = jest;
+  UstawStanPola(col, row);
   viewport()->update();
+}
+
+void TVelmarGrid::UstawStanPola(int col, int row) {
+  // The check box is painted by the grid; a screen reader reads the cell
+  // as checkable with its state. (The item painter never flips it itself.)
+  if (row < 1) return;
+  const TGridCellInfo c = CellInfo(col, row);
+  QTableWidgetItem* k = KomorkaDoZapisu(col, row);
+  k->setFlags(c.has_checkbox ? k->flags() | Qt::ItemIsUserCheckable
+                             : k->flags() & ~Qt::ItemIsUserCheckable);
+  k->setData(Qt::CheckStateRole,
+             c.has_checkbox ? QVariant(c.checked ? Qt::Checked : Qt::Unchecked) : QVariant());
 }
 
 bool TVelmarGrid::GetCellChecked(int col, int row) const {
@@ -493,6 +520,7 @@ bool TVelmarGrid::GetCellChecked(int col, int row) const {
 void TVelmarGrid::SetCellChecked(int col, int row, bool zaznaczone) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   InfoDoZapisu(col, row).checked = zaznaczone;
+  UstawStanPola(col, row);
   if (OnCheckedChange) OnCheckedChange(col, row, zaznaczone);
   viewport()->update();
 }
@@ -774,6 +802,18 @@ QModelIndex TVelmarGrid::moveCursor(CursorAction akcja, Qt::KeyboardModifiers mo
   if ((akcja == MoveHome || akcja == MoveEnd) && rowCount() > 0 && columnCount() > 0)
     return model()->index(akcja == MoveHome ? 0 : rowCount() - 1, Col());
   return QTableWidget::moveCursor(akcja, mod);
+}
+
+void TVelmarGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) {
+  // The table view tells screen readers that the focus moved to its new
+  // current cell whether it has the focus or not, shown or hidden: a list
+  // refreshed out of sight would take the reader's focus from the control
+  // the user works in. Only a grid in sight with the focus says so; the
+  // item view's own work (repaint, scrolling into sight) is done either way.
+  if (isVisible() && hasFocus())
+    QTableWidget::currentChanged(biezacy, poprzedni);
+  else
+    QAbstractItemView::currentChanged(biezacy, poprzedni);
 }
 
 void TVelmarGrid::focusOutEvent(QFocusEvent* e) {

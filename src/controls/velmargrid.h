@@ -13,6 +13,9 @@
 // numbering; x and y are in the grid's own coordinates, the header included.
 // Columns are 0-based.
 //
+// Screen readers read the grid as a table: its columns by their headers'
+// names (SetColumnHeader), its rows without a header of their own.
+//
 // Row heights: SetDefaultRowHeight() sets the data rows; the header keeps the
 // style's natural height until SetRowHeight(0, …) sets it (0 hides it).
 //
@@ -232,6 +235,7 @@ class TVelmarGrid : public QTableWidget {
   void focusOutEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   QModelIndex moveCursor(CursorAction akcja, Qt::KeyboardModifiers mod) override;
+  void currentChanged(const QModelIndex& biezacy, const QModelIndex& poprzedni) override;
 
  private:
   enum class Przeciaganie { Brak, Uzbrojone, Trwa };
@@ -243,6 +247,8 @@ class TVelmarGrid : public QTableWidget {
   // A left press at a viewport point that hits a drawn check box flips it.
   bool KlikniecieWPole(const QPoint& punkt);
   void PrzelaczPole(int col, int row);
+  // The cell's check box as its check state, for screen readers.
+  void UstawStanPola(int col, int row);
   QPoint WSiatce(const QPoint& wWidoku) const;
   void ZakonczPrzeciaganie(bool upusc, const QPoint& punkt);
 

@@ -397,6 +397,12 @@ void TFormUserzy::odswiezwszystkieteksty() {
   ustaw(btnSzukajFolderow_, "User_search_for_profiles", nullptr);
   ustaw(btnSzukajStop_, "User_search_stop", nullptr);
   lbZnalezioneProfile_->setText(Fraza("User_found_profiles"));
+  // A list is not named by its label as other controls are.
+  grZnalezioneProfile_->setAccessibleName(lbZnalezioneProfile_->text());
+  // The header is hidden; a screen reader reads the columns by these names.
+  grZnalezioneProfile_->SetColumnHeader(kKolumnaStatusu, QString(), Fraza("kol_stan"));
+  grZnalezioneProfile_->SetColumnHeader(kKolumnaFolderu, QString(), Fraza("kol_folder"));
+  grZnalezioneProfile_->SetColumnHeader(kKolumnaDaty, QString(), Fraza("kol_ostatnia_zmiana"));
   ustaw(btnImportujWybrany_, "User_import_selected", nullptr);
   // Found rows: the status from the picture each was given.
   for (int row = 1; row < grZnalezioneProfile_->RowCount(); ++row) {

@@ -5,8 +5,8 @@ in English on a profile that has one note today.
 
 It checks the month calendar's table of days, today's panel, the clock, the
 names of the controls, and the year view (its twelve months, the day under a
-point, what a click on a day tells the reader, the months that a zoom moves
-out of sight). It prints what it read; the exit status is 0 when all holds,
+point, what a click on a day and the arrow keys tell the reader, the months
+that a zoom moves out of sight). It prints what it read; the exit status is 0 when all holds,
 1 with the faults listed, and 77 when the day changed while it read (the
 dates it expects are then of two days). Run by the test CzytnikEkranu in
 gui_tests, which starts the servers and the program."""
@@ -147,6 +147,10 @@ def kliknij(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=False)
 
 
+def klawisz(nazwa):
+    subprocess.run(["xdotool", "key", nazwa], check=False)
+
+
 def main():
     dzis = datetime.date.today()
     okno = czekaj(okno_programu, 30)
@@ -253,9 +257,29 @@ def main():
                 "a click on a day tells the reader it has the focus")
         sprawdz(("object:state-changed:selected", data(dzis), 0) in zdarzenia,
                 "the reader is told the day selected before is no more")
+        # The lists the click refreshes out of sight take no focus.
+        obce = [z for z in zdarzenia if z[1] != data(cel) and (
+            z[0] == "focus:" or z[0] == "object:state-changed:focused" and z[2] == 1)]
+        sprawdz(not obce, "after the click the focus is told to be on no other object: %s" % obce)
         sprawdz(po == (True, False, "Month calendar, %s %d" % (MIESIACE[inny - 1], dzis.year),
                        data(cel)),
                 "the reader has the clicked day selected, in the main calendar too: %s" % (po,))
+
+        # The arrow keys move the selected day, and the reader follows as
+        # it does a click.
+        nastepny = cel + datetime.timedelta(days=7)
+        po_klawiszu, wybrany = w_petli(lambda: klawisz("Down"), lambda: (
+            wybrana(miesiace[nastepny.month - 1]).name
+            if wybrana(miesiace[nastepny.month - 1]) else None), 1.0)
+        sprawdz(wybrany == data(nastepny), "the Down key selects the day a week on: %s" % wybrany)
+        sprawdz(("object:state-changed:selected", data(nastepny), 1) in po_klawiszu and
+                ("object:state-changed:selected", data(cel), 0) in po_klawiszu,
+                "the reader is told of the day the key selected and the one before")
+        sprawdz(("object:state-changed:focused", data(nastepny), 1) in po_klawiszu,
+                "the reader's focus follows the key to " + data(nastepny))
+        obce = [z for z in po_klawiszu if z[1] != data(nastepny) and (
+            z[0] == "focus:" or z[0] == "object:state-changed:focused" and z[2] == 1)]
+        sprawdz(not obce, "after the key the focus is told to be on no other object: %s" % obce)
 
     # Zoomed in, the last months are out of sight, the first ones in it.
     suwak = znajdz(strona, "slider", "Zoom:")

@@ -1,5 +1,6 @@
 #include "controls/velmargrid.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -138,9 +139,22 @@ TEST_F(VelmarGridTest, CellRecordsDefaultAndTravelWithTheirRows) {
   EXPECT_EQ(grid.RowCount(), 1);  // the header stays
 }
 
+// A cell as a screen reader reads its check box: -1 without one, else
+// whether it is checked.
+int PoleDlaCzytnika(TVelmarGrid& grid, int col, int row) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&grid);
+  QAccessibleInterface* c = i && i->tableInterface() ? i->tableInterface()->cellAt(row - 1, col)
+                                                     : nullptr;
+  if (!c || !c->state().checkable) return -1;
+  return c->state().checked ? 1 : 0;
+}
+
 TEST_F(VelmarGridTest, CheckBoxesFlipByMouseAndSpace) {
   Przygotuj(4);
+  EXPECT_EQ(PoleDlaCzytnika(grid, 1, 2), -1);
   grid.SetCellCheckbox(1, 2, true);
+  EXPECT_EQ(PoleDlaCzytnika(grid, 1, 2), 0);
+  EXPECT_EQ(PoleDlaCzytnika(grid, 0, 2), -1);
   std::vector<std::tuple<int, int, bool>> zmiany, klikniecia;
   grid.OnCheckedChange = [&](int c, int r, bool z) { zmiany.emplace_back(c, r, z); };
   grid.OnCheckboxClick = [&](int c, int r, bool z) { klikniecia.emplace_back(c, r, z); };
@@ -161,8 +175,10 @@ TEST_F(VelmarGridTest, CheckBoxesFlipByMouseAndSpace) {
   EXPECT_TRUE(grid.GetCellChecked(1, 2));
   EXPECT_EQ(grid.Row(), 2);
 
+  EXPECT_EQ(PoleDlaCzytnika(grid, 1, 2), 1);
   Klik(grid, pole.center());
   EXPECT_FALSE(grid.GetCellChecked(1, 2));
+  EXPECT_EQ(PoleDlaCzytnika(grid, 1, 2), 0);
   ASSERT_EQ(klikniecia.size(), 1u);
   EXPECT_EQ(klikniecia[0], std::make_tuple(1, 2, false));
   EXPECT_EQ(zmiany.back(), std::make_tuple(1, 2, false));
@@ -171,6 +187,7 @@ TEST_F(VelmarGridTest, CheckBoxesFlipByMouseAndSpace) {
   grid.setFocus();
   Klawisz(grid, Qt::Key_Space);
   EXPECT_TRUE(grid.GetCellChecked(1, 2));
+  EXPECT_EQ(PoleDlaCzytnika(grid, 1, 2), 1);
   EXPECT_EQ(klikniecia.size(), 2u);
   grid.SetRow(3);
   Klawisz(grid, Qt::Key_Space);  // a row without a box

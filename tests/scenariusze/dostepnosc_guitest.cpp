@@ -7,16 +7,22 @@
 // accessible interfaces of their own and are looked at by their own tests.
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
+#include "calendar/frmdodajokazje.h"
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
 #include "support/scenariusz.h"
+#include "windows/formimieniny.h"
 #include "windows/formjezyk.h"
 #include "windows/formprzypomnienia.h"
+#include "windows/formuserzy.h"
 #include "windows/frmopcje.h"
 
 namespace {
@@ -95,6 +101,35 @@ QStringList NaglowkiKolumn(QWidget* siatka) {
   return nazwy;
 }
 
+// A grid as a screen reader reads it: its name, its column headers, and
+// what it has of row headers that say anything.
+struct TTabela {
+  QString nazwa;
+  QStringList kolumny;
+  QStringList naglowkiWierszy;
+};
+
+TTabela Tabela(TVelmarGrid& siatka) {
+  TTabela t;
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&siatka);
+  t.nazwa = i->text(QAccessible::Name);
+  for (int k = 0; k < i->childCount(); ++k) {
+    QAccessibleInterface* c = i->child(k);
+    if (c && c->role() == QAccessible::ColumnHeader) t.kolumny << c->text(QAccessible::Name);
+    if (c && c->role() == QAccessible::RowHeader && !c->text(QAccessible::Name).isEmpty())
+      t.naglowkiWierszy << c->text(QAccessible::Name);
+  }
+  return t;
+}
+
+// Whether every column reads as a word, not empty and not a number.
+bool KolumnyNazwane(const QStringList& kolumny) {
+  static const QRegularExpression liczba(QStringLiteral("^\\s*\\d*\\s*$"));
+  return !kolumny.isEmpty() &&
+         std::none_of(kolumny.begin(), kolumny.end(),
+                      [](const QString& k) { return liczba.match(k).hasMatch(); });
+}
+
 class DostepnoscWOknie : public TScenariusz {
  protected:
   DostepnoscWOknie() { angielski.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng")); }
@@ -161,6 +196,54 @@ TEST_F(DostepnoscWOknie, ColumnHeadersReadWhatTheColumnsHoldAndHiddenTextsFollow
   // The scheduler's hidden line in the language of the rest.
   EXPECT_TRUE(kolejka->text().startsWith(En("kolejka_nastepne"))) << kolejka->text().toStdString();
   EXPECT_FALSE(kolejka->text().contains(QStringLiteral("Następne")));
+}
+
+// Every table of the pages and the dialogs is named, its columns read their
+// captions (or, where the header is hidden, what they hold) and its rows
+// have no numbers read before them.
+TEST_F(DostepnoscWOknie, EveryTableIsNamedAndItsColumnsReadWhatTheyHold) {
+  Profil(QStringLiteral("Ewa"), {Alarm("Dentysta", ZCzesci(2026, 12, 15, 16, 0))});
+  TFormGlowny& okno = Uruchom();
+  const std::pair<int, const char*> strony[] = {
+      {StronaPrzypomnien, "Przypomnienia"}, {StronaAdresow, "Ksika_adresowa"},
+      {StronaNotatek, "Notatnik"},          {StronaHasel, "Hasa"},
+      {StronaImion, "Baza_imienin"},        {StronaKosza, "Kosz"}};
+  for (const char* jezyk : {"Polski", "English"}) {
+    ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(jezyk)));
+    okno.ZastosujJezyk();
+    for (const auto& [strona, nazwa] : strony) {
+      okno.pokazramke(strona);
+      QApplication::processEvents();
+      int tabel = 0;
+      for (TVelmarGrid* siatka : okno.findChildren<TVelmarGrid*>()) {
+        if (!siatka->isVisible()) continue;
+        ++tabel;
+        const TTabela t = Tabela(*siatka);
+        EXPECT_EQ(t.nazwa, Fraza(nazwa)) << jezyk << " page " << strona;
+        EXPECT_TRUE(KolumnyNazwane(t.kolumny))
+            << jezyk << " page " << strona << ": " << t.kolumny.join(u'|').toStdString();
+        EXPECT_EQ(t.naglowkiWierszy, QStringList()) << jezyk << " page " << strona;
+      }
+      EXPECT_EQ(tabel, 1) << jezyk << " page " << strona;
+    }
+  }
+  // The name days by names: the columns change their meaning.
+  okno.pokazramke(StronaImion);
+  okno.FormImieniny()->UstawSortowanie(1);
+  EXPECT_EQ(Tabela(*okno.FormImieniny()->imiegrid()).kolumny,
+            (QStringList{En("kol_imie"), En("kol_dni")}));
+
+  // The dialogs' lists, whose headers are hidden.
+  TFormUserzy profile(okno.Sesja(), [] {}, &okno);
+  TfrmDodajOkazje okazje(okno, &okno);
+  for (TVelmarGrid* siatka : {profile.grZnalezioneProfile(), okazje.findChild<TVelmarGrid*>()}) {
+    ASSERT_NE(siatka, nullptr);
+    const TTabela t = Tabela(*siatka);
+    EXPECT_FALSE(t.nazwa.isEmpty()) << siatka->objectName().toStdString();
+    EXPECT_TRUE(KolumnyNazwane(t.kolumny))
+        << siatka->objectName().toStdString() << ": " << t.kolumny.join(u'|').toStdString();
+    EXPECT_EQ(t.naglowkiWierszy, QStringList()) << siatka->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Pictures of the year view (page 7 of the main window, then one column at
-// a high zoom scrolled to the end of the year) and of the three help
-// windows: about, data locations and support.
+// a high zoom scrolled to the end of the year, and four and six columns at
+// that zoom in both languages) and of the three help windows: about, data
+// locations and support.
 
 #include <QCoreApplication>
 #include <QScrollBar>
 
 #include "app/formglowny.h"
 #include "calendar/frmrok.h"
+#include "lang/frazy.h"
 #include "storage/konfiguracja.h"
 #include "windows/formabout.h"
 #include "zrzuty.h"
@@ -34,6 +36,22 @@ void WidokRoku(TFormGlowny& okno) {
   rok.scrollBarRok()->setValue(rok.scrollBarRok()->maximum());
   QCoreApplication::processEvents();
   Zapisz(rok, QStringLiteral("year-1-column-zoom-400"));
+
+  // At 400 % the months are four times as high as wide: the titles keep to
+  // the months' width, in the longer Polish names too.
+  for (const char* jezyk : {"English", "Polski"}) {
+    WczytajJezyk(QString::fromLatin1(jezyk));
+    okno.odswiezwszystkieteksty();
+    for (int kolumny : {4, 6}) {
+      Ustawienia().column_count = kolumny;
+      okno.OdswiezRok();
+      rok.scrollBarRok()->setValue(0);
+      QCoreApplication::processEvents();
+      Zapisz(rok, QStringLiteral("year-%1-columns-zoom-400-%2")
+                      .arg(kolumny)
+                      .arg(QLatin1String(jezyk[0] == 'E' ? "en" : "pl")));
+    }
+  }
 
   Ustawienia() = przed;
   okno.OdswiezRok();
