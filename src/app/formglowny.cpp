@@ -640,7 +640,7 @@ void TFormGlowny::PrzypomnieniaZmienione(bool zapisz) {
   TFormPrzypomnienie::OdszukajWszystkie(listaOkienek_);
   kalendarz_.Przelicz();
   odswiezkalendarz();
-  harmonogram_->odswiezkolejke();
+  harmonogram_->PoZmianieTabeli();
   OdswiezOkazje();
   strony_->Przypomnienia()->odswiez();
   strony_->Kosz()->odswiezkosz();  // with the page counts and the trash indicator

@@ -114,9 +114,10 @@ void TZasobnikOkna::Schowaj() {
 
 void TZasobnikOkna::Ukryj() {
   gospodarz_.UkryjStrony();
+  // A minimised window stays minimised while hidden: taking the state off
+  // maps the window on X11 again, hidden or not, which would leave it on
+  // the screen, empty. Pokaz takes it off as the window comes back.
   okno_.hide();
-  // Not minimised when it comes back (hidden first: no flash of the window).
-  if (okno_.isMinimized()) okno_.setWindowState(okno_.windowState() & ~Qt::WindowMinimized);
 }
 
 void TZasobnikOkna::Minimalizuj() {

@@ -140,6 +140,49 @@ void THarmonogram::ProfilOtwarty() {
   zamknietyOd_ = Ustawienia().closedTime;
   sprawdzonoDo_ = Zegar().Teraz();
   ostatniaMinuta_ = 0;
+  // Nothing looked at yet: the start's minute before it is the missed
+  // alarms' check's.
+  sprawdzoneOd_ = sprawdzonoDo_;
+  sprawdzone_.clear();
+  odswiezkolejke();
+}
+
+bool THarmonogram::KluczSprawdzonego(int i, std::pair<TTozsamosc, qint64>& klucz,
+                                     TAlert& alert) const {
+  if (!Kwalifikuje(i) || !PierwszyAlert(Przypomnienia()[i], sprawdzoneOd_, sprawdzonoDo_, alert))
+    return false;
+  qint64 ms = 0;
+  if (!dt::NaMs(alert.moment, ms)) return false;
+  klucz = {Przypomnienia().Tozsamosc(i), ms};
+  return true;
+}
+
+void THarmonogram::ZapamietajSprawdzone(TDateTime od) {
+  sprawdzoneOd_ = od;
+  sprawdzone_.clear();
+  for (int i = 0; i < Przypomnienia().LiczbaWpisow(); ++i) {
+    std::pair<TTozsamosc, qint64> klucz;
+    TAlert a;
+    if (KluczSprawdzonego(i, klucz, a)) sprawdzone_.push_back(klucz);
+  }
+}
+
+void THarmonogram::PoZmianieTabeli() {
+  if (otwarty_ && Lokalizacje().ProfilOtwarty() && sprawdzoneOd_ != 0 &&
+      !Wczesniej(Zegar().Teraz(), sprawdzoneOd_)) {
+    const int zapamietany = nastepnyIndeks_;
+    for (int i = 0; i < Przypomnienia().LiczbaWpisow(); ++i) {
+      std::pair<TTozsamosc, qint64> klucz;
+      TAlert a;
+      if (!KluczSprawdzonego(i, klucz, a) ||
+          std::find(sprawdzone_.begin(), sprawdzone_.end(), klucz) != sprawdzone_.end())
+        continue;
+      sprawdzone_.push_back(klucz);
+      nastepnyIndeks_ = i;
+      OtworzOkienko(i, a);
+    }
+    nastepnyIndeks_ = zapamietany;
+  }
   odswiezkolejke();
 }
 
@@ -219,17 +262,27 @@ void THarmonogram::CoMinutePrzypomnieniaTimer() {
 
     const TDateTime poprzednio = sprawdzonoDo_;
     sprawdzonoDo_ = dt::DodajMinuty(minuta, 1);
+    bool wMinucie = false;
     if (Przypomnienia().LiczbaWpisow() > 0) {
       // Minutes that no tick looked at (sleep, a held-up timer): their
       // alarms are shown now instead of being lost.
       if (poprzednio != 0 && Wczesniej(poprzednio, minuta)) PokazZalegle(poprzednio, minuta);
-      if (nastepnyIndeks_ >= 0 && Rowne(DoMinuty(nastepnyMoment_), minuta)) {
+      wMinucie = nastepnyIndeks_ >= 0 && Rowne(DoMinuty(nastepnyMoment_), minuta);
+      if (wMinucie) {
         pokazanoOstatnie_ = true;
         ostatniMoment_ = nastepnyMoment_;
         widok_.PokazOstatnieDostepne();
         PokazPrzypomnieniaNa(nastepnyMoment_, false);
         ZapiszUstawienia();
       }
+    }
+    // What the minute held, for a change of the table within it. The queue
+    // tells when it held no alarm: then there is nothing to go through.
+    if (wMinucie) {
+      ZapamietajSprawdzone(minuta);
+    } else {
+      sprawdzoneOd_ = minuta;
+      sprawdzone_.clear();
     }
   }
   widok_.PoTyknieciu();

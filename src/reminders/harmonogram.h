@@ -15,9 +15,11 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/dataczas.h"
+#include "model/przypomnienia.h"
 #include "reminders/wystapienia.h"
 
 // Kinds of pop-up.
@@ -151,6 +153,11 @@ class THarmonogram {
   void UstawUruchomiony() { uruchomiony_ = true; }
 
   void odswiezkolejke(TDateTime start = kBezStartu);
+  // The reminder table changed (an edit, a new reminder, an import, a
+  // restore, a sync): an alarm that now falls in the minute already looked
+  // at, and did not when it was looked at, pops up now instead of never
+  // (its minute's tick has passed); then the queue is refreshed.
+  void PoZmianieTabeli();
   void CoMinutePrzypomnieniaTimer();
   void PokazPrzypomnieniaNa(TDateTime moment, bool zUsunietymi);
   void pokazcominelo();
@@ -188,6 +195,11 @@ class THarmonogram {
   // or the timer was held up): each shown once, at its earliest moment.
   void PokazZalegle(TDateTime od, TDateTime doMomentu);
   void OtworzKontaktowe(uint8_t rodzaj);
+  // The alarms of the span looked at last, [od, sprawdzonoDo_), as the
+  // table has them now.
+  void ZapamietajSprawdzone(TDateTime od);
+  // The first alert of alarm `i` in that span, as its key; false when none.
+  bool KluczSprawdzonego(int i, std::pair<TTozsamosc, qint64>& klucz, TAlert& alert) const;
 
   TListaPrzypomnien& lista_;
   IOtwieraczOkienek& otwieracz_;
@@ -206,4 +218,8 @@ class THarmonogram {
   TDateTime sprawdzonoDo_ = 0;
   // The minute of the last aligned tick, to notice a midnight that no tick saw.
   TDateTime ostatniaMinuta_ = 0;
+  // The span [sprawdzoneOd_, sprawdzonoDo_) last looked at, and each alarm
+  // that had an alert there then (its identity and the alert's moment).
+  TDateTime sprawdzoneOd_ = 0;
+  std::vector<std::pair<TTozsamosc, qint64>> sprawdzone_;
 };

@@ -1,8 +1,17 @@
 #include "reminders/urodziny.h"
 
+#include <algorithm>
+
 QDate DzienWRoku(int rok, int miesiac, int dzien) {
   if (miesiac == 2 && dzien == 29 && !QDate::isLeapYear(rok)) return QDate(rok, 2, 28);
   return QDate(rok, miesiac, dzien);
+}
+
+int LataWDniu(const QDate& urodziny, const QDate& dzien) {
+  if (!urodziny.isValid() || !dzien.isValid()) return 0;
+  int lata = dzien.year() - urodziny.year();
+  if (DzienWRoku(dzien.year(), urodziny.month(), urodziny.day()) > dzien) --lata;
+  return std::max(lata, 0);
 }
 
 namespace {

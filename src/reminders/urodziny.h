@@ -16,6 +16,11 @@
 // year has.
 QDate DzienWRoku(int rok, int miesiac, int dzien);
 
+// The whole years of someone born on `urodziny` on `dzien`: one more on
+// each birthday (on 28 February in common years for one born on 29
+// February); 0 before the birth.
+int LataWDniu(const QDate& urodziny, const QDate& dzien);
+
 // Why a contact's reminder is due on a day.
 enum class TPowodPrzypomnienia {
   Brak,        // not due

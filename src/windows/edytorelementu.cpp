@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/folderygrid.h"
 #include "controls/gradientpanel.h"
@@ -116,6 +117,30 @@ void TEdytorElementu::Uloz() {
              kOdstepSekcji + pnlDol_->sizeHint().height());
   UstawPoczatkowyUklad();
   cbAutoDataAktualizacjiChange();
+  UstawKolejnoscTab();
+}
+
+void TEdytorElementu::UstawKolejnoscTab() {
+  // The editor's own fields are made after the frame's folding section and
+  // foot, so the order they were made in would send Tab from the name to
+  // the foot. It goes down the window as it is seen instead.
+  std::vector<QWidget*> kolejnosc;
+  const auto pola = [&kolejnosc](QWidget* wnetrze) {
+    for (QWidget* w : wnetrze->findChildren<QWidget*>()) {
+      if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+      // The parts of a compound control (a spin box's edit) go with it.
+      bool czesc = false;
+      for (QWidget* p = w->parentWidget(); p && p != wnetrze; p = p->parentWidget())
+        czesc = czesc || (p->focusPolicy() & Qt::TabFocus);
+      if (!czesc) kolejnosc.push_back(w);
+    }
+  };
+  pola(wnetrzeGlowne_);
+  kolejnosc.push_back(dodatkowa_.guzik);
+  pola(wnetrzeDodatkowe_);
+  kolejnosc.push_back(ok_);
+  kolejnosc.push_back(anuluj_);
+  for (size_t i = 1; i < kolejnosc.size(); ++i) setTabOrder(kolejnosc[i - 1], kolejnosc[i]);
 }
 
 void TEdytorElementu::OdswiezTekstyRamki(const char* naglowekGlownej,

@@ -59,7 +59,8 @@ class TEdytorElementu : public QDialog {
   // siatkaDodatkowa_ from column 3 of row 1) and calls Uloz().
   TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiary, const char* nazwaOkna,
                   QWidget* parent);
-  // Stacks the sections, connects them and gives the window its first size.
+  // Stacks the sections, connects them, orders Tab and gives the window its
+  // first size.
   void Uloz();
 
   // For a new element (-1) or the element at a position: the folder list
@@ -104,6 +105,8 @@ class TEdytorElementu : public QDialog {
   // one is that high.
   int WysokoscGlownej(int wysokoscDodatkowej) const;
   void DopasujWysokosc(int wysokoscGlownej);
+  // Tab through the sections top to bottom, then the foot.
+  void UstawKolejnoscTab();
 
   TElementObjLista& lista_;
   TWymiary wymiary_;

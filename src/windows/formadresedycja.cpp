@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +34,7 @@
 #include "lang/komunikat.h"
 #include "model/kolekcje.h"
 #include "platform/zegar.h"
+#include "reminders/urodziny.h"
 #include "storage/imieniny.h"
 #include "storage/ksiazka.h"
 #include "windows/formedimienin.h"
@@ -571,8 +571,7 @@ void TFormAdresEdycja::urodzinyChange() {
     wiek_->clear();  // no age without the year
     return;
   }
-  const double dni = Zegar().Teraz() - dt::ZDaty(urodziny_->date());
-  const int lata = static_cast<int>(std::trunc(dni / 365.25));
+  const int lata = LataWDniu(urodziny_->date(), dt::Data(Zegar().Teraz()));
   wiek_->setText(Fraza("Wiek_") + QString::number(lata) + Fraza("_lat"));
 }
 

@@ -247,9 +247,8 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   shKolorRamki_->setObjectName(QStringLiteral("shKolorRamki"));
   connect(shKolorRamki_, &TPoleKoloru::wybierz, this, &TfrmOpcje::shKolorRamkiClick);
   cbStylAlarmu_ = Lista(tabWyglad_, "cbStylAlarmu");
-  cbStylAlarmu_->addItem(FrazaNr("Op_StylAlarmu", 1));
-  cbStylAlarmu_->addItem(FrazaNr("Op_StylAlarmu", 2));
-  cbStylAlarmu_->setToolTip(Fraza("Op_StylAlarmu_hint"));
+  // The pop-up, the desktop's notification (the texts come with the others).
+  for (int i = 0; i < 2; ++i) cbStylAlarmu_->addItem(QString());
 
   DodajWiersz(wierszeWyglad_, "lbWygladGuz", "Op_WygladGuz", cbWygladGuz_);
   DodajWiersz(wierszeWyglad_, "lbUkryjCodzienne", "Op_UkryjCodzienne", chUkryjCodzienne_);
@@ -334,6 +333,9 @@ void TfrmOpcje::odswiezwszystkieteksty() {
   for (int d = 1; d <= 6; ++d) cbPierwszyDzTyg_->setItemText(d, FrazaNr("dtyg_", d));
   cbWygladGuz_->setItemText(0, FrazaNr("Op_WygladGuz", 1));
   cbWygladGuz_->setItemText(1, FrazaNr("Op_WygladGuz", 2));
+  cbStylAlarmu_->setItemText(0, FrazaNr("Op_StylAlarmu", 1));
+  cbStylAlarmu_->setItemText(1, FrazaNr("Op_StylAlarmu", 2));
+  cbStylAlarmu_->setToolTip(Fraza("Op_StylAlarmu_hint"));
   shKolorRamki_->setAccessibleName(Fraza("Op_Colr_Frames"));
   btnZamknij_->setText(Fraza("Zamknij"));
   PokazJezyk();

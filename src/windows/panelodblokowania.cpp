@@ -1,10 +1,12 @@
 #include "windows/panelodblokowania.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -103,15 +105,32 @@ TPanelOdblokowania::TPanelOdblokowania(QWidget* parent) : QWidget(parent) {
   uklad->addWidget(lbKomunikat_);
   uklad->addWidget(lbUwaga_);
 
+  // Centred where there is room; where there is not (a small window, a
+  // long note), the column keeps its lines whole and scrolls.
+  auto* tresc = new QWidget;
   auto* srodek = new QHBoxLayout;
   srodek->addStretch(1);
   srodek->addWidget(kolumna, 100);
   srodek->addStretch(1);
-  auto* zewnetrzny = new QVBoxLayout(this);
+  auto* zewnetrzny = new QVBoxLayout(tresc);
   zewnetrzny->addStretch(2);
   zewnetrzny->addLayout(srodek);
   zewnetrzny->addStretch(3);
+  przewijanie_ = new QScrollArea(this);
+  przewijanie_->setObjectName(QStringLiteral("przewijanie"));
+  przewijanie_->setFrameShape(QFrame::NoFrame);
+  przewijanie_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  przewijanie_->setWidgetResizable(true);
+  przewijanie_->setWidget(tresc);
+  // The page's own background shows through.
+  przewijanie_->viewport()->setAutoFillBackground(false);
+  tresc->setAutoFillBackground(false);
+  auto* calosc = new QVBoxLayout(this);
+  calosc->setContentsMargins(0, 0, 0, 0);
+  calosc->addWidget(przewijanie_);
   setFocusProxy(edHaslo_);
+  // The field in sight whenever it takes the focus.
+  edHaslo_->installEventFilter(this);
 
   connect(edHaslo_, &QLineEdit::returnPressed, this, &TPanelOdblokowania::btnOdblokujClick);
   connect(edHaslo_, &QLineEdit::textChanged, this, &TPanelOdblokowania::OdswiezGuzik);
@@ -121,6 +140,11 @@ TPanelOdblokowania::TPanelOdblokowania(QWidget* parent) : QWidget(parent) {
 }
 
 TPanelOdblokowania::~TPanelOdblokowania() = default;
+
+bool TPanelOdblokowania::eventFilter(QObject* o, QEvent* e) {
+  if (o == edHaslo_ && e->type() == QEvent::FocusIn) przewijanie_->ensureWidgetVisible(edHaslo_);
+  return QWidget::eventFilter(o, e);
+}
 
 void TPanelOdblokowania::odswiezwszystkieteksty() {
   lbTytul_->setText(Fraza("passwd_lock_title"));

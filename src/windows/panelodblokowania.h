@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class TPracaWTle;
 struct TWynikOdblokowania;
@@ -39,6 +40,10 @@ class TPanelOdblokowania : public QWidget {
   QLabel* lbKomunikat() const { return lbKomunikat_; }
   QLabel* lbUwaga() const { return lbUwaga_; }
   TPracaWTle& Praca() const { return *praca_; }
+  QScrollArea* Przewijanie() const { return przewijanie_; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  signals:
   // The passwords were unlocked from this field.
@@ -60,6 +65,7 @@ class TPanelOdblokowania : public QWidget {
   QProgressBar* pasek_ = nullptr;
   QLabel* lbKomunikat_ = nullptr;
   QLabel* lbUwaga_ = nullptr;
+  QScrollArea* przewijanie_ = nullptr;
   QTimer* odliczanie_ = nullptr;
   TPracaWTle* praca_ = nullptr;
   bool zleHaslo_ = false;  // the last try was wrong (said above the wait)

@@ -545,6 +545,9 @@ TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
   const TWynik pomoc = Uruchom({QStringLiteral("--help")});
   EXPECT_EQ(pomoc.kod, 0);
   EXPECT_TRUE(pomoc.wyjscie.startsWith(QStringLiteral("Użycie: organizer")));
+  // Every command and option is named, the sync's beside the richer add's.
+  for (const char* slowo : {"sync --setup", "sync --status", "--every", "--before", "4 "})
+    EXPECT_TRUE(pomoc.wyjscie.contains(QString::fromUtf8(slowo))) << slowo;
 
   Glowna("", "English");
   const TWynik bezProfilu = Uruchom({QStringLiteral("next")});

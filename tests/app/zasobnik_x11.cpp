@@ -28,6 +28,16 @@ class ZasobnikX11 : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     panel_.p.terminate();
     ASSERT_TRUE(panel_.p.waitForFinished(5000));
   }
+  // Whether the X server shows the main window (whatever Qt believes of
+  // it): a window that went into the panel is not mapped.
+  static bool NaEkranie() {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"),
+                                        QStringLiteral("^Velmar's Personal Organizer")});
+    if (!p.waitForFinished(10000)) return true;
+    return p.exitCode() == 0 && !p.readAll().trimmed().isEmpty();
+  }
   // The icon sits in the panel (it has a place on the screen).
   static bool WPanelu(const TFormGlowny& okno) {
     return okno.Zasobnik() && !okno.Zasobnik()->geometry().isEmpty();
@@ -55,6 +65,7 @@ TEST_F(ZasobnikX11, TheIconAppearsWhenThePanelStartsAfterTheProgram) {
   EXPECT_FALSE(okno.isVisible());
   // The X server's answers to the hiding taken in before the window shows.
   pulpit::Czekaj([] { return false; }, 300);
+  EXPECT_FALSE(NaEkranie());
   okno.ActionPokazExecute();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
   okno.close();
@@ -71,6 +82,8 @@ TEST_F(ZasobnikX11, TheIconAppearsWhenThePanelStartsAfterTheProgram) {
   UruchomPanel();
   EXPECT_TRUE(pulpit::Czekaj([&] { return WPanelu(okno); }, 10000));
   EXPECT_FALSE(okno.isVisible());
+  pulpit::Czekaj([] { return false; }, 300);
+  EXPECT_FALSE(NaEkranie());
   okno.ZapiszWszystko();
 }
 

@@ -2,6 +2,7 @@
 // program looks up, with a real text, and agree on the placeholders.
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,23 @@ TEST_P(JezykPlik, DefinesEveryKeyWithText) {
     // A lone space is a real text where a fragment joins two others.
     EXPECT_FALSE(lista.Fraza(k.toStdString()).isEmpty()) << k.constData();
   }
+}
+
+// A key given twice keeps only one of its texts: two changes of one phrase
+// joined by putting both lines in the file lose one of them.
+TEST_P(JezykPlik, DefinesEachKeyOnce) {
+  QFile f(FolderZrodel() + QStringLiteral("/Lng/") + QString::fromLatin1(GetParam()) +
+          QStringLiteral(".lng"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QSet<QByteArray> klucze;
+  QStringList dwa;
+  for (const QByteArray& l : f.readAll().split('\n')) {
+    const qsizetype rowna = l.indexOf('=');
+    if (rowna < 0) continue;
+    if (klucze.contains(l.left(rowna))) dwa.append(QString::fromUtf8(l.left(rowna)));
+    klucze.insert(l.left(rowna));
+  }
+  EXPECT_EQ(dwa, QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Jezyki, JezykPlik, ::testing::Values("Polski", "English"));

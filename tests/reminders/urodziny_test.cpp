@@ -34,6 +34,11 @@ TEST(Urodziny, LeapDayCountsOnTheLastDayOfFebruary) {
   EXPECT_FALSE(UrodzinyWDniu(k, QDate(2028, 2, 28)));
   EXPECT_EQ(SprawdzUrodziny(k, QDate(2026, 2, 28)).powod, P::Dzis);
   EXPECT_EQ(SprawdzUrodziny(k, QDate(2026, 2, 28)).lata, 26);
+  // The age the editor shows agrees: one more year on that day.
+  EXPECT_EQ(LataWDniu(QDate(2000, 2, 29), QDate(2026, 2, 27)), 25);
+  EXPECT_EQ(LataWDniu(QDate(2000, 2, 29), QDate(2026, 2, 28)), 26);
+  EXPECT_EQ(LataWDniu(QDate(2000, 2, 29), QDate(2028, 2, 28)), 27);
+  EXPECT_EQ(LataWDniu(QDate(2000, 2, 29), QDate(1999, 6, 1)), 0);
   EXPECT_EQ(SprawdzImieniny(k, QDate(2027, 2, 28)).powod, P::Dzis);
 }
 

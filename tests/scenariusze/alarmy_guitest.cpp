@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "lang/frazy.h"
@@ -12,6 +14,7 @@
 #include "platform/dzwiek.h"
 #include "reminders/formprzypomnienie.h"
 #include "support/scenariusz.h"
+#include "windows/formedycja.h"
 
 namespace {
 
@@ -88,6 +91,46 @@ TEST_F(Alarmy, AWholeDayWithSnoozeDeleteAndASuspend) {
     if (naDysku[i].deleted) wKoszu << QString::fromStdString(naDysku[i].name);
   EXPECT_EQ(wKoszu, QStringList{QStringLiteral("Leki")});
   EXPECT_EQ(naDysku.LiczbaWpisow(), 6);
+}
+
+// An alarm made for the present minute after that minute's tick (a quick
+// reminder "in 0 minutes", a time typed that has just come) pops up at
+// once instead of never; the alarms the tick saw do not come again when
+// the table changes within the minute.
+TEST_F(Alarmy, AnAlarmMadeForThePresentMinuteAfterItsTickPopsUpAtOnce) {
+  Profil(QStringLiteral("Ewa"), {Alarm("Leki", ZCzesci(2026, 12, 15, 9, 30))});
+  Uruchom();
+  PierwszeInformacje();
+  CzasDo(ZCzesci(2026, 12, 15, 9, 30, 20));
+  ASSERT_EQ(TytulyOkienek(), QStringList{QStringLiteral("Leki")});
+  ZamknijWszystkie();
+
+  const auto szybkie = [this](const char* nazwa) {
+    GdyOtworzy([nazwa](QWidget* w) {
+      auto* e = qobject_cast<TFormEdycja*>(w);
+      ASSERT_NE(e, nullptr);
+      e->nazwa()->setText(QString::fromUtf8(nazwa));
+      e->ok()->click();
+    });
+    ASSERT_TRUE(Polecenie(Okno().ActionPNoweSzybkie()));
+    ASSERT_TRUE(WszystkieOdpowiedziane());
+  };
+  szybkie("Herbata");
+  EXPECT_EQ(TytulyOkienek(), QStringList{QStringLiteral("Herbata")});
+  ZamknijWszystkie();
+  // A change of the table later in the minute brings back neither.
+  zegar.Ustaw(ZCzesci(2026, 12, 15, 9, 30, 40));
+  szybkie("Kawa");
+  EXPECT_EQ(TytulyOkienek(), QStringList{QStringLiteral("Kawa")});
+  ZamknijWszystkie();
+  // In a minute that held no alarm at its tick, as well.
+  CzasDo(ZCzesci(2026, 12, 15, 9, 32, 15));
+  EXPECT_TRUE(Okienka().empty());
+  szybkie("Woda");
+  EXPECT_EQ(TytulyOkienek(), QStringList{QStringLiteral("Woda")});
+  ZamknijWszystkie();
+  CzasDo(ZCzesci(2026, 12, 15, 9, 34));
+  EXPECT_TRUE(Okienka().empty());
 }
 
 // An occasion is announced at the first checks; its snooze is an ordinary

@@ -298,4 +298,35 @@ TEST_F(HaslaZGlownym, OnFromThePageLockedAfterARestartIdleAndScreenLocksThenOffF
   EXPECT_EQ(Wiersze().size(), 3);
 }
 
+// In a small window the locked page keeps
+// every line of the unlock field whole: what does not fit scrolls, and the
+// field is in sight.
+TEST_F(HaslaZGlownym, TheUnlockFieldOfASmallWindowKeepsItsLinesWhole) {
+  Profil(QStringLiteral("Ewa"));
+  platform::TNasluchBlokadyEkranu* nasluch = Start();
+  GdyOtworzy([](QWidget* w) {
+    auto* d = qobject_cast<TFormHasloGlowne*>(w);
+    ASSERT_NE(d, nullptr);
+    Pisz(d->edNowe(), kGlowne);
+    Pisz(d->edPowtorz(), kGlowne);
+    d->ok()->click();
+  });
+  ASSERT_TRUE(Polecenie(Strona().ActionHUstawHasloGlowne()));
+  ASSERT_TRUE(WszystkieOdpowiedziane());
+  Okno().resize(640, 360);
+  emit nasluch->ekranZablokowany();
+  Okno().pokazramke(TFormGlowny::StronaPrzypomnien);
+  Strona();
+  QApplication::processEvents();
+  ASSERT_TRUE(Panel().isVisible());
+  ASSERT_FALSE(Panel().lbUwaga()->text().isEmpty());
+  for (QLabel* l : Panel().findChildren<QLabel*>()) {
+    if (!l->isVisible() || l->text().isEmpty() || !l->wordWrap()) continue;
+    EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+  }
+  const QRect widac = Panel().rect();
+  QLineEdit* pole = Panel().edHaslo();
+  EXPECT_TRUE(widac.contains(QRect(pole->mapTo(&Panel(), QPoint(0, 0)), pole->size())));
+}
+
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(ZmianaJezyka, EveryOpenWindowTakesTheNewLanguageAtOnce) {
 TEST_F(ZmianaJezyka, TheOptionsWindowItWasChangedFromFollowsAtOnce) {
   Profil(QStringLiteral("Ewa"));
   TFormGlowny& okno = Uruchom();
-  QStringList etykiety, zakladki;
+  QStringList etykiety, zakladki, polskieWOpcjach;
   QString zamknij;
   GdyOtworzy([&](QWidget* w) {
     auto* opcje = qobject_cast<TfrmOpcje*>(w);
@@ -185,6 +185,9 @@ TEST_F(ZmianaJezyka, TheOptionsWindowItWasChangedFromFollowsAtOnce) {
     zakladki << opcje->Strony()->tabText(0) << opcje->Strony()->tabText(1);
     zamknij = opcje->btnZamknij()->text();
     EXPECT_EQ(opcje->btnJezyk()->text(), QStringLiteral("English"));
+    // Nothing of the window is left in Polish: the lists' items and the
+    // hints among them, on every page.
+    polskieWOpcjach = PolskieTeksty();
     opcje->btnZamknij()->click();
   });
   ASSERT_TRUE(Polecenie(okno.ActionOpcje()));
@@ -192,6 +195,7 @@ TEST_F(ZmianaJezyka, TheOptionsWindowItWasChangedFromFollowsAtOnce) {
   EXPECT_EQ(etykiety, (QStringList{En("Op_CzasPierwszPrz"), En("Op_Colr_Frames")}));
   EXPECT_EQ(zakladki, (QStringList{En("Tab_Main"), En("Tab_Look_and_feel")}));
   EXPECT_EQ(zamknij, En("Zamknij"));
+  EXPECT_EQ(polskieWOpcjach, QStringList());
   EXPECT_TRUE(prezenter.pokazane.empty());
   EXPECT_EQ(okno.ActionOpcje()->text(), En("Opcje"));
 }

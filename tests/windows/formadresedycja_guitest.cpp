@@ -324,13 +324,16 @@ TEST_F(FormAdresEdycja, EditFillsTheControlsAndOkSortsByDisplayText) {
   EXPECT_EQ(okno.PozycjaPoZapisie(), 1);
 }
 
-TEST_F(FormAdresEdycja, AgeCountsYearsOf365AndAQuarterDays) {
+TEST_F(FormAdresEdycja, AgeCountsTheBirthdaysPassed) {
   struct {
     QDate urodziny;
     const char* wiek;
   } przypadki[] = {
       {QDate(1990, 12, 15), "Age 36 years"},
       {QDate(1990, 12, 16), "Age 35 years"},  // one day short
+      // On the birthday itself, whatever the leap days between.
+      {QDate(1988, 12, 15), "Age 38 years"},
+      {QDate(1988, 12, 16), "Age 37 years"},
       {QDate(2026, 12, 15), "Age 0 years"},
       {QDate(2027, 6, 1), "Age 0 years"},  // not born yet: the fraction dropped
   };

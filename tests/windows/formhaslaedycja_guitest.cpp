@@ -10,12 +10,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QApplication>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "controls/rollbutton.h"
 #include "model/kolekcje.h"
 #include "platform/adresy.h"
 #include "support/tymczasowy.h"
@@ -208,6 +211,27 @@ TEST_F(FormHaslaEdycja, OpensOnlyUsableAddresses) {
               c.mozna ? QStringList{QStringLiteral("www.example.pl")} : QStringList{});
   }
   EXPECT_EQ(Hasla().Count(), 0);
+}
+
+// Tab goes down the window as it is seen: from the name through the
+// password's fields, to the folded section's header and the foot.
+TEST_F(FormHaslaEdycja, TabGoesDownTheWindowFromTheName) {
+  okno.WypelnijNowe(1);
+  okno.url()->setText(QStringLiteral("https://bank.example/"));
+  okno.show();
+  QApplication::setActiveWindow(&okno);
+  okno.nazwa()->setFocus(Qt::TabFocusReason);
+  const std::vector<QWidget*> oczekiwane = {
+      okno.login(), okno.kopiuj1(), okno.haslo(),          okno.odslonhaslo(),
+      okno.kopiuj2(), okno.url(),   okno.btnOtworz(),      okno.info(),
+      okno.rollbDodatkowe(), okno.ok(), okno.anuluj()};
+  std::vector<QWidget*> kolejne;
+  for (size_t i = 0; i < oczekiwane.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    kolejne.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(kolejne, oczekiwane);
+  okno.hide();
 }
 
 }  // namespace

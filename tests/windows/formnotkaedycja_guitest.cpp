@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
+#include <QApplication>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,17 @@ TEST_F(FormNotkaEdycja, UpdateDateIsNowUnlessGivenByHand) {
   }
   EXPECT_FALSE(okno.WypelnijEdycje(1));
   EXPECT_FALSE(okno.WypelnijEdycje(-1));
+}
+
+// From the title, Tab goes into the text (where a further Tab is typed).
+TEST_F(FormNotkaEdycja, TabGoesFromTheTitleIntoTheText) {
+  okno.WypelnijNowa(0);
+  okno.show();
+  QApplication::setActiveWindow(&okno);
+  okno.nazwa()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(okno.nazwa(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), okno.tekst());
+  okno.hide();
 }
 
 TEST_F(FormNotkaEdycja, EmptyTitleIsRefused) {

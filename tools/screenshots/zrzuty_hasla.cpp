@@ -1,7 +1,7 @@
 // Pictures of the master password, in both languages: the locked passwords
 // page (plain, after a wrong password, during the wait after five, after an
-// idle lock that discarded an edit), the dialogs that set, change and remove
-// the master password, and the options' rows.
+// idle lock that discarded an edit, also in a small window), the dialogs
+// that set, change and remove the master password, and the options' rows.
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +66,13 @@ void ZrzutyJezyka(TFormGlowny& glowne, const QString& sufiks) {
   edytor.haslo()->setText(QStringLiteral("zmienione"));
   glowne.BlokadaHasel().Zablokuj(TBlokadaHasel::Bezczynnosc);
   Zapisz(strona, QStringLiteral("passwords-locked-idle") + sufiks);
+  // The same in a small window: the lines stay whole and scroll.
+  const QSize rozmiar = glowne.size();
+  glowne.resize(640, 400);
+  QCoreApplication::processEvents();
+  Zapisz(glowne, QStringLiteral("passwords-locked-idle-640x400") + sufiks);
+  glowne.resize(rozmiar);
+  QCoreApplication::processEvents();
   Sprobuj(panel, kGlowne);
 
   Dialog(TFormHasloGlowne::Ustaw, "master-password-set", sufiks, QString(), kGlowne);
