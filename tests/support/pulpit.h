@@ -22,8 +22,10 @@ namespace pulpit {
 // Whether the program is on the PATH.
 bool Jest(const char* program);
 
-// Waits (processing events) until `warunek` holds, at most `ms`.
-bool Czekaj(const std::function<bool()>& warunek, int ms = 5000);
+// Waits (processing events) until `warunek` holds, at most `ms`: a bound
+// that only a failing run reaches, also on a loaded machine under the
+// sanitizers.
+bool Czekaj(const std::function<bool()>& warunek, int ms = 30000);
 
 // A server process that ends with its object.
 class TProces {
