@@ -11,6 +11,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 namespace pulpit {
 
@@ -98,6 +101,43 @@ TXvfb::TXvfb(int szerokosc, int wysokosc) {
   bool liczba = false;
   const int n = wyjscie.left(wyjscie.indexOf('\n')).trimmed().toInt(&liczba);
   if (liczba && proces_.p.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
+}
+
+bool ZasobnikNaEkranie(const TXvfb& x) {
+  if (!x.Dziala()) return false;
+  int ekran = 0;
+  xcb_connection_t* c = xcb_connect(x.Ekran().toLatin1().constData(), &ekran);
+  bool jest = false;
+  if (!xcb_connection_has_error(c)) {
+    const QByteArray nazwa = "_NET_SYSTEM_TRAY_S" + QByteArray::number(ekran);
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(nazwa.size()), nazwa.constData()), nullptr);
+    if (atom) {
+      xcb_get_selection_owner_reply_t* wlasciciel =
+          xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+      jest = wlasciciel && wlasciciel->owner != XCB_NONE;
+      free(wlasciciel);
+      free(atom);
+    }
+  }
+  xcb_disconnect(c);
+  return jest;
+}
+
+bool OknoNaEkranie(const TXvfb& x, const QStringList& kryteria) {
+  if (!x.Dziala()) return false;
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), x.Ekran());
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + kryteria);
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished(3000);
+    return false;
+  }
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+         !p.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QProcessEnvironment SrodowiskoX11(const TFolderTestowy& dom, const TXvfb& x,

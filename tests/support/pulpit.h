@@ -69,6 +69,15 @@ class TXvfb {
   QString ekran_;
 };
 
+// Whether a notification area (a tray manager such as trayer's) owns the
+// system tray selection of that X server's screen: what programs look for.
+bool ZasobnikNaEkranie(const TXvfb& x);
+
+// Whether a window that `xdotool search` finds by `kryteria` (as
+// {"--name", "^Title"} or {"--pid", "123"}) is on that X server's screen
+// (mapped).
+bool OknoNaEkranie(const TXvfb& x, const QStringList& kryteria);
+
 // What a program run on that X server and bus gets: a home and XDG
 // folders of its own in `dom`, the X11 platform, no Wayland display; under
 // AddressSanitizer without the strict string checks (libxkbcommon-x11
