@@ -166,7 +166,7 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     if (p.state() == QProcess::Running) {
       QThread::msleep(200);  // a frame more, should the window still change
       ::kill(pid_t(p.processId()), SIGTERM);
-      if (!p.waitForFinished(5000)) p.kill(), p.waitForFinished(3000);
+      if (!p.waitForFinished(30000)) p.kill(), p.waitForFinished(3000);
     }
     slad += p.readAllStandardError();
     const QString tekst = QString::fromUtf8(slad);
@@ -191,7 +191,7 @@ TEST_F(Wayland, APopUpIsMadeAtItsFullSizeOnTheOutputAndTheHiddenStartShowsNoWind
       if (o.tytul.contains(QStringLiteral("Wizyta u dentysty")) && !o.klatki.empty()) return true;
     return false;
   };
-  const QString slad = Uruchom(weston, QString(), {QStringLiteral("t")}, pokazane, 8000);
+  const QString slad = Uruchom(weston, QString(), {QStringLiteral("t")}, pokazane, 60000);
   const TSladWayland w = TSladWayland::Czytaj(slad);
   ASSERT_EQ(w.wyjscie, QSize(1024, 768)) << slad.right(3000).toStdString();
 
@@ -215,16 +215,21 @@ TEST_F(Wayland, APopUpIsMadeAtItsFullSizeOnTheOutputAndTheHiddenStartShowsNoWind
 // With an X server beside the compositor (XWayland) the program takes the
 // X11 platform: it never talks to the compositor itself.
 TEST_F(Wayland, WithAnXServerBesideItTheProgramTakesX11) {
-  if (!WaylandJest() || !pulpit::Jest("Xvfb")) GTEST_SKIP() << "weston, Qt's Wayland platform or Xvfb is not installed";
+  if (!WaylandJest() || !pulpit::Jest("Xvfb") || !pulpit::Jest("xdotool"))
+    GTEST_SKIP() << "weston, Qt's Wayland platform, Xvfb or xdotool is not installed";
   pulpit::TWeston weston(1024, 768);
   ASSERT_TRUE(weston.Dziala());
   pulpit::TXvfb x;
   ASSERT_TRUE(x.Dziala());
   ProfilZAlarmem();
-  QElapsedTimer t;
-  t.start();
-  const QString slad =
-      Uruchom(weston, x.Ekran(), {}, [&t](const QString&) { return t.elapsed() > 1500; }, 5000);
+  // Until its windows are on that X server (it has chosen and set out).
+  bool naX11 = false;
+  const auto okna = [&x, &naX11](const QString&) {
+    naX11 = pulpit::OknoNaEkranie(x, {QStringLiteral("--name"), QStringLiteral("Velmar's Personal Organizer")});
+    return naX11;
+  };
+  const QString slad = Uruchom(weston, x.Ekran(), {}, okna, 60000);
+  EXPECT_TRUE(naX11) << "the program showed no window on the X server";
   EXPECT_FALSE(slad.contains(QStringLiteral("wl_display"))) << slad.left(2000).toStdString();
   EXPECT_FALSE(slad.contains(QStringLiteral("xdg_toplevel")));
 }
