@@ -97,7 +97,7 @@ TXvfb::TXvfb(int szerokosc, int wysokosc) {
   Czekaj([&] {
     wyjscie += proces_.p.readAllStandardOutput();
     return wyjscie.contains('\n') || proces_.p.state() != QProcess::Running;
-  }, 10000);
+  });
   bool liczba = false;
   const int n = wyjscie.left(wyjscie.indexOf('\n')).trimmed().toInt(&liczba);
   if (liczba && proces_.p.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
