@@ -13,7 +13,7 @@ packages=(
   radicale openssl  # the CalDAV/CardDAV server of the sync tests, and their certificates
   qt6-wayland  # the program on Wayland desktops
   dbus-daemon dunst xvfb weston  # desktop checks: private buses (notifications, the screen lock), Wayland
-  trayer xdotool  # notification area checks: a panel that comes after the program
+  trayer xdotool libxcb1-dev  # notification area checks: a panel that comes after the program
   at-spi2-core python3-pyatspi  # screen-reader check: the accessibility bus, its registry and a reader
   clang libclang-rt-14-dev llvm  # the fuzzers of the test run (libFuzzer, symbolizer)
   "$@"

@@ -50,7 +50,7 @@ class Wejscie : public ::testing::Test {
   TPrzebieg Polecenie(const QStringList& argumenty) {
     program.start(QStringLiteral(ORGANIZER_BIN), argumenty);
     TPrzebieg p;
-    if (!program.waitForFinished(20000)) return p;
+    if (!program.waitForFinished(60000)) return p;
     p.kod = program.exitCode();
     slad.clear();
     p.obiekty = Obiekty();
@@ -104,7 +104,7 @@ TEST_F(Wejscie, TheWindowStartsFromItsModule) {
   QElapsedTimer t;
   t.start();
   QSet<QString> obiekty;
-  while (!okno(obiekty) && t.elapsed() < 20000 && program.state() == QProcess::Running) {
+  while (!okno(obiekty) && t.elapsed() < 60000 && program.state() == QProcess::Running) {
     program.waitForReadyRead(50);
     obiekty = Obiekty();
   }

@@ -83,16 +83,21 @@ class PulpitX11 : public ::testing::Test {
   void UruchomPanel() {
     panel_.p.setProcessEnvironment(env_);
     panel_.p.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom")});
-    ASSERT_TRUE(panel_.p.waitForStarted(5000));
+    ASSERT_TRUE(panel_.p.waitForStarted(10000));
+    // Its notification area is there once it owns the tray selection: a
+    // program started before then finds none.
+    ASSERT_TRUE(pulpit::Czekaj([&] { return pulpit::ZasobnikNaEkranie(*x_); }))
+        << "trayer took no tray selection";
   }
-  // Runs a program there to its end (at most 60 s); its output.
+  // Runs a program there to its end (at most 3 min, the checks of
+  // zasobnik_x11 being bounded by themselves); its output.
   QString Uruchom(const QString& program, const QStringList& argumenty, int* kod = nullptr) {
     QProcess p;
     p.setProcessEnvironment(env_);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, argumenty);
     EXPECT_TRUE(p.waitForStarted(10000));
-    if (!p.waitForFinished(60000)) {
+    if (!p.waitForFinished(180000)) {
       p.kill();
       p.waitForFinished(5000);
       ADD_FAILURE() << program.toStdString() << " did not end";
@@ -102,13 +107,8 @@ class PulpitX11 : public ::testing::Test {
   }
   // Whether the organizer's main window is on the screen (mapped).
   bool OknoWidoczne() {
-    int kod = 0;
-    const QString okna = Uruchom(QStringLiteral("xdotool"),
-                                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                  QStringLiteral("--name"),
-                                  QStringLiteral("^Velmar's Personal Organizer")},
-                                 &kod);
-    return kod == 0 && !okna.trimmed().isEmpty();
+    return pulpit::OknoNaEkranie(
+        *x_, {QStringLiteral("--name"), QStringLiteral("^Velmar's Personal Organizer")});
   }
 
   std::unique_ptr<pulpit::TXvfb> x_;
@@ -140,15 +140,18 @@ TEST_F(PulpitX11, ASecondStartBringsForwardTheWindowHiddenInTheNotificationArea)
   ASSERT_TRUE(pierwszy.p.waitForStarted(10000));
   const QString kanal =
       env_.value(QStringLiteral("XDG_RUNTIME_DIR")) + QStringLiteral("/velmars-organizer.socket");
-  ASSERT_TRUE(pulpit::Czekaj([&] { return QFileInfo::exists(kanal); }, 20000))
+  ASSERT_TRUE(pulpit::Czekaj([&] { return QFileInfo::exists(kanal); }, 60000))
       << pierwszy.p.readAll().toStdString();
-  pulpit::Czekaj([] { return false; }, 1000);  // well into its event loop
+  // Started: its icon is in the panel (the only window it shows).
+  ASSERT_TRUE(pulpit::Czekaj([&] {
+    return pulpit::OknoNaEkranie(*x_, {QStringLiteral("--pid"), QString::number(pierwszy.p.processId())});
+  }, 60000)) << pierwszy.p.readAll().toStdString();
   EXPECT_FALSE(OknoWidoczne());
 
   int kod = -1;
   Uruchom(QStringLiteral(ORGANIZER_BIN), {}, &kod);
   EXPECT_EQ(kod, 0);
-  EXPECT_TRUE(pulpit::Czekaj([&] { return OknoWidoczne(); }, 10000))
+  EXPECT_TRUE(pulpit::Czekaj([&] { return OknoWidoczne(); }))
       << pierwszy.p.readAll().toStdString();
 }
 

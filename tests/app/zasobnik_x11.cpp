@@ -22,11 +22,11 @@ class ZasobnikX11 : public ::testing::Test, protected TSrodowiskoOknaGlownego {
   // The panel with its notification area.
   void UruchomPanel() {
     panel_.p.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom")});
-    ASSERT_TRUE(panel_.p.waitForStarted(5000));
+    ASSERT_TRUE(panel_.p.waitForStarted(10000));
   }
   void ZakonczPanel() {
     panel_.p.terminate();
-    ASSERT_TRUE(panel_.p.waitForFinished(5000));
+    ASSERT_TRUE(panel_.p.waitForFinished(30000));
   }
   // Whether the X server shows the main window (whatever Qt believes of
   // it): a window that went into the panel is not mapped.
@@ -54,33 +54,33 @@ TEST_F(ZasobnikX11, TheIconAppearsWhenThePanelStartsAfterTheProgram) {
   ASSERT_TRUE(okno.start());
   PokazPoStarcie(okno, {QStringLiteral("organizer")});
   okno.SledzZasobnik();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno, 30000));
   EXPECT_FALSE(okno.MaZasobnik());
   okno.close();
   EXPECT_TRUE(okno.isMinimized());
 
   UruchomPanel();
-  ASSERT_TRUE(pulpit::Czekaj([&] { return WPanelu(okno); }, 10000));
+  ASSERT_TRUE(pulpit::Czekaj([&] { return WPanelu(okno); }));
   // Minimised for want of a notification area: into it now.
   EXPECT_FALSE(okno.isVisible());
   // The X server's answers to the hiding taken in before the window shows.
   pulpit::Czekaj([] { return false; }, 300);
   EXPECT_FALSE(NaEkranie());
   okno.ActionPokazExecute();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno, 30000));
   okno.close();
   EXPECT_FALSE(okno.isVisible());
 
   // The panel ends with the window hidden in it: the window comes back
   // minimised, and closing minimises again.
   ZakonczPanel();
-  ASSERT_TRUE(pulpit::Czekaj([&] { return !okno.MaZasobnik(); }, 10000));
+  ASSERT_TRUE(pulpit::Czekaj([&] { return !okno.MaZasobnik(); }));
   EXPECT_TRUE(okno.isVisible());
   EXPECT_TRUE(okno.isMinimized());
 
   // It starts again (a panel that restarts): the icon is back in it.
   UruchomPanel();
-  EXPECT_TRUE(pulpit::Czekaj([&] { return WPanelu(okno); }, 10000));
+  EXPECT_TRUE(pulpit::Czekaj([&] { return WPanelu(okno); }));
   EXPECT_FALSE(okno.isVisible());
   pulpit::Czekaj([] { return false; }, 300);
   EXPECT_FALSE(NaEkranie());

@@ -4,6 +4,7 @@
 // tests/calendar/drzewo_atspi.py. Skipped where those are not installed.
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDate>
@@ -77,7 +78,7 @@ class CzytnikEkranu : public ::testing::Test {
     launcher_.p.setStandardOutputFile(QProcess::nullDevice());
     launcher_.p.setStandardErrorFile(QProcess::nullDevice());
     launcher_.p.start(kLauncher, {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
-    ASSERT_TRUE(launcher_.p.waitForStarted(5000));
+    ASSERT_TRUE(launcher_.p.waitForStarted(10000));
     QString adres;
     ASSERT_TRUE(pulpit::Czekaj([&] {
       const QDBusReply<QString> odpowiedz = magistrala_.Polaczenie().call(
@@ -86,12 +87,22 @@ class CzytnikEkranu : public ::testing::Test {
           QDBus::Block, 2000);
       if (odpowiedz.isValid()) adres = odpowiedz.value();
       return !adres.isEmpty();
-    }, 10000)) << "the accessibility bus did not start";
+    })) << "the accessibility bus did not start";
     QProcessEnvironment env = env_;
     env.insert(QStringLiteral("AT_SPI_BUS_ADDRESS"), adres);
     rejestr_.p.setProcessEnvironment(env);
     rejestr_.p.start(kRejestr, {});
-    ASSERT_TRUE(rejestr_.p.waitForStarted(5000));
+    ASSERT_TRUE(rejestr_.p.waitForStarted(10000));
+    // The program registers with the registry as it starts: the registry
+    // has its name on the bus first.
+    const QString polaczenie = QStringLiteral("a11y-") + magistrala_.Adres();
+    QDBusConnection dostepnosc = QDBusConnection::connectToBus(adres, polaczenie);
+    const bool jest = pulpit::Czekaj([&] {
+      return dostepnosc.interface() &&
+             dostepnosc.interface()->isServiceRegistered(QStringLiteral("org.a11y.atspi.Registry")).value();
+    });
+    QDBusConnection::disconnectFromBus(polaczenie);
+    ASSERT_TRUE(jest) << "the accessibility registry did not start";
   }
 
   // Profile "Ewa" opened at the start, in English, with a note today.
@@ -144,7 +155,7 @@ TEST_F(CzytnikEkranu, ReadsTheCalendarTodaysPanelTheClockAndTheYearView) {
   QString wyjscie;
   const int kod =
       Uruchom(Python(), {QStringLiteral(ORGANIZER_SOURCE_DIR "/tests/calendar/drzewo_atspi.py")},
-              env_, &wyjscie, 90000);
+              env_, &wyjscie, 240000);
   // What was read, for a look at the tree.
   std::cout << wyjscie.toStdString();
   if (kod == 77) GTEST_SKIP() << "the day changed while the window was read";

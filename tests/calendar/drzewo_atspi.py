@@ -46,7 +46,7 @@ def stan(o, nazwa):
     return o.getState().contains(getattr(pyatspi, "STATE_" + nazwa))
 
 
-def czekaj(warunek, sekundy=10.0):
+def czekaj(warunek, sekundy=60.0):
     koniec = time.monotonic() + sekundy
     while True:
         try:
@@ -112,13 +112,14 @@ def srodek(o):
     return e.x + e.width // 2, e.y + e.height // 2
 
 
-def w_petli(dzialanie, potem, sekundy=2.0):
-    """Runs dzialanie in the reader's event loop, and potem a while later,
+def w_petli(dzialanie, potem, gotowe, sekundy=60.0):
+    """Runs dzialanie in the reader's event loop, then potem again and again,
     still in the loop (where the reader's library keeps what it read until
-    told of a change); gathers what the reader is told meanwhile and gives
-    it with potem's result."""
+    told of a change), until gotowe(what the reader was told, potem's result)
+    holds or sekundy pass (a bound only a failing run reaches); gives what
+    the reader was told with potem's last result."""
     zdarzenia = []
-    wynik = []
+    wynik = [None]
 
     def odbierz(z):
         zdarzenia.append((z.type, z.source.name if z.source else "", z.detail1))
@@ -127,20 +128,30 @@ def w_petli(dzialanie, potem, sekundy=2.0):
             "object:state-changed:showing", "object:state-changed:visible", "focus:",
             "object:property-change:accessible-name")
     pyatspi.Registry.registerEventListener(odbierz, *typy)
+    koniec = time.monotonic() + sekundy
 
-    def koniec():
-        wynik.append(potem())
-        pyatspi.Registry.stop()
+    def sprawdzaj():
+        try:
+            wynik[0] = potem()
+        except Exception:  # an object that went while it was read
+            wynik[0] = None
+        if gotowe(zdarzenia, wynik[0]) or time.monotonic() > koniec:
+            pyatspi.Registry.stop()
+            return False
+        return True
+
+    def zacznij():
+        dzialanie()
+        GLib.timeout_add(100, sprawdzaj)
         return False
 
     # The program learns of the listener through the registry first.
-    GLib.timeout_add(300, lambda: dzialanie() and False)
-    GLib.timeout_add(int(sekundy * 1000), koniec)
+    GLib.timeout_add(300, zacznij)
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(odbierz, *typy)
     for z in zdarzenia:
         print("    told: %s %r %d" % z)
-    return zdarzenia, wynik[0] if wynik else None
+    return zdarzenia, wynik[0]
 
 
 def kliknij(x, y):
@@ -153,7 +164,7 @@ def klawisz(nazwa):
 
 def main():
     dzis = datetime.date.today()
-    okno = czekaj(okno_programu, 30)
+    okno = czekaj(okno_programu, 60)
     if not sprawdz(okno is not None, "the organizer's window is on the accessibility bus"):
         return 1
     print(opis(okno))
@@ -199,13 +210,14 @@ def main():
     guzik = znajdz(panel, "push button", "Whole year")
     if not sprawdz(guzik is not None, "the calendar has its whole-year button"):
         return 1
-    zdarzenia, _ = w_petli(lambda: guzik.queryAction().doAction(0), lambda: None, 1.0)
     # Its months, read while it was hidden, come into sight with it, and the
     # focus that comes to it is on its selected day.
-    sprawdz(("object:state-changed:showing", "January %d" % dzis.year, 1) in zdarzenia,
-            "the reader is told the year view's months come into sight")
-    sprawdz(("object:state-changed:focused", data(dzis), 1) in zdarzenia,
-            "the focus that comes to the year view is on its selected day")
+    w_widoku = ("object:state-changed:showing", "January %d" % dzis.year, 1)
+    skupiony = ("object:state-changed:focused", data(dzis), 1)
+    zdarzenia, _ = w_petli(lambda: guzik.queryAction().doAction(0), lambda: None,
+                           lambda z, _: w_widoku in z and skupiony in z)
+    sprawdz(w_widoku in zdarzenia, "the reader is told the year view's months come into sight")
+    sprawdz(skupiony in zdarzenia, "the focus that comes to the year view is on its selected day")
     rok = czekaj(lambda: next((d for d in potomkowie(okno) if d.getRoleName() == "panel" and
                                d.name == "Whole year" and stan(d, "SHOWING")), None))
     if not sprawdz(rok is not None, "the year view is shown"):
@@ -241,42 +253,54 @@ def main():
                     if miesiace[inny - 1].getChildAtIndex(i).name == data(cel)), None)
     if sprawdz(komorka is not None, "the year view has a cell of " + data(cel)) and dzien:
         przed = dzien
+        wybrany = ("object:state-changed:selected", data(cel), 1)
+        skupiony = ("object:state-changed:focused", data(cel), 1)
+        odznaczony = ("object:state-changed:selected", data(dzis), 0)
+        oczekiwane = (True, False, "Month calendar, %s %d" % (MIESIACE[inny - 1], dzis.year),
+                      data(cel))
+
+        def dni_miesiaca(nazwy):  # 42 days one after another, the new month's first among them
+            if data(cel) not in nazwy:
+                return False
+            poczatek = cel - datetime.timedelta(days=nazwy.index(data(cel)))
+            return nazwy == [data(poczatek + datetime.timedelta(days=i)) for i in range(42)]
+
         zdarzenia, po = w_petli(lambda: kliknij(*srodek(komorka)), lambda: (
             stan(komorka, "SELECTED"), stan(przed, "SELECTED"), kalendarz.name,
             wybrana(kalendarz).name if wybrana(kalendarz) else None,
-            [kalendarz.getChildAtIndex(i).name for i in range(kalendarz.childCount)]))
+            [kalendarz.getChildAtIndex(i).name for i in range(kalendarz.childCount)]),
+            lambda z, po: all(e in z for e in (wybrany, skupiony, odznaczony)) and
+            po is not None and po[:4] == oczekiwane and dni_miesiaca(po[4]))
         nazwy = po[4] if po else []
         po = po[:4] if po else None
-        poczatek = cel - datetime.timedelta(days=nazwy.index(data(cel)) if data(cel) in nazwy else 0)
-        sprawdz(nazwy == [data(poczatek + datetime.timedelta(days=i)) for i in range(42)],
+        sprawdz(dni_miesiaca(nazwy),
                 "the reader has the main calendar's days of the new month: %s … %s" %
                 (nazwy[:1], nazwy[-1:]))
-        sprawdz(("object:state-changed:selected", data(cel), 1) in zdarzenia,
-                "a click on a day tells the reader it is selected")
-        sprawdz(("object:state-changed:focused", data(cel), 1) in zdarzenia,
-                "a click on a day tells the reader it has the focus")
-        sprawdz(("object:state-changed:selected", data(dzis), 0) in zdarzenia,
-                "the reader is told the day selected before is no more")
+        sprawdz(wybrany in zdarzenia, "a click on a day tells the reader it is selected")
+        sprawdz(skupiony in zdarzenia, "a click on a day tells the reader it has the focus")
+        sprawdz(odznaczony in zdarzenia, "the reader is told the day selected before is no more")
         # The lists the click refreshes out of sight take no focus.
         obce = [z for z in zdarzenia if z[1] != data(cel) and (
             z[0] == "focus:" or z[0] == "object:state-changed:focused" and z[2] == 1)]
         sprawdz(not obce, "after the click the focus is told to be on no other object: %s" % obce)
-        sprawdz(po == (True, False, "Month calendar, %s %d" % (MIESIACE[inny - 1], dzis.year),
-                       data(cel)),
+        sprawdz(po == oczekiwane,
                 "the reader has the clicked day selected, in the main calendar too: %s" % (po,))
 
         # The arrow keys move the selected day, and the reader follows as
         # it does a click.
         nastepny = cel + datetime.timedelta(days=7)
+        zaznaczony = ("object:state-changed:selected", data(nastepny), 1)
+        odznaczony = ("object:state-changed:selected", data(cel), 0)
+        skupiony = ("object:state-changed:focused", data(nastepny), 1)
         po_klawiszu, wybrany = w_petli(lambda: klawisz("Down"), lambda: (
             wybrana(miesiace[nastepny.month - 1]).name
-            if wybrana(miesiace[nastepny.month - 1]) else None), 1.0)
+            if wybrana(miesiace[nastepny.month - 1]) else None),
+            lambda z, w: w == data(nastepny) and all(
+                e in z for e in (zaznaczony, odznaczony, skupiony)))
         sprawdz(wybrany == data(nastepny), "the Down key selects the day a week on: %s" % wybrany)
-        sprawdz(("object:state-changed:selected", data(nastepny), 1) in po_klawiszu and
-                ("object:state-changed:selected", data(cel), 0) in po_klawiszu,
+        sprawdz(zaznaczony in po_klawiszu and odznaczony in po_klawiszu,
                 "the reader is told of the day the key selected and the one before")
-        sprawdz(("object:state-changed:focused", data(nastepny), 1) in po_klawiszu,
-                "the reader's focus follows the key to " + data(nastepny))
+        sprawdz(skupiony in po_klawiszu, "the reader's focus follows the key to " + data(nastepny))
         obce = [z for z in po_klawiszu if z[1] != data(nastepny) and (
             z[0] == "focus:" or z[0] == "object:state-changed:focused" and z[2] == 1)]
         sprawdz(not obce, "after the key the focus is told to be on no other object: %s" % obce)
@@ -292,7 +316,8 @@ def main():
         def zoom():
             suwak.queryValue().currentValue = 400
         zdarzenia, po = w_petli(zoom, lambda: [stan(o, "SHOWING") for o in
-                                                (miesiace[11], grudzien, miesiace[0], styczen)])
+                                                (miesiace[11], grudzien, miesiace[0], styczen)],
+                                lambda _, po: po == [False, False, True, True])
         sprawdz(po == [False, False, True, True],
                 "at 400 %% December and its days are out of sight, January and its in it: %s" % po)
         print(opis(miesiace[11], "    ") + " (at 400 %)")

@@ -51,8 +51,8 @@ class BlokadaEkranu : public ::testing::Test {
     szyna.start(QStringLiteral("dbus-daemon"),
                 {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                  QStringLiteral("--config-file=") + folder.Plik(QStringLiteral("bus.conf"))});
-    ASSERT_TRUE(szyna.waitForStarted(5000)) << "dbus-daemon (scripts/deps.sh installs it)";
-    ASSERT_TRUE(szyna.waitForReadyRead(5000));
+    ASSERT_TRUE(szyna.waitForStarted(10000)) << "dbus-daemon (scripts/deps.sh installs it)";
+    ASSERT_TRUE(szyna.waitForReadyRead(30000));
     adres = QString::fromUtf8(szyna.readLine()).trimmed();
     ASSERT_FALSE(adres.isEmpty());
   }
@@ -84,11 +84,11 @@ class BlokadaEkranu : public ::testing::Test {
                                           QStringLiteral("org.freedesktop.DBus"),
                                           QStringLiteral("GetId")));
   }
-  // The count once at least `n` arrived (at most 5 s). Signals of one sender
-  // arrive in order: after the last one sent is counted, every earlier one
-  // was handled too.
+  // The count once at least `n` arrived (at most 30 s: only a failing run
+  // waits that long). Signals of one sender arrive in order: after the last
+  // one sent is counted, every earlier one was handled too.
   static int Czekaj(QSignalSpy& spy, int n) {
-    for (int i = 0; i < 50 && spy.count() < n; ++i) spy.wait(100);
+    for (int i = 0; i < 300 && spy.count() < n; ++i) spy.wait(100);
     return spy.count();
   }
 
@@ -143,7 +143,7 @@ TEST_F(BlokadaEkranu, LogindsLockOfThisSessionLocksAnotherSessionsDoesNot) {
     SCOPED_TRACE(pid);
     platform::TNasluchBlokadyEkranu n(nasluch, nasluch, nullptr, pid, id);
     QSignalSpy znaleziona(&n, &platform::TNasluchBlokadyEkranu::sesjaZnaleziona);
-    ASSERT_TRUE(znaleziona.wait(5000));
+    ASSERT_TRUE(znaleziona.wait(30000));
     EXPECT_EQ(n.SciezkaSesji(), kNaszaSesja);
     QSignalSpy zablokowany(&n, &platform::TNasluchBlokadyEkranu::ekranZablokowany);
     Przez(nasluch);

@@ -21,6 +21,12 @@ TEST(ObserwatorZasobnika, TheWatcherAndItsHostsOnTheBusMakeItLookAgain) {
   platform::TObserwatorZasobnika obserwator(magistrala.Polaczenie());
   int ile = 0;
   QObject::connect(&obserwator, &platform::TObserwatorZasobnika::mozeZmiana, [&ile] { ++ile; });
+  // A round trip on the watcher's connection: the bus has taken its match
+  // rules (sent without waiting) before the panel, on another connection,
+  // does anything.
+  magistrala.Polaczenie().call(QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
 
   // The panel: a connection of its own on the same bus.
   QDBusConnection panel = QDBusConnection::connectToBus(magistrala.Adres(), QStringLiteral("panel"));

@@ -35,12 +35,13 @@ class Dialogi : public TScenariusz {
     ASSERT_NE(okno->windowHandle(), nullptr);
     QTest::keyClick(okno->windowHandle(), klawisz);
   }
-  // Waits for the pop-up's opening animation; false when it never ends.
+  // Waits for the pop-up's opening animation; false when it never ends
+  // (the bound only a failing run reaches, a loaded sanitized one too).
   static bool Otwarte(TFormPrzypomnienie* o) {
-    return QTest::qWaitFor([o] { return !o->Animuje(); }, 5000);
+    return QTest::qWaitFor([o] { return !o->Animuje(); }, 30000);
   }
   bool Zamkniete(const QPointer<TFormPrzypomnienie>& o) {
-    return QTest::qWaitFor([&o] { return o.isNull(); }, 5000);
+    return QTest::qWaitFor([&o] { return o.isNull(); }, 30000);
   }
 };
 

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +24,7 @@
 #include "platform/jednakopia.h"
 #include "platform/powiadomienie.h"
 #include "lang/komunikat_qt.h"
+#include "support/pulpit.h"
 #include "support/scenariusz.h"
 #include "windows/formabout.h"
 #include "windows/formedycja.h"
@@ -32,47 +32,31 @@
 
 namespace {
 
-// The program itself in a home of its own, with no display but Qt's
-// offscreen one.
-class Proces {
- public:
-  explicit Proces(const QStringList& argumenty) {
-    p.setProcessEnvironment(SrodowiskoProgramu(folder));
-    p.start(QStringLiteral(ORGANIZER_BIN), argumenty);
-    EXPECT_TRUE(p.waitForStarted(10000));
-  }
-  ~Proces() {
-    if (p.state() != QProcess::NotRunning) {
-      p.kill();
-      p.waitForFinished(5000);
-    }
-  }
-  // Waits (at most 20 s) until the program holds its single-instance lock.
-  bool Dziala() {
-    QElapsedTimer t;
-    t.start();
-    const QString blokada = folder.Plik(QStringLiteral("XDG_RUNTIME_DIR/velmars-organizer.lock"));
-    while (t.elapsed() < 20000 && p.state() == QProcess::Running) {
-      if (QFileInfo::exists(blokada)) return true;
-      QThread::msleep(50);
-    }
-    return false;
-  }
-
-  TFolderTestowy folder;
-  QProcess p;
-};
-
 // A launcher passing a file starts the window (on a first start: the
-// language chooser), and a termination request then ends it at once.
+// language chooser), and a termination request then ends it at once. The
+// program on an X server of its own, where the chooser is seen to be open.
 TEST(StartProgramu, AnyOtherWordStartsTheWindowAndTermEndsTheLanguageChooser) {
-  Proces program({QStringLiteral("/home/ewa/plan.ics")});
-  ASSERT_TRUE(program.Dziala()) << program.p.readAllStandardError().toStdString();
-  QThread::msleep(700);  // well into the chooser
-  ASSERT_EQ(program.p.state(), QProcess::Running);
+  for (const char* program : {"Xvfb", "dbus-daemon", "xdotool"})
+    if (!pulpit::Jest(program)) GTEST_SKIP() << program << " is not installed";
+  pulpit::TXvfb x;
+  ASSERT_TRUE(x.Dziala());
+  pulpit::TMagistrala magistrala;
+  ASSERT_TRUE(magistrala.Dziala());
+  TFolderTestowy dom;
+  pulpit::TProces program;
+  program.p.setProcessEnvironment(pulpit::SrodowiskoX11(dom, x, magistrala));
+  program.p.setProcessChannelMode(QProcess::MergedChannels);
+  program.p.start(QStringLiteral(ORGANIZER_BIN), {QStringLiteral("/home/ewa/plan.ics")});
+  ASSERT_TRUE(program.p.waitForStarted(10000));
+  // The chooser is the first start's only window.
+  ASSERT_TRUE(pulpit::Czekaj([&] {
+    return program.p.state() != QProcess::Running ||
+           pulpit::OknoNaEkranie(x, {QStringLiteral("--name"), QStringLiteral("^Velmar's Personal Organizer$")});
+  }, 60000));
+  ASSERT_EQ(program.p.state(), QProcess::Running) << program.p.readAll().toStdString();
   ::kill(pid_t(program.p.processId()), SIGTERM);
-  EXPECT_TRUE(program.p.waitForFinished(5000));
-  EXPECT_EQ(program.p.exitStatus(), QProcess::NormalExit);
+  EXPECT_TRUE(program.p.waitForFinished(30000));
+  EXPECT_EQ(program.p.exitStatus(), QProcess::NormalExit) << program.p.readAll().toStdString();
   EXPECT_EQ(program.p.exitCode(), 0);
 }
 
@@ -112,7 +96,7 @@ TEST(StartProgramu, ASecondStartHandsTheLaunchersActionToTheRunningCopy) {
     ASSERT_TRUE(drugi.waitForStarted(10000));
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000 && (prosby.empty() || drugi.state() != QProcess::NotRunning)) {
+    while (t.elapsed() < 60000 && (prosby.empty() || drugi.state() != QProcess::NotRunning)) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
       QThread::msleep(5);
     }

@@ -71,11 +71,12 @@ class Synchronizacja : public TScenariusz {
 
   TSynchronizacjaWOknie& S() { return *Okno().Synchronizacja(); }
 
-  // Events until `warunek` holds (at most 20 s).
+  // Events until `warunek` holds (at most 60 s: only a failing run waits
+  // that long, a loaded sanitized one too).
   static bool Czekaj(const std::function<bool()>& warunek) {
     QElapsedTimer czas;
     czas.start();
-    while (!warunek() && czas.elapsed() < 20000) {
+    while (!warunek() && czas.elapsed() < 60000) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
       QThread::msleep(2);
     }

@@ -1,10 +1,10 @@
 // The program on a pure Wayland session: Weston with its headless backend,
 // started here on a socket of its own, and the program itself run there
-// (the Wayland platform of Qt, no X server) with a profile whose alarm is
-// due at once. What the program hands the compositor is read from the
-// Wayland library's own trace of the program (WAYLAND_DEBUG): the pop-up
-// is made at its full size from its first frame and fits the output, and
-// the hidden start shows no window of its own.
+// (the Wayland platform of Qt, no X server, a private session bus) with a
+// profile whose alarm is due at once. What the program hands the
+// compositor is read from the Wayland library's own trace of the program
+// (WAYLAND_DEBUG): the pop-up is made at its full size from its first frame
+// and fits the output, and the hidden start shows no window of its own.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,6 +122,8 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     return QStringLiteral("data/Kestrane/Velmars Personal Organizer/Users/Ewa/");
   }
 
+  pulpit::TMagistrala magistrala;
+
   // The program on the compositor, as a Wayland session starts it (no
   // platform chosen; `x11`: an X server beside it, as XWayland is), until
   // its trace shows `gotowe` or `ms` pass; the trace.
@@ -142,7 +144,10 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     else
       env.insert(QStringLiteral("DISPLAY"), x11);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // A session bus of its own, as a session has. Without one, beside an X
+    // server, libdbus forks to start dbus-launch; a fork of the threaded
+    // program whose child then hangs in the sanitizer's allocator.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), magistrala.Adres());
     // Under the sanitizers, the window platforms' own libraries fail their
     // checks: Qt's Wayland platform leaves libwayland-client's objects at
     // exit (from a plugin unloaded by then, so no suppression can name it),
@@ -166,7 +171,7 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     if (p.state() == QProcess::Running) {
       QThread::msleep(200);  // a frame more, should the window still change
       ::kill(pid_t(p.processId()), SIGTERM);
-      if (!p.waitForFinished(5000)) p.kill(), p.waitForFinished(3000);
+      if (!p.waitForFinished(30000)) p.kill(), p.waitForFinished(3000);
     }
     slad += p.readAllStandardError();
     const QString tekst = QString::fromUtf8(slad);
@@ -181,9 +186,11 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
 };
 
 TEST_F(Wayland, APopUpIsMadeAtItsFullSizeOnTheOutputAndTheHiddenStartShowsNoWindow) {
-  if (!WaylandJest()) GTEST_SKIP() << "weston or Qt's Wayland platform is not installed";
+  if (!WaylandJest() || !pulpit::Jest("dbus-daemon"))
+    GTEST_SKIP() << "weston, Qt's Wayland platform or dbus-daemon is not installed";
   pulpit::TWeston weston(1024, 768);
   ASSERT_TRUE(weston.Dziala());
+  ASSERT_TRUE(magistrala.Dziala());
   ProfilZAlarmem();
   // Until the pop-up has shown its first frame.
   const auto pokazane = [](const QString& s) {
@@ -191,7 +198,7 @@ TEST_F(Wayland, APopUpIsMadeAtItsFullSizeOnTheOutputAndTheHiddenStartShowsNoWind
       if (o.tytul.contains(QStringLiteral("Wizyta u dentysty")) && !o.klatki.empty()) return true;
     return false;
   };
-  const QString slad = Uruchom(weston, QString(), {QStringLiteral("t")}, pokazane, 8000);
+  const QString slad = Uruchom(weston, QString(), {QStringLiteral("t")}, pokazane, 60000);
   const TSladWayland w = TSladWayland::Czytaj(slad);
   ASSERT_EQ(w.wyjscie, QSize(1024, 768)) << slad.right(3000).toStdString();
 
@@ -215,16 +222,22 @@ TEST_F(Wayland, APopUpIsMadeAtItsFullSizeOnTheOutputAndTheHiddenStartShowsNoWind
 // With an X server beside the compositor (XWayland) the program takes the
 // X11 platform: it never talks to the compositor itself.
 TEST_F(Wayland, WithAnXServerBesideItTheProgramTakesX11) {
-  if (!WaylandJest() || !pulpit::Jest("Xvfb")) GTEST_SKIP() << "weston, Qt's Wayland platform or Xvfb is not installed";
+  if (!WaylandJest() || !pulpit::Jest("dbus-daemon") || !pulpit::Jest("Xvfb") || !pulpit::Jest("xdotool"))
+    GTEST_SKIP() << "weston, Qt's Wayland platform, dbus-daemon, Xvfb or xdotool is not installed";
   pulpit::TWeston weston(1024, 768);
   ASSERT_TRUE(weston.Dziala());
+  ASSERT_TRUE(magistrala.Dziala());
   pulpit::TXvfb x;
   ASSERT_TRUE(x.Dziala());
   ProfilZAlarmem();
-  QElapsedTimer t;
-  t.start();
-  const QString slad =
-      Uruchom(weston, x.Ekran(), {}, [&t](const QString&) { return t.elapsed() > 1500; }, 5000);
+  // Until its windows are on that X server (it has chosen and set out).
+  bool naX11 = false;
+  const auto okna = [&x, &naX11](const QString&) {
+    naX11 = pulpit::OknoNaEkranie(x, {QStringLiteral("--name"), QStringLiteral("Velmar's Personal Organizer")});
+    return naX11;
+  };
+  const QString slad = Uruchom(weston, x.Ekran(), {}, okna, 60000);
+  EXPECT_TRUE(naX11) << "the program showed no window on the X server";
   EXPECT_FALSE(slad.contains(QStringLiteral("wl_display"))) << slad.left(2000).toStdString();
   EXPECT_FALSE(slad.contains(QStringLiteral("xdg_toplevel")));
 }

@@ -11,6 +11,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
 
 namespace pulpit {
 
@@ -94,10 +97,47 @@ TXvfb::TXvfb(int szerokosc, int wysokosc) {
   Czekaj([&] {
     wyjscie += proces_.p.readAllStandardOutput();
     return wyjscie.contains('\n') || proces_.p.state() != QProcess::Running;
-  }, 10000);
+  });
   bool liczba = false;
   const int n = wyjscie.left(wyjscie.indexOf('\n')).trimmed().toInt(&liczba);
   if (liczba && proces_.p.state() == QProcess::Running) ekran_ = QStringLiteral(":%1").arg(n);
+}
+
+bool ZasobnikNaEkranie(const TXvfb& x) {
+  if (!x.Dziala()) return false;
+  int ekran = 0;
+  xcb_connection_t* c = xcb_connect(x.Ekran().toLatin1().constData(), &ekran);
+  bool jest = false;
+  if (!xcb_connection_has_error(c)) {
+    const QByteArray nazwa = "_NET_SYSTEM_TRAY_S" + QByteArray::number(ekran);
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(nazwa.size()), nazwa.constData()), nullptr);
+    if (atom) {
+      xcb_get_selection_owner_reply_t* wlasciciel =
+          xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+      jest = wlasciciel && wlasciciel->owner != XCB_NONE;
+      free(wlasciciel);
+      free(atom);
+    }
+  }
+  xcb_disconnect(c);
+  return jest;
+}
+
+bool OknoNaEkranie(const TXvfb& x, const QStringList& kryteria) {
+  if (!x.Dziala()) return false;
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), x.Ekran());
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + kryteria);
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished(3000);
+    return false;
+  }
+  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+         !p.readAllStandardOutput().trimmed().isEmpty();
 }
 
 QProcessEnvironment SrodowiskoX11(const TFolderTestowy& dom, const TXvfb& x,
@@ -126,15 +166,19 @@ TDunst::TDunst(const TMagistrala& magistrala, const TXvfb& x) : magistrala_(magi
   if (!Jest("dunst") || !Jest("dunstctl") || !magistrala.Dziala() || !x.Dziala()) return;
   const QString f = folder_.Sciezka();
   // The menu script keeps what it was offered and answers the line that
-  // holds the wanted label.
+  // holds the wanted label. dunst runs it apart from its answer to
+  // dunstctl, so the menu's file appears (renamed whole) only once the
+  // script has chosen.
   folder_.Zapisz(QStringLiteral("menu.sh"),
-                 QStringLiteral("#!/bin/sh\ncat > '%1menu.txt'\n"
-                                "grep -F -m1 -f '%1chce.txt' '%1menu.txt'\nexit 0\n")
+                 QStringLiteral("#!/bin/sh\ncat > '%1menu.part'\n"
+                                "grep -F -m1 -f '%1chce.txt' '%1menu.part'\n"
+                                "mv '%1menu.part' '%1menu.txt'\nexit 0\n")
                      .arg(f)
                      .toUtf8());
+  // Each line in one write, so that a reader never sees half of it.
   folder_.Zapisz(QStringLiteral("dziennik.sh"),
-                 QStringLiteral("#!/bin/sh\n{ printf '%s|%s|%s|%s|%s' \"$1\" \"$2\" \"$3\" \"$4\" "
-                                "\"$5\" | tr '\\n' '\\r'; echo; } >> '%1pokazane.txt'\n")
+                 QStringLiteral("#!/bin/sh\nlinia=$(printf '%s|%s|%s|%s|%s' \"$1\" \"$2\" \"$3\" \"$4\" "
+                                "\"$5\" | tr '\\n' '\\r')\nprintf '%s\\n' \"$linia\" >> '%1pokazane.txt'\n")
                      .arg(f)
                      .toUtf8());
   for (const char* s : {"menu.sh", "dziennik.sh"})
@@ -176,19 +220,24 @@ int TDunst::Dunstctl(const QStringList& argumenty, QString* wyjscie) {
 
 QStringList TDunst::WybierzAkcje(const QString& etykieta) {
   folder_.Zapisz(QStringLiteral("chce.txt"), etykieta.toUtf8() + '\n');
+  const QString plik = folder_.Plik(QStringLiteral("menu.txt"));
   // A notification just sent may still wait to be shown: the menu is opened
   // again until it offers the label (a menu without it chooses nothing).
+  // dunst answers dunstctl before its menu runs, and refuses a second menu
+  // while one runs: each is waited for to its end before the next.
   QStringList menu;
   QElapsedTimer t;
   t.start();
   do {
-    QFile::remove(folder_.Plik(QStringLiteral("menu.txt")));
-    Dunstctl({QStringLiteral("context")});
-    menu = QString::fromUtf8(folder_.Czytaj(QStringLiteral("menu.txt")))
-               .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (!menu.filter(etykieta).isEmpty()) break;
+    QFile::remove(plik);
+    if (IlePokazanych() > 0 && Dunstctl({QStringLiteral("context")}) == 0 &&
+        Czekaj([&] { return QFileInfo::exists(plik); }, 10000)) {
+      menu = QString::fromUtf8(folder_.Czytaj(QStringLiteral("menu.txt")))
+                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+      if (!menu.filter(etykieta).isEmpty()) break;
+    }
     Czekaj([] { return false; }, 100);
-  } while (t.elapsed() < 5000);
+  } while (t.elapsed() < 30000);
   return menu;
 }
 

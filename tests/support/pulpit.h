@@ -22,8 +22,10 @@ namespace pulpit {
 // Whether the program is on the PATH.
 bool Jest(const char* program);
 
-// Waits (processing events) until `warunek` holds, at most `ms`.
-bool Czekaj(const std::function<bool()>& warunek, int ms = 5000);
+// Waits (processing events) until `warunek` holds, at most `ms`: a bound
+// that only a failing run reaches, also on a loaded machine under the
+// sanitizers.
+bool Czekaj(const std::function<bool()>& warunek, int ms = 30000);
 
 // A server process that ends with its object.
 class TProces {
@@ -66,6 +68,15 @@ class TXvfb {
   TProces proces_;
   QString ekran_;
 };
+
+// Whether a notification area (a tray manager such as trayer's) owns the
+// system tray selection of that X server's screen: what programs look for.
+bool ZasobnikNaEkranie(const TXvfb& x);
+
+// Whether a window that `xdotool search` finds by `kryteria` (as
+// {"--name", "^Title"} or {"--pid", "123"}) is on that X server's screen
+// (mapped).
+bool OknoNaEkranie(const TXvfb& x, const QStringList& kryteria);
 
 // What a program run on that X server and bus gets: a home and XDG
 // folders of its own in `dom`, the X11 platform, no Wayland display; under

@@ -2,20 +2,15 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QStandardPaths>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
 
 #include "sync/transportqt.h"
 
 QString TRadicale::Program() { return QStandardPaths::findExecutable(QStringLiteral("radicale")); }
 
-TRadicale::TRadicale(bool tls) : tls_(tls) {
-  QTcpServer wolny;
-  if (wolny.listen(QHostAddress::LocalHost, 0)) port_ = wolny.serverPort();
-}
+TRadicale::TRadicale(bool tls) : tls_(tls) {}
 
 TRadicale::~TRadicale() { Zatrzymaj(); }
 
@@ -29,7 +24,6 @@ bool TRadicale::Uruchom(QString* blad) {
     return false;
   };
   if (Program().isEmpty()) return zle(QStringLiteral("radicale is not installed"));
-  if (port_ == 0) return zle(QStringLiteral("no free port"));
   QByteArray hasla;
   for (const auto& [n, h] : uzytkownicy_) hasla += (n + QLatin1Char(':') + h + QLatin1Char('\n')).toUtf8();
   folder_.Zapisz(QStringLiteral("users"), hasla);
@@ -45,6 +39,9 @@ bool TRadicale::Uruchom(QString* blad) {
     if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0)
       return zle(QStringLiteral("openssl failed: ") + QString::fromUtf8(openssl.readAllStandardError()));
   }
+  // The first start takes a port the system gives it (one chosen here and
+  // let go could be taken by another test before the server binds it);
+  // a start again takes the same, as the clients know it.
   QByteArray cfg = "[server]\nhosts = 127.0.0.1:" + QByteArray::number(port_) + "\n";
   if (tls_)
     cfg += "ssl = True\ncertificate = " + folder_.Plik(QStringLiteral("cert.pem")).toUtf8() +
@@ -54,23 +51,34 @@ bool TRadicale::Uruchom(QString* blad) {
          "[rights]\ntype = owner_only\n"
          "[storage]\nfilesystem_folder = " + FolderDanych().toUtf8() + "\n"
          "[web]\ntype = none\n"
-         "[logging]\nlevel = warning\n";
+         "[logging]\nlevel = info\n";
   folder_.Zapisz(QStringLiteral("config"), cfg);
 
+  // Its log goes to a file: a pipe nobody reads while a test waits on a
+  // sync would fill and stop the server.
+  const QString plikDziennika = folder_.Plik(QStringLiteral("radicale.log"));
   proces_ = std::make_unique<QProcess>();
   proces_->setProcessChannelMode(QProcess::MergedChannels);
+  proces_->setStandardOutputFile(plikDziennika);
   proces_->start(Program(), {QStringLiteral("--config"), folder_.Plik(QStringLiteral("config"))});
-  if (!proces_->waitForStarted(5000)) return zle(QStringLiteral("radicale did not start"));
-  const QDeadlineTimer limit(15000);
-  while (!limit.hasExpired()) {
-    if (proces_->state() != QProcess::Running)
-      return zle(QStringLiteral("radicale ended: ") + QString::fromUtf8(proces_->readAll()));
-    QTcpSocket s;
-    s.connectToHost(QHostAddress::LocalHost, quint16(port_));
-    if (s.waitForConnected(200)) return true;
-    QThread::msleep(30);
-  }
-  return zle(QStringLiteral("radicale does not answer: ") + QString::fromUtf8(proces_->readAll()));
+  if (!proces_->waitForStarted(10000)) return zle(QStringLiteral("radicale did not start"));
+  // It names the address it listens on, then says it is ready.
+  static const QRegularExpression nasluch(QStringLiteral(R"(Listening on '\[?127\.0\.0\.1\]?:(\d+)')"));
+  const QDeadlineTimer limit(60000);
+  QString dziennik;
+  do {
+    const bool skonczyl = proces_->waitForFinished(50);
+    dziennik = QString::fromUtf8(folder_.Czytaj(QStringLiteral("radicale.log")));
+    if (dziennik.contains(QLatin1String("Radicale server ready"))) {
+      const QRegularExpressionMatch m = nasluch.match(dziennik);
+      if (!m.hasMatch()) return zle(QStringLiteral("radicale named no port: ") + dziennik);
+      port_ = m.captured(1).toInt();
+      return true;
+    }
+    if (skonczyl || proces_->state() != QProcess::Running)
+      return zle(QStringLiteral("radicale ended: ") + dziennik);
+  } while (!limit.hasExpired());
+  return zle(QStringLiteral("radicale is not ready: ") + dziennik);
 }
 
 bool TRadicale::Dziala() const { return proces_ && proces_->state() == QProcess::Running; }

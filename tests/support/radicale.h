@@ -1,9 +1,9 @@
 #pragma once
 // A real CalDAV/CardDAV server for the sync tests: Debian's Radicale,
-// started by the test on 127.0.0.1 with a free port, a temporary storage
-// folder and plain htpasswd users, optionally with TLS and a self-signed
-// certificate made for the run; stopped (and killed if it must be) when the
-// object goes. Every wait is bounded.
+// started by the test on 127.0.0.1 on a port the system gives it, with a
+// temporary storage folder and plain htpasswd users, optionally with TLS
+// and a self-signed certificate made for the run; stopped (and killed if it
+// must be) when the object goes. Every wait is bounded.
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -28,7 +28,7 @@ class TRadicale {
 
   void DodajUzytkownika(const QString& nazwa, const QString& haslo);
   // Starts the server (again on the same port and storage after a stop)
-  // and waits until it accepts connections; false (with `blad`) otherwise.
+  // and waits until it says it listens; false (with `blad`) otherwise.
   bool Uruchom(QString* blad = nullptr);
   void Zatrzymaj();  // SIGTERM, SIGKILL after a moment
   void Zabij();      // SIGKILL at once
