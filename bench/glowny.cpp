@@ -235,8 +235,8 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
     bool cel;
   } silnik[] = {{"queue", "queue refresh (odswiezkolejke)", true},
                 {"month", "month recount (Przelicz)", true},
-                {"year", "year view: twelve month recounts", false},
-                {"day", "day view rows of one day", false}};
+                {"year", "year view: its twelve months' recount (PrzeliczRok)", true},
+                {"day", "day view rows of one day", true}};
   for (const auto& e : silnik)
     for (const bool zRegulami : {false, true})
       for (int n : pomiar::kRozmiary) {

@@ -227,7 +227,7 @@ void TfrmRok::spWybranyRokChange() {
   }
   PrzeliczPrzewijanie();
   WyrownajWybraneDni();
-  for (TKalendarz& k : miesiace_) k.Przelicz();
+  TKalendarz::PrzeliczRok(miesiace_);
   Uloz();
   pntRok_->update();
 }
