@@ -165,11 +165,10 @@ class TMiesiaceRoku {
 // span on its day, the one standing for the start's day as its own (the
 // only one counted of a daily series while those are hidden); a month
 // counts its first 62.
-void PoliczWystapienia(TMiesiaceRoku& cel, const TPrzypomnienie& p, TDateTime od,
-                       TDateTime doMomentu, bool bezCodziennych,
-                       std::vector<TWystapienie>& wystapienia) {
+void PoliczWystapienia(TMiesiaceRoku& cel, const TPrzypomnienie& p, const TZakresMomentow& zakres,
+                       bool bezCodziennych, std::vector<TWystapienie>& wystapienia) {
   constexpr int kNajwiecejWMiesiacu = 62;
-  WystapieniaMiedzy(p, od, doMomentu, wystapienia,
+  WystapieniaMiedzy(p, zakres, wystapienia,
                     cel.od == cel.doMiesiaca ? kNajwiecejWMiesiacu : std::numeric_limits<int>::max());
   const int32_t wlasny = NumerDniaMomentu(p.fromdate);
   std::array<int, 13> wMiesiacu{};
@@ -188,14 +187,14 @@ void PoliczWystapienia(TMiesiaceRoku& cel, const TPrzypomnienie& p, TDateTime od
 void PoliczPrzypomnienia(TMiesiaceRoku& cel) {
   const bool bezCodziennych = Ustawienia().hide_daily_reminders;
   const TTabelaPrzypomnien& tabela = Przypomnienia();
-  const TDateTime poczatekZakresu = dt::ZMs(cel.pierwszy * kMsNaDobe);
-  const TDateTime koniecZakresu = dt::ZMs((cel.ostatni + 1) * kMsNaDobe);
+  const TZakresMomentow zakres(dt::ZMs(cel.pierwszy * kMsNaDobe),
+                               dt::ZMs((cel.ostatni + 1) * kMsNaDobe));
   std::vector<TWystapienie> wystapienia;
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     const TPrzypomnienie& p = tabela[i];
     if (p.deleted) continue;
     if (!p.regula.SamaSeria()) {
-      PoliczWystapienia(cel, p, poczatekZakresu, koniecZakresu, bezCodziennych, wystapienia);
+      PoliczWystapienia(cel, p, zakres, bezCodziennych, wystapienia);
       continue;
     }
     qint64 od = 0;
