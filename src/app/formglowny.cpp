@@ -492,10 +492,23 @@ void TFormGlowny::pokazramke(int strona) {
   uklad_->ZaznaczStrone(strona, [this](int i) { return strony_->Jest(i); });
   if (strona >= 1 && strona <= 7) biezacaStrona_ = strona;
   QWidget* okno = strona > 0 ? OknoStrony(strona) : nullptr;
-  if (okno && strona == StronaRoku) PokazRokKalendarza();
-  // The list may have been left on another day (or before a change).
-  if (okno && strona == StronaPrzypomnien) strony_->Przypomnienia()->odswiez();
+  // The list may have been left on another day (or before a change), and
+  // the year view too. A hidden window brings them up to date when it is
+  // shown, so that the start, which opens the profile and then shows the
+  // window, builds the day's rows once.
+  if (okno && (strona == StronaRoku || strona == StronaPrzypomnien)) {
+    if (isVisible())
+      OdswiezBiezacaStrone();
+    else
+      stronaNieaktualna_ = true;
+  }
   uklad_->PokazStrone(okno, biezacaStrona_ == StronaPrzypomnien);
+}
+
+void TFormGlowny::OdswiezBiezacaStrone() {
+  stronaNieaktualna_ = false;
+  if (biezacaStrona_ == StronaRoku) PokazRokKalendarza();
+  if (biezacaStrona_ == StronaPrzypomnien) strony_->Przypomnienia()->odswiez();
 }
 
 void TFormGlowny::PokazBiezacaStrone() {
@@ -768,6 +781,12 @@ void TFormGlowny::changeEvent(QEvent* e) {
 void TFormGlowny::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   pokazany_ = true;
+  // Showing it from the notification area or the menu brings its page up
+  // to date right after this; a window shown otherwise (minimised at the
+  // start) does it here, once the showing is over.
+  QTimer::singleShot(0, this, [this] {
+    if (stronaNieaktualna_) OdswiezBiezacaStrone();
+  });
   odswiezzegar();
   dzisiaj_->Uruchom();
   if (!uklad_->ZaslonaWidoczna() && GuzikStrony(1)->isEnabled()) GuzikStrony(1)->setFocus();

@@ -331,6 +331,9 @@ class TFormGlowny : public QMainWindow,
   void PoZmianieDnia();
   void PokazUzytkownikow();
   void PokazRokKalendarza();
+  // The current page, when it is the list or the year view, from the
+  // calendar and the collections.
+  void OdswiezBiezacaStrone();
   // Open pop-ups belong to the profile whose table they index: they go
   // without writing anything back when the profile closes.
   void ZamknijOkienka();
@@ -341,6 +344,9 @@ class TFormGlowny : public QMainWindow,
   bool zakonczony_ = false;
   bool pokazany_ = false;  // shown at least once: its frame is known
   int biezacaStrona_ = StronaPrzypomnien;
+  // The current page was chosen while the window was hidden: it is brought
+  // up to date when the window is shown.
+  bool stronaNieaktualna_ = false;
   QDate dzienKalendarza_;  // today as the calendar last knew it (for midnight)
 
   TAkcjeOkna akcje_;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QHeaderView>
 #include <QPainterPath>
+#include <QSet>
 #include <QStyle>
 #include <QToolButton>
 
@@ -209,6 +210,7 @@ void TFormPrzypomnienia::odswiez() {
   if (obrazy_.Ile() != kPierwszaMalaIkona + ListaIkon().Ile()) obrazy_ = ListaIkonPrzypgridMale();
 
   widok_ = std::move(nowy);
+  szerokoscPowtarzania_ = -1;
   zbudowany_ = true;
   biezacy_ = -1;
   WypelnijSiatke();
@@ -287,16 +289,25 @@ std::vector<int> TFormPrzypomnienia::PotrzebneSzerokosci() const {
   // -1: as remembered (the time and the title); 0: nothing in the column.
   std::vector<int> potrzebne(kKolumny, -1);
   bool obrazy[kKolumny] = {};
-  int powtarzanie = 0;
-  const QFontMetrics fm(przypgrid_->font());
   for (const TWierszDnia& w : widok_.wiersze) {
     obrazy[1] |= w.obrazPriorytetu >= 0;
     obrazy[2] |= w.obrazIkony >= 0;
     obrazy[3] |= w.obrazRodzaju >= 0;
     obrazy[5] |= w.obrazTresci >= 0;
-    if (!w.powtarzanie.isEmpty())
-      powtarzanie = std::max(powtarzanie, fm.horizontalAdvance(w.powtarzanie));
   }
+  // Each text once: a day's rows repeat a few texts many times.
+  if (szerokoscPowtarzania_ < 0 || czcionkaPowtarzania_ != przypgrid_->font()) {
+    czcionkaPowtarzania_ = przypgrid_->font();
+    const QFontMetrics fm(czcionkaPowtarzania_);
+    QSet<QString> zmierzone;
+    szerokoscPowtarzania_ = 0;
+    for (const TWierszDnia& w : widok_.wiersze)
+      if (!w.powtarzanie.isEmpty() && !zmierzone.contains(w.powtarzanie)) {
+        zmierzone.insert(w.powtarzanie);
+        szerokoscPowtarzania_ = std::max(szerokoscPowtarzania_, fm.horizontalAdvance(w.powtarzanie));
+      }
+  }
+  int powtarzanie = szerokoscPowtarzania_;
   for (int k : {1, 2, 3, 5}) potrzebne[std::size_t(k)] = obrazy[k] ? -1 : 0;
   // The text, and its caption above it, with the grid's margins around.
   if (powtarzanie > 0) {
