@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <future>
-#include <utility>
 
 #include "model/kolekcje.h"
 #include "lang/frazy.h"
@@ -72,19 +71,21 @@ void TSesja::userstart() {
   PrzygotujKolekcje();
 
   // A file that cannot be read is reported and the others are still read.
-  // The address book and the passwords are read on the other core meanwhile
-  // (an unsafe profile name is for WczytajHasla to report).
+  // The address book and the passwords are read on other cores meanwhile,
+  // each on its own (the book takes longest; an unsafe profile name is for
+  // WczytajHasla to report). The threads start at once: on a busy machine
+  // a thread offered work may get no core until the reminders are read.
   const bool hasla = BezpiecznaNazwaProfilu(Lokalizacje().Profil());
-  auto wTle = std::async(std::launch::async, [hasla, teraz = Zegar().Teraz()] {
-    return std::make_pair(CzytajKsiazke(), hasla ? CzytajHasla(teraz) : TOdczytPliku{});
+  auto ksiazka = std::async(std::launch::async, [] { return CzytajKsiazke(); });
+  auto odczytHasel = std::async(std::launch::async, [hasla, teraz = Zegar().Teraz()] {
+    return hasla ? CzytajHasla(teraz) : TOdczytPliku{};
   });
   WczytajPrzypomnienia();
   WczytajImieniny();
-  const auto [ksiazka, odczytHasel] = wTle.get();
-  ZglosOdczyt(ksiazka);
   WczytajNotatki();
+  ZglosOdczyt(ksiazka.get());
   if (hasla)
-    ZglosOdczyt(odczytHasel);
+    ZglosOdczyt(odczytHasel.get());
   else
     WczytajHasla();
 
