@@ -71,19 +71,20 @@ void TSesja::userstart() {
   PrzygotujKolekcje();
 
   // A file that cannot be read is reported and the others are still read.
-  // The address book and the passwords are read on other cores meanwhile,
-  // each on its own (the book takes longest; an unsafe profile name is for
-  // WczytajHasla to report). The threads start at once: on a busy machine
-  // a thread offered work may get no core until the reminders are read.
+  // The address book, the notes and the passwords are read on other cores
+  // meanwhile, each on its own (the book takes longest; an unsafe profile
+  // name is for WczytajHasla to report), and reported in this order.
   const bool hasla = BezpiecznaNazwaProfilu(Lokalizacje().Profil());
+  const TDateTime teraz = Zegar().Teraz();
   auto ksiazka = std::async(std::launch::async, [] { return CzytajKsiazke(); });
-  auto odczytHasel = std::async(std::launch::async, [hasla, teraz = Zegar().Teraz()] {
+  auto notatki = std::async(std::launch::async, [teraz] { return CzytajNotatki(teraz); });
+  auto odczytHasel = std::async(std::launch::async, [hasla, teraz] {
     return hasla ? CzytajHasla(teraz) : TOdczytPliku{};
   });
   WczytajPrzypomnienia();
   WczytajImieniny();
-  WczytajNotatki();
   ZglosOdczyt(ksiazka.get());
+  ZglosOdczyt(notatki.get());
   if (hasla)
     ZglosOdczyt(odczytHasel.get());
   else
