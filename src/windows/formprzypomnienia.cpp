@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QPainterPath>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -246,8 +247,16 @@ void TFormPrzypomnienia::WypelnijSiatke() {
   g.SetRowCount(1);
   g.SetRowHeight(0, kWysokoscNaglowkaStrony);
   g.SetRowCount(1 + int(widok_.wiersze.size()));
-  for (std::size_t i = 0; i < widok_.wiersze.size(); ++i)
-    PokazWiersz(int(i) + 1, widok_.wiersze[i]);
+  // The view hears of the new cells once, not of every text and picture
+  // (a day may have thousands of rows).
+  {
+    const QSignalBlocker cisza(g.model());
+    for (std::size_t i = 0; i < widok_.wiersze.size(); ++i)
+      PokazWiersz(int(i) + 1, widok_.wiersze[i]);
+  }
+  if (!widok_.wiersze.empty())
+    emit g.model()->dataChanged(g.model()->index(0, 0),
+                                g.model()->index(int(widok_.wiersze.size()) - 1, g.ColCount() - 1));
 }
 
 void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
