@@ -235,8 +235,8 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
     bool cel;
   } silnik[] = {{"queue", "queue refresh (odswiezkolejke)", true},
                 {"month", "month recount (Przelicz)", true},
-                {"year", "year view: twelve month recounts", false},
-                {"day", "day view rows of one day", false}};
+                {"year", "year view: its twelve months' recount (PrzeliczRok)", true},
+                {"day", "day view rows of one day", true}};
   for (const auto& e : silnik)
     for (const bool zRegulami : {false, true})
       for (int n : pomiar::kRozmiary) {
@@ -278,24 +278,27 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
          CelRemind(1000, "holidays:remind_ms"), tak, nie);
   Wiersz(zwykly, duze, "--version vs Remind over an empty file", -1, "version", "version:remind_ms",
          SzczytRss(zwykly, "version", "remind"), CelRemind(1000, "version:remind_ms"), tak, nie);
-  // The bare load of a profile: the floor parses of its four files.
-  const auto golyLoad = [](const TPrzebieg* x, int n) {
-    double s = 0;
-    for (int r = 0; r < pomiar::kRodzajow; ++r)
-      s += Ms(x, std::string(kPliki[r]) + "/" + std::to_string(n) + "/parse");
-    return s;
-  };
   for (int n : {0, 1000, 10000, 100000}) {
     const std::string p = "startup/" + std::to_string(n);
     const std::string goly = p + ":bare_ms";
+    // The first paint within a share of the bare window's: 1.3× with an
+    // empty profile, 1.5× with 10,000 reminders, 3× with 100,000.
     TCel cel;
-    if (n == 0)
-      cel = {"≤ 2× bare window", [goly](const TPrzebieg* x) { return 2 * Ms(x, goly); }};
-    else
-      cel = {"≤ 2× bare window + 1.5× bare load",
-             [=](const TPrzebieg* x) { return 2 * Ms(x, goly) + 1.5 * golyLoad(x, n); }};
+    const double razy = n == 0 ? 1.3 : n == 10000 ? 1.5 : n == 100000 ? 3.0 : 0.0;
+    if (razy > 0) {
+      char opis[48];
+      std::snprintf(opis, sizeof opis, "≤ %.1f× bare window", razy);
+      cel = {opis, [goly, razy](const TPrzebieg* x) { return razy * Ms(x, goly); }};
+    }
     Wiersz(zwykly, duze, "start to first painted window vs bare Qt window", n, p, goly,
            SzczytRss(zwykly, p, "bare"), cel, tak, nie);
+  }
+  // Resident memory (MiB) once the window was shown and hidden.
+  for (int n : {0, 1000, 10000, 100000}) {
+    const std::string p = "memory/" + std::to_string(n);
+    Wiersz(zwykly, duze, "resident memory (MiB, not ms) after the first paint and hiding, vs bare Qt window",
+           n, p + ":organizer_resident", p + ":bare_resident", SzczytRss(zwykly, p, "bare"), brak, tak,
+           nie);
   }
   // The sync against a local Radicale, beside Radicale answering the same
   // requests sent bare.

@@ -232,9 +232,15 @@ TDom& Dom(int n) {
 // ---------------------------------------------------------------------------
 // Running a program
 
+// What a run watches for: nothing (it runs to its end), the first paint
+// (the start-up probe's line ends it) or the memory after the window was
+// shown and hidden (the memory probe's line ends it).
+enum TSonda : uint8_t { BezSondy = 0, SondaMalowania = 1, SondaPamieci = 2 };
+
 struct TPrzebieg {
   double ms = 0;       // start to exit, or to the probe's line
   double rssMb = 0;    // peak resident memory
+  double rezydentnaMb = 0;  // the memory probe's resident memory
   long linie = 0;      // lines of standard output
   bool ok = false;
   std::string bledy;   // standard error when it failed
@@ -246,10 +252,10 @@ long long TerazNs() {
   return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-// Runs `argv` with `env` added to the environment. With `sonda`, the run
-// ends at the start-up probe's line on standard output.
+// Runs `argv` with `env` added to the environment. With a probe, the run
+// ends at the probe's line on standard output.
 TPrzebieg UruchomWprost(const std::vector<std::string>& argv, std::vector<std::string> env,
-                        bool sonda) {
+                        TSonda sonda) {
   TPrzebieg w;
   int wyjscie[2], bledy[2];
   if (::pipe2(wyjscie, O_CLOEXEC) != 0 || ::pipe2(bledy, O_CLOEXEC) != 0) std::abort();
@@ -262,7 +268,9 @@ TPrzebieg UruchomWprost(const std::vector<std::string>& argv, std::vector<std::s
     if (!nadpisane) srodowisko.push_back(s);
   }
   const long long start = TerazNs();
-  if (sonda) env.push_back("ORGANIZER_START_PROBE=" + std::to_string(start));
+  if (sonda != BezSondy) env.push_back("ORGANIZER_START_PROBE=" + std::to_string(start));
+  if (sonda == SondaPamieci) env.push_back("ORGANIZER_MEMORY_PROBE=1");
+  const std::string klucz = sonda == SondaPamieci ? "resident-kib" : "first-paint-ms";
   for (const auto& x : env) srodowisko.push_back(x);
   std::vector<char*> a, e;
   for (const auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
@@ -300,12 +308,13 @@ TPrzebieg UruchomWprost(const std::vector<std::string>& argv, std::vector<std::s
       }
       if (f.fd == wyjscie[0]) {
         for (ssize_t i = 0; i < n; ++i) w.linie += bufor[i] == '\n';
-        if (sonda && !sondaJest) {
+        if (sonda != BezSondy && !sondaJest) {
           tekst.append(bufor, std::size_t(n));
-          if (tekst.find("first-paint-ms") != std::string::npos &&
-              tekst.find('\n', tekst.find("first-paint-ms")) != std::string::npos) {
+          const std::size_t gdzie = tekst.find(klucz);
+          if (gdzie != std::string::npos && tekst.find('\n', gdzie) != std::string::npos) {
             sondaJest = true;
             w.ms = double(TerazNs() - start) / 1e6;
+            w.rezydentnaMb = std::strtod(tekst.c_str() + gdzie + klucz.size(), nullptr) / 1024.0;
           }
         }
       } else {
@@ -318,9 +327,9 @@ TPrzebieg UruchomWprost(const std::vector<std::string>& argv, std::vector<std::s
   int status = 0;
   rusage zuzycie{};
   if (::wait4(pid, &status, 0, &zuzycie) != pid) std::abort();
-  if (!sonda) w.ms = double(TerazNs() - start) / 1e6;
+  if (sonda == BezSondy) w.ms = double(TerazNs() - start) / 1e6;
   w.rssMb = double(zuzycie.ru_maxrss) / 1024.0;
-  w.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (!sonda || sondaJest);
+  w.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && (sonda == BezSondy || sondaJest);
   return w;
 }
 
@@ -376,7 +385,7 @@ bool CzytajNapisy(int fd, std::vector<std::string>& napisy) {
 }
 
 TPrzebieg Uruchom(const std::vector<std::string>& argv, std::vector<std::string> env,
-                  bool sonda) {
+                  TSonda sonda) {
   if (g_zlecenia < 0) return UruchomWprost(argv, std::move(env), sonda);
   PiszNapisy(g_zlecenia, argv);
   PiszNapisy(g_zlecenia, env);
@@ -386,6 +395,7 @@ TPrzebieg Uruchom(const std::vector<std::string>& argv, std::vector<std::string>
   uint8_t ok = 0;
   std::vector<std::string> bledy;
   if (!Czytaj(g_wyniki, &w.ms, sizeof w.ms) || !Czytaj(g_wyniki, &w.rssMb, sizeof w.rssMb) ||
+      !Czytaj(g_wyniki, &w.rezydentnaMb, sizeof w.rezydentnaMb) ||
       !Czytaj(g_wyniki, &w.linie, sizeof w.linie) || !Czytaj(g_wyniki, &ok, 1) ||
       !CzytajNapisy(g_wyniki, bledy))
     std::abort();
@@ -420,7 +430,7 @@ struct TProgram {
 // iteration's time; every program's median and peak resident memory are
 // counters ("median_ms" and "rss_mb" for the first one too).
 void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
-               const std::vector<std::string>& env, bool sonda) {
+               const std::vector<std::string>& env, TSonda sonda) {
   const auto blad = [&s](const std::string& tekst) {
     s.SkipWithError(tekst.c_str());
     for (auto _ : s) {
@@ -435,7 +445,7 @@ void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
       return blad(p.nazwa + " failed");
     }
   }
-  std::vector<TCzasy> czasy(programy.size());
+  std::vector<TCzasy> czasy(programy.size()), rezydentne(programy.size());
   std::vector<double> rss(programy.size(), 0);
   bool pierwsza = true;
   for (auto _ : s) {
@@ -449,6 +459,7 @@ void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
       }
       if (i == 0) s.SetIterationTime(w.ms / 1000.0);
       czasy[i].Dodaj(w.ms);
+      rezydentne[i].Dodaj(w.rezydentnaMb);
       rss[i] = std::max(rss[i], w.rssMb);
     }
     pierwsza = false;
@@ -456,6 +467,7 @@ void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
   for (std::size_t i = 0; i < programy.size(); ++i) {
     s.counters[programy[i].nazwa + "_ms"] = czasy[i].Mediana();
     s.counters[programy[i].nazwa + "_rss"] = rss[i];
+    if (sonda == SondaPamieci) s.counters[programy[i].nazwa + "_resident"] = rezydentne[i].Mediana();
   }
   s.counters["median_ms"] = czasy[0].Mediana();
   s.counters["rss_mb"] = rss[0];
@@ -481,10 +493,11 @@ void UruchomStarter() {
     uint8_t sonda = 0;
     while (CzytajNapisy(zlecenia[0], argv) && CzytajNapisy(zlecenia[0], env) &&
            Czytaj(zlecenia[0], &sonda, 1)) {
-      const TPrzebieg w = UruchomWprost(argv, env, sonda != 0);
+      const TPrzebieg w = UruchomWprost(argv, env, TSonda(sonda));
       const uint8_t ok = w.ok;
       Pisz(wyniki[1], &w.ms, sizeof w.ms);
       Pisz(wyniki[1], &w.rssMb, sizeof w.rssMb);
+      Pisz(wyniki[1], &w.rezydentnaMb, sizeof w.rezydentnaMb);
       Pisz(wyniki[1], &w.linie, sizeof w.linie);
       Pisz(wyniki[1], &ok, 1);
       PiszNapisy(wyniki[1], {w.bledy});
@@ -522,7 +535,7 @@ void RejestrujProcesy() {
                                d.Calcurse().toStdString(), "-Q", "--from", dzienUs, "--days",
                                std::to_string(dni)},
                               n >= 100000});
-        Przebiegi(s, programy, Srodowisko(d), false);
+        Przebiegi(s, programy, Srodowisko(d), BezSondy);
       }), n);
     }
   }
@@ -533,7 +546,7 @@ void RejestrujProcesy() {
       Przebiegi(s,
                 {{"organizer", {Program("organizer"), "next", "--after", dzien + " 10:00"}},
                  {"remind", {Program("remind"), "-q", "-n", d.Remind().toStdString(), dzien}}},
-                Srodowisko(d), false);
+                Srodowisko(d), BezSondy);
     }), n);
   }
   // Commands that read no profile: the year's holidays beside Remind
@@ -545,14 +558,14 @@ void RejestrujProcesy() {
     Przebiegi(s,
               {{"organizer", {Program("organizer"), "holidays", rok}},
                {"remind", {Program("remind"), "-q", "-s12", d.SwietaRemind().toStdString(), rok + "-01-01"}}},
-              Srodowisko(d), false);
+              Srodowisko(d), BezSondy);
   }), 1000);
   UstawProces(benchmark::RegisterBenchmark("version", [=](benchmark::State& s) {
     const TDom& d = Dom(1000);
     Przebiegi(s,
               {{"organizer", {Program("organizer"), "--version"}},
                {"remind", {Program("remind"), "-q", d.PustyRemind().toStdString(), dzien}}},
-              Srodowisko(d), false);
+              Srodowisko(d), BezSondy);
   }), 1000);
   for (int n : {0, 1000, 10000, 100000}) {
     UstawProces(benchmark::RegisterBenchmark(("startup/" + std::to_string(n)).c_str(),
@@ -560,9 +573,18 @@ void RejestrujProcesy() {
                                                Przebiegi(s,
                                                          {{"organizer", {Program("organizer")}},
                                                           {"bare", {Program("organizer_golyokno")}}},
-                                                         Srodowisko(Dom(n)), true);
+                                                         Srodowisko(Dom(n)), SondaMalowania);
                                              }),
                 n);
+  }
+  // Resident memory after the window opened the profile, was painted and
+  // was hidden (it then sits in the notification area), beside the bare
+  // window shown and hidden the same way.
+  for (int n : {0, 1000, 10000, 100000}) {
+    benchmark::RegisterBenchmark(("memory/" + std::to_string(n)).c_str(), [n](benchmark::State& s) {
+      Przebiegi(s, {{"organizer", {Program("organizer")}}, {"bare", {Program("organizer_golyokno")}}},
+                Srodowisko(Dom(n)), SondaPamieci);
+    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
   }
 }
 

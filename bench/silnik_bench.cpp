@@ -1,8 +1,8 @@
 // The reminder engine over the program's collections, loaded from each
 // synthetic profile, plain and with a fifth of its reminders using the
 // richer repetition and alerts: the queue refresh (odswiezkolejke), one
-// month's recount (Przelicz), the twelve recounts of a year view and the
-// rows of one day's view. The clock stands at 15 December 2026, 10:00.
+// month's recount (Przelicz), the year view's recount of its twelve months
+// (one pass, PrzeliczRok) and the rows of one day's view. The clock stands at 15 December 2026, 10:00.
 
 #include <QString>
 
@@ -102,9 +102,8 @@ void RejestrujSilnik() {
       Zaladuj(n, zRegulami);
       std::array<TKalendarz, 12> rok;
       for (int m = 1; m <= 12; ++m) Kalendarz(rok[std::size_t(m - 1)], m);
-      const auto przelicz = [&] {
-        for (TKalendarz& k : rok) k.Przelicz();
-      };
+      // As the year view counts them: one pass for the twelve.
+      const auto przelicz = [&] { TKalendarz::PrzeliczRok(rok); };
       Mierz(s, przelicz);
       Szczyt(s, przelicz);
       benchmark::DoNotOptimize(rok[11].Kratki[0].Przypomnienia);

@@ -66,11 +66,34 @@ QString& FolderDanych() {
   return folder;
 }
 
+// What the program's start did before it built the window (PrzedOknem);
+// the window's start takes it once.
+struct TPrzedOknem {
+  bool ustawienia = false;  // locations, the installation's settings, the languages' folder
+  bool jezyk = false;       // the language tried, and whether one loaded
+  bool jezykJest = false;
+  bool ikony = false;       // the pictures' list built
+  std::unique_ptr<TOdczytProfilu> odczyt;  // the last profile's files being read
+};
+
+TPrzedOknem& StanPrzedOknem() {
+  static TPrzedOknem stan;
+  return stan;
+}
+
+QString FolderDanychStartu();
+
 TFormGlowny::TWyborJezyka& WyborJezyka() {
   static TFormGlowny::TWyborJezyka wybor = [](QWidget* rodzic) { return PokazWyborJezyka(rodzic); };
   return wybor;
 }
 
+}  // namespace
+
+namespace {
+QString FolderDanychStartu() {
+  return FolderDanych().isEmpty() ? platform::FolderDanychProgramu() : FolderDanych();
+}
 }  // namespace
 
 void TFormGlowny::UstawWyborJezyka(TWyborJezyka wybor) { WyborJezyka() = std::move(wybor); }
@@ -88,12 +111,7 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
 
   // Every grid's design widths, before any profile's settings are read:
   // the settings then hold the widths of pages not built yet too.
-  UstawSzerokosciProjektu(SiatkaPrzypomnien, TFormPrzypomnienia::SzerokosciProjektu());
-  UstawSzerokosciProjektu(SiatkaAdresow, TFormAdresy::SzerokosciProjektu());
-  UstawSzerokosciProjektu(SiatkaNotatek, TFormNotatnik::SzerokosciProjektu());
-  UstawSzerokosciProjektu(SiatkaHasel, TFormHasla::SzerokosciProjektu());
-  UstawSzerokosciProjektu(SiatkaImion, TFormImieniny::SzerokosciProjektu());
-  UstawSzerokosciProjektu(SiatkaKosza, TFormKosz::SzerokosciProjektu());
+  UstawSzerokosciProjektuSiatek();
 
   uklad_ = new TUkladOkna(kalendarz_, akcje_.pokDzis, akcje_.uzPrzegladaj, this);
   setCentralWidget(uklad_);
@@ -283,17 +301,59 @@ QMenuBar* TFormGlowny::MenuGlowne() const { return menuBar(); }
 // ---------------------------------------------------------------------------
 // Start
 
-bool TFormGlowny::start() {
-  const QString folderProgramu = platform::FolderProgramu();
-  const QString folderDanych =
-      FolderDanych().isEmpty() ? platform::FolderDanychProgramu() : FolderDanych();
-
+void TFormGlowny::PrzedOknem() {
+  TPrzedOknem& przed = StanPrzedOknem();
+  const QString folderDanych = FolderDanychStartu();
   // Locations and the installation's settings come before any language.
-  Lokalizacje().WczytajLokalizacje(platform::TFolderyXdg(), folderProgramu);
+  Lokalizacje().WczytajLokalizacje(platform::TFolderyXdg(), platform::FolderProgramu());
   WczytajKonfiguracje();
   UstawFolderJezykow(folderDanych + QStringLiteral("Lng/"));
+  przed.ustawienia = true;
+  // The chooser of a first start needs the window.
+  if (KonfiguracjaGlowna().show_language_selection) return;
+  przed.jezyk = true;
+  przed.jezykJest =
+      WczytajJezykPrzyStarcie(QString::fromStdString(KonfiguracjaGlowna().selected_language));
+  if (!przed.jezykJest) return;
+  // The reminders' reading names their pictures by this list.
+  QDir().mkpath(Lokalizacje().FolderUzytkownikow());
+  ListaIkon().ZbudujListeIkon(folderDanych + QStringLiteral("Icons"),
+                              Lokalizacje().FolderGlowny() + QStringLiteral("IconThumbs"),
+                              &ObrazyIkon());
+  przed.ikony = true;
+  const QString ostatni = QString::fromStdString(KonfiguracjaGlowna().last_username);
+  if (ostatni.isEmpty()) return;
+  // The grids' design widths come with the profile's settings.
+  UstawSzerokosciProjektuSiatek();
+  TSesja::UstawProfil(ostatni);
+  przed.odczyt = TOdczytProfilu::Zacznij();
+}
 
-  if (KonfiguracjaGlowna().show_language_selection) {
+void TFormGlowny::UstawSzerokosciProjektuSiatek() {
+  UstawSzerokosciProjektu(SiatkaPrzypomnien, TFormPrzypomnienia::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaAdresow, TFormAdresy::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaNotatek, TFormNotatnik::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaHasel, TFormHasla::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaImion, TFormImieniny::SzerokosciProjektu());
+  UstawSzerokosciProjektu(SiatkaKosza, TFormKosz::SzerokosciProjektu());
+}
+
+bool TFormGlowny::start() {
+  // What was done before the window was built is not done again: the
+  // profile's files may be being read meanwhile.
+  TPrzedOknem przed = std::move(StanPrzedOknem());
+  StanPrzedOknem() = TPrzedOknem{};
+  const QString folderProgramu = platform::FolderProgramu();
+  const QString folderDanych = FolderDanychStartu();
+
+  // Locations and the installation's settings come before any language.
+  if (!przed.ustawienia) {
+    Lokalizacje().WczytajLokalizacje(platform::TFolderyXdg(), folderProgramu);
+    WczytajKonfiguracje();
+    UstawFolderJezykow(folderDanych + QStringLiteral("Lng/"));
+  }
+
+  if (!przed.jezyk && KonfiguracjaGlowna().show_language_selection) {
     const bool widoczne = isVisible();
     if (widoczne) hide();
     // The chooser also ends when the program is asked to end meanwhile.
@@ -302,7 +362,9 @@ bool TFormGlowny::start() {
   }
 
   // The chosen language, else another; without any there is nothing to show.
-  if (!WczytajJezykPrzyStarcie(QString::fromStdString(KonfiguracjaGlowna().selected_language)))
+  if (przed.jezyk ? !przed.jezykJest
+                  : !WczytajJezykPrzyStarcie(
+                        QString::fromStdString(KonfiguracjaGlowna().selected_language)))
     return false;
   // Qt's own dialogs and buttons speak the same language.
   ZaladujTlumaczeniaQt(ZaladowanyJezyk());
@@ -311,15 +373,17 @@ bool TFormGlowny::start() {
   opcje::ZastosujStartZSystemem();
 
   QDir().mkpath(Lokalizacje().FolderUzytkownikow());
-  ListaIkon().ZbudujListeIkon(folderDanych + QStringLiteral("Icons"),
-                              Lokalizacje().FolderGlowny() + QStringLiteral("IconThumbs"),
-                              &ObrazyIkon());
+  if (!przed.ikony)
+    ListaIkon().ZbudujListeIkon(folderDanych + QStringLiteral("Icons"),
+                                Lokalizacje().FolderGlowny() + QStringLiteral("IconThumbs"),
+                                &ObrazyIkon());
   odswiezlisteuzytkownikow();
 
   const QString ostatni = QString::fromStdString(KonfiguracjaGlowna().last_username);
   if (!ostatni.isEmpty()) {
-    sesja_.UstawProfil(ostatni);
-    sesja_.userstart();
+    // A reading begun before the window named the profile already.
+    if (!przed.odczyt) sesja_.UstawProfil(ostatni);
+    sesja_.userstart(std::move(przed.odczyt));
   } else {
     // The middle of the screen, half its width and height.
     const QRect ekran = QGuiApplication::primaryScreen()
@@ -492,10 +556,23 @@ void TFormGlowny::pokazramke(int strona) {
   uklad_->ZaznaczStrone(strona, [this](int i) { return strony_->Jest(i); });
   if (strona >= 1 && strona <= 7) biezacaStrona_ = strona;
   QWidget* okno = strona > 0 ? OknoStrony(strona) : nullptr;
-  if (okno && strona == StronaRoku) PokazRokKalendarza();
-  // The list may have been left on another day (or before a change).
-  if (okno && strona == StronaPrzypomnien) strony_->Przypomnienia()->odswiez();
+  // The list may have been left on another day (or before a change), and
+  // the year view too. A hidden window brings them up to date when it is
+  // shown, so that the start, which opens the profile and then shows the
+  // window, builds the day's rows once.
+  if (okno && (strona == StronaRoku || strona == StronaPrzypomnien)) {
+    if (isVisible())
+      OdswiezBiezacaStrone();
+    else
+      stronaNieaktualna_ = true;
+  }
   uklad_->PokazStrone(okno, biezacaStrona_ == StronaPrzypomnien);
+}
+
+void TFormGlowny::OdswiezBiezacaStrone() {
+  stronaNieaktualna_ = false;
+  if (biezacaStrona_ == StronaRoku) PokazRokKalendarza();
+  if (biezacaStrona_ == StronaPrzypomnien) strony_->Przypomnienia()->odswiez();
 }
 
 void TFormGlowny::PokazBiezacaStrone() {
@@ -768,6 +845,12 @@ void TFormGlowny::changeEvent(QEvent* e) {
 void TFormGlowny::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   pokazany_ = true;
+  // Showing it from the notification area or the menu brings its page up
+  // to date right after this; a window shown otherwise (minimised at the
+  // start) does it here, once the showing is over.
+  QTimer::singleShot(0, this, [this] {
+    if (stronaNieaktualna_) OdswiezBiezacaStrone();
+  });
   odswiezzegar();
   dzisiaj_->Uruchom();
   if (!uklad_->ZaslonaWidoczna() && GuzikStrony(1)->isEnabled()) GuzikStrony(1)->setFocus();

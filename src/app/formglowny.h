@@ -83,6 +83,14 @@ class TFormGlowny : public QMainWindow,
   // language, start with the system, pictures and the last profile. False
   // when no language could be loaded: the program must end.
   bool start();
+  // The program's start before it builds the window: the part of start()
+  // that needs no window (locations, the installation's settings, the
+  // language, the pictures' list), and the last profile's files begun on
+  // other cores, so that the window is built while they are read. Nothing
+  // but the locations and settings when the language is still to be
+  // chosen. start() goes on from what was done here; nothing may touch the
+  // collections in between.
+  static void PrzedOknem();
 
   TSesja& Sesja() { return sesja_; }
   TKalendarz& Kalendarz() { return kalendarz_; }
@@ -319,6 +327,8 @@ class TFormGlowny : public QMainWindow,
   void hideEvent(QHideEvent* e) override;
 
  private:
+  // Every grid's design widths for the settings' reading.
+  static void UstawSzerokosciProjektuSiatek();
   void PolaczAkcje();
   // A dialog of this window waits for an answer: it comes to the front (the
   // notification area's commands reach the program past it, and must not
@@ -331,6 +341,9 @@ class TFormGlowny : public QMainWindow,
   void PoZmianieDnia();
   void PokazUzytkownikow();
   void PokazRokKalendarza();
+  // The current page, when it is the list or the year view, from the
+  // calendar and the collections.
+  void OdswiezBiezacaStrone();
   // Open pop-ups belong to the profile whose table they index: they go
   // without writing anything back when the profile closes.
   void ZamknijOkienka();
@@ -341,6 +354,9 @@ class TFormGlowny : public QMainWindow,
   bool zakonczony_ = false;
   bool pokazany_ = false;  // shown at least once: its frame is known
   int biezacaStrona_ = StronaPrzypomnien;
+  // The current page was chosen while the window was hidden: it is brought
+  // up to date when the window is shown.
+  bool stronaNieaktualna_ = false;
   QDate dzienKalendarza_;  // today as the calendar last knew it (for midnight)
 
   TAkcjeOkna akcje_;

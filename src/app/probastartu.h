@@ -8,6 +8,12 @@
 // nanoseconds) at which the launcher started the process; otherwise the
 // kernel's start time of the process is used (10 ms steps).
 //
+// With ORGANIZER_MEMORY_PROBE set too, the first paint hides the window
+// instead, and a second later
+//   resident-kib <the process's resident memory in KiB>
+// is printed and the process ends the same way: the memory of the program
+// shown once and then hidden, as it sits in the notification area.
+//
 // Header-only, so that a bare Qt program can use the very same probe.
 
 #include <QCoreApplication>
@@ -24,6 +30,18 @@
 #include <cstring>
 
 namespace probastartu {
+
+// VmRSS of /proc/self/status in KiB, -1 when unknown.
+inline long RezydentnaKib() {
+  long kib = -1;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char linia[256];
+    while (std::fgets(linia, sizeof linia, f))
+      if (std::strncmp(linia, "VmRSS:", 6) == 0) kib = std::strtol(linia + 6, nullptr, 10);
+    std::fclose(f);
+  }
+  return kib;
+}
 
 inline double MsOdStartu() {
   timespec t{};
@@ -60,6 +78,15 @@ class TSonda : public QObject {
     if (!zgloszona_ && zdarzenie->type() == QEvent::Paint && obiekt->isWidgetType() &&
         static_cast<QWidget*>(obiekt)->window() == okno_) {
       zgloszona_ = true;
+      if (!qEnvironmentVariableIsEmpty("ORGANIZER_MEMORY_PROBE")) {
+        QTimer::singleShot(0, okno_, [okno = okno_] { okno->hide(); });
+        QTimer::singleShot(1000, [] {
+          std::printf("resident-kib %ld\n", RezydentnaKib());
+          std::fflush(stdout);
+          std::_Exit(0);
+        });
+        return false;
+      }
       QTimer::singleShot(0, [] {
         std::printf("first-paint-ms %.3f\n", MsOdStartu());
         std::fflush(stdout);

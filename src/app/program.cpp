@@ -145,6 +145,8 @@ int UruchomProgram(int argc, char** argv) {
   TPrezenterQt prezenter;
   komunikat::UstawPrezenter(&prezenter);
 
+  // The last profile's files are read on other cores while the window is built.
+  TFormGlowny::PrzedOknem();
   TFormGlowny okno(zasobnik);
   prezenter.UstawRodzica(&okno);
   probastartu::Zainstaluj(okno);

@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <future>
-#include <utility>
 
 #include "model/kolekcje.h"
 #include "lang/frazy.h"
@@ -29,16 +28,67 @@ QString PlikBlokadyProfilu(const QString& folderProfilu) {
   return folderProfilu + QStringLiteral(".organizer.lock");
 }
 
-void TSesja::ZajmijProfil() {
-  blokada_ = std::make_unique<platform::TBlokadaJednejKopii>(
+namespace {
+
+// The profile's lock. The command line holds it only for the moment it
+// writes a file: wait for it (briefly; the profile opens anyway after that).
+// A folder where no lock file can be made (read-only media) is not waited
+// for.
+std::unique_ptr<platform::TBlokadaJednejKopii> ZajmijProfil() {
+  auto blokada = std::make_unique<platform::TBlokadaJednejKopii>(
       PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
-  // The command line holds the lock only for the moment it writes a file:
-  // wait for it (briefly; the profile opens anyway after that). A folder
-  // where no lock file can be made (read-only media) is not waited for.
-  for (int proba = 0; proba < 100 && !blokada_->Zajmij() &&
-                      QFileInfo(blokada_->Sciezka()).isWritable();
+  for (int proba = 0; proba < 100 && !blokada->Zajmij() &&
+                      QFileInfo(blokada->Sciezka()).isWritable();
        ++proba)
     QThread::msleep(20);
+  return blokada;
+}
+
+bool MoznaOtworzyc(const QString& nazwa) {
+  // A name that is not a plain folder name (from an edited settings file)
+  // never reaches outside the users root.
+  return !nazwa.isEmpty() && BezpiecznaNazwaProfilu(nazwa) &&
+         QFileInfo(Lokalizacje().FolderUzytkownika()).isDir();
+}
+
+}  // namespace
+
+std::unique_ptr<TOdczytProfilu> TOdczytProfilu::Zacznij() {
+  const QString nazwa = Lokalizacje().Profil();
+  if (!MoznaOtworzyc(nazwa)) return nullptr;
+  std::unique_ptr<TOdczytProfilu> odczyt(new TOdczytProfilu);
+  odczyt->profil_ = nazwa;
+  odczyt->blokada_ = ZajmijProfil();
+  // The settings first: whether the passwords are encrypted is one of them.
+  WczytajUstawienia();
+  QDir().mkpath(Lokalizacje().FolderUzytkownika() + QStringLiteral("notes"));
+  PrzygotujKolekcje();
+  // Each file on a core of its own (the book takes longest), the threads
+  // started at once: on a busy machine a thread offered work may get no
+  // core for a while.
+  const TDateTime teraz = Zegar().Teraz();
+  const auto watek = [](auto praca) { return std::async(std::launch::async, std::move(praca)); };
+  odczyt->przypomnienia_ = watek([] { return CzytajPrzypomnienia(); });
+  odczyt->ksiazka_ = watek([] { return CzytajKsiazke(); });
+  odczyt->notatki_ = watek([teraz] { return CzytajNotatki(teraz); });
+  odczyt->hasla_ = watek([teraz] { return CzytajHasla(teraz); });
+  return odczyt;
+}
+
+TOdczytProfilu::~TOdczytProfilu() {
+  // Readings under way use the collections: they end first.
+  for (auto* f : {&przypomnienia_, &ksiazka_, &notatki_, &hasla_})
+    if (f->valid()) f->wait();
+}
+
+std::unique_ptr<platform::TBlokadaJednejKopii> TOdczytProfilu::Zakoncz() {
+  // A file that cannot be read is reported and the others are still read.
+  ZglosOdczyt(przypomnienia_.get());
+  WczytajImieniny();
+  ZglosOdczyt(ksiazka_.get());
+  ZglosOdczyt(notatki_.get());
+  ZglosOdczyt(hasla_.get());
+  return std::move(blokada_);
 }
 
 QString TSesja::Profil() const { return Lokalizacje().Profil(); }
@@ -53,40 +103,21 @@ void TSesja::bezusera() {
   widok_.PokazBezProfilu();
 }
 
-void TSesja::userstart() {
+void TSesja::userstart(std::unique_ptr<TOdczytProfilu> odczyt) {
   const QString nazwa = Profil();
-  // A name that is not a plain folder name (from an edited settings file)
-  // never reaches outside the users root.
-  if (nazwa.isEmpty() || !BezpiecznaNazwaProfilu(nazwa) ||
-      !QFileInfo(Lokalizacje().FolderUzytkownika()).isDir()) {
+  if (!MoznaOtworzyc(nazwa)) {
     UstawProfil(QString());
     bezusera();
     widok_.ZastosujKolorRamek();
     return;
   }
-
-  ZajmijProfil();
-  WczytajUstawienia();
+  // A reading begun for another profile is dropped (its collections are
+  // emptied again by this one's).
+  if (odczyt && odczyt->Profil() != nazwa) odczyt.reset();
+  if (!odczyt) odczyt = TOdczytProfilu::Zacznij();
+  blokada_ = odczyt->Zakoncz();
+  odczyt.reset();
   widok_.ZastosujUstawieniaOkna();
-  QDir().mkpath(Lokalizacje().FolderUzytkownika() + QStringLiteral("notes"));
-  PrzygotujKolekcje();
-
-  // A file that cannot be read is reported and the others are still read.
-  // The address book and the passwords are read on the other core meanwhile
-  // (an unsafe profile name is for WczytajHasla to report).
-  const bool hasla = BezpiecznaNazwaProfilu(Lokalizacje().Profil());
-  auto wTle = std::async(std::launch::async, [hasla, teraz = Zegar().Teraz()] {
-    return std::make_pair(CzytajKsiazke(), hasla ? CzytajHasla(teraz) : TOdczytPliku{});
-  });
-  WczytajPrzypomnienia();
-  WczytajImieniny();
-  const auto [ksiazka, odczytHasel] = wTle.get();
-  ZglosOdczyt(ksiazka);
-  WczytajNotatki();
-  if (hasla)
-    ZglosOdczyt(odczytHasel);
-  else
-    WczytajHasla();
 
   otwarta_ = true;
   widok_.PokazProfil(nazwa);

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 
 #include "model/kolekcje.h"
+#include "storage/konfiguracja.h"
 
 namespace platform {
 class TBlokadaJednejKopii;
@@ -37,6 +39,36 @@ class IWidokSesji {
   virtual void ZamykanieProfilu() {}
 };
 
+// The reading of a profile's files, the address book, the notes and the
+// passwords each on another core. The session begins it as it opens a
+// profile; the program's start begins it before it builds its window, so
+// that the window is built while the files are read. From its beginning on
+// it holds the profile's lock, has the profile's settings read and the
+// collections emptied, and nothing but its reading touches the
+// collections until the session takes it.
+class TOdczytProfilu {
+ public:
+  // Begins reading the profile Lokalizacje() names; null when it is not
+  // one that can be opened (no name, not a plain folder name, no folder).
+  static std::unique_ptr<TOdczytProfilu> Zacznij();
+  ~TOdczytProfilu();
+  TOdczytProfilu(const TOdczytProfilu&) = delete;
+  TOdczytProfilu& operator=(const TOdczytProfilu&) = delete;
+
+  const QString& Profil() const { return profil_; }
+
+ private:
+  friend class TSesja;
+  TOdczytProfilu() = default;
+  // Waits for every file and reports the failures, in the order reminders,
+  // name days, address book, notes, passwords; then hands the lock over.
+  std::unique_ptr<platform::TBlokadaJednejKopii> Zakoncz();
+
+  QString profil_;
+  std::unique_ptr<platform::TBlokadaJednejKopii> blokada_;
+  std::future<TOdczytPliku> przypomnienia_, ksiazka_, notatki_, hasla_;
+};
+
 class TSesja {
  public:
   static constexpr int kNajdluzszaNazwa = 200;
@@ -45,8 +77,10 @@ class TSesja {
   ~TSesja();
 
   // Opens the profile named by Profil(); without one, or when its folder is
-  // missing, the name is cleared and the session shows no profile.
-  void userstart();
+  // missing, the name is cleared and the session shows no profile. A
+  // reading begun for that profile (`odczyt`) is taken instead of reading
+  // its files again.
+  void userstart(std::unique_ptr<TOdczytProfilu> odczyt = nullptr);
   // Writes every file of the open profile, then shows no profile.
   void userkoniec();
   void bezusera();
@@ -54,7 +88,7 @@ class TSesja {
 
   // The profile named: the open one, or the one the next userstart opens.
   QString Profil() const;
-  void UstawProfil(const QString& nazwa);
+  static void UstawProfil(const QString& nazwa);
   // Whether a profile is open: from the end of a userstart that read its
   // files until userkoniec or bezusera. Every command that needs a profile
   // asks this, never whether a name is set (a name stays set while the
@@ -62,12 +96,10 @@ class TSesja {
   bool Otwarta() const { return otwarta_; }
 
  private:
-  // Held while a profile is open, so that the command line does not change
-  // files whose contents this session keeps in memory and would overwrite.
-  void ZajmijProfil();
-
   IWidokSesji& widok_;
   bool otwarta_ = false;
+  // Held while a profile is open, so that the command line does not change
+  // files whose contents this session keeps in memory and would overwrite.
   std::unique_ptr<platform::TBlokadaJednejKopii> blokada_;
 };
 

@@ -233,7 +233,7 @@ void TfrmRok::spWybranyRokChange() {
   }
   PrzeliczPrzewijanie();
   WyrownajWybraneDni();
-  for (TKalendarz& k : miesiace_) k.Przelicz();
+  TKalendarz::PrzeliczRok(miesiace_);
   Uloz();
   pntRok_->update();
   ZglosZmianyKalendarza(pntRok_);

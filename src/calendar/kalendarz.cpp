@@ -3,6 +3,9 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
 
 #include "model/dataczas.h"
 #include "model/kolekcje.h"
@@ -86,6 +89,201 @@ bool PrzesunDoSasiedniegoMiesiaca(TKalendarz& k) {
   return false;
 }
 
+// The months `od` … `doMiesiaca` of one year, shown by consecutive
+// calendars from `kalendarze` on (the first shows month `od`): what a
+// recount fills, by the days' numbers. The days of a daily series come as
+// spans, gathered as differences and added to the cells at the end, so
+// that a series costs the same whatever the number of its days.
+class TMiesiaceRoku {
+ public:
+  TMiesiaceRoku(TKalendarz* kalendarze, int od, int doMiesiaca)
+      : k_(kalendarze), rok(kalendarze->Rok), od(od), doMiesiaca(doMiesiaca) {
+    pierwszy = dt::NumerDnia(rok, od, 1);
+    ostatni = dt::NumerDnia(rok, doMiesiaca, TKalendarz::DniWMiesiacu(rok, doMiesiaca));
+    for (int m = od, i = 0; m <= doMiesiaca; ++m)
+      for (int d = 1; d <= TKalendarz::DniWMiesiacu(rok, m); ++d, ++i) {
+        miesiacDnia_[std::size_t(i)] = uint8_t(m);
+        dzienMiesiaca_[std::size_t(i)] = uint8_t(d);
+      }
+    for (auto& r : roznice_) r.assign(std::size_t(ostatni - pierwszy + 2), 0);
+  }
+
+  bool Zawiera(qint64 nr) const { return nr >= pierwszy && nr <= ostatni; }
+  bool ZawieraMiesiac(int m) const { return m >= od && m <= doMiesiaca; }
+  TKalendarz& Miesiac(int m) { return k_[m - od]; }
+  qint64 NumerDnia(int m, int d) const { return dt::NumerDnia(rok, m, d); }
+  int MiesiacDnia(qint64 nr) const { return miesiacDnia_[std::size_t(nr - pierwszy)]; }
+
+  // One occurrence of `p` on day `nr` of the span.
+  void Policz(qint64 nr, const TPrzypomnienie& p, bool wlasny) {
+    const std::size_t i = std::size_t(nr - pierwszy);
+    ::Policz(Miesiac(miesiacDnia_[i]).Kratki[dzienMiesiaca_[i] - 1u], p, wlasny);
+  }
+  // An occurrence of `p` (not its own) on each day from `a` to `b` of the span.
+  void Zakres(qint64 a, qint64 b, const TPrzypomnienie& p) {
+    const auto dodaj = [&](int ktora) {
+      ++roznice_[ktora][std::size_t(a - pierwszy)];
+      --roznice_[ktora][std::size_t(b + 1 - pierwszy)];
+    };
+    if (p.special_occasion) {
+      dodaj(kOkazje);
+      if (p.holiday) dodaj(kSwieta);
+    } else if (p.type == 1) {
+      dodaj(kAlarmy);
+    } else if (p.type == 0) {
+      dodaj(kNotatki);
+    }
+  }
+  // The spans into the cells.
+  void Zakoncz() {
+    std::array<int32_t, kRodzajow> suma{};
+    for (qint64 nr = pierwszy; nr <= ostatni; ++nr) {
+      const std::size_t i = std::size_t(nr - pierwszy);
+      for (int r = 0; r < kRodzajow; ++r) suma[std::size_t(r)] += roznice_[std::size_t(r)][i];
+      TKratka& k = Miesiac(miesiacDnia_[i]).Kratki[dzienMiesiaca_[i] - 1u];
+      k.Przypomnienia += suma[kAlarmy];
+      k.Notatki += suma[kNotatki];
+      k.Okazja = k.Okazja || suma[kOkazje] > 0;
+      k.Swieto = k.Swieto || suma[kSwieta] > 0;
+    }
+  }
+
+ private:
+  enum { kAlarmy, kNotatki, kOkazje, kSwieta, kRodzajow };
+  TKalendarz* k_;
+
+ public:
+  const int rok, od, doMiesiaca;
+  qint64 pierwszy = 0, ostatni = 0;  // the span's first and last day
+
+ private:
+  std::array<uint8_t, 366> miesiacDnia_{}, dzienMiesiaca_{};
+  std::array<std::vector<int32_t>, kRodzajow> roznice_;
+};
+
+// A reminder with the richer repetition: each of its occurrences in the
+// span on its day, the one standing for the start's day as its own (the
+// only one counted of a daily series while those are hidden); a month
+// counts its first 62.
+void PoliczWystapienia(TMiesiaceRoku& cel, const TPrzypomnienie& p, const TZakresMomentow& zakres,
+                       bool bezCodziennych, std::vector<TWystapienie>& wystapienia) {
+  constexpr int kNajwiecejWMiesiacu = 62;
+  WystapieniaMiedzy(p, zakres, wystapienia,
+                    cel.od == cel.doMiesiaca ? kNajwiecejWMiesiacu : std::numeric_limits<int>::max());
+  const int32_t wlasny = NumerDniaMomentu(p.fromdate);
+  std::array<int, 13> wMiesiacu{};
+  for (const TWystapienie& w : wystapienia) {
+    qint64 ms = 0;
+    if (!dt::NaMs(w.moment, ms) || !cel.Zawiera(dt::DzienMs(ms))) continue;
+    const qint64 nr = dt::DzienMs(ms);
+    if (++wMiesiacu[std::size_t(cel.MiesiacDnia(nr))] > kNajwiecejWMiesiacu) continue;
+    const bool jestWlasny = w.dzien == wlasny;
+    if (bezCodziennych && p.repeating == PowtCodziennie && !jestWlasny) continue;
+    cel.Policz(nr, p, jestWlasny);
+  }
+}
+
+// The occurrences of every reminder not in the trash in the months of `cel`.
+void PoliczPrzypomnienia(TMiesiaceRoku& cel) {
+  const bool bezCodziennych = Ustawienia().hide_daily_reminders;
+  const TTabelaPrzypomnien& tabela = Przypomnienia();
+  const TZakresMomentow zakres(dt::ZMs(cel.pierwszy * kMsNaDobe),
+                               dt::ZMs((cel.ostatni + 1) * kMsNaDobe));
+  std::vector<TWystapienie> wystapienia;
+  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
+    const TPrzypomnienie& p = tabela[i];
+    if (p.deleted) continue;
+    if (!p.regula.SamaSeria()) {
+      PoliczWystapienia(cel, p, zakres, bezCodziennych, wystapienia);
+      continue;
+    }
+    qint64 od = 0;
+    if (!dt::NaMs(p.fromdate, od)) continue;  // no date to count from
+    const qint64 dzienOd = dt::DzienMs(od);
+    const qint64 czasOd = od - dzienOd * kMsNaDobe;
+    const qint64 doKiedy = NaLinii(p.todate);
+
+    // A repetition counts only after the start (so the own day is never
+    // counted twice) and, with an end date, not after it.
+    const auto wZakresie = [&](qint64 nr) {
+      const qint64 d = nr * kMsNaDobe;
+      return d > od && (!p.todate_enabled || d <= doKiedy);
+    };
+
+    int rokOd = 0, miesiacOd = 0, dzienMiesiacaOd = 0;
+    dt::CzesciDnia(dzienOd, rokOd, miesiacOd, dzienMiesiacaOd);
+    if (cel.Zawiera(dzienOd)) cel.Policz(dzienOd, p, true);
+
+    switch (p.repeating) {
+      case PowtCodziennie: {
+        if (bezCodziennych) break;
+        // Every day after the start's; the last day counts when the
+        // reminder's time of day is not past the end time on that day.
+        qint64 ostatni = cel.ostatni;
+        if (p.todate_enabled) {
+          const qint64 dzienDo = dt::DzienMs(doKiedy);
+          const qint64 czasDo = doKiedy - dzienDo * kMsNaDobe;
+          ostatni = std::min(ostatni, czasOd <= czasDo ? dzienDo : dzienDo - 1);
+        }
+        const qint64 pierwszy = std::max(cel.pierwszy, dzienOd + 1);
+        if (pierwszy <= ostatni) cel.Zakres(pierwszy, ostatni, p);
+        break;
+      }
+      case PowtCoTydzien: {
+        // The span's first day with the start's weekday, then every 7th.
+        for (qint64 nr = cel.pierwszy + Modulo7(int((dzienOd - cel.pierwszy) % 7));
+             nr <= cel.ostatni; nr += 7)
+          if (wZakresie(nr)) cel.Policz(nr, p, false);
+        break;
+      }
+      case PowtCoMiesiac:
+      case PowtCoRok: {
+        for (int m = cel.od; m <= cel.doMiesiaca; ++m) {
+          if (p.repeating == PowtCoRok && m != miesiacOd) continue;
+          const qint64 nr =
+              cel.NumerDnia(m, std::min(dzienMiesiacaOd, TKalendarz::DniWMiesiacu(cel.rok, m)));
+          if (wZakresie(nr)) cel.Policz(nr, p, false);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  cel.Zakoncz();
+}
+
+// Each contact's birthday and name day in the months of `cel`, with the
+// 29 February rule of DzienWRoku.
+void PoliczUrodziny(TMiesiaceRoku& cel) {
+  const bool przestepny = TKalendarz::DniWMiesiacu(cel.rok, 2) == 29;
+  const auto oznacz = [&](std::array<bool, 31> TKalendarz::*flagi, int miesiac, int dzien) {
+    if (!cel.ZawieraMiesiac(miesiac)) return;
+    if (miesiac == 2 && dzien == 29 && !przestepny) dzien = 28;
+    (cel.Miesiac(miesiac).*flagi)[std::size_t(dzien - 1)] = true;
+  };
+  const TListaKontaktow& kontakty = Kontakty();
+  const int ile = kontakty.Count();
+  for (int i = 0; i < ile; ++i) {
+    // Each contact is an allocation of its own: ask for the ones a few
+    // steps ahead while this one is looked at (the flags and the dates lie
+    // apart).
+    if (i + 8 < ile) {
+      const TAdresObj& dalej = kontakty[i + 8];
+      __builtin_prefetch(&dalej.deleted);
+      __builtin_prefetch(&dalej.birthday);
+    }
+    const TAdresObj& k = kontakty[i];
+    if (k.deleted) continue;
+    int r = 0, m = 0, d = 0;
+    // A birthday counts from its own year on.
+    if (k.birthday_enabled && CzesciDaty(k.birthday, r, m, d) &&
+        (cel.rok >= r || k.birthday_no_year))
+      oznacz(&TKalendarz::Urodziny, m, d);
+    if (k.nameday_enabled && CzesciDaty(k.nameday, r, m, d)) oznacz(&TKalendarz::Imieniny, m, d);
+  }
+}
+
 }  // namespace
 
 int TKalendarz::DniWMiesiacu(int rok, int miesiac) {
@@ -131,139 +329,40 @@ void TKalendarz::PrzytnijDzien() {
 void TKalendarz::PrzeliczPrzypomnienia() {
   Kratki.fill(TKratka{});
   if (!DataPoprawna()) return;
-
-  const int dlugosc = DniWMiesiacu(Rok, Miesiac);
-  // Midnight of day 1 of the shown month; day D is D - 1 days later.
-  const qint64 poczatek = dt::NumerDnia(QDate(Rok, Miesiac, 1)) * kMsNaDobe;
-  const auto polnoc = [&](int dzien) { return poczatek + qint64(dzien - 1) * kMsNaDobe; };
-  const bool bezCodziennych = Ustawienia().hide_daily_reminders;
-
-  const TTabelaPrzypomnien& tabela = Przypomnienia();
-  const TDateTime poczatekMiesiaca = dt::ZMs(poczatek);
-  const TDateTime koniecMiesiaca = dt::ZMs(polnoc(dlugosc + 1));
-  std::vector<TWystapienie> wystapienia;
-  for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
-    const TPrzypomnienie& p = tabela[i];
-    if (p.deleted) continue;
-    if (!p.regula.SamaSeria()) {
-      PoliczWystapienia(p, poczatekMiesiaca, koniecMiesiaca, bezCodziennych, wystapienia);
-      continue;
-    }
-    qint64 od = 0;
-    if (!dt::NaMs(p.fromdate, od)) continue;  // no date to count from
-    const qint64 dzienOd = dt::DzienMs(od);
-    const qint64 czasOd = od - dzienOd * kMsNaDobe;
-    const qint64 doKiedy = NaLinii(p.todate);
-
-    const auto policz = [&](int dzien, bool wlasny) {
-      Policz(Kratki[std::size_t(dzien - 1)], p, wlasny);
-    };
-    // A repetition counts only after the start (so the own day is never
-    // counted twice) and, with an end date, not after it.
-    const auto wZakresie = [&](int dzien) {
-      const qint64 d = polnoc(dzien);
-      return d > od && (!p.todate_enabled || d <= doKiedy);
-    };
-
-    int rokOd = 0, miesiacOd = 0, dzienMiesiacaOd = 0;
-    dt::CzesciDnia(dzienOd, rokOd, miesiacOd, dzienMiesiacaOd);
-    if (rokOd == Rok && miesiacOd == Miesiac) policz(dzienMiesiacaOd, true);
-
-    switch (p.repeating) {
-      case PowtCodziennie: {
-        if (bezCodziennych) break;
-        // The last day counts when the reminder's time of day is not past
-        // the end time on that day.
-        const qint64 dzienDo = dt::DzienMs(doKiedy);
-        const qint64 czasDo = doKiedy - dzienDo * kMsNaDobe;
-        for (int d = 1; d <= dlugosc; ++d) {
-          const qint64 pd = polnoc(d);
-          if (pd <= od) continue;
-          const qint64 nr = pd / kMsNaDobe;
-          if (!p.todate_enabled || nr < dzienDo || (nr == dzienDo && czasOd <= czasDo))
-            policz(d, false);
-        }
-        break;
-      }
-      case PowtCoTydzien: {
-        // The first day of the month with the start's weekday, then every 7th.
-        const qint64 nr1 = poczatek / kMsNaDobe;
-        const int pierwszy = 1 + Modulo7(int((dzienOd - nr1) % 7));
-        for (int d = pierwszy; d <= dlugosc; d += 7)
-          if (wZakresie(d)) policz(d, false);
-        break;
-      }
-      case PowtCoMiesiac: {
-        const int d = std::min(dzienMiesiacaOd, dlugosc);
-        if (wZakresie(d)) policz(d, false);
-        break;
-      }
-      case PowtCoRok: {
-        if (miesiacOd != Miesiac) break;
-        const int d = std::min(dzienMiesiacaOd, dlugosc);
-        if (wZakresie(d)) policz(d, false);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-}
-
-// A reminder with the richer repetition: each of its occurrences in the
-// month on its day, the one standing for the start's day as its own (the
-// only one counted of a daily series while those are hidden).
-void TKalendarz::PoliczWystapienia(const TPrzypomnienie& p, TDateTime od, TDateTime doMomentu,
-                                   bool bezCodziennych, std::vector<TWystapienie>& wystapienia) {
-  WystapieniaMiedzy(p, od, doMomentu, wystapienia, 62);
-  const int32_t wlasny = NumerDniaMomentu(p.fromdate);
-  for (const TWystapienie& w : wystapienia) {
-    const bool jestWlasny = w.dzien == wlasny;
-    if (bezCodziennych && p.repeating == PowtCodziennie && !jestWlasny) continue;
-    Policz(Kratki[std::size_t(dt::Dzien(w.moment) - 1)], p, jestWlasny);
-  }
+  TMiesiaceRoku cel(this, Miesiac, Miesiac);
+  PoliczPrzypomnienia(cel);
 }
 
 void TKalendarz::PrzeliczUrodziny() {
   Urodziny.fill(false);
   Imieniny.fill(false);
   if (!DataPoprawna()) return;
-
-  // Each contact's day in the shown year, with the 29 February rule of
-  // DzienWRoku; only the shown month is marked.
-  const bool przestepny = DniWMiesiacu(Rok, 2) == 29;
-  const auto dzienWMiesiacu = [&](int miesiac, int dzien) {
-    if (miesiac == 2 && dzien == 29 && !przestepny) dzien = 28;
-    return miesiac == Miesiac ? dzien : 0;
-  };
-
-  const TListaKontaktow& kontakty = Kontakty();
-  const int ile = kontakty.Count();
-  for (int i = 0; i < ile; ++i) {
-    // Each contact is an allocation of its own: ask for the ones a few
-    // steps ahead while this one is looked at (the flags and the dates lie
-    // apart).
-    if (i + 8 < ile) {
-      const TAdresObj& dalej = kontakty[i + 8];
-      __builtin_prefetch(&dalej.deleted);
-      __builtin_prefetch(&dalej.birthday);
-    }
-    const TAdresObj& k = kontakty[i];
-    if (k.deleted) continue;
-    int r = 0, m = 0, d = 0;
-    // A birthday counts from its own year on.
-    if (k.birthday_enabled && CzesciDaty(k.birthday, r, m, d) && (Rok >= r || k.birthday_no_year)) {
-      if (const int dzien = dzienWMiesiacu(m, d)) Urodziny[std::size_t(dzien - 1)] = true;
-    }
-    if (k.nameday_enabled && CzesciDaty(k.nameday, r, m, d)) {
-      if (const int dzien = dzienWMiesiacu(m, d)) Imieniny[std::size_t(dzien - 1)] = true;
-    }
-  }
+  TMiesiaceRoku cel(this, Miesiac, Miesiac);
+  PoliczUrodziny(cel);
 }
 
 void TKalendarz::Przelicz() {
   PrzeliczPrzypomnienia();
   PrzeliczUrodziny();
+}
+
+void TKalendarz::PrzeliczRok(std::array<TKalendarz, 12>& rok) {
+  const int r = rok[0].Rok;
+  bool jedenRok = r >= 1 && r < 9999;  // the last year's end lies past the supported range
+  for (int m = 1; m <= 12; ++m)
+    jedenRok = jedenRok && rok[std::size_t(m - 1)].Rok == r && rok[std::size_t(m - 1)].Miesiac == m;
+  if (!jedenRok) {
+    for (TKalendarz& k : rok) k.Przelicz();
+    return;
+  }
+  for (TKalendarz& k : rok) {
+    k.Kratki.fill(TKratka{});
+    k.Urodziny.fill(false);
+    k.Imieniny.fill(false);
+  }
+  TMiesiaceRoku cel(rok.data(), 1, 12);
+  PoliczPrzypomnienia(cel);
+  PoliczUrodziny(cel);
 }
 
 void TKalendarz::PoliczGeometrie() {

@@ -5,7 +5,8 @@
 // owns one, the year view twelve.
 //
 // Counts come from the program's reminder table and address book; they are
-// computed once per month change (Przelicz), never while painting.
+// computed once per month change (Przelicz; a year view's twelve months at
+// once with PrzeliczRok), never while painting.
 
 #include <QRect>
 
@@ -24,9 +25,6 @@ struct TKratka {
   bool Swieto = false;              // an occasion marked as a public holiday
   bool Okazja = false;              // an occasion
 };
-
-struct TPrzypomnienie;
-struct TWystapienie;
 
 class TKalendarz {
  public:
@@ -76,6 +74,11 @@ class TKalendarz {
   void PrzeliczPrzypomnienia();
   void PrzeliczUrodziny();
   void Przelicz();
+  // The twelve months of a year view (month m at m - 1, all of one year)
+  // in one pass over the reminders and the contacts: the same counts as
+  // each month's Przelicz, at about the cost of one. Months that are not
+  // January to December of one year are counted each on its own.
+  static void PrzeliczRok(std::array<TKalendarz, 12>& rok);
 
   static int DniWMiesiacu(int rok, int miesiac);
 
@@ -104,7 +107,4 @@ class TKalendarz {
   // neighbouring month when another month's day is clicked and allowed).
   bool KliknijW(int x, int y);
 
- private:
-  void PoliczWystapienia(const TPrzypomnienie& p, TDateTime od, TDateTime doMomentu,
-                         bool bezCodziennych, std::vector<TWystapienie>& wystapienia);
 };

@@ -54,9 +54,17 @@ TStanPrzypomnieniaKontaktu Sprawdz(const TAdresObj& kontakt, const TPola& p, con
 bool WDniu(const TAdresObj& kontakt, bool wlaczone, TDateTime data, bool zRokiem,
            const QDate& dzien) {
   if (kontakt.deleted || !wlaczone || !dzien.isValid()) return false;
-  const QDate b = dt::Data(data);
-  if (!b.isValid() || (zRokiem && dzien.year() < b.year())) return false;
-  return DzienWRoku(dzien.year(), b.month(), b.day()) == dzien;
+  // The day view asks this of every contact: the parts of both dates by
+  // arithmetic, without a QDate of the contact's.
+  qint64 ms = 0;
+  if (!dt::NaMs(data, ms)) return false;
+  int rb = 0, mb = 0, db = 0, r = 0, m = 0, d = 0;
+  dt::CzesciDnia(dt::DzienMs(ms), rb, mb, db);
+  dzien.getDate(&r, &m, &d);
+  if (zRokiem && r < rb) return false;
+  // DzienWRoku: 29 February is 28 February in common years.
+  if (mb == 2 && db == 29 && !QDate::isLeapYear(r)) db = 28;
+  return mb == m && db == d;
 }
 
 }  // namespace

@@ -18,8 +18,15 @@ namespace {
 constexpr int kObrazUrodzin = 6 + TListaIkon::kUrodziny;   // 8
 constexpr int kObrazImienin = 6 + TListaIkon::kImieniny;   // 9
 
+// "%2d:%.2d" of an hour 0 … 23 and a minute 0 … 59, written out by hand
+// (a day at 100,000 reminders has thousands of rows).
 QString TekstCzasu(int godzina, int minuta) {
-  return QString::asprintf("%2d:%.2d", godzina, minuta);
+  if (godzina < 0 || godzina > 23 || minuta < 0 || minuta > 59)
+    return QString::asprintf("%2d:%.2d", godzina, minuta);
+  const QChar znaki[5] = {QLatin1Char(godzina >= 10 ? char('0' + godzina / 10) : ' '),
+                          QLatin1Char(char('0' + godzina % 10)), QLatin1Char(':'),
+                          QLatin1Char(char('0' + minuta / 10)), QLatin1Char(char('0' + minuta % 10))};
+  return QString(znaki, 5);
 }
 
 // Time of day of an occurrence, for sorting within an hour. Whole
@@ -162,10 +169,19 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
   TUkladacz uklad;
   const std::size_t d = std::size_t(kalendarz.Dzien - 1);
 
-  if (kalendarz.Urodziny[d]) {
-    for (int i = 0; i < kontakty.Count(); ++i) {
-      const TAdresObj& k = kontakty[i];
-      if (!UrodzinyWDniu(k, data)) continue;
+  // Birthdays, then name days: one pass over the contacts (each an
+  // allocation of its own, so the ones a few steps ahead are asked for
+  // while this one is looked at), the name days' rows kept aside.
+  const bool urodziny = kalendarz.Urodziny[d], imieniny = kalendarz.Imieniny[d];
+  std::vector<TWierszDnia> wierszeImienin;
+  for (int i = 0; (urodziny || imieniny) && i < kontakty.Count(); ++i) {
+    if (i + 16 < kontakty.Count()) {
+      const TAdresObj& dalej = kontakty[i + 16];
+      __builtin_prefetch(&dalej.deleted);
+      __builtin_prefetch(&dalej.birthday);
+    }
+    const TAdresObj& k = kontakty[i];
+    if (urodziny && UrodzinyWDniu(k, data)) {
       const QString imie = QString::fromStdString(NazwaKontaktu(k));
       const int lata = kalendarz.Rok - dt::Rok(k.birthday);
       const QString tekst = k.birthday_no_year ? Fraza("urodzinyB") + QLatin1Char(' ') + imie
@@ -174,27 +190,23 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
       uklad.Calodzienny(WierszKontaktowy(i, TTypWiersza::Urodziny, kObrazUrodzin,
                                          k.birthday_reminder, tekst));
     }
+    if (imieniny && ImieninyWDniu(k, data))
+      wierszeImienin.push_back(WierszKontaktowy(
+          i, TTypWiersza::Imieniny, kObrazImienin, k.nameday_reminder,
+          Fraza("Imieniny_") + QString::fromStdString(NazwaKontaktu(k))));
   }
-  if (kalendarz.Imieniny[d]) {
-    for (int i = 0; i < kontakty.Count(); ++i) {
-      const TAdresObj& k = kontakty[i];
-      if (!ImieninyWDniu(k, data)) continue;
-      uklad.Calodzienny(WierszKontaktowy(i, TTypWiersza::Imieniny, kObrazImienin,
-                                         k.nameday_reminder,
-                                         Fraza("Imieniny_") + QString::fromStdString(NazwaKontaktu(k))));
-    }
-  }
+  for (TWierszDnia& w : wierszeImienin) uklad.Calodzienny(std::move(w));
   uklad.Kreska();
 
   // The day as the day test takes it: up to 23:59:59.999, the end open.
   qint64 poczatekMs = 0;
   dt::NaMs(dzien, poczatekMs);
-  const TDateTime koniecDnia = dt::ZMs(poczatekMs + dt::kMsNaDobe - 1);
+  const TZakresMomentow calyDzien(dzien, dt::ZMs(poczatekMs + dt::kMsNaDobe - 1));
   std::vector<TWystapienie> wystapienia;
   for (int i = 0; i < tabela.LiczbaWpisow(); ++i) {
     const TPrzypomnienie& p = tabela[i];
     if (p.deleted) continue;
-    WystapieniaMiedzy(p, dzien, koniecDnia, wystapienia);
+    WystapieniaMiedzy(p, calyDzien, wystapienia);
     for (const TWystapienie& wystapienie : wystapienia) {
       TWierszDnia w = WierszPrzypomnieniowy(tabela, i, dzien, wystapienie);
       if (p.special_occasion)

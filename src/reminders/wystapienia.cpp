@@ -391,11 +391,19 @@ bool PierwszyAlert(const TPrzypomnienie& p, TDateTime a, TDateTime b, TAlert& al
   return jest;
 }
 
+TZakresMomentow::TZakresMomentow(TDateTime a, TDateTime b) { ok = Zakres(a, b, lo, hi); }
+
 void WystapieniaMiedzy(const TPrzypomnienie& p, TDateTime a, TDateTime b,
                        std::vector<TWystapienie>& wynik, int najwiecej) {
+  WystapieniaMiedzy(p, TZakresMomentow(a, b), wynik, najwiecej);
+}
+
+void WystapieniaMiedzy(const TPrzypomnienie& p, const TZakresMomentow& zakres,
+                       std::vector<TWystapienie>& wynik, int najwiecej) {
   wynik.clear();
-  qint64 lo = 0, hi = 0;
-  if (!Zakres(a, b, lo, hi)) return;
+  if (!zakres.ok) return;
+  qint64 lo = zakres.lo;
+  const qint64 hi = zakres.hi;
   if (p.regula.SamaSeria()) {
     qint64 c = 0;
     while (int(wynik.size()) < najwiecej && lo < hi && ZwyklePierwsze(p, lo, hi, c)) {

@@ -54,6 +54,15 @@ bool PierwszyAlert(const TPrzypomnienie& p, TDateTime a, TDateTime b, TAlert& al
 // Every occurrence in the span in order, at most `najwiecej`.
 void WystapieniaMiedzy(const TPrzypomnienie& p, TDateTime a, TDateTime b,
                        std::vector<TWystapienie>& wynik, int najwiecej = 1000);
+// The span between moments a and b prepared once, for asking it of every
+// reminder of the table (the day view, the recounts).
+struct TZakresMomentow {
+  TZakresMomentow(TDateTime a, TDateTime b);
+  bool ok = false;
+  qint64 lo = 0, hi = 0;  // whole milliseconds
+};
+void WystapieniaMiedzy(const TPrzypomnienie& p, const TZakresMomentow& zakres,
+                       std::vector<TWystapienie>& wynik, int najwiecej = 1000);
 // The title and text of one occurrence: an override's own, else the reminder's.
 std::string NazwaWystapienia(const TPrzypomnienie& p, const TWystapienie& w);
 std::string TrescWystapienia(const TPrzypomnienie& p, const TWystapienie& w);

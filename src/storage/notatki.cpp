@@ -113,13 +113,15 @@ bool ZapiszNotatki() {
   return ZapiszPlikDanych(PlikNotatek(), notatki::Dokument(Notatki()));
 }
 
-void WczytajNotatki() {
-  if (!Lokalizacje().ProfilOtwarty()) return;
-  const QString plik = PlikNotatek();
-  QString blad;
-  if (!notatki::Wczytaj(plik, Notatki(), Fraza("notes_root").toStdString(), Zegar().Teraz(),
-                        &blad))
-    ZglosBladOdczytu(plik, blad);
+void WczytajNotatki() { ZglosOdczyt(CzytajNotatki(Zegar().Teraz())); }
+
+TOdczytPliku CzytajNotatki(TDateTime teraz) {
+  TOdczytPliku odczyt;
+  if (!Lokalizacje().ProfilOtwarty()) return odczyt;
+  odczyt.plik = PlikNotatek();
+  odczyt.ok = notatki::Wczytaj(odczyt.plik, Notatki(), Fraza("notes_root").toStdString(), teraz,
+                               &odczyt.blad);
+  return odczyt;
 }
 
 std::string NowaNazwaNotatki() {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "storage/konfiguracja.h"
 #include "storage/xmlkonw.h"
 #include "model/dataczas.h"
 #include "model/rekordy.h"
@@ -48,6 +49,9 @@ void UsunPlikNotatki(const TNotkaObj& notatka);
 // without an open profile. Failures are shown in the file-error boxes.
 bool ZapiszNotatki();
 void WczytajNotatki();
+// The reading of WczytajNotatki alone, for any thread, at the moment
+// `teraz`: it touches only the notes (ZglosOdczyt reports).
+TOdczytPliku CzytajNotatki(TDateTime teraz);
 
 // A body-file name not yet present in the open profile's "notes" folder.
 std::string NowaNazwaNotatki();

@@ -520,10 +520,12 @@ bool ZapiszPrzypomnienia() {
   return ZapiszPlikDanych(PlikPrzypomnien(), przypomnieniaxml::Dokument(Przypomnienia()));
 }
 
-void WczytajPrzypomnienia() {
-  if (!Lokalizacje().ProfilOtwarty()) return;
-  const QString plik = PlikPrzypomnien();
-  QString blad;
-  if (!przypomnieniaxml::Wczytaj(plik, Przypomnienia(), ListaIkon(), &blad))
-    ZglosBladOdczytu(plik, blad);
+void WczytajPrzypomnienia() { ZglosOdczyt(CzytajPrzypomnienia()); }
+
+TOdczytPliku CzytajPrzypomnienia() {
+  TOdczytPliku odczyt;
+  if (!Lokalizacje().ProfilOtwarty()) return odczyt;
+  odczyt.plik = PlikPrzypomnien();
+  odczyt.ok = przypomnieniaxml::Wczytaj(odczyt.plik, Przypomnienia(), ListaIkon(), &odczyt.blad);
+  return odczyt;
 }

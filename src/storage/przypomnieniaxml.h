@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/konfiguracja.h"
 #include "storage/xmlkonw.h"
 #include "model/ikony.h"
 #include "model/przypomnienia.h"
@@ -54,3 +55,6 @@ bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
 // Both do nothing without an open profile; a failure shows its message box.
 bool ZapiszPrzypomnienia();
 void WczytajPrzypomnienia();
+// The reading of WczytajPrzypomnienia alone, for any thread: it touches
+// only the reminder table (ZglosOdczyt reports).
+TOdczytPliku CzytajPrzypomnienia();

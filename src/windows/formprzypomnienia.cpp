@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QHeaderView>
 #include <QPainterPath>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -209,6 +211,7 @@ void TFormPrzypomnienia::odswiez() {
   if (obrazy_.Ile() != kPierwszaMalaIkona + ListaIkon().Ile()) obrazy_ = ListaIkonPrzypgridMale();
 
   widok_ = std::move(nowy);
+  szerokoscPowtarzania_ = -1;
   zbudowany_ = true;
   biezacy_ = -1;
   WypelnijSiatke();
@@ -244,8 +247,16 @@ void TFormPrzypomnienia::WypelnijSiatke() {
   g.SetRowCount(1);
   g.SetRowHeight(0, kWysokoscNaglowkaStrony);
   g.SetRowCount(1 + int(widok_.wiersze.size()));
-  for (std::size_t i = 0; i < widok_.wiersze.size(); ++i)
-    PokazWiersz(int(i) + 1, widok_.wiersze[i]);
+  // The view hears of the new cells once, not of every text and picture
+  // (a day may have thousands of rows).
+  {
+    const QSignalBlocker cisza(g.model());
+    for (std::size_t i = 0; i < widok_.wiersze.size(); ++i)
+      PokazWiersz(int(i) + 1, widok_.wiersze[i]);
+  }
+  if (!widok_.wiersze.empty())
+    emit g.model()->dataChanged(g.model()->index(0, 0),
+                                g.model()->index(int(widok_.wiersze.size()) - 1, g.ColCount() - 1));
 }
 
 void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
@@ -287,16 +298,25 @@ std::vector<int> TFormPrzypomnienia::PotrzebneSzerokosci() const {
   // -1: as remembered (the time and the title); 0: nothing in the column.
   std::vector<int> potrzebne(kKolumny, -1);
   bool obrazy[kKolumny] = {};
-  int powtarzanie = 0;
-  const QFontMetrics fm(przypgrid_->font());
   for (const TWierszDnia& w : widok_.wiersze) {
     obrazy[1] |= w.obrazPriorytetu >= 0;
     obrazy[2] |= w.obrazIkony >= 0;
     obrazy[3] |= w.obrazRodzaju >= 0;
     obrazy[5] |= w.obrazTresci >= 0;
-    if (!w.powtarzanie.isEmpty())
-      powtarzanie = std::max(powtarzanie, fm.horizontalAdvance(w.powtarzanie));
   }
+  // Each text once: a day's rows repeat a few texts many times.
+  if (szerokoscPowtarzania_ < 0 || czcionkaPowtarzania_ != przypgrid_->font()) {
+    czcionkaPowtarzania_ = przypgrid_->font();
+    const QFontMetrics fm(czcionkaPowtarzania_);
+    QSet<QString> zmierzone;
+    szerokoscPowtarzania_ = 0;
+    for (const TWierszDnia& w : widok_.wiersze)
+      if (!w.powtarzanie.isEmpty() && !zmierzone.contains(w.powtarzanie)) {
+        zmierzone.insert(w.powtarzanie);
+        szerokoscPowtarzania_ = std::max(szerokoscPowtarzania_, fm.horizontalAdvance(w.powtarzanie));
+      }
+  }
+  int powtarzanie = szerokoscPowtarzania_;
   for (int k : {1, 2, 3, 5}) potrzebne[std::size_t(k)] = obrazy[k] ? -1 : 0;
   // The text, and its caption above it, with the grid's margins around.
   if (powtarzanie > 0) {

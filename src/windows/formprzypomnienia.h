@@ -2,6 +2,7 @@
 // The reminders page: the day selected in the month calendar hour by hour,
 // with birthdays, name days and occasions on top.
 
+#include <QFont>
 #include <QWidget>
 
 #include <array>
@@ -105,6 +106,10 @@ class TFormPrzypomnienia : public QWidget {
   uint64_t wybranaTozsamosc_ = 0;  // the reminder of the selected row, 0: none
   TListaObrazow obrazy_;
   std::unique_ptr<TSzerokosciKolumn> szerokosci_;
+  // The widest repetition text of widok_ in the font it was measured in
+  // (every resize asks for it); -1 until measured.
+  mutable int szerokoscPowtarzania_ = -1;
+  mutable QFont czcionkaPowtarzania_;
 
   QAction* nowe_ = nullptr;
   QAction* edycja_ = nullptr;

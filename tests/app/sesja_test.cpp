@@ -137,6 +137,13 @@ TEST_F(SesjaTest, ClosingWritesTheSettingsAndKeepsTheName) {
   EXPECT_EQ(widok.zdarzenia.last(), QStringLiteral("bez"));
 }
 
+// A written collection without its folder ids: they are handed out afresh
+// by every load; all else comes back identical.
+QString BezId(const std::string& xml) {
+  return QString::fromStdString(xml).replace(QRegularExpression(QStringLiteral("<group id=\"\\d+\"")),
+                                             QStringLiteral("<group"));
+}
+
 // Something of every kind in every collection.
 void WypelnijProfil() {
   TPrzypomnienie& r = Przypomnienia()[Przypomnienia().NowyWpis()];
@@ -205,12 +212,7 @@ TEST_F(SesjaTest, AProfileIsWrittenWholeAndReadBackIdentical) {
       przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
       notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), "Ela"),
       imieniny::Dokument(Imieniny())};
-  // Folder ids are handed out afresh by every load; all else is identical.
-  const auto bezId = [](const std::string& xml) {
-    return QString::fromStdString(xml).replace(QRegularExpression(QStringLiteral("<group id=\"\\d+\"")),
-                                               QStringLiteral("<group"));
-  };
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(bezId(po[i]), bezId(przed[i])) << i;
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(BezId(po[i]), BezId(przed[i])) << i;
   EXPECT_EQ(Hasla()[0].pass, "zażółć gęślą jaźń");
   EXPECT_EQ(Kontakty()[0].birthday_early_reminder, 300);
   EXPECT_EQ(PodpowiedziAdresow().Miasta(), std::vector<std::string>{"Łódź"});
@@ -236,6 +238,64 @@ TEST_F(SesjaTest, ADamagedFileIsReportedKeptAsideAndTheRestStillRead) {
   ASSERT_EQ(kopie.size(), 1);
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ela/Backup/") + kopie[0]),
             folder.Czytaj(QStringLiteral("users/Ela/reminders.xml")));
+}
+
+// The program's start begins reading the last profile before its window
+// exists: the session then takes that reading (the profile locked from its
+// beginning, its settings read) and ends up with what its own opening reads;
+// a reading of another profile is dropped. Damaged files are reported in
+// the order they always were: reminders, address book, notes.
+TEST_F(SesjaTest, AReadingBegunBeforeTheWindowOpensTheSameProfile) {
+  Profil(QStringLiteral("Ela"), "Ela");
+  sesja.UstawProfil(QStringLiteral("Ela"));
+  sesja.userstart();
+  WypelnijProfil();
+  Ustawienia().frames = 255;
+  sesja.userkoniec();
+  const std::string zapisane[] = {
+      folder.Czytaj(QStringLiteral("users/Ela/reminders.xml")).toStdString(),
+      folder.Czytaj(QStringLiteral("users/Ela/addressbook.xml")).toStdString(),
+      folder.Czytaj(QStringLiteral("users/Ela/notes.xml")).toStdString(),
+      folder.Czytaj(QStringLiteral("users/Ela/passwords.xml")).toStdString()};
+  Ustawienia() = TUstawieniaUzytkownika{};
+  Profil(QStringLiteral("Inny"), "Inny");
+
+  for (const QString& begun : {QStringLiteral("Ela"), QStringLiteral("Inny")}) {
+    widok.zdarzenia.clear();
+    TSesja::UstawProfil(begun);
+    std::unique_ptr<TOdczytProfilu> odczyt = TOdczytProfilu::Zacznij();
+    ASSERT_TRUE(odczyt);
+    EXPECT_EQ(odczyt->Profil(), begun);
+    if (begun == QStringLiteral("Ela")) {
+      // Held from the beginning: the command line waits for the window.
+      platform::TBlokadaJednejKopii inna(PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
+      EXPECT_FALSE(inna.Zajmij());
+      EXPECT_EQ(Ustawienia().frames, 255);
+    }
+    sesja.UstawProfil(QStringLiteral("Ela"));
+    sesja.userstart(std::move(odczyt));
+    ASSERT_TRUE(sesja.Otwarta());
+    EXPECT_EQ(widok.zdarzenia, (QStringList{QStringLiteral("okno"), QStringLiteral("profil:Ela"),
+                                            QStringLiteral("kolor")}));
+    EXPECT_EQ(BezId(przypomnieniaxml::Dokument(Przypomnienia())), BezId(zapisane[0]));
+    EXPECT_EQ(BezId(ksiazka::Dokument(Kontakty())), BezId(zapisane[1]));
+    EXPECT_EQ(BezId(notatki::Dokument(Notatki())), BezId(zapisane[2]));
+    EXPECT_EQ(BezId(hasla::Dokument(Hasla(), "Ela")), BezId(zapisane[3]));
+    EXPECT_EQ(Ustawienia().frames, 255);
+    sesja.userkoniec();
+  }
+
+  folder.Zapisz(QStringLiteral("users/Ela/reminders.xml"), "<calendar><reminders><x");
+  folder.Zapisz(QStringLiteral("users/Ela/addressbook.xml"), "<addressbook><group");
+  folder.Zapisz(QStringLiteral("users/Ela/notes.xml"), "<notes><");
+  prezenter.pokazane.clear();
+  TSesja::UstawProfil(QStringLiteral("Ela"));
+  sesja.userstart(TOdczytProfilu::Zacznij());
+  ASSERT_EQ(prezenter.pokazane.size(), 3u);
+  const char* pliki[] = {"reminders.xml", "addressbook.xml", "notes.xml"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_TRUE(prezenter.pokazane[std::size_t(i)].tresc.contains(QLatin1String(pliki[i])))
+        << prezenter.pokazane[std::size_t(i)].tresc.toStdString();
 }
 
 TEST_F(SesjaTest, ProfilesAreFoldersWhoseMarkerHoldsTheirName) {

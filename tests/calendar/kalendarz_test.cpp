@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <array>
+#include <random>
 #include <vector>
 
 #include "model/dataczas.h"
@@ -237,6 +239,76 @@ TEST_F(Kalendarz, TheRicherRepetitionMarksEachOccurrencesDay) {
   Przypomnienia().Wyczysc();
   Dodaj(ZCzesci(2025, 3, 10, 12, 0), PowtCodziennie).regula.repeat_interval = 2;
   EXPECT_EQ(Dni(Miesiac(2025, 3)), (std::vector<int>{10}));
+}
+
+// The year view's one pass counts what each month's own recount counts, for
+// every kind of series, end and rule, with and without hidden daily ones.
+TEST_F(Kalendarz, TheYearInOnePassCountsAsEachMonth) {
+  std::mt19937 los(28);
+  const auto liczba = [&los](int od, int do_) { return std::uniform_int_distribution<int>(od, do_)(los); };
+  for (int i = 0; i < 600; ++i) {
+    TPrzypomnienie& p = Dodaj(ZCzesci(liczba(2022, 2025), liczba(1, 12), liczba(1, 28),
+                                      liczba(0, 23), liczba(0, 3) * 15),
+                              liczba(0, 5), liczba(0, 2));
+    if (liczba(0, 9) == 0) p.fromdate = dt::DodajDni(p.fromdate, liczba(0, 3));  // the 29th … 31st
+    p.todate_enabled = liczba(0, 2) == 0;
+    p.todate = dt::DodajMinuty(p.fromdate, liczba(0, 900) * 24 * 60 + liczba(-600, 600));
+    p.special_occasion = liczba(0, 9) == 0;
+    p.holiday = p.special_occasion && liczba(0, 1) == 0;
+    p.deleted = liczba(0, 19) == 0;
+    if (liczba(0, 3) == 0 && p.repeating >= PowtCodziennie && p.repeating <= PowtCoRok) {
+      TRegulaPowtarzania& r = p.regula;
+      r.repeat_interval = liczba(1, 3);
+      if (p.repeating == PowtCoTydzien)
+        r.weekdays = uint8_t(TRegulaPowtarzania::Bit(dt::DzienTygodniaISO(p.fromdate)) |
+                             TRegulaPowtarzania::Bit(liczba(1, 7)));
+      if (liczba(0, 2) == 0) r.repeat_count = liczba(1, 40);
+      r.excluded_dates.push_back(NumerDniaMomentu(p.fromdate) + liczba(1, 60));
+      TZmianaWystapienia z;
+      z.moment = dt::DodajDni(p.fromdate, liczba(1, 90));
+      r.overrides.push_back(z);
+      r.Uporzadkuj();
+    }
+  }
+  for (int i = 0; i < 200; ++i) {
+    TAdresObj& k = Kontakt();
+    k.birthday_enabled = liczba(0, 1) == 0;
+    k.birthday = ZCzesci(liczba(1990, 2026), liczba(1, 12), liczba(1, 28) + (liczba(0, 9) == 0));
+    k.birthday_no_year = liczba(0, 4) == 0;
+    k.nameday_enabled = liczba(0, 1) == 0;
+    k.nameday = ZCzesci(2000, 2, 29);
+    if (liczba(0, 1)) k.nameday = ZCzesci(2004, liczba(1, 12), liczba(1, 28));
+    k.deleted = liczba(0, 19) == 0;
+  }
+  for (const bool ukryj : {false, true})
+    for (int rok : {2023, 2024, 2025}) {
+      Ustawienia().hide_daily_reminders = ukryj;
+      std::array<TKalendarz, 12> naRaz;
+      for (int m = 1; m <= 12; ++m) {
+        naRaz[std::size_t(m - 1)].Rok = rok;
+        naRaz[std::size_t(m - 1)].Miesiac = m;
+      }
+      TKalendarz::PrzeliczRok(naRaz);
+      for (int m = 1; m <= 12; ++m) {
+        TKalendarz osobno;
+        osobno.Rok = rok;
+        osobno.Miesiac = m;
+        osobno.Przelicz();
+        const TKalendarz& k = naRaz[std::size_t(m - 1)];
+        for (int d = 0; d < 31; ++d) {
+          const TKratka &a = k.Kratki[std::size_t(d)], &b = osobno.Kratki[std::size_t(d)];
+          const auto opis = ::testing::Message() << rok << "-" << m << "-" << d + 1 << " hidden " << ukryj;
+          EXPECT_EQ(a.Przypomnienia, b.Przypomnienia) << opis;
+          EXPECT_EQ(a.Notatki, b.Notatki) << opis;
+          EXPECT_EQ(a.PrzypomnieniaWlasne, b.PrzypomnieniaWlasne) << opis;
+          EXPECT_EQ(a.NotatkiWlasne, b.NotatkiWlasne) << opis;
+          EXPECT_EQ(a.Okazja, b.Okazja) << opis;
+          EXPECT_EQ(a.Swieto, b.Swieto) << opis;
+          EXPECT_EQ(k.Urodziny[std::size_t(d)], osobno.Urodziny[std::size_t(d)]) << opis;
+          EXPECT_EQ(k.Imieniny[std::size_t(d)], osobno.Imieniny[std::size_t(d)]) << opis;
+        }
+      }
+    }
 }
 
 TEST_F(Kalendarz, OwnDateAndRepetitionsAreCountedApartByType) {

@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "app/program.h"
+#include "calendar/frmrok.h"
 #include "lang/frazy.h"
+#include "storage/konfiguracja.h"
 #include "platform/jednakopia.h"
 #include "platform/powiadomienie.h"
 #include "lang/komunikat_qt.h"
@@ -131,6 +133,38 @@ TEST(StartProgramu, TheDesktopEntrysActionsAreTheProgramsRequests) {
 }
 
 class Start : public TScenariusz {};
+
+// A window started hidden (into the notification area, or minimised where
+// there is none) builds the day's list and the year view as it is shown:
+// they show the profile's entries of that day, also after the day changed
+// while it was out of sight.
+TEST_F(Start, AHiddenStartShowsTheDaysEntriesWhenTheWindowComes) {
+  Profil(QStringLiteral("Ewa"), {Alarm("Dentysta", dt::ZCzesci(2026, 12, 15, 15, 0)),
+                                 Alarm("Basen", dt::ZCzesci(2026, 12, 16, 9, 0))});
+  UruchomZ({QStringLiteral("organizer"), QStringLiteral("t")}, true);
+  ASSERT_FALSE(Okno().isVisible());
+  Okno().ActionPokazExecute();
+  QApplication::processEvents();
+  EXPECT_EQ(DzienListy(), QDate(2026, 12, 15));
+  EXPECT_EQ(TytulyListy(), QStringList{QStringLiteral("Dentysta")});
+
+  Okno().ToTray();
+  CzasDo(dt::ZCzesci(2026, 12, 16, 0, 1));
+  Okno().ActionPokazExecute();
+  QApplication::processEvents();
+  EXPECT_EQ(DzienListy(), QDate(2026, 12, 16));
+  EXPECT_EQ(TytulyListy(), QStringList{QStringLiteral("Basen")});
+
+  // Minimised for want of a notification area, on the year view.
+  Zakoncz();
+  Ustawienia().selected_page = TFormGlowny::StronaRoku;
+  UstawieniaProfilu(Ustawienia());
+  UruchomZ({QStringLiteral("organizer"), QStringLiteral("t")}, false);
+  ASSERT_TRUE(Okno().isMinimized());
+  ASSERT_EQ(Okno().BiezacaStrona(), TFormGlowny::StronaRoku);
+  EXPECT_EQ(Okno().FrmRok()->Miesiac(12).Kratki[15].Przypomnienia, 1);
+  EXPECT_EQ(Okno().FrmRok()->Miesiac(12).Kratki[14].Przypomnienia, 1);
+}
 
 // The requests run the window's own commands: today's day on the shown
 // window, a new reminder in the editor (the window alone while no profile

@@ -67,11 +67,17 @@ TPrzypomnienie TScenariusz::Alarm(const char* nazwa, TDateTime kiedy, int powtar
 }
 
 TFormGlowny& TScenariusz::Uruchom() {
-  okno_ = std::make_unique<TFormGlowny>(true);
-  EXPECT_TRUE(okno_->start());
-  PokazPoStarcie(*okno_, {QStringLiteral("organizer")});
+  UruchomZ({QStringLiteral("organizer")}, true);
   okno_->resize(1000, 700);
   QApplication::setActiveWindow(okno_.get());
+  QApplication::processEvents();
+  return *okno_;
+}
+
+TFormGlowny& TScenariusz::UruchomZ(const QStringList& argumenty, bool zasobnik) {
+  okno_ = std::make_unique<TFormGlowny>(zasobnik);
+  EXPECT_TRUE(okno_->start());
+  PokazPoStarcie(*okno_, argumenty);
   QApplication::processEvents();
   return *okno_;
 }

@@ -47,6 +47,9 @@ class TScenariusz : public ::testing::Test, protected TSrodowiskoOknaGlownego {
 
   // Starts the window as the program does and shows it at 1000 × 700.
   TFormGlowny& Uruchom();
+  // Starts it with the program's arguments (`t`: hidden) on a desktop with
+  // or without a notification area, and shows nothing itself.
+  TFormGlowny& UruchomZ(const QStringList& argumenty, bool zasobnik);
   TFormGlowny& Okno() { return *okno_; }
   // Ends the program as the desktop's logout does (everything saved).
   void Zakoncz();
