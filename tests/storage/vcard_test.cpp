@@ -35,6 +35,20 @@ void PorownajPola(const TAdresObj& a, const TAdresObj& b) {
 #undef POLE
 }
 
+// After an import the address book is written as addressbook.xml is: a
+// document a strict reader accepts and the program reads back whole (the
+// fixture checks it after every import).
+void PlikKsiazkiPoprawny(const TListaKontaktow& kontakty) {
+  const std::string dokument = ksiazka::Dokument(kontakty);
+  EXPECT_TRUE(PoprawnyXml(dokument));
+  TListaKontaktow ponownie;
+  QString blad;
+  const std::string korzen = kontakty.folders.FolderNr(0)->name;
+  EXPECT_TRUE(ksiazka::Wczytaj(xmlkonw::TZrodlo::Tekst(dokument), ponownie, korzen, nullptr, &blad))
+      << blad.toStdString();
+  EXPECT_EQ(ksiazka::Dokument(ponownie), dokument);
+}
+
 // A list with folders "Kontakty" and "Rodzina; bliscy, dalsi" and varied contacts.
 class VCard : public ::testing::Test {
  protected:
@@ -102,6 +116,7 @@ class VCard : public ::testing::Test {
     celFolder_ = cel_.folders.DodajFolder("Import", nullptr)->folder.id;
     podsumowanie_ = TPodsumowanie();
     ASSERT_TRUE(Importuj(tekst, cel_, celFolder_, podsumowanie_, &blad_)) << blad_.toStdString();
+    PlikKsiazkiPoprawny(cel_);
   }
 
   TListaKontaktow l_, cel_;
@@ -334,19 +349,6 @@ TEST_F(VCard, ExportedFileParsesInVobject) {
 }
 
 
-// After an import the address book is written as addressbook.xml is: a
-// document a strict reader accepts and the program reads back whole.
-void PlikKsiazkiPoprawny(const TListaKontaktow& kontakty) {
-  const std::string dokument = ksiazka::Dokument(kontakty);
-  EXPECT_TRUE(PoprawnyXml(dokument));
-  TListaKontaktow ponownie;
-  QString blad;
-  const std::string korzen = kontakty.folders.FolderNr(0)->name;
-  EXPECT_TRUE(ksiazka::Wczytaj(xmlkonw::TZrodlo::Tekst(dokument), ponownie, korzen, nullptr, &blad))
-      << blad.toStdString();
-  EXPECT_EQ(ksiazka::Dokument(ponownie), dokument);
-}
-
 TEST_F(VCard, ImportingAnExportAgainAddsNothing) {
   l_[0].uid.clear();  // a contact from before identities: matched by its name, birthday, phone
   const std::string tekst = Eksportuj(l_);
@@ -423,7 +425,6 @@ TEST_F(VCard, OrganisationTitleAddressAndWhatHasNoPlace) {
   EXPECT_NE(eksport.find("\r\nBDAY:--1231\r\n"), std::string::npos);
   EXPECT_NE(eksport.find("\r\nORG:Only Org Ltd.\r\n"), std::string::npos);
   EXPECT_NE(eksport.find("\r\nTITLE:Senior Engineer\r\n"), std::string::npos);
-  PlikKsiazkiPoprawny(cel_);
 }
 
 TEST_F(VCard, TheSummaryListsTenReasonsAndCountsTheRest) {
@@ -443,7 +444,6 @@ TEST_F(VCard, TextThatIsNotUtf8StaysOutOfTheFile) {
   ASSERT_EQ(cel_.Count(), 1);
   EXPECT_EQ(cel_[0].lastname, "Müller");
   EXPECT_EQ(cel_[0].firstname, "Jürgen");
-  PlikKsiazkiPoprawny(cel_);
 }
 
 }  // namespace
