@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -494,6 +495,24 @@ TEST_F(FormGlownyTest, CalendarAndContactFilesGoOutAndComeBackWithoutDuplicates)
   EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 1);
   ASSERT_FALSE(prezenter.pokazane.empty());
   EXPECT_EQ(prezenter.pokazane.back().rodzaj, komunikat::Informacja);
+
+  // Twelve entries the program cannot keep: the message names the first
+  // ten and counts the rest, as the command line does.
+  QByteArray dzienniki("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+  for (int i = 0; i < 12; ++i) dzienniki += "BEGIN:VJOURNAL\r\nSUMMARY:Notatka\r\nEND:VJOURNAL\r\n";
+  dzienniki += "END:VCALENDAR\r\n";
+  plik = folder.Plik(QStringLiteral("dzienniki.ics"));
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(dzienniki);
+  f.close();
+  prezenter.pokazane.clear();
+  okno.ActionImportIcs()->trigger();
+  ASSERT_EQ(prezenter.pokazane.size(), 1u);
+  const QStringList wiersze = prezenter.pokazane[0].tresc.split(QLatin1Char('\n'));
+  EXPECT_EQ(wiersze.back(), QStringLiteral("…i 2 więcej")) << prezenter.pokazane[0].tresc.toStdString();
+  EXPECT_EQ(wiersze.filter(QStringLiteral("Notatka")).size(), 10);
+  EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 1);
   TFormGlowny::UstawWyborPliku(nullptr);
   okno.ZapiszWszystko();
 }
