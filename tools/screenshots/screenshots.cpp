@@ -62,7 +62,13 @@ qreal g_skala = 1;
 }  // namespace
 
 void Zapisz(QWidget& w, const QString& nazwa) {
-  QCoreApplication::processEvents();
+  // A layout settled may ask for another (a combo box that grew with a
+  // new language widens its row): the picture waits for the last of them,
+  // so it does not depend on how busy the machine was.
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
   const QPixmap obraz = w.grab();
   const QString plik = QStringLiteral("%1/%2@%3x.png").arg(g_folder, nazwa).arg(g_skala);
   if (!obraz.save(plik)) std::fprintf(stderr, "cannot write %s\n", qPrintable(plik));
