@@ -16,15 +16,20 @@ QPushButton* GuzikDialogu(QWidget* rodzic, const QIcon& ikona, const QString& na
   return g;
 }
 
+QHBoxLayout* RzadGuzikow(std::initializer_list<QPushButton*> guziki) {
+  auto* rzad = new QHBoxLayout;
+  rzad->addStretch(1);
+  for (QPushButton* g : guziki) rzad->addWidget(g);
+  return rzad;
+}
+
 TStopkaDialogu StopkaDialogu(QWidget* okno, const char* nazwaAnuluj) {
   TStopkaDialogu s;
   s.panel = Nazwany(new TGradientPanel(okno), "pnlDol");
   s.ok = GuzikDialogu(s.panel, IkonyGuziki().Ikona(0), QString(), "ok", true);
   s.anuluj = GuzikDialogu(s.panel, IkonyGuziki().Ikona(1), QString(), nazwaAnuluj);
-  auto* dol = new QHBoxLayout(s.panel);
+  QHBoxLayout* dol = RzadGuzikow({s.ok, s.anuluj});
   dol->setContentsMargins(8, 7, 8, 7);
-  dol->addStretch(1);
-  dol->addWidget(s.ok);
-  dol->addWidget(s.anuluj);
+  s.panel->setLayout(dol);
   return s;
 }

@@ -6,12 +6,18 @@
 #include <QIcon>
 #include <QString>
 
+#include <initializer_list>
+
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 class TGradientPanel;
 
 QPushButton* GuzikDialogu(QWidget* rodzic, const QIcon& ikona, const QString& napis,
                           const char* nazwa, bool domyslny = false);
+
+// A row of the given buttons pushed to its right end, as dialogs end.
+QHBoxLayout* RzadGuzikow(std::initializer_list<QPushButton*> guziki);
 
 struct TStopkaDialogu {
   TGradientPanel* panel;  // named "pnlDol"

@@ -270,9 +270,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
   btnZamknij_ = GuzikDialogu(this, QIcon(), Fraza("Zamknij"), "btnZamknij", true);
   connect(btnZamknij_, &QPushButton::clicked, this, &QDialog::close);
 
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch(1);
-  przyciski->addWidget(btnZamknij_);
+  QHBoxLayout* przyciski = RzadGuzikow({btnZamknij_});
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(12, 12, 12, 12);
   uklad->addWidget(memInfo_, 1);

@@ -50,10 +50,7 @@ TFormJezyk::TFormJezyk(QWidget* parent) : QDialog(parent) {
   anuluj_->setAccessibleName(anuluj);
   jezyki_->setAccessibleName(FrazaLub("Zmien_jezyk", QStringLiteral("Language")));
 
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch(1);
-  przyciski->addWidget(ok_);
-  przyciski->addWidget(anuluj_);
+  QHBoxLayout* przyciski = RzadGuzikow({ok_, anuluj_});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(jezyki_, 1);
   uklad->addLayout(przyciski);

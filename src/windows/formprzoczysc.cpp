@@ -77,10 +77,7 @@ TFormPrzOczysc::TFormPrzOczysc(IGospodarzOkien& gospodarz, QWidget* parent)
   connect(ok_, &QPushButton::clicked, this, &TFormPrzOczysc::okClick);
   connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch(1);
-  przyciski->addWidget(ok_);
-  przyciski->addWidget(anuluj_);
+  QHBoxLayout* przyciski = RzadGuzikow({ok_, anuluj_});
   auto* uklad = new QVBoxLayout(this);
   uklad->setSpacing(10);
   // A dialog of fixed size that follows its texts (the information wraps).

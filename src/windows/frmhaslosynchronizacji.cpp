@@ -51,10 +51,7 @@ TfrmHasloSynchronizacji::TfrmHasloSynchronizacji(const QString& uzytkownik, cons
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   connect(anuluj_, &QPushButton::clicked, this, &QDialog::reject);
 
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch(1);
-  przyciski->addWidget(ok_);
-  przyciski->addWidget(anuluj_);
+  QHBoxLayout* przyciski = RzadGuzikow({ok_, anuluj_});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(lbPowod_);
   uklad->addWidget(lbPytanie_);

@@ -31,10 +31,7 @@ TFrmPodajNazwe::TFrmPodajNazwe(QWidget* wlasciciel, TSprawdz sprawdz)
   ok_ = GuzikDialogu(this, IkonyGuziki().Ikona(0), Fraza("Dodaj"), "ok", true);
   anuluj_ = GuzikDialogu(this, IkonyGuziki().Ikona(1), Fraza("MB_Anuluj"), "anuluj");
 
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addStretch(1);
-  przyciski->addWidget(ok_);
-  przyciski->addWidget(anuluj_);
+  QHBoxLayout* przyciski = RzadGuzikow({ok_, anuluj_});
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(label1_);
   uklad->addWidget(nazwa_);
