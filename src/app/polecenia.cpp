@@ -103,6 +103,7 @@ QString Uzycie() {
 struct TArgumenty {
   std::map<QString, QString> opcje;  // option → value ("" for a switch)
   QStringList slowa;
+  bool pomoc = false;  // --help or -h after the command
   bool Ma(const QString& opcja) const { return opcje.count(opcja) != 0; }
   QString Wartosc(const QString& opcja) const {
     const auto it = opcje.find(opcja);
@@ -157,6 +158,11 @@ TArgumenty Rozbierz(const QString& polecenie, const QStringList& reszta) {
   TArgumenty a;
   for (int i = 0; i < reszta.size(); ++i) {
     const QString& s = reszta[i];
+    // Help is asked for after the command too ("organizer add --help").
+    if (s == QStringLiteral("--help") || s == QStringLiteral("-h")) {
+      a.pomoc = true;
+      continue;
+    }
     if (!s.startsWith(QStringLiteral("--"))) {
       a.slowa.append(s);
       continue;
@@ -504,6 +510,10 @@ int TPolecenie::Wykonaj(const QStringList& argumenty) {
 
   try {
     const TArgumenty a = Rozbierz(polecenie, argumenty.mid(i));
+    if (a.pomoc) {
+      wyjscie_ << Uzycie() << Qt::endl;
+      return Sukces;
+    }
     if (polecenie == QStringLiteral("agenda")) return Agenda(a);
     if (polecenie == QStringLiteral("next")) return Nastepne(a);
     if (polecenie == QStringLiteral("add")) return Dodaj(a);

@@ -59,6 +59,11 @@ std::unique_ptr<TOdczytProfilu> TOdczytProfilu::Zacznij() {
   std::unique_ptr<TOdczytProfilu> odczyt(new TOdczytProfilu);
   odczyt->profil_ = nazwa;
   odczyt->blokada_ = ZajmijProfil();
+  // A folder that lost its marker still opens as the last profile: the
+  // marker is made again, or the open profile would be missing from every
+  // list of profiles (the window's and the command line's).
+  const QString znacznik = Lokalizacje().FolderUzytkownika() + QStringLiteral("user.dat");
+  if (!QFileInfo::exists(znacznik)) blok::ZapiszBlokDoPliku(znacznik, nazwa.toStdString());
   // The settings first: whether the passwords are encrypted is one of them.
   WczytajUstawienia();
   QDir().mkpath(Lokalizacje().FolderUzytkownika() + QStringLiteral("notes"));

@@ -326,7 +326,9 @@ void ZglosBladOdczytu(const QString& plik, const QString& blad) {
   const QString folder = info.absolutePath() + QStringLiteral("/Backup/");
   const QString kopia = folder + info.fileName() + QStringLiteral(".damaged-") +
                         dt::DoQDateTime(Zegar().Teraz()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString tresc = blad;
+  // The file named first: a reason such as "Permission denied" alone does
+  // not say which of the profile's files it was.
+  QString tresc = QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + blad;
   if (info.isFile() && QDir().mkpath(folder) && (QFile::exists(kopia) || QFile::copy(plik, kopia))) {
     QFile::setPermissions(kopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     tresc += QStringLiteral("\r\n") + Fraza("Kopia_uszkodzonego_pliku") + QStringLiteral(" ") +

@@ -548,6 +548,22 @@ TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
   // Every command and option is named, the sync's beside the richer add's.
   for (const char* slowo : {"sync --setup", "sync --status", "--every", "--before", "4 "})
     EXPECT_TRUE(pomoc.wyjscie.contains(QString::fromUtf8(slowo))) << slowo;
+  // Help asked for after a command is the same help, not an unknown option;
+  // "-h" as an option's value is still that value.
+  for (const QStringList& polecenie :
+       {QStringList{QStringLiteral("add"), QStringLiteral("--help")},
+        QStringList{QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("3"), QStringLiteral("-h")},
+        QStringList{QStringLiteral("sync"), QStringLiteral("--help")}}) {
+    const TWynik w = Uruchom(polecenie);
+    EXPECT_EQ(w.kod, 0) << polecenie.join(' ').toStdString() << ": " << w.bledy.toStdString();
+    EXPECT_EQ(w.wyjscie, pomoc.wyjscie) << polecenie.join(' ').toStdString();
+  }
+  DaneOli();
+  const TWynik nazwa = Uruchom({QStringLiteral("--profile"), QStringLiteral("Ola"), QStringLiteral("add"),
+                                QStringLiteral("--name"), QStringLiteral("-h"), QStringLiteral("--in"),
+                                QStringLiteral("5")});
+  EXPECT_EQ(nazwa.kod, 0) << nazwa.bledy.toStdString();
+  EXPECT_EQ(nazwa.wyjscie, QStringLiteral("5\n"));
 
   Glowna("", "English");
   const TWynik bezProfilu = Uruchom({QStringLiteral("next")});

@@ -233,6 +233,11 @@ TEST_F(SesjaTest, ADamagedFileIsReportedKeptAsideAndTheRestStillRead) {
   EXPECT_EQ(Notatki().Count(), 1);
   ASSERT_EQ(prezenter.pokazane.size(), 1u);
   EXPECT_TRUE(prezenter.pokazane[0].tresc.contains(QStringLiteral("damaged")));
+  // The message names the file that could not be read, before what is wrong with it.
+  EXPECT_TRUE(prezenter.pokazane[0].tresc.contains(
+      QDir::toNativeSeparators(folder.Plik(QStringLiteral("users/Ela/reminders.xml"))) +
+      QStringLiteral("\r\n")))
+      << prezenter.pokazane[0].tresc.toStdString();
   const QStringList kopie = QDir(folder.Plik(QStringLiteral("users/Ela/Backup")))
                                 .entryList({QStringLiteral("reminders.xml.damaged-*")});
   ASSERT_EQ(kopie.size(), 1);

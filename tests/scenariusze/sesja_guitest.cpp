@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <map>
 
+#include "app/sesja.h"
 #include "controls/velmargrid.h"
 #include "model/kolekcje.h"
 #include "storage/hasla.h"
@@ -122,6 +124,20 @@ TEST_F(Sesja, DeletingTheOpenProfileLeavesNoCommandOfIt) {
   EXPECT_FALSE(QFileInfo::exists(FolderProfilu()));
   EXPECT_EQ(WlaczoneBezProfilu(), QStringList{});
   EXPECT_TRUE(Okno().Zaslona()->isVisibleTo(&Okno()));
+}
+
+// A profile folder that lost its marker file (user.dat) still opens as the
+// last profile; it is then listed again, in the window's user menu and for
+// the command line, instead of being open but missing from every list.
+TEST_F(Sesja, AProfileWithoutItsMarkerFileOpensAndIsListedAgain) {
+  Profil(QStringLiteral("Ewa"), {Alarm("Dentysta", ZCzesci(2026, 12, 15, 15, 0))});
+  ASSERT_TRUE(QFile::remove(FolderProfilu() + QStringLiteral("user.dat")));
+  Uruchom();
+  EXPECT_EQ(TytulyListy(), QStringList{QStringLiteral("Dentysta")});
+  EXPECT_EQ(ListaProfili(FolderUzytkownikow()), QStringList{QStringLiteral("Ewa")});
+  QStringList menu;
+  for (QAction* a : Okno().MenuUzytkownikow()->actions()) menu << a->text();
+  EXPECT_EQ(menu, QStringList{QStringLiteral("Ewa")});
 }
 
 // Everything the user had comes back after a restart: every collection,
