@@ -67,15 +67,18 @@ void TBlokadaHasel::Zablokuj(TPowod powod) {
   const bool odrzucone = ZamknijSekrety();
   Skarbiec().Zablokuj();
   if (!bylyOdblokowane && !odrzucone) return;
-  QStringList uwaga;
-  if (powod == Bezczynnosc)
-    uwaga << Fraza("passwd_lock_idle")
-                 .replace(QStringLiteral("%d"),
-                          QString::number(Ustawienia().password_lock_minutes));
-  if (powod == Ekran) uwaga << Fraza("passwd_lock_screen");
-  if (odrzucone) uwaga << Fraza("passwd_lock_editor_discarded");
+  // Made from the phrases each time: a later language change says it anew.
+  const int minut = Ustawienia().password_lock_minutes;
+  const auto uwaga = [powod, minut, odrzucone] {
+    QStringList linie;
+    if (powod == Bezczynnosc)
+      linie << Fraza("passwd_lock_idle").replace(QStringLiteral("%d"), QString::number(minut));
+    if (powod == Ekran) linie << Fraza("passwd_lock_screen");
+    if (odrzucone) linie << Fraza("passwd_lock_editor_discarded");
+    return linie.join(QLatin1Char('\n'));
+  };
   if (TFormHasla* s = okno_.strona ? okno_.strona() : nullptr)
-    s->PanelOdblokowania()->UstawUwage(uwaga.join(QLatin1Char('\n')));
+    s->PanelOdblokowania()->UstawUwage(uwaga);
 }
 
 bool TBlokadaHasel::ZamknijSekrety() {
@@ -94,7 +97,7 @@ bool TBlokadaHasel::ZamknijSekrety() {
   return odrzucone;
 }
 
-void TBlokadaHasel::PoOdblokowaniu(std::function<void()> polecenie, const QString& uwaga) {
+void TBlokadaHasel::PoOdblokowaniu(std::function<void()> polecenie, const char* kluczUwagi) {
   if (Skarbiec().Stan() != TStanHasel::Zablokowane) {
     polecenie();
     return;
@@ -103,7 +106,7 @@ void TBlokadaHasel::PoOdblokowaniu(std::function<void()> polecenie, const QStrin
   pokolenieOczekujacego_ = Skarbiec().Pokolenie();
   if (okno_.pokazStrone) okno_.pokazStrone();
   if (TFormHasla* s = okno_.strona ? okno_.strona() : nullptr) {
-    s->PanelOdblokowania()->UstawUwage(uwaga);
+    s->PanelOdblokowania()->UstawUwage([kluczUwagi] { return Fraza(kluczUwagi); });
     s->setFocus(Qt::OtherFocusReason);
   }
 }

@@ -45,9 +45,9 @@ class TBlokadaHasel : public QObject {
 
   // A command that needs the passwords (the notification area's new
   // password): run now when they are not locked; else the window shows the
-  // unlock field, with `uwaga` under it, and the command runs once they are
+  // unlock field, with the phrase `kluczUwagi` under it, and the command runs once they are
   // unlocked (not after another lock or profile).
-  void PoOdblokowaniu(std::function<void()> polecenie, const QString& uwaga);
+  void PoOdblokowaniu(std::function<void()> polecenie, const char* kluczUwagi);
   // Closes what holds secrets and locks; the unlock field tells why.
   void Zablokuj(TPowod powod);
   // Locks when the idle minutes have passed.

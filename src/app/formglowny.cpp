@@ -262,7 +262,7 @@ void TFormGlowny::PolaczAkcje() {
   connect(akcje_.hDodaj, &QAction::triggered, this, [this] {
     if (DialogCzeka()) return;
     blokadaHasel_->PoOdblokowaniu([this] { strony_->Hasla()->ActionHDodaj()->trigger(); },
-                                  Fraza("passwd_lock_then_add"));
+                                  "passwd_lock_then_add");
   });
 }
 

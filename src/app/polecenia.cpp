@@ -871,16 +871,19 @@ int TPolecenie::ImportVcf(const TArgumenty& a) {
   if (!CzytajPlikImportu(plik, tresc)) return BladDanych;
 
   // The folder named by --folder (made under the first top-level folder when
-  // there is none of that name), else the first top-level folder.
+  // there is none of that name), else the first top-level folder. Names are
+  // compared without regard to letter case, as the window keeps them apart.
   auto& drzewo = Kontakty().folders;
   int32_t folder = drzewo.FolderNr(0)->id;
   if (a.Ma(QStringLiteral("--folder"))) {
-    const std::string nazwa = a.Wartosc(QStringLiteral("--folder")).trimmed().toStdString();
-    if (nazwa.empty()) throw TBladUzycia(ZlaWartosc(a.Wartosc(QStringLiteral("--folder"))));
+    const QString nazwa = a.Wartosc(QStringLiteral("--folder")).trimmed();
+    if (nazwa.isEmpty()) throw TBladUzycia(ZlaWartosc(a.Wartosc(QStringLiteral("--folder"))));
     int32_t znaleziony = -1;
     for (int i = 0; i < drzewo.Count() && znaleziony < 0; ++i)
-      if (drzewo.FolderNr(i)->name == nazwa) znaleziony = drzewo.FolderNr(i)->id;
-    folder = znaleziony >= 0 ? znaleziony : drzewo.DodajFolderDo(nazwa, folder)->folder.id;
+      if (QString::fromStdString(drzewo.FolderNr(i)->name).compare(nazwa, Qt::CaseInsensitive) == 0)
+        znaleziony = drzewo.FolderNr(i)->id;
+    folder = znaleziony >= 0 ? znaleziony
+                             : drzewo.DodajFolderDo(nazwa.toStdString(), folder)->folder.id;
   }
   vcard::TPodsumowanie podsumowanie;
   QString blad;

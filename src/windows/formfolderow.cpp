@@ -443,7 +443,12 @@ bool TFormFolderow::PodajNazweFolderu(const QString& poczatkowa, const char* nap
 }
 
 void TFormFolderow::DodajFolderExecute() {
-  const int32_t rodzic = IdFolderuWiersza(lista_, grid_->Row());
+  // Without a row (a filter that leaves none) the new folder goes into the
+  // root folder, as a new element does: a second top-level folder could be
+  // neither renamed nor deleted.
+  int32_t rodzic = IdFolderuWiersza(lista_, grid_->Row());
+  if (rodzic < 0 && !lista_.folders.Korzenie().empty())
+    rodzic = lista_.folders.Korzenie().front()->folder.id;
   const int32_t ostatni = lista_.folders.last_id;
   if (!PodajNazweFolderu(QString(), "Dodaj", -1, rodzic)) return;
   odswiez(true);

@@ -153,12 +153,15 @@ void TPanelOdblokowania::odswiezwszystkieteksty() {
   edHaslo_->setAccessibleName(QString(Fraza("passwd_lock_field")).remove(QLatin1Char('&')));
   btnOdblokuj_->setText(Fraza("passwd_lock_unlock"));
   pasek_->setAccessibleName(Fraza("passwd_lock_opening"));
+  UstawUwage(std::move(uwaga_));
   Odliczaj();
 }
 
-void TPanelOdblokowania::UstawUwage(const QString& tekst) {
-  lbUwaga_->setText(tekst);
-  lbUwaga_->setVisible(!tekst.isEmpty());
+void TPanelOdblokowania::UstawUwage(std::function<QString()> tekst) {
+  uwaga_ = std::move(tekst);
+  const QString t = uwaga_ ? uwaga_() : QString();
+  lbUwaga_->setText(t);
+  lbUwaga_->setVisible(!t.isEmpty());
 }
 
 void TPanelOdblokowania::Wyczysc() {
@@ -167,7 +170,7 @@ void TPanelOdblokowania::Wyczysc() {
   edHaslo_->clear();
   zleHaslo_ = false;
   bladPliku_.clear();
-  UstawUwage(QString());
+  UstawUwage(nullptr);
   Odliczaj();
 }
 
@@ -195,7 +198,7 @@ void TPanelOdblokowania::Pokaz(const TWynikOdblokowania& w) {
   switch (w.rodzaj) {
     case TWynikOdblokowania::Odblokowano:
       edHaslo_->clear();
-      UstawUwage(QString());
+      UstawUwage(nullptr);
       Odliczaj();
       emit odblokowano();
       return;

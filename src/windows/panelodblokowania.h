@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -29,8 +31,9 @@ class TPanelOdblokowania : public QWidget {
   void odswiezwszystkieteksty();
   // Unlocks with the edit's text (the button, Enter).
   void btnOdblokujClick();
-  // The note under the field; an empty text removes it.
-  void UstawUwage(const QString& tekst);
+  // The note under the field, made again when the language changes; none
+  // (or an empty text) removes it.
+  void UstawUwage(std::function<QString()> tekst);
   // Forgets what was typed and said, and drops an unlocking under way (a
   // new lock, another profile).
   void Wyczysc();
@@ -70,4 +73,5 @@ class TPanelOdblokowania : public QWidget {
   TPracaWTle* praca_ = nullptr;
   bool zleHaslo_ = false;  // the last try was wrong (said above the wait)
   QString bladPliku_;      // the file could not be opened: why
+  std::function<QString()> uwaga_;  // the note's text in the present language
 };

@@ -623,6 +623,22 @@ TEST_F(Polecenia, ExportAndImportMoveRemindersAndContactsBetweenProfiles) {
   ASSERT_EQ(kontakty.Count(), 1);
   EXPECT_EQ(kontakty[0].lastname, "Nowak");
   EXPECT_EQ(kontakty.folders.FolderPoId(kontakty[0].folder_id)->name, "Od Oli");
+
+  // A folder name that differs only in letter case is that folder, as the
+  // window holds folder names: no second "od oli" beside it.
+  folder.Zapisz(QStringLiteral("inny.vcf"),
+                "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kowal;Piotr;;;\r\nFN:Piotr Kowal\r\nEND:VCARD\r\n");
+  w = Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-vcf"),
+               folder.Plik(QStringLiteral("inny.vcf")), QStringLiteral("--folder"),
+               QStringLiteral("od oli")});
+  ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+  TListaKontaktow poDrugim;
+  ASSERT_TRUE(ksiazka::Wczytaj(Plik(QStringLiteral("Jan"), "addressbook.xml"), poDrugim, "Kontakty",
+                               nullptr, &blad));
+  ASSERT_EQ(poDrugim.Count(), 2);
+  EXPECT_EQ(poDrugim.folders.Count(), 2);
+  for (int i = 0; i < poDrugim.Count(); ++i)
+    EXPECT_EQ(poDrugim.folders.FolderPoId(poDrugim[i].folder_id)->name, "Od Oli");
 }
 
 TEST_F(Polecenia, ImportsWaitForNoWindowAndRefuseAFileThatIsNoCalendar) {

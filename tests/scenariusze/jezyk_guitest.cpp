@@ -6,9 +6,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDBusConnection>
 #include <QFile>
 #include <QSet>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "controls/guzikstrony.h"
@@ -23,11 +26,17 @@
 #include "lang/frazy.h"
 #include "reminders/formprzypomnienie.h"
 #include "support/scenariusz.h"
+#include "app/blokadahasel.h"
+#include "platform/blokadaekranu.h"
+#include "storage/skarbiec.h"
 #include "windows/formedycja.h"
+#include "windows/formhasla.h"
+#include "windows/formhasloglowne.h"
 #include "windows/formjezyk.h"
 #include "windows/formkosz.h"
 #include "windows/formprzypomnienia.h"
 #include "windows/frmopcje.h"
+#include "windows/panelodblokowania.h"
 
 namespace {
 
@@ -198,6 +207,50 @@ TEST_F(ZmianaJezyka, TheOptionsWindowItWasChangedFromFollowsAtOnce) {
   EXPECT_EQ(polskieWOpcjach, QStringList());
   EXPECT_TRUE(prezenter.pokazane.empty());
   EXPECT_EQ(okno.ActionOpcje()->text(), En("Opcje"));
+}
+
+// Why the passwords are locked, and what waits for the unlocking, is said
+// in the new language too.
+TEST_F(ZmianaJezyka, TheLockedPasswordsNoteFollowsAtOnce) {
+  Skarbiec().UstawKoszt({1, 64});
+  struct TKoszt {
+    ~TKoszt() { Skarbiec().UstawKoszt(sejf::kKosztDomyslny); }
+  } koszt;
+  Profil(QStringLiteral("Ewa"));
+  TFormGlowny& okno = Uruchom();
+  const QDBusConnection brak(QStringLiteral("brak"));
+  auto* nasluch = new platform::TNasluchBlokadyEkranu(brak, brak);
+  okno.BlokadaHasel().UstawNasluch(nasluch);
+  okno.pokazramke(TFormGlowny::StronaHasel);
+  TFormHasla& strona = *okno.FormHasla();
+  GdyOtworzy([](QWidget* w) {
+    auto* d = qobject_cast<TFormHasloGlowne*>(w);
+    ASSERT_NE(d, nullptr);
+    for (QLineEdit* e : {d->edNowe(), d->edPowtorz()})
+      QTest::keyClicks(e, QStringLiteral("Zielony parasol nad rzeka 1987"));
+    d->ok()->click();
+  });
+  ASSERT_TRUE(Polecenie(strona.ActionHUstawHasloGlowne()));
+  ASSERT_TRUE(WszystkieOdpowiedziane());
+  emit nasluch->ekranZablokowany();
+  ASSERT_EQ(Skarbiec().Stan(), TStanHasel::Zablokowane);
+  QLabel* uwaga = strona.PanelOdblokowania()->lbUwaga();
+  ASSERT_EQ(uwaga->text(), polski.Fraza("passwd_lock_screen"));
+
+  WybierzJezyk(QStringLiteral("English"));
+  ASSERT_TRUE(Polecenie(okno.ActionZmienJezyk()));
+  EXPECT_EQ(uwaga->text(), En("passwd_lock_screen"));
+
+  // The notification area's new password waits for the unlocking.
+  okno.pokazramke(TFormGlowny::StronaPrzypomnien);
+  QAction* nowe = nullptr;
+  for (QAction* a : okno.MenuZasobnika()->actions())
+    if (a->text() == En("Dodaj_haso")) nowe = a;
+  ASSERT_TRUE(Polecenie(nowe));
+  ASSERT_EQ(uwaga->text(), En("passwd_lock_then_add"));
+  WybierzJezyk(QStringLiteral("Polski"));
+  ASSERT_TRUE(Polecenie(okno.ActionZmienJezyk()));
+  EXPECT_EQ(uwaga->text(), polski.Fraza("passwd_lock_then_add"));
 }
 
 }  // namespace

@@ -519,6 +519,32 @@ TEST_F(StronyTest, AddingAFolderChecksTheNameAndSelectsIt) {
   EXPECT_EQ(Kontakty().folders.Count(), ile);
 }
 
+// A filter that leaves no row: the new folder goes into the root folder, as
+// a new element does, and can be renamed and deleted like any other (a
+// second top-level folder could be neither).
+TEST_F(StronyTest, AFolderAddedWithoutARowGoesIntoTheRootFolder) {
+  TVelmarGrid& g = *notatnik->Grid();
+  notatnik->edFiltr()->setText(QStringLiteral("nic takiego"));
+  notatnik->btnFiltrujClick();
+  ASSERT_EQ(g.RowCount(), 1);
+  WDialoguNazwy([](TFrmPodajNazwe& okno) {
+    okno.NazwaEdit()->setText(QStringLiteral("Przepisy"));
+    okno.Ok()->click();
+  });
+  notatnik->ActionNDodajKatalogExecute();
+  const TFolderObj* nowy = Notatki().folders.FolderPoId(Notatki().folders.last_id);
+  ASSERT_NE(nowy, nullptr);
+  EXPECT_EQ(nowy->name, "Przepisy");
+  ASSERT_NE(nowy->Rodzic(), nullptr);
+  EXPECT_EQ(nowy->Rodzic()->name, "Notatki");
+  EXPECT_EQ(Notatki().folders.LiczbaKorzeni(), 1);
+  notatnik->btnFiltrCzyscClick();
+  g.SetRow(Wiersz(g, "Przepisy"));
+  notatnik->gridSelectCell(g.Row());
+  EXPECT_TRUE(notatnik->ActionNEdytujKatalog()->isEnabled());
+  EXPECT_TRUE(notatnik->ActionNUsunKatalog()->isEnabled());
+}
+
 TEST_F(StronyTest, RenamingKeepsTheFolderAndMayChangeLetterCase) {
   TVelmarGrid& g = *hasla->Grid();
   g.SetRow(Wiersz(g, "Banki"));
