@@ -231,11 +231,16 @@ void TUkladOkna::PokazZaslone(bool zaslona) {
 bool TUkladOkna::ZaslonaWidoczna() const { return zaslona_->isVisibleTo(window()); }
 
 void TUkladOkna::ZaznaczStrone(int strona, const std::function<bool(int)>& jest) {
-  for (TGuzikStrony* g : guziki_) g->UstawKolorTekstu(Qt::black);
+  for (TGuzikStrony* g : guziki_) {
+    g->UstawKolorTekstu(Qt::black);
+    g->UstawBiezacy(false);
+  }
   for (int i = 1; i <= 6; ++i) guziki_[std::size_t(i - 1)]->setEnabled(jest(i));
   panelKalendarza_->btnCalyRok()->setEnabled(jest(StronaRoku));
-  if (strona >= 1 && strona <= 6)
+  if (strona >= 1 && strona <= 6) {
     guziki_[std::size_t(strona - 1)]->UstawKolorTekstu(KolorZWindows(kKolorBiezacejStrony));
+    guziki_[std::size_t(strona - 1)]->UstawBiezacy(true);
+  }
 }
 
 void TUkladOkna::PokazStrone(QWidget* okno, bool wysokiNaglowek) {

@@ -72,6 +72,12 @@ void TGuzikStrony::UstawKolorTekstu(const QColor& kolor) {
   update();
 }
 
+void TGuzikStrony::UstawBiezacy(bool biezacy) {
+  if (biezacy == biezacy_) return;
+  biezacy_ = biezacy;
+  update();
+}
+
 void TGuzikStrony::UstawRozmiarNapisu(int piksele) {
   piksele = piksele <= 0 ? 0 : std::clamp(piksele, kNajmniejszaCzcionka, kCzcionka);
   if (piksele == rozmiarNapisu_) return;
@@ -121,12 +127,13 @@ void TGuzikStrony::paintEvent(QPaintEvent*) {
   initStyleOption(&opcja);
   opcja.text.clear();
   opcja.icon = QIcon();
+  const QStringList linie = LinieNapisu();
+  if (biezacy_ && linie.isEmpty()) opcja.state |= QStyle::State_On;
   p.drawControl(QStyle::CE_PushButtonBevel, opcja);
 
   const QRect wnetrze = style()->subElementRect(QStyle::SE_PushButtonContents, &opcja, this);
   const QFont f = CzcionkaNapisu();
   const QFontMetrics fm(f);
-  const QStringList linie = LinieNapisu();
   const int wysokoscTekstu = linie.isEmpty() ? 0 : fm.height() * int(linie.size());
   int szerokoscTekstu = 0;
   for (const QString& l : linie) szerokoscTekstu = std::max(szerokoscTekstu, fm.horizontalAdvance(l));

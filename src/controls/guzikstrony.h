@@ -4,6 +4,8 @@
 // their captions in one font size, the largest at which every caption of
 // the current language fits its button (RozmiarNapisow); buttons too small
 // for any caption show their pictures alone, the caption in the tool tip.
+// The current page's button has the caption's colour of its own; without a
+// caption it is drawn pressed instead, so the page shown is still marked.
 
 #include <QColor>
 #include <QPushButton>
@@ -47,6 +49,9 @@ class TGuzikStrony : public QPushButton {
   bool Kafelek() const { return kafelek_; }
   void UstawKolorTekstu(const QColor& kolor);
   QColor KolorTekstu() const { return kolorTekstu_; }
+  // Whether this is the current page's button.
+  void UstawBiezacy(bool biezacy);
+  bool Biezacy() const { return biezacy_; }
 
   // Where the caption goes at the button's present size and picture: the
   // width beside (list) or under (tile) the picture and the height left to
@@ -71,6 +76,7 @@ class TGuzikStrony : public QPushButton {
   const TListaObrazow* lista_ = nullptr;
   int obraz_ = -1;
   bool kafelek_ = false;
+  bool biezacy_ = false;
   int odstep_ = 0;
   int rozmiarNapisu_ = kCzcionka;
   QColor kolorTekstu_ = Qt::black;

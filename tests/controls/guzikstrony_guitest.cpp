@@ -3,6 +3,7 @@
 #include "controls/guzikstrony.h"
 
 #include <QFontMetrics>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -103,3 +104,19 @@ TEST(RozmiarNapisow, ACaptionTooLongForTwoLinesShrinksTheFontOfAll) {
 }
 
 }  // namespace
+
+// Without a caption the current page's button is drawn pressed (its
+// caption's colour has nothing to show on); with one, the colour alone
+// marks it and the button looks as the others.
+TEST(TGuzikStrony, TheCurrentPageIsMarkedWithoutACaptionToo) {
+  TGuzikStrony g;
+  g.setText(QStringLiteral("Kosz"));
+  g.resize(120, 60);
+  const auto obraz = [&g](bool biezacy) {
+    g.UstawBiezacy(biezacy);
+    return g.grab().toImage();
+  };
+  EXPECT_EQ(obraz(true), obraz(false));
+  g.UstawRozmiarNapisu(0);
+  EXPECT_NE(obraz(true), obraz(false));
+}
