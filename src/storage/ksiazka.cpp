@@ -1,6 +1,11 @@
 #include "storage/ksiazka.h"
 
-#include <QUuid>
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
@@ -87,16 +92,56 @@ void PiszKontakt(TPisarzXml& p, const TAdresObj& k, int pozycja) {
 // The identity of a contact of an older file, which has none: made from its
 // place in the file and its names, so that every reading of the same file
 // gives the same one (an export read from the file and an import read from
-// it again must agree) until a save writes it down.
+// it again must agree) until a save writes it down. It is the name-based
+// UUID (version 5, SHA-1) of "place|first name|last name|display name|
+// birthday" in the namespace below, the birthday written as
+// QByteArray::number(birthday, 'g', 17) writes it. Put together by hand:
+// it is made for every contact of such a file, and Qt's number printing,
+// byte arrays and QUuid made it a third of the address book's reading.
 std::string UidZPozycji(const TAdresObj& k, int pozycja) {
-  static const QUuid przestrzen(QStringLiteral("{3d6f0a8e-5b1c-4e27-9f43-8a2c1d7e6b95}"));
-  const QByteArray klucz = QByteArray::number(pozycja) + '|' +
-                           QByteArray::fromStdString(k.firstname) + '|' +
-                           QByteArray::fromStdString(k.lastname) + '|' +
-                           QByteArray::fromStdString(k.display_name) + '|' +
-                           QByteArray::number(k.birthday, 'g', 17);
-  return "urn:uuid:" +
-         QUuid::createUuidV5(przestrzen, klucz).toString(QUuid::WithoutBraces).toStdString();
+  // {3d6f0a8e-5b1c-4e27-9f43-8a2c1d7e6b95}, its bytes in network order,
+  // which the hash takes first.
+  static constexpr char kPrzestrzen[16] = {'\x3d', '\x6f', '\x0a', '\x8e', '\x5b', '\x1c',
+                                           '\x4e', '\x27', '\x9f', '\x43', '\x8a', '\x2c',
+                                           '\x1d', '\x7e', '\x6b', '\x95'};
+  std::string klucz;
+  klucz.reserve(sizeof kPrzestrzen + 40 + k.firstname.size() + k.lastname.size() +
+                k.display_name.size());
+  klucz.append(kPrzestrzen, sizeof kPrzestrzen);
+  char liczba[24];
+  klucz.append(liczba, std::to_chars(liczba, liczba + sizeof liczba, pozycja).ptr);
+  klucz += '|';
+  klucz += k.firstname;
+  klucz += '|';
+  klucz += k.lastname;
+  klucz += '|';
+  klucz += k.display_name;
+  klucz += '|';
+  // A whole number of days (every date without a time of day, of any year
+  // a file can hold) is written by Qt as the plain integer, -0 as "0";
+  // anything else is left to Qt.
+  const double dzien = k.birthday;
+  if (dzien >= -2e7 && dzien <= 2e7 && dzien == std::trunc(dzien)) {
+    klucz.append(liczba, std::to_chars(liczba, liczba + sizeof liczba, int64_t(dzien)).ptr);
+  } else {
+    const QByteArray tekst = QByteArray::number(dzien, 'g', 17);
+    klucz.append(tekst.constData(), std::size_t(tekst.size()));
+  }
+  const QByteArray skrot = QCryptographicHash::hash(
+      QByteArrayView(klucz.data(), qsizetype(klucz.size())), QCryptographicHash::Sha1);
+  unsigned char b[16];
+  std::memcpy(b, skrot.constData(), sizeof b);
+  b[6] = static_cast<unsigned char>((b[6] & 0x0F) | 0x50);  // version 5
+  b[8] = static_cast<unsigned char>((b[8] & 0x3F) | 0x80);  // the RFC 4122 variant
+  static constexpr char kCyfry[] = "0123456789abcdef";
+  char uid[] = "urn:uuid:xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+  char* c = uid + 9;
+  for (int i = 0; i < 16; ++i) {
+    if (i == 4 || i == 6 || i == 8 || i == 10) ++c;  // past a dash
+    *c++ = kCyfry[b[i] >> 4];
+    *c++ = kCyfry[b[i] & 0x0F];
+  }
+  return std::string(uid, sizeof uid - 1);
 }
 
 // A contact's values: every field but the texts, that is every field whose

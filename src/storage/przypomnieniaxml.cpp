@@ -526,6 +526,15 @@ TOdczytPliku CzytajPrzypomnienia() {
   TOdczytPliku odczyt;
   if (!Lokalizacje().ProfilOtwarty()) return odczyt;
   odczyt.plik = PlikPrzypomnien();
-  odczyt.ok = przypomnieniaxml::Wczytaj(odczyt.plik, Przypomnienia(), ListaIkon(), &odczyt.blad);
+  // The file as the program writes it is read as the command line reads
+  // it, every record kept: a large one in two halves on two cores, where
+  // the one pass of Wczytaj reads on one. Any other form, and any damage,
+  // leaves the table as it was, and Wczytaj then reads it and reports what
+  // is wrong, as always.
+  std::vector<int> indeksy;
+  odczyt.ok = przypomnieniaxml::WczytajWybrane(
+                  odczyt.plik, ListaIkon(), [](const TPrzypomnienie&) { return true; },
+                  Przypomnienia(), indeksy) ||
+              przypomnieniaxml::Wczytaj(odczyt.plik, Przypomnienia(), ListaIkon(), &odczyt.blad);
   return odczyt;
 }

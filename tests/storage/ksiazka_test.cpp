@@ -246,6 +246,37 @@ TEST_F(Ksiazka, LaterFieldsAreOptionalAndAnIdentityIsMadeOnce) {
   EXPECT_EQ(Dokument(r2), Dokument(r));
 }
 
+// The identity made for a contact without one is what an export and a
+// later import of the same file agree on: it must never change. Pinned for
+// a few contacts: its place in the file, its names (any letters, or none)
+// and a birthday of whole days, of a year long gone, with a time of day,
+// and none.
+TEST_F(Ksiazka, IdentitiesMadeForContactsWithoutOneStayTheSame) {
+  Zapisz("<addressbook><group>"
+         "<contact><firstname>Ada</firstname><lastname>Nowak</lastname>"
+         "<display_name>Ada N.</display_name><birthday>1990-05-17T00:00:00Z</birthday></contact>"
+         "<contact><uid>urn:uuid:1b4e28ba-2fa1-11d2-883f-0016d3cca427</uid></contact>"
+         "<contact><firstname>Żaneta</firstname><lastname>Łęcka-Ściborska</lastname></contact>"
+         "<contact><firstname>Jan</firstname><birthday>2004-02-29T12:00:00Z</birthday></contact>"
+         "<contact><lastname>Stary</lastname><birthday>0001-01-01T00:00:00Z</birthday></contact>"
+         "<contact><display_name>A|B</display_name><birthday>2009-07-06T00:00:00Z</birthday>"
+         "</contact>"
+         "<contact><firstname>Ewa</firstname><birthday>1899-12-29T18:00:00Z</birthday></contact>"
+         "</group></addressbook>");
+  TListaKontaktow l;
+  ASSERT_TRUE(Wczytaj(Plik(), l, "Kontakty", nullptr, &blad_)) << blad_.toStdString();
+  ASSERT_EQ(l.Count(), 7);
+  const char* const oczekiwane[] = {
+      "urn:uuid:e995af5e-314d-5599-a207-e3c5c3b06105",
+      "urn:uuid:1b4e28ba-2fa1-11d2-883f-0016d3cca427",  // its own, kept
+      "urn:uuid:cdebb845-995e-5e45-8705-95d32409eb79",
+      "urn:uuid:8e19ec1d-a395-5934-9628-8cc7570f7061",
+      "urn:uuid:ae3cf88d-577d-53be-92e3-94a74c845a35",
+      "urn:uuid:f02d4ad3-56da-502d-92a9-115ea5422ac1",
+      "urn:uuid:7c5db327-ed21-5603-9f3f-dd6885beaea5"};
+  for (int i = 0; i < l.Count(); ++i) EXPECT_EQ(l[i].uid, oczekiwane[i]) << i;
+}
+
 TEST_F(Ksiazka, CitiesAndCountriesOfAddressesAreOffered) {
   Zapisz("<addressbook><group>"
          "<contact><addresses><address id=\"1\"><city>Kraków</city><country>Polska</country>"
