@@ -7,24 +7,29 @@
 
 namespace {
 
-const char* const kImiona[] = {"Anna", "Jan", "Małgorzata", "Piotr", "Katarzyna", "Krzysztof",
-                               "Agnieszka", "Andrzej", "Barbara", "Tomasz", "Ewa", "Paweł",
-                               "Zofia", "Michał", "Łucja", "Józef", "Jadwiga", "Stanisław"};
-const char* const kNazwiska[] = {"Nowak", "Kowalski", "Wiśniewska", "Wójcik", "Kowalczyk",
-                                 "Kamińska", "Lewandowski", "Zieliński", "Szymańska", "Woźniak",
-                                 "Dąbrowski", "Kozłowska", "Jankowski", "Mazur", "Żak"};
-const char* const kMiasta[] = {"Warszawa", "Kraków", "Łódź", "Wrocław", "Poznań", "Gdańsk",
-                               "Szczecin", "Bydgoszcz", "Lublin", "Białystok", "Zielona Góra"};
-const char* const kUlice[] = {"ul. Marszałkowska", "ul. Długa", "al. Jerozolimskie",
+const char* const kImiona[] = {"Anna",      "Jan",       "Małgorzata", "Piotr",   "Katarzyna",
+                               "Krzysztof", "Agnieszka", "Andrzej",    "Barbara", "Tomasz",
+                               "Ewa",       "Paweł",     "Zofia",      "Michał",  "Łucja",
+                               "Józef",     "Jadwiga",   "Stanisław"};
+const char* const kNazwiska[] = {"Nowak",     "Kowalski",    "Wiśniewska", "Wójcik",    "Kowalczyk",
+                                 "Kamińska",  "Lewandowski", "Zieliński",  "Szymańska", "Woźniak",
+                                 "Dąbrowski", "Kozłowska",   "Jankowski",  "Mazur",     "Żak"};
+const char* const kMiasta[] = {"Warszawa", "Kraków",    "Łódź",        "Wrocław",
+                               "Poznań",   "Gdańsk",    "Szczecin",    "Bydgoszcz",
+                               "Lublin",   "Białystok", "Zielona Góra"};
+const char* const kUlice[] = {"ul. Marszałkowska", "ul. Długa",    "al. Jerozolimskie",
                               "ul. Świętokrzyska", "ul. Źródlana", "os. Słoneczne"};
-const char* const kTytuly[] = {"Spotkanie z klientem", "Wizyta u lekarza", "Zapłacić rachunki",
-                               "Urodziny %1", "Rocznica ślubu (%1)", "Przegląd samochodu",
-                               "Zebranie w szkole", "Odebrać paczkę", "Zadzwonić do mamy",
-                               "Trening", "Wyjazd służbowy", "Imieniny szefa"};
-const char* const kSlowa[] = {"proszę", "pamiętać", "o", "zabraniu", "dokumentów", "zażółć",
-                              "gęślą", "jaźń", "spotkanie", "w", "biurze", "na", "piętrze",
-                              "kawa", "herbata", "źródło", "ćwiczenia", "później", "koniecznie",
-                              "rachunek", "telefon", "wiadomość", "środa", "piątek", "ŻÓŁW"};
+const char* const kTytuly[] = {"Spotkanie z klientem", "Wizyta u lekarza",
+                               "Zapłacić rachunki",    "Urodziny %1",
+                               "Rocznica ślubu (%1)",  "Przegląd samochodu",
+                               "Zebranie w szkole",    "Odebrać paczkę",
+                               "Zadzwonić do mamy",    "Trening",
+                               "Wyjazd służbowy",      "Imieniny szefa"};
+const char* const kSlowa[] = {"proszę",  "pamiętać",  "o",       "zabraniu",   "dokumentów",
+                              "zażółć",  "gęślą",     "jaźń",    "spotkanie",  "w",
+                              "biurze",  "na",        "piętrze", "kawa",       "herbata",
+                              "źródło",  "ćwiczenia", "później", "koniecznie", "rachunek",
+                              "telefon", "wiadomość", "środa",   "piątek",     "ŻÓŁW"};
 const char* const kIkony[] = {"*note*", "*reminder*", "*birthday*", "*nameday*"};
 
 class TLosowanie {
@@ -61,8 +66,8 @@ std::vector<int32_t> Foldery(TElementObjLista& lista, const char* korzen, int il
   id.push_back(lista.folders.DodajFolder(korzen, nullptr)->folder.id);
   for (int i = 1; i < ile; ++i) {
     const int32_t rodzic = id[std::size_t(l.Liczba(0, int(id.size()) - 1))];
-    TWezelFolderu* w = lista.folders.DodajFolderDo(
-        std::string(l.Z(kMiasta)) + " " + std::to_string(i), rodzic);
+    TWezelFolderu* w =
+        lista.folders.DodajFolderDo(std::string(l.Z(kMiasta)) + " " + std::to_string(i), rodzic);
     w->folder.folded = l.Szansa(30);
     id.push_back(w->folder.id);
   }
@@ -147,7 +152,8 @@ void GenerujProfil(int ilePrzypomnien, uint32_t ziarno, TProfilSyntetyczny& p) {
     n.deleted = l.Szansa(5);
     n.name = l.Zdanie(1, 5);
     std::string plik;
-    for (int k = 0; k < 15; ++k) plik += char(l.Liczba(0, 1) ? 'a' + l.Liczba(0, 25) : 'A' + l.Liczba(0, 25));
+    for (int k = 0; k < 15; ++k)
+      plik += char(l.Liczba(0, 1) ? 'a' + l.Liczba(0, 25) : 'A' + l.Liczba(0, 25));
     n.filename = plik + ".dat";
     n.date = l.Moment(2015, 2026);
   }
@@ -179,12 +185,11 @@ void DodajReguly(TTabelaPrzypomnien& t, int procent, uint32_t ziarno) {
     r.alerts.push_back(0);
     const int32_t dzien = NumerDniaMomentu(p.fromdate);
     switch (p.repeating) {
-      case PowtCodziennie:
-        r.repeat_interval = l.Liczba(2, 5);
-        break;
+      case PowtCodziennie: r.repeat_interval = l.Liczba(2, 5); break;
       case PowtCoTydzien: {
         r.weekdays = TRegulaPowtarzania::Bit(dt::DzienTygodniaISO(p.fromdate));
-        for (int d = l.Liczba(0, 3); d > 0; --d) r.weekdays |= TRegulaPowtarzania::Bit(l.Liczba(1, 7));
+        for (int d = l.Liczba(0, 3); d > 0; --d)
+          r.weekdays |= TRegulaPowtarzania::Bit(l.Liczba(1, 7));
         r.repeat_interval = l.Liczba(1, 3);
         break;
       }
@@ -198,8 +203,7 @@ void DodajReguly(TTabelaPrzypomnien& t, int procent, uint32_t ziarno) {
         if (l.Szansa(30)) r.repeat_interval = l.Liczba(2, 3);
         break;
       }
-      default:
-        break;
+      default: break;
     }
     if (p.repeating != PowtJednorazowo) {
       if (l.Szansa(25)) r.repeat_count = l.Liczba(5, 200);

@@ -134,8 +134,8 @@ const TWynik* Wynik(const TPrzebieg* p, const std::string& nazwa) {
 }
 
 struct TCel {
-  std::string opis;                                   // empty: no target
-  std::function<double(const TPrzebieg*)> granica;    // the organizer's limit in ms (per pass)
+  std::string opis;                                 // empty: no target
+  std::function<double(const TPrzebieg*)> granica;  // the organizer's limit in ms (per pass)
 };
 
 void Wiersz(const TPrzebieg* zwykly, const TPrzebieg* duze, const std::string& opis, int n,
@@ -165,8 +165,10 @@ void Wiersz(const TPrzebieg* zwykly, const TPrzebieg* duze, const std::string& o
     wynik = "not measured";
   }
   std::printf("| %s | %s%s | %s | %s | %s |\n", opis.c_str(),
-              n > 0 ? std::to_string(n).c_str() : n == 0 ? "empty" : "–", komorki.c_str(), szczyt.c_str(),
-              cel.opis.c_str(), wynik.c_str());
+              n > 0    ? std::to_string(n).c_str()
+              : n == 0 ? "empty"
+                       : "–",
+              komorki.c_str(), szczyt.c_str(), cel.opis.c_str(), wynik.c_str());
 }
 
 std::string SzczytSterty(const TPrzebieg* p, const std::string& nazwa, bool wzgledny) {
@@ -222,10 +224,10 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
   for (int n : {1000, 100000}) {
     const std::string p = "passwords/" + std::to_string(n) + "/unlock";
     const TWynik* w = Wynik(zwykly, p);
-    const std::string pamiec =
-        w ? "RSS +" + Liczba(w->rssMb, 0) + " MB (Argon2id " + Liczba(w->Licznik("argon2_passes"), 0) +
-                " passes, " + Liczba(w->Licznik("argon2_mib"), 0) + " MiB)"
-          : "–";
+    const std::string pamiec = w ? "RSS +" + Liczba(w->rssMb, 0) + " MB (Argon2id " +
+                                       Liczba(w->Licznik("argon2_passes"), 0) + " passes, " +
+                                       Liczba(w->Licznik("argon2_mib"), 0) + " MiB)"
+                                 : "–";
     Wiersz(zwykly, duze, "unlock passwords-encrypted.dat (derive, unseal, read)", n, p, "", pamiec,
            {"0.5–1 s", [](const TPrzebieg*) { return 1000.0; }}, tak, nie);
   }
@@ -245,8 +247,8 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
         TCel cel;
         if (e.cel && n == 100000) cel = {"≤ 16 ms", [](const TPrzebieg*) { return 16.0; }};
         Wiersz(zwykly, duze,
-               std::string(e.opis) + (zRegulami ? ", a fifth with the richer repetition" : ""), n, p,
-               "", SzczytSterty(zwykly, p, false), cel, tak, nie);
+               std::string(e.opis) + (zRegulami ? ", a fifth with the richer repetition" : ""), n,
+               p, "", SzczytSterty(zwykly, p, false), cel, tak, nie);
       }
   for (int dni : {1, 30})
     for (const char* inny : {"calcurse", "remind"})
@@ -259,8 +261,7 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
           cel = {"< calcurse", [odniesienie](const TPrzebieg* x) {
                    return std::nextafter(Ms(x, odniesienie), 0.0);
                  }};
-        else if (dni == 1 && remind)
-          cel = CelRemind(n, odniesienie);
+        else if (dni == 1 && remind) cel = CelRemind(n, odniesienie);
         const std::string opis = "agenda, " + std::string(dni == 1 ? "1 day" : "30 days") + " vs " +
                                  (std::strcmp(inny, "calcurse") == 0
                                       ? std::string(n == 100000 ? "calcurse (one run)" : "calcurse")
@@ -296,8 +297,9 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
   // Resident memory (MiB) once the window was shown and hidden.
   for (int n : {0, 1000, 10000, 100000}) {
     const std::string p = "memory/" + std::to_string(n);
-    Wiersz(zwykly, duze, "resident memory (MiB, not ms) after the first paint and hiding, vs bare Qt window",
-           n, p + ":organizer_resident", p + ":bare_resident", SzczytRss(zwykly, p, "bare"), brak, tak,
+    Wiersz(zwykly, duze,
+           "resident memory (MiB, not ms) after the first paint and hiding, vs bare Qt window", n,
+           p + ":organizer_resident", p + ":bare_resident", SzczytRss(zwykly, p, "bare"), brak, tak,
            nie);
   }
   // The sync against a local Radicale, beside Radicale answering the same
@@ -308,14 +310,13 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
       const TWynik* w = Wynik(zwykly, p + nazwa);
       return w ? Liczba(w->Licznik("requests"), 0) + " requests" : std::string("–");
     };
-    Wiersz(zwykly, duze, "first sync, 2000 reminders + 1000 contacts vs Radicale answering the same PUTs",
-           2000, p + "first", p + "first:radicale_ms", zapytania("first"), brak, tak, nie);
+    Wiersz(zwykly, duze,
+           "first sync, 2000 reminders + 1000 contacts vs Radicale answering the same PUTs", 2000,
+           p + "first", p + "first:radicale_ms", zapytania("first"), brak, tak, nie);
     Wiersz(zwykly, duze, "sync with nothing changed vs Radicale answering the same reports", 2000,
            p + "unchanged", p + "unchanged:radicale_ms", zapytania("unchanged"),
            {"< 500 ms, one request per collection",
-            [p](const TPrzebieg* x) {
-              return Ms(x, p + "unchanged:requests") <= 2 ? 500.0 : 0.0;
-            }},
+            [p](const TPrzebieg* x) { return Ms(x, p + "unchanged:requests") <= 2 ? 500.0 : 0.0; }},
            tak, nie);
   }
   std::printf("\nTargets met: %d of %d.\n", tak, tak + nie);

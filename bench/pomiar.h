@@ -59,8 +59,8 @@ void Mierz(benchmark::State& s, F&& f) {
   for (auto _ : s) {
     const auto t0 = std::chrono::steady_clock::now();
     f();
-    czasy.Dodaj(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count());
+    czasy.Dodaj(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
   s.counters["median_ms"] = czasy.Mediana();
 }

@@ -120,8 +120,7 @@ void ObceFormaty(const TProfilSyntetyczny& p, const QString& apts, const QString
       c += DataCalcurse(d) + " [1]" + powt + " " + TekstCalcurse(z.name) + "\n";
     } else {
       c += DataCalcurse(d) + " @ " + godzCal + " -> " + DataCalcurse(d) + " @ " + godzCal + powt +
-           " |" +
-           TekstCalcurse(z.name) + "\n";
+           " |" + TekstCalcurse(z.name) + "\n";
     }
     // Remind
     std::string rem1 = "REM ";
@@ -130,8 +129,7 @@ void ObceFormaty(const TProfilSyntetyczny& p, const QString& apts, const QString
       case 1: rem1 += DataRemind(d) + " *1"; break;
       case 2: rem1 += DataRemind(d) + " *7"; break;
       case 3: rem1 += std::to_string(d.day()) + " FROM " + DataRemind(d); break;
-      default:
-        rem1 += DataRemind(d).substr(0, DataRemind(d).rfind(' ')) + " FROM " + DataRemind(d);
+      default: rem1 += DataRemind(d).substr(0, DataRemind(d).rfind(' ')) + " FROM " + DataRemind(d);
     }
     if (doKiedy) rem1 += " UNTIL " + DataRemind(koniec);
     if (!z.special_occasion) rem1 += " AT " + godz;
@@ -152,7 +150,8 @@ void ObceFormaty(const TProfilSyntetyczny& p, const QString& apts, const QString
            " MSG Urodziny " + TekstRemind(imie) + "\n";
     }
     if (k.nameday_enabled && m.isValid()) {
-      c += DataCalcurse(QDate(1990, m.month(), m.day())) + " [1] {1Y} Imieniny " + TekstCalcurse(imie) + "\n";
+      c += DataCalcurse(QDate(1990, m.month(), m.day())) + " [1] {1Y} Imieniny " +
+           TekstCalcurse(imie) + "\n";
       r += "REM " + std::to_string(m.day()) + " " +
            DataRemind(m).substr(DataRemind(m).find(' ') + 1, 3) + " MSG Imieniny " +
            TekstRemind(imie) + "\n";
@@ -202,8 +201,8 @@ TDom& Dom(int n) {
   QDir().mkpath(glowny);
   QDir().mkpath(profil + QStringLiteral("notes"));
   QDir().mkpath(d->Run());
-  QFile::setPermissions(d->Run(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+  QFile::setPermissions(d->Run(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   TKonfiguracjaGlowna k;
   k.last_username = kProfil;
   k.show_language_selection = false;
@@ -216,7 +215,8 @@ TDom& Dom(int n) {
   if (n > 0) {
     TProfilNaDysku& p = Profil(n);
     for (int r = 0; r < kRodzajow; ++r)
-      ok = ok && QFile::copy(p.Plik(r), profil + QString::fromLatin1(kPliki[r]) + QStringLiteral(".xml"));
+      ok = ok &&
+           QFile::copy(p.Plik(r), profil + QString::fromLatin1(kPliki[r]) + QStringLiteral(".xml"));
     QDir().mkpath(d->Calcurse());
     QDir().mkpath(d->CalcurseConf());
     ok = ok && Zapisz(d->Calcurse() + QStringLiteral("/todo"), std::string());
@@ -238,12 +238,12 @@ TDom& Dom(int n) {
 enum TSonda : uint8_t { BezSondy = 0, SondaMalowania = 1, SondaPamieci = 2 };
 
 struct TPrzebieg {
-  double ms = 0;       // start to exit, or to the probe's line
-  double rssMb = 0;    // peak resident memory
+  double ms = 0;            // start to exit, or to the probe's line
+  double rssMb = 0;         // peak resident memory
   double rezydentnaMb = 0;  // the memory probe's resident memory
-  long linie = 0;      // lines of standard output
+  long linie = 0;           // lines of standard output
   bool ok = false;
-  std::string bledy;   // standard error when it failed
+  std::string bledy;  // standard error when it failed
 };
 
 long long TerazNs() {
@@ -405,23 +405,26 @@ TPrzebieg Uruchom(const std::vector<std::string>& argv, std::vector<std::string>
 }
 
 std::string Program(const char* nazwa) {
-  const QString obok = QCoreApplication::applicationDirPath() + QStringLiteral("/") +
-                       QString::fromLatin1(nazwa);
+  const QString obok =
+      QCoreApplication::applicationDirPath() + QStringLiteral("/") + QString::fromLatin1(nazwa);
   if (QFileInfo(obok).isExecutable()) return obok.toStdString();
   return QStandardPaths::findExecutable(QString::fromLatin1(nazwa)).toStdString();
 }
 
 std::vector<std::string> Srodowisko(const TDom& d) {
-  return {"XDG_CONFIG_HOME=" + d.Config().toStdString(), "XDG_DATA_HOME=" + d.Data().toStdString(),
-          "XDG_RUNTIME_DIR=" + d.Run().toStdString(), "QT_QPA_PLATFORM=offscreen",
-          "LC_ALL=C.UTF-8", "TZ=UTC"};
+  return {"XDG_CONFIG_HOME=" + d.Config().toStdString(),
+          "XDG_DATA_HOME=" + d.Data().toStdString(),
+          "XDG_RUNTIME_DIR=" + d.Run().toStdString(),
+          "QT_QPA_PLATFORM=offscreen",
+          "LC_ALL=C.UTF-8",
+          "TZ=UTC"};
 }
 
 // One program of a side-by-side measurement.
 struct TProgram {
   std::string nazwa;  // names its counters: <nazwa>_ms, <nazwa>_rss
   std::vector<std::string> argv;
-  bool raz = false;   // too slow to repeat: one run, no warm-up
+  bool raz = false;  // too slow to repeat: one run, no warm-up
 };
 
 // The programs run in turns, so that a change of the machine's load falls
@@ -467,7 +470,8 @@ void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
   for (std::size_t i = 0; i < programy.size(); ++i) {
     s.counters[programy[i].nazwa + "_ms"] = czasy[i].Mediana();
     s.counters[programy[i].nazwa + "_rss"] = rss[i];
-    if (sonda == SondaPamieci) s.counters[programy[i].nazwa + "_resident"] = rezydentne[i].Mediana();
+    if (sonda == SondaPamieci)
+      s.counters[programy[i].nazwa + "_resident"] = rezydentne[i].Mediana();
   }
   s.counters["median_ms"] = czasy[0].Mediana();
   s.counters["rss_mb"] = rss[0];
@@ -476,7 +480,11 @@ void Przebiegi(benchmark::State& s, const std::vector<TProgram>& programy,
 // Runs of a few milliseconds are many, so that their medians hold on a busy
 // machine.
 void UstawProces(benchmark::internal::Benchmark* b, int n) {
-  b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(n >= 100000 ? 5 : n >= 10000 ? 9 : 21);
+  b->Unit(benchmark::kMillisecond)
+      ->UseManualTime()
+      ->Iterations(n >= 100000  ? 5
+                   : n >= 10000 ? 9
+                                : 21);
 }
 
 }  // namespace
@@ -516,64 +524,83 @@ void RejestrujProcesy() {
   for (int n : kRozmiary) {
     for (int dni : {1, 30}) {
       const std::string nazwa = "agenda/" + std::to_string(n) + "/" + std::to_string(dni);
-      UstawProces(benchmark::RegisterBenchmark(nazwa.c_str(), [=](benchmark::State& s) {
-        const TDom& d = Dom(n);
-        std::vector<TProgram> programy;
-        programy.push_back({"organizer",
-                            {Program("organizer"), "agenda", "--from", dzien, "--days",
-                             std::to_string(dni)}});
-        // Remind gives a day, or whole weeks: five of them for the month.
-        std::vector<std::string> remind{Program("remind"), "-q"};
-        if (dni > 1) remind.push_back("-s+5");
-        remind.push_back(d.Remind().toStdString());
-        remind.push_back(dzien);
-        programy.push_back({"remind", remind});
-        // calcurse needs minutes for 100,000 items: that one day runs once.
-        if (n < 100000 || dni == 1)
-          programy.push_back({"calcurse",
-                              {Program("calcurse"), "-C", d.CalcurseConf().toStdString(), "-D",
-                               d.Calcurse().toStdString(), "-Q", "--from", dzienUs, "--days",
-                               std::to_string(dni)},
-                              n >= 100000});
-        Przebiegi(s, programy, Srodowisko(d), BezSondy);
-      }), n);
+      UstawProces(
+          benchmark::RegisterBenchmark(
+              nazwa.c_str(),
+              [=](benchmark::State& s) {
+                const TDom& d = Dom(n);
+                std::vector<TProgram> programy;
+                programy.push_back({"organizer",
+                                    {Program("organizer"), "agenda", "--from", dzien, "--days",
+                                     std::to_string(dni)}});
+                // Remind gives a day, or whole weeks: five of them for the month.
+                std::vector<std::string> remind{Program("remind"), "-q"};
+                if (dni > 1) remind.push_back("-s+5");
+                remind.push_back(d.Remind().toStdString());
+                remind.push_back(dzien);
+                programy.push_back({"remind", remind});
+                // calcurse needs minutes for 100,000 items: that one day runs once.
+                if (n < 100000 || dni == 1)
+                  programy.push_back({"calcurse",
+                                      {Program("calcurse"), "-C", d.CalcurseConf().toStdString(),
+                                       "-D", d.Calcurse().toStdString(), "-Q", "--from", dzienUs,
+                                       "--days", std::to_string(dni)},
+                                      n >= 100000});
+                Przebiegi(s, programy, Srodowisko(d), BezSondy);
+              }),
+          n);
     }
   }
   // The next alarm, beside Remind's next occurrence of every reminder (-n).
   for (int n : kRozmiary) {
-    UstawProces(benchmark::RegisterBenchmark(("next/" + std::to_string(n)).c_str(), [=](benchmark::State& s) {
-      const TDom& d = Dom(n);
-      Przebiegi(s,
-                {{"organizer", {Program("organizer"), "next", "--after", dzien + " 10:00"}},
-                 {"remind", {Program("remind"), "-q", "-n", d.Remind().toStdString(), dzien}}},
-                Srodowisko(d), BezSondy);
-    }), n);
+    UstawProces(
+        benchmark::RegisterBenchmark(
+            ("next/" + std::to_string(n)).c_str(),
+            [=](benchmark::State& s) {
+              const TDom& d = Dom(n);
+              Przebiegi(
+                  s,
+                  {{"organizer", {Program("organizer"), "next", "--after", dzien + " 10:00"}},
+                   {"remind", {Program("remind"), "-q", "-n", d.Remind().toStdString(), dzien}}},
+                  Srodowisko(d), BezSondy);
+            }),
+        n);
   }
   // Commands that read no profile: the year's holidays beside Remind
   // listing the same 39 days for twelve months, and the version beside
   // Remind reading an empty file (the bare start of each).
-  UstawProces(benchmark::RegisterBenchmark("holidays", [=](benchmark::State& s) {
-    const TDom& d = Dom(1000);
-    const std::string rok = std::to_string(kDzien.year());
-    Przebiegi(s,
-              {{"organizer", {Program("organizer"), "holidays", rok}},
-               {"remind", {Program("remind"), "-q", "-s12", d.SwietaRemind().toStdString(), rok + "-01-01"}}},
-              Srodowisko(d), BezSondy);
-  }), 1000);
-  UstawProces(benchmark::RegisterBenchmark("version", [=](benchmark::State& s) {
-    const TDom& d = Dom(1000);
-    Przebiegi(s,
-              {{"organizer", {Program("organizer"), "--version"}},
-               {"remind", {Program("remind"), "-q", d.PustyRemind().toStdString(), dzien}}},
-              Srodowisko(d), BezSondy);
-  }), 1000);
+  UstawProces(benchmark::RegisterBenchmark(
+                  "holidays",
+                  [=](benchmark::State& s) {
+                    const TDom& d = Dom(1000);
+                    const std::string rok = std::to_string(kDzien.year());
+                    Przebiegi(s,
+                              {{"organizer", {Program("organizer"), "holidays", rok}},
+                               {"remind",
+                                {Program("remind"), "-q", "-s12", d.SwietaRemind().toStdString(),
+                                 rok + "-01-01"}}},
+                              Srodowisko(d), BezSondy);
+                  }),
+              1000);
+  UstawProces(
+      benchmark::RegisterBenchmark(
+          "version",
+          [=](benchmark::State& s) {
+            const TDom& d = Dom(1000);
+            Przebiegi(s,
+                      {{"organizer", {Program("organizer"), "--version"}},
+                       {"remind", {Program("remind"), "-q", d.PustyRemind().toStdString(), dzien}}},
+                      Srodowisko(d), BezSondy);
+          }),
+      1000);
   for (int n : {0, 1000, 10000, 100000}) {
     UstawProces(benchmark::RegisterBenchmark(("startup/" + std::to_string(n)).c_str(),
                                              [n](benchmark::State& s) {
-                                               Przebiegi(s,
-                                                         {{"organizer", {Program("organizer")}},
-                                                          {"bare", {Program("organizer_golyokno")}}},
-                                                         Srodowisko(Dom(n)), SondaMalowania);
+                                               Przebiegi(
+                                                   s,
+                                                   {{"organizer", {Program("organizer")}},
+                                                    {"bare", {Program("organizer_golyokno")}}},
+                                                   Srodowisko(Dom(n)), SondaMalowania);
                                              }),
                 n);
   }
@@ -581,10 +608,16 @@ void RejestrujProcesy() {
   // was hidden (it then sits in the notification area), beside the bare
   // window shown and hidden the same way.
   for (int n : {0, 1000, 10000, 100000}) {
-    benchmark::RegisterBenchmark(("memory/" + std::to_string(n)).c_str(), [n](benchmark::State& s) {
-      Przebiegi(s, {{"organizer", {Program("organizer")}}, {"bare", {Program("organizer_golyokno")}}},
-                Srodowisko(Dom(n)), SondaPamieci);
-    })->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+    benchmark::RegisterBenchmark(
+        ("memory/" + std::to_string(n)).c_str(),
+        [n](benchmark::State& s) {
+          Przebiegi(
+              s, {{"organizer", {Program("organizer")}}, {"bare", {Program("organizer_golyokno")}}},
+              Srodowisko(Dom(n)), SondaPamieci);
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(3);
   }
 }
 

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bad profile name or count\n");
     return 2;
   }
-  const QString folder = QDir(QString::fromLocal8Bit(argv[1])).filePath(nazwa) + QStringLiteral("/");
+  const QString folder =
+      QDir(QString::fromLocal8Bit(argv[1])).filePath(nazwa) + QStringLiteral("/");
   if (!QDir().mkpath(folder + QStringLiteral("notes"))) {
     std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
     return 1;
@@ -47,13 +48,16 @@ int main(int argc, char** argv) {
   TProfilSyntetyczny p;
   GenerujProfil(ile, 1u, p);
   bool ok = blok::ZapiszBlokDoPliku(folder + QStringLiteral("user.dat"), nazwa.toStdString()) &&
-            Zapisz(folder + QStringLiteral("reminders.xml"), przypomnieniaxml::Dokument(p.przypomnienia)) &&
+            Zapisz(folder + QStringLiteral("reminders.xml"),
+                   przypomnieniaxml::Dokument(p.przypomnienia)) &&
             Zapisz(folder + QStringLiteral("addressbook.xml"), ksiazka::Dokument(p.kontakty)) &&
             Zapisz(folder + QStringLiteral("notes.xml"), notatki::Dokument(p.notatki)) &&
-            Zapisz(folder + QStringLiteral("passwords.xml"), hasla::Dokument(p.hasla, nazwa.toStdString()));
+            Zapisz(folder + QStringLiteral("passwords.xml"),
+                   hasla::Dokument(p.hasla, nazwa.toStdString()));
   for (int i = 0; ok && i < p.notatki.Count(); ++i)
-    ok = blok::ZapiszBlokDoPliku(folder + QStringLiteral("notes/") + QString::fromStdString(p.notatki[i].filename),
-                                 "Treść notatki " + p.notatki[i].name);
+    ok = blok::ZapiszBlokDoPliku(
+        folder + QStringLiteral("notes/") + QString::fromStdString(p.notatki[i].filename),
+        "Treść notatki " + p.notatki[i].name);
   if (!ok) {
     std::fprintf(stderr, "cannot write the profile into %s\n", qPrintable(folder));
     return 1;

@@ -48,23 +48,26 @@ void Odblokuj(const std::string& plik) {
 
 void RejestrujSejf() {
   for (int n : {1000, 100000}) {
-    benchmark::RegisterBenchmark(("passwords/" + std::to_string(n) + "/unlock").c_str(),
-                                 [n](benchmark::State& s) {
-      const TProfilNaDysku& p = Profil(n);
-      const auto klucz = sejf::TKlucz::Nowy(kHaslo, sejf::kKosztDomyslny);
-      if (!klucz) std::abort();
-      const TTekstChroniony jawny = hasla::DokumentJawny(p.profil.hasla);
-      const std::string plik = sejf::Zapieczetuj(jawny, *klucz);
-      Mierz(s, [&] { Odblokuj(plik); });
-      ZerujSzczytRss();
-      const long long przed = Status("VmRSS:");
-      Odblokuj(plik);
-      const long long szczyt = Status("VmHWM:");
-      s.counters["bytes"] = double(plik.size());
-      s.counters["rss_mb"] = przed < 0 || szczyt < 0 ? NAN : double(szczyt - przed) / 1024.0;
-      s.counters["argon2_mib"] = sejf::kKosztDomyslny.pamiecKiB / 1024.0;
-      s.counters["argon2_passes"] = sejf::kKosztDomyslny.przebiegi;
-    })->Unit(benchmark::kMillisecond)->Iterations(5);
+    benchmark::RegisterBenchmark(
+        ("passwords/" + std::to_string(n) + "/unlock").c_str(),
+        [n](benchmark::State& s) {
+          const TProfilNaDysku& p = Profil(n);
+          const auto klucz = sejf::TKlucz::Nowy(kHaslo, sejf::kKosztDomyslny);
+          if (!klucz) std::abort();
+          const TTekstChroniony jawny = hasla::DokumentJawny(p.profil.hasla);
+          const std::string plik = sejf::Zapieczetuj(jawny, *klucz);
+          Mierz(s, [&] { Odblokuj(plik); });
+          ZerujSzczytRss();
+          const long long przed = Status("VmRSS:");
+          Odblokuj(plik);
+          const long long szczyt = Status("VmHWM:");
+          s.counters["bytes"] = double(plik.size());
+          s.counters["rss_mb"] = przed < 0 || szczyt < 0 ? NAN : double(szczyt - przed) / 1024.0;
+          s.counters["argon2_mib"] = sejf::kKosztDomyslny.pamiecKiB / 1024.0;
+          s.counters["argon2_passes"] = sejf::kKosztDomyslny.przebiegi;
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
   }
 }
 

@@ -2,7 +2,8 @@
 // synthetic profile, plain and with a fifth of its reminders using the
 // richer repetition and alerts: the queue refresh (odswiezkolejke), one
 // month's recount (Przelicz), the year view's recount of its twelve months
-// (one pass, PrzeliczRok) and the rows of one day's view. The clock stands at 15 December 2026, 10:00.
+// (one pass, PrzeliczRok) and the rows of one day's view. The clock stands at 15 December 2026,
+// 10:00.
 
 #include <QString>
 
@@ -78,47 +79,47 @@ void Szczyt(benchmark::State& s, F&& f) {
 
 void RejestrujSilnik() {
   for (const bool zRegulami : {false, true})
-  for (int n : kRozmiary) {
-    const std::string nazwa = (zRegulami ? "engine-rules/" : "engine/") + std::to_string(n) + "/";
-    benchmark::RegisterBenchmark((nazwa + "queue").c_str(), [n, zRegulami](benchmark::State& s) {
-      Zaladuj(n, zRegulami);
-      TListaPrzypomnien lista;
-      TOtwieraczPusty otwieracz;
-      TWidokPusty widok;
-      THarmonogram h(lista, otwieracz, widok);
-      Mierz(s, [&] { h.odswiezkolejke(); });
-      Szczyt(s, [&] { h.odswiezkolejke(); });
-      benchmark::DoNotOptimize(h.NastepnyIndeks());
-    })->Apply(Ustaw);
-    benchmark::RegisterBenchmark((nazwa + "month").c_str(), [n, zRegulami](benchmark::State& s) {
-      Zaladuj(n, zRegulami);
-      TKalendarz k;
-      Kalendarz(k, kMiesiac);
-      Mierz(s, [&] { k.Przelicz(); });
-      Szczyt(s, [&] { k.Przelicz(); });
-      benchmark::DoNotOptimize(k.Kratki[0].Przypomnienia);
-    })->Apply(Ustaw);
-    benchmark::RegisterBenchmark((nazwa + "year").c_str(), [n, zRegulami](benchmark::State& s) {
-      Zaladuj(n, zRegulami);
-      std::array<TKalendarz, 12> rok;
-      for (int m = 1; m <= 12; ++m) Kalendarz(rok[std::size_t(m - 1)], m);
-      // As the year view counts them: one pass for the twelve.
-      const auto przelicz = [&] { TKalendarz::PrzeliczRok(rok); };
-      Mierz(s, przelicz);
-      Szczyt(s, przelicz);
-      benchmark::DoNotOptimize(rok[11].Kratki[0].Przypomnienia);
-    })->Apply(Ustaw);
-    benchmark::RegisterBenchmark((nazwa + "day").c_str(), [n, zRegulami](benchmark::State& s) {
-      Zaladuj(n, zRegulami);
-      TKalendarz k;
-      Kalendarz(k, kMiesiac);
-      k.Przelicz();
-      TWidokDnia widok;
-      Mierz(s, [&] { ZbudujWidokDnia(k, true, widok); });
-      Szczyt(s, [&] { ZbudujWidokDnia(k, true, widok); });
-      s.counters["rows"] = double(widok.wiersze.size());
-    })->Apply(Ustaw);
-  }
+    for (int n : kRozmiary) {
+      const std::string nazwa = (zRegulami ? "engine-rules/" : "engine/") + std::to_string(n) + "/";
+      benchmark::RegisterBenchmark((nazwa + "queue").c_str(), [n, zRegulami](benchmark::State& s) {
+        Zaladuj(n, zRegulami);
+        TListaPrzypomnien lista;
+        TOtwieraczPusty otwieracz;
+        TWidokPusty widok;
+        THarmonogram h(lista, otwieracz, widok);
+        Mierz(s, [&] { h.odswiezkolejke(); });
+        Szczyt(s, [&] { h.odswiezkolejke(); });
+        benchmark::DoNotOptimize(h.NastepnyIndeks());
+      })->Apply(Ustaw);
+      benchmark::RegisterBenchmark((nazwa + "month").c_str(), [n, zRegulami](benchmark::State& s) {
+        Zaladuj(n, zRegulami);
+        TKalendarz k;
+        Kalendarz(k, kMiesiac);
+        Mierz(s, [&] { k.Przelicz(); });
+        Szczyt(s, [&] { k.Przelicz(); });
+        benchmark::DoNotOptimize(k.Kratki[0].Przypomnienia);
+      })->Apply(Ustaw);
+      benchmark::RegisterBenchmark((nazwa + "year").c_str(), [n, zRegulami](benchmark::State& s) {
+        Zaladuj(n, zRegulami);
+        std::array<TKalendarz, 12> rok;
+        for (int m = 1; m <= 12; ++m) Kalendarz(rok[std::size_t(m - 1)], m);
+        // As the year view counts them: one pass for the twelve.
+        const auto przelicz = [&] { TKalendarz::PrzeliczRok(rok); };
+        Mierz(s, przelicz);
+        Szczyt(s, przelicz);
+        benchmark::DoNotOptimize(rok[11].Kratki[0].Przypomnienia);
+      })->Apply(Ustaw);
+      benchmark::RegisterBenchmark((nazwa + "day").c_str(), [n, zRegulami](benchmark::State& s) {
+        Zaladuj(n, zRegulami);
+        TKalendarz k;
+        Kalendarz(k, kMiesiac);
+        k.Przelicz();
+        TWidokDnia widok;
+        Mierz(s, [&] { ZbudujWidokDnia(k, true, widok); });
+        Szczyt(s, [&] { ZbudujWidokDnia(k, true, widok); });
+        s.counters["rows"] = double(widok.wiersze.size());
+      })->Apply(Ustaw);
+    }
 }
 
 }  // namespace pomiar

@@ -25,7 +25,8 @@ constexpr int kPrzypomnien = 2000;  // and half as many contacts
 constexpr const char* kHaslo = "haslo";
 
 double Teraz() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -94,19 +95,23 @@ std::vector<synchro::TZapytanie> Wstawienia(const synchro::TUstawieniaSynchroniz
     const QUrl baza(kalendarz ? u.kalendarz : u.ksiazka);
     for (const synchro::TElementLokalny& e : s.elementy) {
       if (e.wKoszu) continue;
-      synchro::TZapytanie z{"PUT", baza.resolved(QUrl(QString::fromStdString(synchro::NazwaZasobu(e.uid, kalendarz)))),
-                            {}, QByteArray::fromStdString(e.tresc)};
+      synchro::TZapytanie z{
+          "PUT",
+          baza.resolved(QUrl(QString::fromStdString(synchro::NazwaZasobu(e.uid, kalendarz)))),
+          {},
+          QByteArray::fromStdString(e.tresc)};
       z.Naglowek("Authorization", Basic());
       z.Naglowek("If-None-Match", "*");
-      z.Naglowek("Content-Type", kalendarz ? "text/calendar; charset=utf-8" : "text/vcard; charset=utf-8");
+      z.Naglowek("Content-Type",
+                 kalendarz ? "text/calendar; charset=utf-8" : "text/vcard; charset=utf-8");
       w.push_back(std::move(z));
     }
   }
   return w;
 }
 
-synchro::TWynik Synchronizuj(const synchro::TUstawieniaSynchronizacji& u, const synchro::TStan& stan,
-                             int& zapytan) {
+synchro::TWynik Synchronizuj(const synchro::TUstawieniaSynchronizacji& u,
+                             const synchro::TStan& stan, int& zapytan) {
   synchro::TZadanie z;
   z.ustawienia = u;
   z.haslo = kHaslo;
@@ -121,58 +126,69 @@ synchro::TWynik Synchronizuj(const synchro::TUstawieniaSynchronizacji& u, const 
 void RejestrujSynchronizacje() {
   if (TRadicale::Program().isEmpty()) return;  // the rows stay empty
   const std::string n = std::to_string(kPrzypomnien);
-  benchmark::RegisterBenchmark(("sync/" + n + "/first").c_str(), [](benchmark::State& s) {
-    TStanowisko& st = Stanowisko();
-    if (!st.gotowe) return s.SkipWithError("radicale did not start");
-    TCzasy nasze, radicale;
-    int zapytan = 0;
-    for (auto _ : s) {
-      const synchro::TUstawieniaSynchronizacji u = st.NoweKolekcje(), bez = st.NoweKolekcje();
-      const double t0 = Teraz();
-      const synchro::TWynik w = Synchronizuj(u, {}, zapytan);
-      nasze.Dodaj(Teraz() - t0);
-      if (!w.Ok() || w.liczniki.wyslane == 0) return s.SkipWithError("the sync failed");
-      synchro::TTransportQt t({}, 60000);
-      radicale.Dodaj(Bez(t, Wstawienia(bez, st.obraz)));
-    }
-    s.counters["median_ms"] = nasze.Mediana();
-    s.counters["radicale_ms"] = radicale.Mediana();
-    s.counters["requests"] = zapytan;
-    s.counters["entries"] = double(st.obraz.przypomnienia.size() + st.obraz.kontakty.size());
-  })->Unit(benchmark::kMillisecond)->Iterations(2);
+  benchmark::RegisterBenchmark(
+      ("sync/" + n + "/first").c_str(),
+      [](benchmark::State& s) {
+        TStanowisko& st = Stanowisko();
+        if (!st.gotowe) return s.SkipWithError("radicale did not start");
+        TCzasy nasze, radicale;
+        int zapytan = 0;
+        for (auto _ : s) {
+          const synchro::TUstawieniaSynchronizacji u = st.NoweKolekcje(), bez = st.NoweKolekcje();
+          const double t0 = Teraz();
+          const synchro::TWynik w = Synchronizuj(u, {}, zapytan);
+          nasze.Dodaj(Teraz() - t0);
+          if (!w.Ok() || w.liczniki.wyslane == 0) return s.SkipWithError("the sync failed");
+          synchro::TTransportQt t({}, 60000);
+          radicale.Dodaj(Bez(t, Wstawienia(bez, st.obraz)));
+        }
+        s.counters["median_ms"] = nasze.Mediana();
+        s.counters["radicale_ms"] = radicale.Mediana();
+        s.counters["requests"] = zapytan;
+        s.counters["entries"] = double(st.obraz.przypomnienia.size() + st.obraz.kontakty.size());
+      })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(2);
 
-  benchmark::RegisterBenchmark(("sync/" + n + "/unchanged").c_str(), [](benchmark::State& s) {
-    TStanowisko& st = Stanowisko();
-    if (!st.gotowe) return s.SkipWithError("radicale did not start");
-    const synchro::TUstawieniaSynchronizacji u = st.NoweKolekcje();
-    int zapytan = 0;
-    synchro::TWynik pierwsza = Synchronizuj(u, {}, zapytan);
-    if (!pierwsza.Ok()) return s.SkipWithError("the first sync failed");
-    const synchro::TStan stan = pierwsza.stan;
-    // The same two reports sent bare.
-    std::vector<synchro::TZapytanie> raporty;
-    for (const auto& [adres, token] : {std::pair{u.kalendarz, stan.zdarzenia.token},
-                                       std::pair{u.ksiazka, stan.kontakty.token}}) {
-      synchro::TZapytanie z{"REPORT", QUrl(adres), {}, QByteArray::fromStdString(synchro::dav::SyncCollection(token))};
-      z.Naglowek("Authorization", Basic());
-      z.Naglowek("Depth", "0");
-      z.Naglowek("Content-Type", "application/xml; charset=utf-8");
-      raporty.push_back(std::move(z));
-    }
-    TCzasy nasze, radicale;
-    for (auto _ : s) {
-      const double t0 = Teraz();
-      const synchro::TWynik w = Synchronizuj(u, stan, zapytan);
-      nasze.Dodaj(Teraz() - t0);
-      if (!w.Ok() || w.liczniki.wyslane + w.liczniki.pobrane != 0)
-        return s.SkipWithError("something changed");
-      synchro::TTransportQt t({}, 60000);
-      radicale.Dodaj(Bez(t, raporty));
-    }
-    s.counters["median_ms"] = nasze.Mediana();
-    s.counters["radicale_ms"] = radicale.Mediana();
-    s.counters["requests"] = zapytan;
-  })->Unit(benchmark::kMillisecond)->Iterations(10);
+  benchmark::RegisterBenchmark(
+      ("sync/" + n + "/unchanged").c_str(),
+      [](benchmark::State& s) {
+        TStanowisko& st = Stanowisko();
+        if (!st.gotowe) return s.SkipWithError("radicale did not start");
+        const synchro::TUstawieniaSynchronizacji u = st.NoweKolekcje();
+        int zapytan = 0;
+        synchro::TWynik pierwsza = Synchronizuj(u, {}, zapytan);
+        if (!pierwsza.Ok()) return s.SkipWithError("the first sync failed");
+        const synchro::TStan stan = pierwsza.stan;
+        // The same two reports sent bare.
+        std::vector<synchro::TZapytanie> raporty;
+        for (const auto& [adres, token] : {std::pair{u.kalendarz, stan.zdarzenia.token},
+                                           std::pair{u.ksiazka, stan.kontakty.token}}) {
+          synchro::TZapytanie z{"REPORT",
+                                QUrl(adres),
+                                {},
+                                QByteArray::fromStdString(synchro::dav::SyncCollection(token))};
+          z.Naglowek("Authorization", Basic());
+          z.Naglowek("Depth", "0");
+          z.Naglowek("Content-Type", "application/xml; charset=utf-8");
+          raporty.push_back(std::move(z));
+        }
+        TCzasy nasze, radicale;
+        for (auto _ : s) {
+          const double t0 = Teraz();
+          const synchro::TWynik w = Synchronizuj(u, stan, zapytan);
+          nasze.Dodaj(Teraz() - t0);
+          if (!w.Ok() || w.liczniki.wyslane + w.liczniki.pobrane != 0)
+            return s.SkipWithError("something changed");
+          synchro::TTransportQt t({}, 60000);
+          radicale.Dodaj(Bez(t, raporty));
+        }
+        s.counters["median_ms"] = nasze.Mediana();
+        s.counters["radicale_ms"] = radicale.Mediana();
+        s.counters["requests"] = zapytan;
+      })
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(10);
 }
 
 }  // namespace pomiar

@@ -7,11 +7,12 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <memory>
 
+#include "app/sesja.h"
 #include "lang/frazy.h"
 #include "model/ikony.h"
 #include "model/kolekcje.h"
@@ -19,19 +20,18 @@
 #include "model/rekordy.h"
 #include "platform/foldery.h"
 #include "platform/zegar.h"
-#include "app/sesja.h"
 #include "storage/blok.h"
 #include "storage/hasla.h"
 #include "storage/ical.h"
 #include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
 #include "storage/ksiazka.h"
-#include "storage/starydane.h"
 #include "storage/lokalizacje.h"
 #include "storage/notatki.h"
-#include "storage/przypomnieniaxml.h"
 #include "storage/pamiecchroniona.h"
+#include "storage/przypomnieniaxml.h"
 #include "storage/sejf.h"
+#include "storage/starydane.h"
 #include "storage/vcard.h"
 #include "storage/xmlkonw.h"
 
@@ -93,8 +93,8 @@ std::string Stabilny(std::string_view wejscie, FPrzygotuj przygotuj, FCzytaj czy
   if (!czytaj(xmlkonw::TZrodlo::Tekst(dokument), drugie, &blad))
     return "the written document does not read back: " + blad.toStdString();
   const std::string ponownie = pisz(drugie);
-  if (ponownie != dokument) return "the written document changes when read back: " +
-                                   Roznica(dokument, ponownie);
+  if (ponownie != dokument)
+    return "the written document changes when read back: " + Roznica(dokument, ponownie);
   return {};
 }
 
@@ -316,8 +316,8 @@ std::string Cel_ical(const uint8_t* dane, std::size_t ile) {
   TTabelaPrzypomnien pierwsza;
   ical::TPodsumowanie podsumowanie;
   QString blad;
-  if (!ical::Importuj(std::string(reinterpret_cast<const char*>(dane), ile), pierwsza,
-                      podsumowanie, &blad))
+  if (!ical::Importuj(std::string(reinterpret_cast<const char*>(dane), ile), pierwsza, podsumowanie,
+                      &blad))
     return {};
   if (podsumowanie.zaimportowane != pierwsza.LiczbaWpisow())
     return "the summary counts other entries than were imported";
@@ -339,8 +339,8 @@ std::string Cel_vcard(const uint8_t* dane, std::size_t ile) {
   const int32_t folder = pierwsza.folders.DodajFolder("Import", nullptr)->folder.id;
   vcard::TPodsumowanie podsumowanie;
   QString blad;
-  const bool ok = vcard::Importuj(std::string(reinterpret_cast<const char*>(dane), ile),
-                                  pierwsza, folder, podsumowanie, &blad);
+  const bool ok = vcard::Importuj(std::string(reinterpret_cast<const char*>(dane), ile), pierwsza,
+                                  folder, podsumowanie, &blad);
   if (!ok) return {};
   if (podsumowanie.zaimportowane != pierwsza.Count())
     return "the summary counts other cards than were imported";
@@ -404,8 +404,8 @@ class TOtwartyProfil {
 // writes; they must hold only what XML allows and read back whole (read in
 // memory: the saving itself adds nothing but the disk).
 std::string Cel_stare(const uint8_t* dane, std::size_t ile) {
-  static const char* const kStarePliki[] = {"notes.dat", "passwd.dat", "adress.dat",
-                                            "alarms.dat", "names.dat"};
+  static const char* const kStarePliki[] = {"notes.dat", "passwd.dat", "adress.dat", "alarms.dat",
+                                            "names.dat"};
   static const TFolderImportu folder;
   static const QString stary = [] {
     const QString f = folder.Plik("stary/");
@@ -434,10 +434,10 @@ std::string Cel_stare(const uint8_t* dane, std::size_t ile) {
   const bool sameWbudowane = Imieniny().Wpisy() == wbudowane;
   const bool zImionami = !sameWbudowane || !wbudowaneSprawdzone;
   wbudowaneSprawdzone = wbudowaneSprawdzone || sameWbudowane;
-  const std::string dokumenty[] = {
-      przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
-      notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), kKlucz),
-      zImionami ? imieniny::Dokument(Imieniny()) : std::string()};
+  const std::string dokumenty[] = {przypomnieniaxml::Dokument(Przypomnienia()),
+                                   ksiazka::Dokument(Kontakty()), notatki::Dokument(Notatki()),
+                                   hasla::Dokument(Hasla(), kKlucz),
+                                   zImionami ? imieniny::Dokument(Imieniny()) : std::string()};
   for (const std::string& d : dokumenty)
     if (!xmlkonw::TekstXmlCzysty(d)) return "an imported document holds what XML forbids";
   const auto zrodlo = [&dokumenty](int i) { return xmlkonw::TZrodlo::Tekst(dokumenty[i]); };
@@ -525,14 +525,22 @@ namespace cele {
 
 const std::vector<TOpisCelu>& Wszystkie() {
   static const std::vector<TOpisCelu> cele = {
-      {"przypomnienia", Cel_przypomnienia}, {"ksiazka", Cel_ksiazka},
-      {"notatki", Cel_notatki},             {"hasla", Cel_hasla},
-      {"imieniny", Cel_imieniny},           {"glowna", Cel_glowna},
-      {"ustawienia", Cel_ustawienia},       {"lokalizacje", Cel_lokalizacje},
-      {"frazy", Cel_frazy},                 {"blok", Cel_blok},
-      {"odszyfruj", Cel_odszyfruj},         {"wbudowane", Cel_wbudowane},
-      {"ical", Cel_ical},                   {"vcard", Cel_vcard},
-      {"stare", Cel_stare},                 {"sejf", Cel_sejf},
+      {"przypomnienia", Cel_przypomnienia},
+      {"ksiazka", Cel_ksiazka},
+      {"notatki", Cel_notatki},
+      {"hasla", Cel_hasla},
+      {"imieniny", Cel_imieniny},
+      {"glowna", Cel_glowna},
+      {"ustawienia", Cel_ustawienia},
+      {"lokalizacje", Cel_lokalizacje},
+      {"frazy", Cel_frazy},
+      {"blok", Cel_blok},
+      {"odszyfruj", Cel_odszyfruj},
+      {"wbudowane", Cel_wbudowane},
+      {"ical", Cel_ical},
+      {"vcard", Cel_vcard},
+      {"stare", Cel_stare},
+      {"sejf", Cel_sejf},
   };
   return cele;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Entry points that feed arbitrary bytes to every reader of outside input:
 // the data and settings files, the encrypted passwords file, the language
-// files, the scrambled blocks and passwords, the built-in name-day records and the calendar and card
-// imports. The fuzzers and the regression test call the same functions.
+// files, the scrambled blocks and passwords, the built-in name-day records and the calendar and
+// card imports. The fuzzers and the regression test call the same functions.
 //
 // Each returns the empty text when the input was handled soundly, otherwise
 // what went wrong. Besides not crashing, a reader that accepted its input

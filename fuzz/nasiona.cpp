@@ -88,22 +88,65 @@ std::set<std::string> Slowa(const std::string& cel, const std::vector<std::strin
   // Words the seeds may lack: values and the properties written only for
   // values other than the defaults.
   if (cel == "ical") {
-    for (const char* s :
-         {"VCALENDAR", "VEVENT", "VTODO", "VALARM", "VTIMEZONE", "STANDARD", "DAYLIGHT", "FREQ=",
-          "DAILY", "WEEKLY", "MONTHLY", "YEARLY", "VALUE=DATE", "BYMONTHDAY", "BYSETPOS",
-          "BYYEARDAY", "BYWEEKNO", "WKST", "RDATE", "EXRULE", "RECURRENCE-ID", "GREGORIAN",
-          "OCCASION", "HOLIDAY", "BIRTHDAY", "NAMEDAY", "TRUE", "FALSE", "X-VELMAR-CONTACT",
-          "X-VELMAR-CONTENT-BASE64", "X-VELMAR-FROMDATE-MS", "X-VELMAR-TODATE",
-          "X-VELMAR-TODATE-ENABLED", "X-VELMAR-TODATE-MS", "X-VELMAR-REPEATING", "\r\n "})
+    for (const char* s : {"VCALENDAR",
+                          "VEVENT",
+                          "VTODO",
+                          "VALARM",
+                          "VTIMEZONE",
+                          "STANDARD",
+                          "DAYLIGHT",
+                          "FREQ=",
+                          "DAILY",
+                          "WEEKLY",
+                          "MONTHLY",
+                          "YEARLY",
+                          "VALUE=DATE",
+                          "BYMONTHDAY",
+                          "BYSETPOS",
+                          "BYYEARDAY",
+                          "BYWEEKNO",
+                          "WKST",
+                          "RDATE",
+                          "EXRULE",
+                          "RECURRENCE-ID",
+                          "GREGORIAN",
+                          "OCCASION",
+                          "HOLIDAY",
+                          "BIRTHDAY",
+                          "NAMEDAY",
+                          "TRUE",
+                          "FALSE",
+                          "X-VELMAR-CONTACT",
+                          "X-VELMAR-CONTENT-BASE64",
+                          "X-VELMAR-FROMDATE-MS",
+                          "X-VELMAR-TODATE",
+                          "X-VELMAR-TODATE-ENABLED",
+                          "X-VELMAR-TODATE-MS",
+                          "X-VELMAR-REPEATING",
+                          "\r\n "})
       slowa.insert(s);
   }
   if (cel == "vcard") {
-    for (const char* s :
-         {"VCARD", "ENCODING", "QUOTED-PRINTABLE", "BASE64", "B", "TYPE", "VALUE", "UTF-8", "YES",
-          "TRUE", "FALSE", "X-ADDRESSBOOKSERVER-KIND", "X-APPLE-OMIT-YEAR",
-          "X-VELMAR-BIRTHDAY-ENABLED", "X-VELMAR-BIRTHDAY-REMINDER", "X-VELMAR-NAMEDAY",
-          "X-VELMAR-NAMEDAY-ENABLED", "X-VELMAR-NAMEDAY-REMINDER",
-          "X-VELMAR-NAMEDAY-EARLY-DAILY-REMINDER", "\r\n "})
+    for (const char* s : {"VCARD",
+                          "ENCODING",
+                          "QUOTED-PRINTABLE",
+                          "BASE64",
+                          "B",
+                          "TYPE",
+                          "VALUE",
+                          "UTF-8",
+                          "YES",
+                          "TRUE",
+                          "FALSE",
+                          "X-ADDRESSBOOKSERVER-KIND",
+                          "X-APPLE-OMIT-YEAR",
+                          "X-VELMAR-BIRTHDAY-ENABLED",
+                          "X-VELMAR-BIRTHDAY-REMINDER",
+                          "X-VELMAR-NAMEDAY",
+                          "X-VELMAR-NAMEDAY-ENABLED",
+                          "X-VELMAR-NAMEDAY-REMINDER",
+                          "X-VELMAR-NAMEDAY-EARLY-DAILY-REMINDER",
+                          "\r\n "})
       slowa.insert(s);
   }
   if (xml) {
@@ -286,8 +329,8 @@ int main(int argc, char** argv) {
   TImieniny imiona;
   {
     QFile zasob(QStringLiteral(":/core/IMIONA"));
-    if (!zasob.open(QIODevice::ReadOnly) ||
-        !imieniny::WczytajWbudowane(zasob.readAll(), imiona) || imiona.Ile() < 40) {
+    if (!zasob.open(QIODevice::ReadOnly) || !imieniny::WczytajWbudowane(zasob.readAll(), imiona) ||
+        imiona.Ile() < 40) {
       std::fprintf(stderr, "cannot read the built-in name days\n");
       return 1;
     }
@@ -343,10 +386,10 @@ int main(int argc, char** argv) {
                          {"Dom", "Praca"}));
     stary(1, PlikHasel({{"Poczta", "anna", "tajne", "https://poczta.example", "uwagi", 0, -1}},
                        {"Praca"}));
-    stary(2, PlikKontaktow({{.firstname = "Jan", .lastname = "Nowak", .city = "Krakow",
-                             .folder = 0},
-                            {.firstname = "Ewa", .folder = -1}},
-                           {"Rodzina"}));
+    stary(2,
+          PlikKontaktow({{.firstname = "Jan", .lastname = "Nowak", .city = "Krakow", .folder = 0},
+                         {.firstname = "Ewa", .folder = -1}},
+                        {"Rodzina"}));
     TSwieta swieta{};
     Zaznacz(swieta, 3, 5);
     Zaznacz(swieta, 11, 11);

@@ -47,10 +47,8 @@ bool TBlokadaHasel::eventFilter(QObject* obiekt, QEvent* e) {
       // A widget's event, not its window's too: each input counts once.
       // Input after the idle time locks first: it must not renew the time.
       if (obiekt->isWidgetType()) {
-        if (Skarbiec().CzasZablokowac())
-          Zablokuj(Bezczynnosc);
-        else
-          Skarbiec().Aktywnosc();
+        if (Skarbiec().CzasZablokowac()) Zablokuj(Bezczynnosc);
+        else Skarbiec().Aktywnosc();
       }
       break;
     default: break;

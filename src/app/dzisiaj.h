@@ -20,8 +20,7 @@ class TDzisiajOkna : public QObject {
  public:
   // `profil`: whether a profile is open (without one there are no texts to
   // renew).
-  TDzisiajOkna(TPanelDzisiaj& panel, TZegar& zegar, std::function<bool()> profil,
-               QObject* parent);
+  TDzisiajOkna(TPanelDzisiaj& panel, TZegar& zegar, std::function<bool()> profil, QObject* parent);
 
   // The occasion of the day from the reminder table.
   void OdswiezOkazje();

@@ -72,7 +72,7 @@ struct TPrzedOknem {
   bool ustawienia = false;  // locations, the installation's settings, the languages' folder
   bool jezyk = false;       // the language tried, and whether one loaded
   bool jezykJest = false;
-  bool ikony = false;       // the pictures' list built
+  bool ikony = false;                      // the pictures' list built
   std::unique_ptr<TOdczytProfilu> odczyt;  // the last profile's files being read
 };
 
@@ -124,8 +124,8 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
   });
   connect(uklad_, &TUkladOkna::stronaWybrana, this, &TFormGlowny::pokazramke);
   // Today's panel and the clock.
-  dzisiaj_ = new TDzisiajOkna(*uklad_->TloPodImieninami(), *uklad_->Ozegar(),
-                              [this] { return sesja_.Otwarta(); }, this);
+  dzisiaj_ = new TDzisiajOkna(
+      *uklad_->TloPodImieninami(), *uklad_->Ozegar(), [this] { return sesja_.Otwarta(); }, this);
   connect(dzisiaj_, &TDzisiajOkna::dzienOdnowiony, this, &TFormGlowny::odswiezkalendarz);
   connect(uklad_, &TUkladOkna::panelGornyZmieniony, this, &TFormGlowny::odswiezzegar);
 
@@ -137,7 +137,8 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
 
   // The dialogs are built the first time they are needed.
   userzy_.UstawTworzenie([this] {
-    auto* okno = new TFormUserzy(sesja_, [this] { odswiezlisteuzytkownikow(); }, this);
+    auto* okno = new TFormUserzy(
+        sesja_, [this] { odswiezlisteuzytkownikow(); }, this);
     okno->WypelnijListe(ListaProfili(Lokalizacje().FolderUzytkownikow()));
     return okno;
   });
@@ -146,15 +147,14 @@ TFormGlowny::TFormGlowny(bool zasobnik, QWidget* parent)
       std::make_unique<TPoleceniaPrzypomnien>(sesja_, *strony_, *harmonogram_, *this);
   narzedzia_ = std::make_unique<TNarzedzia>(*this, sesja_, *this, *this);
   // The passwords' lock in the window: page, idle time, screen lock.
-  blokadaHasel_ = new TBlokadaHasel(
-      {[this] { return strony_->Hasla().Utworzone(); },
-       [this] { return strony_->HaslaEdycja().Utworzone(); },
-       [this] {
-         ActionPokazExecute();
-         pokazramke(StronaHasel);
-       },
-       [this] { ElementyZmienione(); }},
-      coMinutePrzypomnienia_, this);
+  blokadaHasel_ = new TBlokadaHasel({[this] { return strony_->Hasla().Utworzone(); },
+                                     [this] { return strony_->HaslaEdycja().Utworzone(); },
+                                     [this] {
+                                       ActionPokazExecute();
+                                       pokazramke(StronaHasel);
+                                     },
+                                     [this] { ElementyZmienione(); }},
+                                    coMinutePrzypomnienia_, this);
   PolaczAkcje();
 }
 
@@ -190,8 +190,7 @@ void TFormGlowny::UtworzStrony() {
   strony_->Kosz()->OnZmiana = [this](int) { OdswiezLiczniki(); };
 
   TFormPrzypomnienia* lista = strony_->Przypomnienia();
-  lista->UstawAkcje(akcje_.pNowe, akcje_.pEdycja, akcje_.pUsun, akcje_.pZduplikuj,
-                    akcje_.pWywolaj);
+  lista->UstawAkcje(akcje_.pNowe, akcje_.pEdycja, akcje_.pUsun, akcje_.pZduplikuj, akcje_.pWywolaj);
   lista->OnSprawdzKolejke = [this](TDateTime od) { harmonogram_->odswiezkolejke(od); };
 
   // A click in the year view selects the day here too; a double click
@@ -495,8 +494,8 @@ void TFormGlowny::PokazProfil(const QString& nazwa) {
   // The list page rebuilt its rows as it was shown.
   if (biezacaStrona_ != StronaPrzypomnien) strony_->Przypomnienia()->odswiez();
   OdswiezStronyElementow();
-  tmrPierwszeInformacje_->start(
-      std::clamp(KonfiguracjaGlowna().first_reminders_delay, 1, 120) * 1000);
+  tmrPierwszeInformacje_->start(std::clamp(KonfiguracjaGlowna().first_reminders_delay, 1, 120) *
+                                1000);
   synchronizacja_->ProfilOtwarty();
 }
 
@@ -561,10 +560,8 @@ void TFormGlowny::pokazramke(int strona) {
   // shown, so that the start, which opens the profile and then shows the
   // window, builds the day's rows once.
   if (okno && (strona == StronaRoku || strona == StronaPrzypomnien)) {
-    if (isVisible())
-      OdswiezBiezacaStrone();
-    else
-      stronaNieaktualna_ = true;
+    if (isVisible()) OdswiezBiezacaStrone();
+    else stronaNieaktualna_ = true;
   }
   uklad_->PokazStrone(okno, biezacaStrona_ == StronaPrzypomnien);
 }
@@ -598,8 +595,7 @@ void TFormGlowny::PoKliknieciuDnia() {
   // (which rebuilds the list as it comes).
   if (strony_->Okno(StronaPrzypomnien) && biezacaStrona_ != StronaPrzypomnien)
     pokazramke(StronaPrzypomnien);
-  else
-    PoZmianieDnia();
+  else PoZmianieDnia();
 }
 
 // The list always shows the calendar's selected day, however it changed.
@@ -813,7 +809,8 @@ void TFormGlowny::ActionPmcDonateExecute() { pomoc::Wsparcie(this); }
 // Leaving, and the window's events
 
 bool TFormGlowny::ActionWyjscieExecute() {
-  if (Komunikat(komunikat::Pytanie, Fraza("Czy_na_pewno_chcesz_wyj_z_programu_Tw")) != komunikat::Tak)
+  if (Komunikat(komunikat::Pytanie, Fraza("Czy_na_pewno_chcesz_wyj_z_programu_Tw")) !=
+      komunikat::Tak)
     return false;
   ZapiszWszystko();
   QApplication::quit();

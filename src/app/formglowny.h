@@ -108,22 +108,22 @@ class TFormGlowny : public QMainWindow,
   TPodzial* SplitterLewyPoz() const { return uklad_->SplitterLewyPoz(); }
   TPodzial* Splitter1() const { return uklad_->Splitter1(); }
   TGuzikStrony* GuzikStrony(int strona) const { return uklad_->GuzikStrony(strona); }  // 1 … 6
-  QLabel* LicznikStrony(int strona) const { return uklad_->LicznikStrony(strona); }     // 1 … 6
+  QLabel* LicznikStrony(int strona) const { return uklad_->LicznikStrony(strona); }    // 1 … 6
   TPanelKalendarza* PanelKalendarza() const { return uklad_->PanelKalendarza(); }
   TPanelDzisiaj* TloPodImieninami() const { return uklad_->TloPodImieninami(); }
   TZegar* Ozegar() const { return uklad_->Ozegar(); }
   TFormUserzy* FormUserzy() const;  // built when first asked for
   TFormPrzypomnienia* FormPrzypomnienia() const;
-  TFormEdycja* FormEdycja() const;  // built when first asked for
-  TFormPrzOczysc* FormPrzOczysc() const;  // built when first asked for
-  TFormAdresy* FormAdresy() const;  // built when first asked for
+  TFormEdycja* FormEdycja() const;            // built when first asked for
+  TFormPrzOczysc* FormPrzOczysc() const;      // built when first asked for
+  TFormAdresy* FormAdresy() const;            // built when first asked for
   TFormAdresEdycja* FormAdresEdycja() const;  // built when first asked for
-  TFormNotatnik* FormNotatnik() const;  // built when first asked for
+  TFormNotatnik* FormNotatnik() const;        // built when first asked for
   TFormNotkaEdycja* FormNotkaEdycja() const;  // built when first asked for
-  TFormHasla* FormHasla() const;  // built when first asked for
+  TFormHasla* FormHasla() const;              // built when first asked for
   TFormHaslaEdycja* FormHaslaEdycja() const;  // built when first asked for
-  TFormImieniny* FormImieniny() const;  // built when first asked for
-  TFormEdImienin* FormEdImienin() const;  // built when first asked for
+  TFormImieniny* FormImieniny() const;        // built when first asked for
+  TFormEdImienin* FormEdImienin() const;      // built when first asked for
   TFormKosz* FormKosz() const;
   TBlokadaHasel& BlokadaHasel() const { return *blokadaHasel_; }  // app/blokadahasel.h
   THarmonogram& Harmonogram() { return *harmonogram_; }

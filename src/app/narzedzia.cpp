@@ -27,7 +27,7 @@ const QString kFiltrIcs = QStringLiteral("iCalendar (*.ics *.ical *.ifb *.icalen
 const QString kFiltrVcf = QStringLiteral("vCard (*.vcf *.vcard)");
 
 QString DomyslnyWyborPliku(QWidget* rodzic, const QString& tytul, const QString& filtr,
-                          const QString& nazwa, bool zapis) {
+                           const QString& nazwa, bool zapis) {
   // The documents folder where there is one, else the home folder.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
@@ -61,8 +61,9 @@ TNarzedzia::TNarzedzia(QWidget& okno, const TSesja& sesja, IGospodarzOkien& gosp
 
 void TNarzedzia::EksportIcs() {
   if (!sesja_.Otwarta()) return;
-  const int odp = KomunikatZPrzyciskami(komunikat::Pytanie, Fraza("Eksport_ics_urodziny"), QString(),
-                                        {komunikat::Tak, komunikat::Nie, komunikat::Anuluj});
+  const int odp =
+      KomunikatZPrzyciskami(komunikat::Pytanie, Fraza("Eksport_ics_urodziny"), QString(),
+                            {komunikat::Tak, komunikat::Nie, komunikat::Anuluj});
   if (odp != komunikat::Tak && odp != komunikat::Nie) return;
   ical::TOpcjeEksportu opcje;
   opcje.zUrodzinami = odp == komunikat::Tak;
@@ -128,8 +129,9 @@ void TNarzedzia::Eksportuj(const char* tytul, const QString& filtr, const QStrin
                            const std::function<std::string()>& tresc) {
   const QString plik = WyborPliku()(&okno_, TytulOkna(tytul), filtr, nazwa, true);
   if (plik.isEmpty() || !ZapiszPlikEksportu(plik, tresc())) return;
-  Komunikat(komunikat::Informacja,
-            Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
+  Komunikat(
+      komunikat::Informacja,
+      Fraza("Eksport_zapisano").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik)));
 }
 
 QString TNarzedzia::WczytajImport(const char* tytul, const QString& filtr, std::string& tresc) {

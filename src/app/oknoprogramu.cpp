@@ -26,8 +26,8 @@ int UruchomOknoProgramu(int argc, char** argv) {
   const std::string folder = FolderProgramu();
   // Beside the program (the build tree), where it is installed, and where a
   // relocated installation keeps it relative to its bin/.
-  const std::vector<std::string> miejsca = {
-      folder, ORGANIZER_INSTALLED_LIB_DIR, folder + "/" + ORGANIZER_LIB_FROM_BIN};
+  const std::vector<std::string> miejsca = {folder, ORGANIZER_INSTALLED_LIB_DIR,
+                                            folder + "/" + ORGANIZER_LIB_FROM_BIN};
   for (const std::string& m : miejsca) {
     const std::string plik = m + "/" + kPlikModuluOkna;
     if (::access(plik.c_str(), F_OK) != 0) continue;
@@ -39,7 +39,8 @@ int UruchomOknoProgramu(int argc, char** argv) {
     }
     const auto wejscie = reinterpret_cast<TWejscieOkna>(::dlsym(modul, kWejscieOkna));
     if (!wejscie) {
-      std::fprintf(stderr, "organizer: %s is not the window module of this program\n", plik.c_str());
+      std::fprintf(stderr, "organizer: %s is not the window module of this program\n",
+                   plik.c_str());
       return 1;
     }
     return wejscie(argc, argv);

@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 
-
 #include "app/sesja.h"
 #include "calendar/kalendarz.h"
 #include "calendar/swieta.h"
@@ -34,9 +33,9 @@
 #include "reminders/opisreguly.h"
 #include "reminders/widokdnia.h"
 #include "reminders/wystapienia.h"
+#include "storage/ical.h"
 #include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
-#include "storage/ical.h"
 #include "storage/ksiazka.h"
 #include "storage/lokalizacje.h"
 #include "storage/przypomnieniaxml.h"
@@ -56,12 +55,11 @@ QString Tekst(const char* klucz, const char* zapas, const QString& wartosc) {
 
 namespace {
 
-const QStringList kPolecenia = {QStringLiteral("agenda"),   QStringLiteral("next"),
-                                QStringLiteral("add"),      QStringLiteral("holidays"),
-                                QStringLiteral("namedays"), QStringLiteral("profiles"),
-                                QStringLiteral("export-ics"), QStringLiteral("import-ics"),
-                                QStringLiteral("export-vcf"), QStringLiteral("import-vcf"),
-                                QStringLiteral("sync")};
+const QStringList kPolecenia = {
+    QStringLiteral("agenda"),     QStringLiteral("next"),       QStringLiteral("add"),
+    QStringLiteral("holidays"),   QStringLiteral("namedays"),   QStringLiteral("profiles"),
+    QStringLiteral("export-ics"), QStringLiteral("import-ics"), QStringLiteral("export-vcf"),
+    QStringLiteral("import-vcf"), QStringLiteral("sync")};
 const QStringList kOpcjeOgolne = {QStringLiteral("--config"), QStringLiteral("--profile"),
                                   QStringLiteral("--help"), QStringLiteral("-h"),
                                   QStringLiteral("--version")};
@@ -125,29 +123,43 @@ class TBladUzycia {
 const std::map<QString, std::map<QString, bool>>& OpcjePolecen() {
   static const std::map<QString, std::map<QString, bool>> opcje = {
       {QStringLiteral("agenda"),
-       {{QStringLiteral("--from"), true}, {QStringLiteral("--days"), true},
+       {{QStringLiteral("--from"), true},
+        {QStringLiteral("--days"), true},
         {QStringLiteral("--json"), false}}},
-      {QStringLiteral("next"), {{QStringLiteral("--after"), true}, {QStringLiteral("--json"), false}}},
+      {QStringLiteral("next"),
+       {{QStringLiteral("--after"), true}, {QStringLiteral("--json"), false}}},
       {QStringLiteral("add"),
-       {{QStringLiteral("--name"), true}, {QStringLiteral("--at"), true},
-        {QStringLiteral("--in"), true}, {QStringLiteral("--note"), false},
-        {QStringLiteral("--repeat"), true}, {QStringLiteral("--until"), true},
-        {QStringLiteral("--content"), true}, {QStringLiteral("--priority"), true},
-        {QStringLiteral("--before"), true}, {QStringLiteral("--every"), true},
-        {QStringLiteral("--on"), true}, {QStringLiteral("--nth"), true},
-        {QStringLiteral("--count"), true}, {QStringLiteral("--except"), true}}},
+       {{QStringLiteral("--name"), true},
+        {QStringLiteral("--at"), true},
+        {QStringLiteral("--in"), true},
+        {QStringLiteral("--note"), false},
+        {QStringLiteral("--repeat"), true},
+        {QStringLiteral("--until"), true},
+        {QStringLiteral("--content"), true},
+        {QStringLiteral("--priority"), true},
+        {QStringLiteral("--before"), true},
+        {QStringLiteral("--every"), true},
+        {QStringLiteral("--on"), true},
+        {QStringLiteral("--nth"), true},
+        {QStringLiteral("--count"), true},
+        {QStringLiteral("--except"), true}}},
       {QStringLiteral("holidays"), {{QStringLiteral("--json"), false}}},
-      {QStringLiteral("namedays"), {{QStringLiteral("--name"), true}, {QStringLiteral("--json"), false}}},
+      {QStringLiteral("namedays"),
+       {{QStringLiteral("--name"), true}, {QStringLiteral("--json"), false}}},
       {QStringLiteral("profiles"), {{QStringLiteral("--json"), false}}},
       {QStringLiteral("export-ics"), {{QStringLiteral("--with-birthdays"), false}}},
       {QStringLiteral("import-ics"), {}},
       {QStringLiteral("export-vcf"), {}},
       {QStringLiteral("import-vcf"), {{QStringLiteral("--folder"), true}}},
       {QStringLiteral("sync"),
-       {{QStringLiteral("--setup"), true}, {QStringLiteral("--user"), true},
-        {QStringLiteral("--calendar"), true}, {QStringLiteral("--addressbook"), true},
-        {QStringLiteral("--insecure-http"), false}, {QStringLiteral("--password-file"), true},
-        {QStringLiteral("--accept-certificate"), true}, {QStringLiteral("--status"), false},
+       {{QStringLiteral("--setup"), true},
+        {QStringLiteral("--user"), true},
+        {QStringLiteral("--calendar"), true},
+        {QStringLiteral("--addressbook"), true},
+        {QStringLiteral("--insecure-http"), false},
+        {QStringLiteral("--password-file"), true},
+        {QStringLiteral("--accept-certificate"), true},
+        {QStringLiteral("--status"), false},
         {QStringLiteral("--json"), false}}},
   };
   return opcje;
@@ -214,7 +226,8 @@ QDate Data(const QString& tekst) {
 TDateTime Moment(const QString& tekst, bool zSekundami) {
   const QString t = QString(tekst).replace(QLatin1Char('T'), QLatin1Char(' '));
   QDateTime m = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm"));
-  if (!m.isValid() && zSekundami) m = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!m.isValid() && zSekundami)
+    m = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   if (!m.isValid()) throw TBladUzycia(ZlaWartosc(tekst));
   return dt::ZCzesci(m.date().year(), m.date().month(), m.date().day(), m.time().hour(),
                      m.time().minute(), m.time().second());
@@ -222,7 +235,9 @@ TDateTime Moment(const QString& tekst, bool zSekundami) {
 
 QString DataTekst(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 QString CzasTekst(int godzina, int minuta) {
-  return QStringLiteral("%1:%2").arg(godzina, 2, 10, QLatin1Char('0')).arg(minuta, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1:%2")
+      .arg(godzina, 2, 10, QLatin1Char('0'))
+      .arg(minuta, 2, 10, QLatin1Char('0'));
 }
 QString MomentTekst(TDateTime t) {
   return DataTekst(dt::Data(t)) + QLatin1Char(' ') + CzasTekst(dt::Godzina(t), dt::Minuta(t));
@@ -235,9 +250,16 @@ int32_t MinutyAlertu(const QString& tekst) {
   QString t = tekst.trimmed().toLower();
   int64_t mnoznik = 1;
   if (t.endsWith(QLatin1Char('m'))) t.chop(1);
-  else if (t.endsWith(QLatin1Char('h'))) { t.chop(1); mnoznik = 60; }
-  else if (t.endsWith(QLatin1Char('d'))) { t.chop(1); mnoznik = 24 * 60; }
-  else if (t.endsWith(QLatin1Char('w'))) { t.chop(1); mnoznik = 7 * 24 * 60; }
+  else if (t.endsWith(QLatin1Char('h'))) {
+    t.chop(1);
+    mnoznik = 60;
+  } else if (t.endsWith(QLatin1Char('d'))) {
+    t.chop(1);
+    mnoznik = 24 * 60;
+  } else if (t.endsWith(QLatin1Char('w'))) {
+    t.chop(1);
+    mnoznik = 7 * 24 * 60;
+  }
   bool ok = false;
   const qlonglong n = t.toLongLong(&ok);
   const int64_t minut = int64_t(n) * mnoznik;
@@ -251,9 +273,10 @@ int32_t MinutyAlertu(const QString& tekst) {
 void CoIle(const QString& tekst, int32_t& interwal, int32_t& powtarzanie) {
   QString t = tekst.trimmed().toLower();
   powtarzanie = -1;
-  static const std::pair<QChar, int32_t> kJednostki[] = {
-      {QLatin1Char('d'), PowtCodziennie}, {QLatin1Char('w'), PowtCoTydzien},
-      {QLatin1Char('m'), PowtCoMiesiac}, {QLatin1Char('y'), PowtCoRok}};
+  static const std::pair<QChar, int32_t> kJednostki[] = {{QLatin1Char('d'), PowtCodziennie},
+                                                         {QLatin1Char('w'), PowtCoTydzien},
+                                                         {QLatin1Char('m'), PowtCoMiesiac},
+                                                         {QLatin1Char('y'), PowtCoRok}};
   for (const auto& [znak, powt] : kJednostki)
     if (t.endsWith(znak)) {
       t.chop(1);
@@ -266,10 +289,9 @@ void CoIle(const QString& tekst, int32_t& interwal, int32_t& powtarzanie) {
 
 // "mon,wed" (or whole names), "weekdays", or ISO numbers "1,3".
 uint8_t DniTygodnia(const QString& tekst) {
-  static const char* const kNazwy[7][2] = {{"mon", "monday"},   {"tue", "tuesday"},
-                                           {"wed", "wednesday"}, {"thu", "thursday"},
-                                           {"fri", "friday"},    {"sat", "saturday"},
-                                           {"sun", "sunday"}};
+  static const char* const kNazwy[7][2] = {
+      {"mon", "monday"}, {"tue", "tuesday"},  {"wed", "wednesday"}, {"thu", "thursday"},
+      {"fri", "friday"}, {"sat", "saturday"}, {"sun", "sunday"}};
   uint8_t dni = 0;
   for (const QString& k : tekst.toLower().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const QString s = k.trimmed();
@@ -303,10 +325,8 @@ void PiszJson(QTextStream& wyjscie, const QJsonValue& wartosc);
 
 // Nothing found: "none", or null in JSON.
 void PiszBrak(QTextStream& wyjscie, bool json) {
-  if (json)
-    PiszJson(wyjscie, QJsonValue());
-  else
-    wyjscie << "none" << Qt::endl;
+  if (json) PiszJson(wyjscie, QJsonValue());
+  else wyjscie << "none" << Qt::endl;
 }
 
 void PiszJson(QTextStream& wyjscie, const QJsonValue& wartosc) {
@@ -314,8 +334,8 @@ void PiszJson(QTextStream& wyjscie, const QJsonValue& wartosc) {
     wyjscie << "null" << Qt::endl;
     return;
   }
-  const QJsonDocument dok = wartosc.isArray() ? QJsonDocument(wartosc.toArray())
-                                              : QJsonDocument(wartosc.toObject());
+  const QJsonDocument dok =
+      wartosc.isArray() ? QJsonDocument(wartosc.toArray()) : QJsonDocument(wartosc.toObject());
   wyjscie << QString::fromUtf8(dok.toJson(QJsonDocument::Indented));
 }
 
@@ -421,14 +441,16 @@ int TPolecenie::OtworzProfil(bool wymagany) {
 void TPolecenie::WczytajDaneProfilu() {
   PrzygotujKolekcje();
   // Every picture's name, so that reading keeps each reminder's own icon.
-  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
+  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) +
+                          QStringLiteral("Icons"));
   WczytajPrzypomnienia();
 }
 
 bool TPolecenie::WczytajDoAgendy(const QDate& od, int dni, std::vector<int>& indeksy,
-                                  std::vector<int>& pozycje) {
+                                 std::vector<int>& pozycje) {
   PrzygotujKolekcje();
-  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) + QStringLiteral("Icons"));
+  ListaIkon().ZbudujNazwy(platform::ZUkosnikiem(srodowisko_.folderDanych) +
+                          QStringLiteral("Icons"));
   const QString folder = Lokalizacje().FolderUzytkownika();
   // A reminder with an occurrence in the days shown, and a contact whose
   // birthday or name day (29 February also on the 28th) falls on one of
@@ -457,14 +479,13 @@ bool TPolecenie::WczytajDoAgendy(const QDate& od, int dni, std::vector<int>& ind
   };
   // The address book is read on the other core meanwhile (or here after
   // the reminders, when no core is free): the two readers share nothing.
-  platform::TZadanieWTle<bool> ksiazka(
-      [&, korzen = Fraza("contact_root").toStdString()] {
-        return ksiazka::WczytajWybrane(folder + QStringLiteral("addressbook.xml"), Kontakty(),
-                                       korzen, kontakt, pozycje);
-      });
-  const bool przypomnienia = przypomnieniaxml::WczytajWybrane(
-      folder + QStringLiteral("reminders.xml"), ListaIkon(), przypomnienie, Przypomnienia(),
-      indeksy);
+  platform::TZadanieWTle<bool> ksiazka([&, korzen = Fraza("contact_root").toStdString()] {
+    return ksiazka::WczytajWybrane(folder + QStringLiteral("addressbook.xml"), Kontakty(), korzen,
+                                   kontakt, pozycje);
+  });
+  const bool przypomnienia =
+      przypomnieniaxml::WczytajWybrane(folder + QStringLiteral("reminders.xml"), ListaIkon(),
+                                       przypomnienie, Przypomnienia(), indeksy);
   return ksiazka.Wynik() && przypomnienia;
 }
 
@@ -547,9 +568,10 @@ const char* NazwaRodzaju(TTypWiersza typ) {
 
 int TPolecenie::Agenda(const TArgumenty& a) {
   if (!a.slowa.isEmpty()) throw TBladUzycia(ZlaWartosc(a.slowa.front()));
-  const QDate od = a.Ma(QStringLiteral("--from")) ? Data(a.Wartosc(QStringLiteral("--from")))
-                                                  : Zegar().Dzis();
-  const int dni = a.Ma(QStringLiteral("--days")) ? Liczba(a.Wartosc(QStringLiteral("--days")), 1, 3660) : 1;
+  const QDate od =
+      a.Ma(QStringLiteral("--from")) ? Data(a.Wartosc(QStringLiteral("--from"))) : Zegar().Dzis();
+  const int dni =
+      a.Ma(QStringLiteral("--days")) ? Liczba(a.Wartosc(QStringLiteral("--days")), 1, 3660) : 1;
   if (const int kod = OtworzProfil(true); kod != Sukces) return kod;
   std::vector<int> indeksy, pozycje;
   const bool wybrane = WczytajDoAgendy(od, dni, indeksy, pozycje);
@@ -587,7 +609,8 @@ int TPolecenie::Agenda(const TArgumenty& a) {
                  << "  " << w.nazwa;
         if (p && !p->regula.Pusta()) {
           QString opis = w.powtarzanie;
-          if (!w.alerty.isEmpty()) opis += (opis.isEmpty() ? QString() : QStringLiteral("; ")) + w.alerty;
+          if (!w.alerty.isEmpty())
+            opis += (opis.isEmpty() ? QString() : QStringLiteral("; ")) + w.alerty;
           if (!opis.isEmpty()) wyjscie_ << "  [" << opis << ']';
         }
         wyjscie_ << '\n';
@@ -648,13 +671,14 @@ int TPolecenie::Nastepne(const TArgumenty& a) {
   PierwszyAlert(p, moment, dt::DodajSekundy(moment, 1), alert);
   const std::string wlasna = NazwaWystapienia(p, alert.wystapienie);
   const QString tytul = QString::fromStdString(
-      p.anniversary_enabled
-          ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, alert.wystapienie.moment))
-          : wlasna);
+      p.anniversary_enabled ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate,
+                                                                       alert.wystapienie.moment))
+                            : wlasna);
   if (json) {
     QJsonObject o;
     o[QStringLiteral("index")] = i;
-    o[QStringLiteral("moment")] = dt::DoQDateTime(moment).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    o[QStringLiteral("moment")] =
+        dt::DoQDateTime(moment).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     o[QStringLiteral("title")] = tytul;
     o[QStringLiteral("occurrence")] =
         dt::DoQDateTime(alert.wystapienie.moment).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
@@ -683,10 +707,8 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
   const TDateTime terazMinuta = dt::ZamienMilisekundy(dt::ZamienSekundy(teraz, 0), 0);
 
   TDateTime start = 0;
-  if (a.Ma(QStringLiteral("--at")))
-    start = Moment(a.Wartosc(QStringLiteral("--at")), false);
-  else
-    start = dt::DodajMinuty(terazMinuta, Liczba(a.Wartosc(QStringLiteral("--in")), 0, 52560000));
+  if (a.Ma(QStringLiteral("--at"))) start = Moment(a.Wartosc(QStringLiteral("--at")), false);
+  else start = dt::DodajMinuty(terazMinuta, Liczba(a.Wartosc(QStringLiteral("--in")), 0, 52560000));
   int32_t powtarzanie = PowtJednorazowo;
   if (a.Ma(QStringLiteral("--repeat"))) {
     static const QStringList kNazwy = {QStringLiteral("once"), QStringLiteral("daily"),
@@ -697,9 +719,11 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
   }
   const bool doKiedy = a.Ma(QStringLiteral("--until"));
   // The editor's end fields start at today and the present time.
-  const TDateTime koniec = doKiedy ? Moment(a.Wartosc(QStringLiteral("--until")), false) : terazMinuta;
-  const int priorytet =
-      a.Ma(QStringLiteral("--priority")) ? Liczba(a.Wartosc(QStringLiteral("--priority")), 0, 4) : 2;
+  const TDateTime koniec =
+      doKiedy ? Moment(a.Wartosc(QStringLiteral("--until")), false) : terazMinuta;
+  const int priorytet = a.Ma(QStringLiteral("--priority"))
+                            ? Liczba(a.Wartosc(QStringLiteral("--priority")), 0, 4)
+                            : 2;
   const QString nazwa = a.Wartosc(QStringLiteral("--name")).trimmed();
 
   // The richer repetition and the alerts.
@@ -716,21 +740,26 @@ int TPolecenie::Dodaj(const TArgumenty& a) {
   }
   if (a.Ma(QStringLiteral("--on"))) {
     regula.weekdays = DniTygodnia(a.Wartosc(QStringLiteral("--on")));
-    if (!a.Ma(QStringLiteral("--repeat")) && !a.Ma(QStringLiteral("--every"))) powtarzanie = PowtCoTydzien;
+    if (!a.Ma(QStringLiteral("--repeat")) && !a.Ma(QStringLiteral("--every")))
+      powtarzanie = PowtCoTydzien;
   }
   if (a.Ma(QStringLiteral("--nth"))) {
     const QString n = a.Wartosc(QStringLiteral("--nth")).trimmed().toLower();
     regula.weekday_ordinal =
         n == QLatin1String("last") ? TRegulaPowtarzania::kOstatni : int8_t(Liczba(n, 1, 4));
-    if (!a.Ma(QStringLiteral("--repeat")) && !a.Ma(QStringLiteral("--every"))) powtarzanie = PowtCoMiesiac;
+    if (!a.Ma(QStringLiteral("--repeat")) && !a.Ma(QStringLiteral("--every")))
+      powtarzanie = PowtCoMiesiac;
   }
   if (a.Ma(QStringLiteral("--count")))
-    regula.repeat_count = Liczba(a.Wartosc(QStringLiteral("--count")), 1, TRegulaPowtarzania::kNajwiecejRazy);
+    regula.repeat_count =
+        Liczba(a.Wartosc(QStringLiteral("--count")), 1, TRegulaPowtarzania::kNajwiecejRazy);
   if (a.Ma(QStringLiteral("--before")))
-    for (const QString& m : a.Wartosc(QStringLiteral("--before")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& m :
+         a.Wartosc(QStringLiteral("--before")).split(QLatin1Char(','), Qt::SkipEmptyParts))
       regula.alerts.push_back(MinutyAlertu(m));
   if (a.Ma(QStringLiteral("--except")))
-    for (const QString& d : a.Wartosc(QStringLiteral("--except")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& d :
+         a.Wartosc(QStringLiteral("--except")).split(QLatin1Char(','), Qt::SkipEmptyParts))
       regula.excluded_dates.push_back(NumerDniaMomentu(dt::ZDaty(Data(d.trimmed()))));
   regula.Uporzadkuj();
 
@@ -830,8 +859,9 @@ int TPolecenie::EksportIcs(const TArgumenty& a) {
   opcje.zUrodzinami = a.Ma(QStringLiteral("--with-birthdays"));
   if (opcje.zUrodzinami) WczytajKsiazke();
   if (!BezBledow()) return BladDanych;
-  return ZapiszPlikEksportu(plik, ical::Eksportuj(Przypomnienia(), &Kontakty(), opcje)) ? Sukces
-                                                                                       : BladDanych;
+  return ZapiszPlikEksportu(plik, ical::Eksportuj(Przypomnienia(), &Kontakty(), opcje))
+             ? Sukces
+             : BladDanych;
 }
 
 int TPolecenie::ImportIcs(const TArgumenty& a) {
@@ -882,8 +912,8 @@ int TPolecenie::ImportVcf(const TArgumenty& a) {
     for (int i = 0; i < drzewo.Count() && znaleziony < 0; ++i)
       if (QString::fromStdString(drzewo.FolderNr(i)->name).compare(nazwa, Qt::CaseInsensitive) == 0)
         znaleziony = drzewo.FolderNr(i)->id;
-    folder = znaleziony >= 0 ? znaleziony
-                             : drzewo.DodajFolderDo(nazwa.toStdString(), folder)->folder.id;
+    folder =
+        znaleziony >= 0 ? znaleziony : drzewo.DodajFolderDo(nazwa.toStdString(), folder)->folder.id;
   }
   vcard::TPodsumowanie podsumowanie;
   QString blad;
@@ -970,7 +1000,8 @@ int TPolecenie::Imieniny(const TArgumenty& a) {
   int dzien = 0, miesiac = 0;
   if (!poImieniu) {
     // DD.MM of any year, 29 February included.
-    const QDate d = QDate::fromString(a.slowa.front() + QStringLiteral(".2000"), QStringLiteral("d.M.yyyy"));
+    const QDate d =
+        QDate::fromString(a.slowa.front() + QStringLiteral(".2000"), QStringLiteral("d.M.yyyy"));
     if (!d.isValid()) throw TBladUzycia(ZlaWartosc(a.slowa.front()));
     dzien = d.day();
     miesiac = d.month();
@@ -984,10 +1015,8 @@ int TPolecenie::Imieniny(const TArgumenty& a) {
   if (!poImieniu) {
     QJsonArray imiona;
     for (const std::string& imie : baza.ImionaDnia(dzien, miesiac)) {
-      if (json)
-        imiona.append(QString::fromStdString(imie));
-      else
-        wyjscie_ << QString::fromStdString(imie) << Qt::endl;
+      if (json) imiona.append(QString::fromStdString(imie));
+      else wyjscie_ << QString::fromStdString(imie) << Qt::endl;
     }
     if (json) PiszJson(wyjscie_, imiona);
     return Sukces;
@@ -1000,7 +1029,9 @@ int TPolecenie::Imieniny(const TArgumenty& a) {
   }
   QStringList dni;
   for (const TDzienImienin& d : baza[i].dates)
-    dni.append(QStringLiteral("%1.%2").arg(d.dzien, 2, 10, QLatin1Char('0')).arg(d.miesiac, 2, 10, QLatin1Char('0')));
+    dni.append(QStringLiteral("%1.%2")
+                   .arg(d.dzien, 2, 10, QLatin1Char('0'))
+                   .arg(d.miesiac, 2, 10, QLatin1Char('0')));
   const QString imie = QString::fromStdString(baza[i].name);
   if (json) {
     QJsonObject o;

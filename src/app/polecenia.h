@@ -22,15 +22,20 @@ class IFolderyBazowe;
 
 namespace polecenia {
 
-enum TKodWyjscia : int { Sukces = 0, ZleUzycie = 1, BladDanych = 2, OknoDziala = 3,
-                         BladSynchronizacji = 4 };
+enum TKodWyjscia : int {
+  Sukces = 0,
+  ZleUzycie = 1,
+  BladDanych = 2,
+  OknoDziala = 3,
+  BladSynchronizacji = 4
+};
 
 // Where the program's own files are.
 struct TSrodowisko {
-  QString folderProgramu;  // holds the default "OrganizerCfg.xml"
-  QString folderDanych;    // holds "Lng/" and "Icons/"
+  QString folderProgramu;                          // holds the default "OrganizerCfg.xml"
+  QString folderDanych;                            // holds "Lng/" and "Icons/"
   const platform::IFolderyBazowe* bazy = nullptr;  // null: the XDG folders
-  QIODevice* wejscie = nullptr;  // the password of `sync --setup`; null: standard input
+  QIODevice* wejscie = nullptr;       // the password of `sync --setup`; null: standard input
   int limitSynchronizacjiMs = 30000;  // per request of a sync
 };
 

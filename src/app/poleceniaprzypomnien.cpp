@@ -14,8 +14,7 @@
 #include "windows/gospodarz.h"
 
 TPoleceniaPrzypomnien::TPoleceniaPrzypomnien(const TSesja& sesja, const TStronyOkna& strony,
-                                             THarmonogram& harmonogram,
-                                             IGospodarzOkien& gospodarz)
+                                             THarmonogram& harmonogram, IGospodarzOkien& gospodarz)
     : sesja_(sesja), strony_(strony), harmonogram_(harmonogram), gospodarz_(gospodarz) {}
 
 int TPoleceniaPrzypomnien::Wybrane() const {
@@ -42,8 +41,7 @@ void TPoleceniaPrzypomnien::Edytuj() {
   if (w == nullptr) return;
   if (w->rodzaj == WierszPrzypomnienia && Przypomnienia().Poprawny(w->indeks))
     strony_.Edycja()->EdytujPrzypomnienie(w->indeks);
-  else if (w->rodzaj == WierszKontaktu)
-    strony_.Adresy()->EdytujKontakt(w->indeks);
+  else if (w->rodzaj == WierszKontaktu) strony_.Adresy()->EdytujKontakt(w->indeks);
 }
 
 void TPoleceniaPrzypomnien::Zduplikuj() {

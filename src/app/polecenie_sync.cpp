@@ -54,7 +54,6 @@ QString ZlaWartosc(const QString& wartosc) {
   return Tekst("cli_zla_wartosc", "Invalid value: %s", wartosc);
 }
 
-
 // The profile's sync settings; a file that cannot be read is reported.
 bool CzytajUstawienia(const QString& folder, TUstawieniaSynchronizacji& u) {
   QString blad;
@@ -92,7 +91,7 @@ QByteArray CzytajHaslo(QIODevice* wejscie, QTextStream& bledy) {
     linia = wejscie->readLine();
   } else {
     const bool terminal = ::isatty(0);
-    termios stary {};
+    termios stary{};
     if (terminal) {
       bledy << Tekst("cli_sync_podaj_haslo", "Password: ") << Qt::flush;
       ::tcgetattr(0, &stary);
@@ -119,9 +118,9 @@ int Synchronizuj(TKontekstPolecenia& k) {
   if (Ma(k, QStringLiteral("--accept-certificate"))) return PrzyjmijCertyfikat(k);
   for (const char* o : {"--user", "--calendar", "--addressbook", "--insecure-http", "--json"})
     if (Ma(k, QString::fromLatin1(o)))
-      return BladUzycia(k, Tekst("cli_zla_opcja", "Unknown option or missing value: %s",
-                              QString::fromLatin1(o)),
-                        true);
+      return BladUzycia(
+          k, Tekst("cli_zla_opcja", "Unknown option or missing value: %s", QString::fromLatin1(o)),
+          true);
 
   if (const int kod = k.zajmijDoZmiany(); kod != Sukces) return kod;
   const QString folder = Lokalizacje().FolderUzytkownika();
@@ -131,27 +130,29 @@ int Synchronizuj(TKontekstPolecenia& k) {
   if (!CzytajUstawienia(folder, z.ustawienia)) return BladDanych;
   if (!z.ustawienia.Skonfigurowana()) {
     (*k.bledy) << Tekst("cli_sync_nieskonfigurowana",
-                    "Sync is not set up for profile \"%s\": run organizer sync --setup URL "
-                    "--user NAME first.",
-                    Lokalizacje().Profil())
-           << Qt::endl;
+                        "Sync is not set up for profile \"%s\": run organizer sync --setup URL "
+                        "--user NAME first.",
+                        Lokalizacje().Profil())
+               << Qt::endl;
     return ZleUzycie;
   }
   // The password: a file named now or at the setup, else the secret store.
-  const QString plik = Ma(k, QStringLiteral("--password-file")) ? Wartosc(k, QStringLiteral("--password-file"))
-                                                               : z.ustawienia.plikHasla;
-  const bool zPliku = !plik.isEmpty() ? platform::CzytajPlikHasla(plik, z.haslo, &blad)
-                                      : platform::SejfHasel().Czytaj(
-                                            platform::KluczHaslaSynchronizacji(
-                                                Lokalizacje().Profil(), z.ustawienia.uzytkownik,
-                                                z.ustawienia.serwer),
-                                            z.haslo, &blad);
+  const QString plik = Ma(k, QStringLiteral("--password-file"))
+                           ? Wartosc(k, QStringLiteral("--password-file"))
+                           : z.ustawienia.plikHasla;
+  const bool zPliku =
+      !plik.isEmpty()
+          ? platform::CzytajPlikHasla(plik, z.haslo, &blad)
+          : platform::SejfHasel().Czytaj(
+                platform::KluczHaslaSynchronizacji(Lokalizacje().Profil(), z.ustawienia.uzytkownik,
+                                                   z.ustawienia.serwer),
+                z.haslo, &blad);
   if (!zPliku) {
     (*k.bledy) << Tekst("cli_sync_brak_hasla",
-                    "No password for the sync (%s): run sync --setup again, or give "
-                    "--password-file FILE.",
-                    blad)
-           << Qt::endl;
+                        "No password for the sync (%s): run sync --setup again, or give "
+                        "--password-file FILE.",
+                        blad)
+               << Qt::endl;
     return BladSynchronizacji;
   }
 
@@ -186,16 +187,17 @@ int Synchronizuj(TKontekstPolecenia& k) {
 
   const synchro::TLiczniki& l = w.liczniki;
   (*k.wyjscie) << Wstaw(Tekst("cli_sync_podsumowanie",
-                          "Sent: %1, received: %2, moved to the trash: %3, deleted on the "
-                          "server: %4, conflicts: %5, left on the server: %6."),
-                    {QString::number(l.wyslane), QString::number(l.pobrane),
-                     QString::number(l.doKosza), QString::number(l.usuniete),
-                     QString::number(l.konflikty), QString::number(l.pominiete)})
-           << Qt::endl;
+                              "Sent: %1, received: %2, moved to the trash: %3, deleted on the "
+                              "server: %4, conflicts: %5, left on the server: %6."),
+                        {QString::number(l.wyslane), QString::number(l.pobrane),
+                         QString::number(l.doKosza), QString::number(l.usuniete),
+                         QString::number(l.konflikty), QString::number(l.pominiete)})
+               << Qt::endl;
   if (l.konflikty > 0)
-    (*k.wyjscie) << Tekst("cli_sync_konflikty",
-                      "Of every entry changed on both sides, the other version is in the trash.")
-             << Qt::endl;
+    (*k.wyjscie) << Tekst(
+                        "cli_sync_konflikty",
+                        "Of every entry changed on both sides, the other version is in the trash.")
+                 << Qt::endl;
   for (const QString& u : w.uwagi) (*k.bledy) << u << Qt::endl;
   if (!w.Ok()) {
     (*k.bledy) << synchro::OpisBledu(w.blad) << Qt::endl;
@@ -207,33 +209,37 @@ int Synchronizuj(TKontekstPolecenia& k) {
 int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
   for (const char* o : {"--status", "--json"})
     if (Ma(k, QString::fromLatin1(o)))
-      return BladUzycia(k, Tekst("cli_zla_opcja", "Unknown option or missing value: %s",
-                              QString::fromLatin1(o)),
-                        true);
+      return BladUzycia(
+          k, Tekst("cli_zla_opcja", "Unknown option or missing value: %s", QString::fromLatin1(o)),
+          true);
   if (!Ma(k, QStringLiteral("--user")))
-    return BladUzycia(k, Tekst("cli_sync_wymaga", "sync --setup needs the server's address and --user NAME."),
-                      true);
+    return BladUzycia(
+        k, Tekst("cli_sync_wymaga", "sync --setup needs the server's address and --user NAME."),
+        true);
   const QUrl serwer = synchro::AdresSerwera(Wartosc(k, QStringLiteral("--setup")));
   if (!serwer.isValid())
-    return BladUzycia(k, Tekst("cli_sync_zly_adres", "Not a server address: %s", Wartosc(k, QStringLiteral("--setup"))));
+    return BladUzycia(k, Tekst("cli_sync_zly_adres", "Not a server address: %s",
+                               Wartosc(k, QStringLiteral("--setup"))));
   const bool http = Ma(k, QStringLiteral("--insecure-http"));
   if (!synchro::AdresDozwolony(serwer, http))
-    return BladUzycia(k, Tekst("cli_sync_http",
-                               "Plain HTTP goes only to this computer; give --insecure-http to use it "
-                               "with %s (the password and your data travel unencrypted).",
-                               serwer.host()));
+    return BladUzycia(k,
+                      Tekst("cli_sync_http",
+                            "Plain HTTP goes only to this computer; give --insecure-http to use it "
+                            "with %s (the password and your data travel unencrypted).",
+                            serwer.host()));
   if (const int kod = k.otworzProfil(true); kod != Sukces) return kod;
   const QString folder = Lokalizacje().FolderUzytkownika();
   synchro::TUstawieniaSynchronizacji u;
   QString blad;
-  if (!synchro::WczytajUstawieniaSynchronizacji(folder, u, &blad)) u = synchro::TUstawieniaSynchronizacji();
+  if (!synchro::WczytajUstawieniaSynchronizacji(folder, u, &blad))
+    u = synchro::TUstawieniaSynchronizacji();
   // Certificates accepted for another server do not carry over.
   if (!synchro::TenSamSerwer(QUrl(u.serwer), serwer)) u.odciski.clear();
   if (Ma(k, QStringLiteral("--accept-certificate"))) {
     const QString o = synchro::NormalizujOdcisk(Wartosc(k, QStringLiteral("--accept-certificate")));
     if (o.isEmpty())
       return BladUzycia(k, Tekst("cli_sync_zly_odcisk", "Not a SHA-256 fingerprint: %s",
-                              Wartosc(k, QStringLiteral("--accept-certificate"))));
+                                 Wartosc(k, QStringLiteral("--accept-certificate"))));
     if (!u.odciski.contains(o)) u.odciski << o;
   }
   u.serwer = serwer.toString();
@@ -250,7 +256,8 @@ int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
   } else {
     haslo = CzytajHaslo(k.wejscie, (*k.bledy));
     if (haslo.isEmpty())
-      return BladUzycia(k, Tekst("cli_sync_bez_hasla", "sync --setup reads the password from standard input."));
+      return BladUzycia(
+          k, Tekst("cli_sync_bez_hasla", "sync --setup reads the password from standard input."));
   }
 
   synchro::TTransportQt transport(u.odciski, k.limitMs);
@@ -263,7 +270,8 @@ int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
   // there: a new one with the name given or the profile's.
   const auto wybierz = [&](bool kalendarz, QString& adres, QString& nazwa) {
     const auto& lista = kalendarz ? konto.kalendarze : konto.ksiazki;
-    const QString opcja = kalendarz ? QStringLiteral("--calendar") : QStringLiteral("--addressbook");
+    const QString opcja =
+        kalendarz ? QStringLiteral("--calendar") : QStringLiteral("--addressbook");
     const QString chciana = Ma(k, opcja) ? Wartosc(k, opcja) : Lokalizacje().Profil();
     const synchro::TKolekcjaNaSerwerze* wybrana = synchro::WybierzKolekcje(lista, chciana);
     if (!wybrana && !Ma(k, opcja) && !lista.empty()) wybrana = &lista.front();
@@ -280,10 +288,12 @@ int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
     adres = wybrana->adres.toString();
     nazwa = wybrana->nazwa;
     (*k.wyjscie) << Tekst(kalendarz ? "cli_sync_kalendarz" : "cli_sync_ksiazka",
-                      kalendarz ? "Calendar: %s" : "Address book: %s",
-                      wybrana->nazwa + QStringLiteral(" <") + wybrana->adres.toString() + QLatin1Char('>'))
-             << (utworzona ? QLatin1Char(' ') + Tekst("cli_sync_utworzona", "(made now)") : QString())
-             << Qt::endl;
+                          kalendarz ? "Calendar: %s" : "Address book: %s",
+                          wybrana->nazwa + QStringLiteral(" <") + wybrana->adres.toString() +
+                              QLatin1Char('>'))
+                 << (utworzona ? QLatin1Char(' ') + Tekst("cli_sync_utworzona", "(made now)")
+                               : QString())
+                 << Qt::endl;
   };
   if (s.Ok()) wybierz(true, u.kalendarz, u.nazwaKalendarza);
   if (s.Ok()) wybierz(false, u.ksiazka, u.nazwaKsiazki);
@@ -291,32 +301,35 @@ int KonfigurujSynchronizacje(TKontekstPolecenia& k) {
     haslo.fill('\0');
     (*k.bledy) << synchro::OpisBledu(s) << Qt::endl;
     if (s.kod == synchro::TKod::Certyfikat)
-      (*k.bledy) << Tekst("cli_sync_jak_przyjac", "To accept it, run the setup again with --accept-certificate %s",
-                      s.odcisk)
-             << Qt::endl;
+      (*k.bledy) << Tekst("cli_sync_jak_przyjac",
+                          "To accept it, run the setup again with --accept-certificate %s",
+                          s.odcisk)
+                 << Qt::endl;
     return BladSynchronizacji;
   }
 
   if (!plikHasla.isEmpty()) {
     u.plikHasla = QFileInfo(plikHasla).absoluteFilePath();
     (*k.wyjscie) << Tekst("cli_sync_haslo_plik", "The password is read from %s at every sync.",
-                      QDir::toNativeSeparators(u.plikHasla))
-             << Qt::endl;
+                          QDir::toNativeSeparators(u.plikHasla))
+                 << Qt::endl;
   } else {
     u.plikHasla.clear();
     if (!platform::SejfHasel().Zapisz(
-            platform::KluczHaslaSynchronizacji(Lokalizacje().Profil(), u.uzytkownik, u.serwer), haslo,
-            &blad)) {
+            platform::KluczHaslaSynchronizacji(Lokalizacje().Profil(), u.uzytkownik, u.serwer),
+            haslo, &blad)) {
       haslo.fill('\0');
-      (*k.bledy) << Tekst("cli_sync_brak_sejfu",
-                      "The password cannot be kept in the desktop's secret store (%s). Give "
-                      "--password-file FILE instead: a file only you can read, read at every sync.",
-                      blad)
-             << Qt::endl;
+      (*k.bledy)
+          << Tekst("cli_sync_brak_sejfu",
+                   "The password cannot be kept in the desktop's secret store (%s). Give "
+                   "--password-file FILE instead: a file only you can read, read at every sync.",
+                   blad)
+          << Qt::endl;
       return BladSynchronizacji;
     }
-    (*k.wyjscie) << Tekst("cli_sync_haslo_sejf", "The password is kept in the desktop's secret store.")
-             << Qt::endl;
+    (*k.wyjscie) << Tekst("cli_sync_haslo_sejf",
+                          "The password is kept in the desktop's secret store.")
+                 << Qt::endl;
   }
   haslo.fill('\0');
   if (!ZapiszUstawienia(folder, u)) return BladDanych;
@@ -327,7 +340,7 @@ int PrzyjmijCertyfikat(TKontekstPolecenia& k) {
   const QString o = synchro::NormalizujOdcisk(Wartosc(k, QStringLiteral("--accept-certificate")));
   if (o.isEmpty())
     return BladUzycia(k, Tekst("cli_sync_zly_odcisk", "Not a SHA-256 fingerprint: %s",
-                            Wartosc(k, QStringLiteral("--accept-certificate"))));
+                               Wartosc(k, QStringLiteral("--accept-certificate"))));
   if (const int kod = k.otworzProfil(true); kod != Sukces) return kod;
   const QString folder = Lokalizacje().FolderUzytkownika();
   synchro::TUstawieniaSynchronizacji u;
@@ -346,7 +359,7 @@ int StanSynchronizacji(TKontekstPolecenia& k) {
   const synchro::TStan stan = synchro::WczytajStan(folder);
   const synchro::TOstatniWynik& o = stan.ostatni;
   // Never the password: only where it is kept.
-  const QString haslo = !u.Skonfigurowana() ? QString()
+  const QString haslo = !u.Skonfigurowana()     ? QString()
                         : u.plikHasla.isEmpty() ? QStringLiteral("secret store")
                                                 : QStringLiteral("file ") + u.plikHasla;
   if (Ma(k, QStringLiteral("--json"))) {
@@ -356,8 +369,8 @@ int StanSynchronizacji(TKontekstPolecenia& k) {
     j[QStringLiteral("user")] = u.uzytkownik;
     j[QStringLiteral("calendar")] = QJsonObject{{QStringLiteral("name"), u.nazwaKalendarza},
                                                 {QStringLiteral("url"), u.kalendarz}};
-    j[QStringLiteral("addressbook")] = QJsonObject{{QStringLiteral("name"), u.nazwaKsiazki},
-                                                   {QStringLiteral("url"), u.ksiazka}};
+    j[QStringLiteral("addressbook")] =
+        QJsonObject{{QStringLiteral("name"), u.nazwaKsiazki}, {QStringLiteral("url"), u.ksiazka}};
     j[QStringLiteral("enabled")] = u.wlaczona;
     j[QStringLiteral("interval_minutes")] = u.coIleMinut;
     j[QStringLiteral("insecure_http")] = u.zgodaNaHttp;
@@ -383,27 +396,28 @@ int StanSynchronizacji(TKontekstPolecenia& k) {
     return Sukces;
   }
   (*k.wyjscie) << "server: " << u.serwer << '\n'
-           << "user: " << u.uzytkownik << '\n'
-           << "calendar: " << u.nazwaKalendarza << " <" << u.kalendarz << ">\n"
-           << "addressbook: " << u.nazwaKsiazki << " <" << u.ksiazka << ">\n"
-           << "enabled: " << (u.wlaczona ? "yes" : "no") << '\n'
-           << "interval_minutes: " << u.coIleMinut << '\n'
-           << "insecure_http: " << (u.zgodaNaHttp ? "yes" : "no") << '\n'
-           << "password: " << haslo << '\n';
+               << "user: " << u.uzytkownik << '\n'
+               << "calendar: " << u.nazwaKalendarza << " <" << u.kalendarz << ">\n"
+               << "addressbook: " << u.nazwaKsiazki << " <" << u.ksiazka << ">\n"
+               << "enabled: " << (u.wlaczona ? "yes" : "no") << '\n'
+               << "interval_minutes: " << u.coIleMinut << '\n'
+               << "insecure_http: " << (u.zgodaNaHttp ? "yes" : "no") << '\n'
+               << "password: " << haslo << '\n';
   for (const QString& c : u.odciski) (*k.wyjscie) << "accepted_certificate: " << c << '\n';
   if (o.czas.isValid()) {
     (*k.wyjscie) << "last: " << o.czas.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-             << (o.ok ? " ok" : " failed") << ", sent " << o.wyslane << ", received " << o.pobrane
-             << ", trashed " << o.doKosza << ", deleted " << o.usuniete << ", conflicts "
-             << o.konflikty << ", skipped " << o.pominiete << '\n';
-    if (!o.komunikat.isEmpty()) (*k.wyjscie) << "message: " << QString(o.komunikat).replace(QLatin1Char('\n'), QStringLiteral("; ")) << '\n';
+                 << (o.ok ? " ok" : " failed") << ", sent " << o.wyslane << ", received "
+                 << o.pobrane << ", trashed " << o.doKosza << ", deleted " << o.usuniete
+                 << ", conflicts " << o.konflikty << ", skipped " << o.pominiete << '\n';
+    if (!o.komunikat.isEmpty())
+      (*k.wyjscie) << "message: "
+                   << QString(o.komunikat).replace(QLatin1Char('\n'), QStringLiteral("; ")) << '\n';
   } else {
     (*k.wyjscie) << "last: never\n";
   }
   (*k.wyjscie).flush();
   return Sukces;
 }
-
 
 }  // namespace
 

@@ -64,7 +64,8 @@ inline double MsOdStartu() {
     if (p) start = std::strtoull(p, nullptr, 10);
   }
   ::clock_gettime(CLOCK_BOOTTIME, &t);
-  return (double(t.tv_sec) + double(t.tv_nsec) / 1e9 - double(start) / double(::sysconf(_SC_CLK_TCK))) *
+  return (double(t.tv_sec) + double(t.tv_nsec) / 1e9 -
+          double(start) / double(::sysconf(_SC_CLK_TCK))) *
          1000.0;
 }
 

@@ -36,21 +36,18 @@ bool StartUkryty(const QStringList& argumenty) {
 
 std::optional<platform::TProsba> ProsbaStartu(const QStringList& argumenty) {
   if (argumenty.size() < 2) return std::nullopt;
-  if (argumenty.at(1) == QLatin1String("--new-reminder")) return platform::TProsba::NowePrzypomnienie;
+  if (argumenty.at(1) == QLatin1String("--new-reminder"))
+    return platform::TProsba::NowePrzypomnienie;
   if (argumenty.at(1) == QLatin1String("--show-today")) return platform::TProsba::PokazDzisiaj;
   return std::nullopt;
 }
 
 void WykonajProsbe(TFormGlowny& okno, platform::TProsba prosba) {
   switch (prosba) {
-    case platform::TProsba::Pokaz:
-      okno.ActionPokazExecute();
-      break;
+    case platform::TProsba::Pokaz: okno.ActionPokazExecute(); break;
     case platform::TProsba::NowePrzypomnienie:
-      if (okno.ActionPNoweTray()->isEnabled())
-        okno.ActionPNoweTray()->trigger();
-      else
-        okno.ActionPokazExecute();  // no profile: the curtain says what to do
+      if (okno.ActionPNoweTray()->isEnabled()) okno.ActionPNoweTray()->trigger();
+      else okno.ActionPokazExecute();  // no profile: the curtain says what to do
       break;
     case platform::TProsba::PokazDzisiaj:
       okno.ActionPokazExecute();
@@ -135,10 +132,8 @@ int UruchomProgram(int argc, char** argv) {
   const std::optional<platform::TProsba> prosba = ProsbaStartu(QApplication::arguments());
   platform::TBlokadaJednejKopii blokada;
   if (!blokada.Zajmij()) {
-    if (prosba)
-      platform::TKanalPokazania::Popros(*prosba);
-    else
-      platform::TKanalPokazania::PoprosOPokazanie();
+    if (prosba) platform::TKanalPokazania::Popros(*prosba);
+    else platform::TKanalPokazania::PoprosOPokazanie();
     return 0;
   }
 

@@ -6,8 +6,8 @@
 
 #include <future>
 
-#include "model/kolekcje.h"
 #include "lang/frazy.h"
+#include "model/kolekcje.h"
 #include "platform/jednakopia.h"
 #include "platform/zegar.h"
 #include "storage/blok.h"
@@ -37,9 +37,8 @@ namespace {
 std::unique_ptr<platform::TBlokadaJednejKopii> ZajmijProfil() {
   auto blokada = std::make_unique<platform::TBlokadaJednejKopii>(
       PlikBlokadyProfilu(Lokalizacje().FolderUzytkownika()));
-  for (int proba = 0; proba < 100 && !blokada->Zajmij() &&
-                      QFileInfo(blokada->Sciezka()).isWritable();
-       ++proba)
+  for (int proba = 0;
+       proba < 100 && !blokada->Zajmij() && QFileInfo(blokada->Sciezka()).isWritable(); ++proba)
     QThread::msleep(20);
   return blokada;
 }

@@ -24,7 +24,8 @@ template <class TStrona, class TEdytor>
 void TStronyOkna::NaZadanie(int strona, TNaZadanie<TStrona>& okno, TNaZadanie<TEdytor>& edytor,
                             std::function<void(TStrona&)> przygotuj) {
   okno.UstawTworzenie([this, strona, &edytor, przygotuj = std::move(przygotuj)] {
-    auto* nowe = new TStrona(gospodarz_, [&edytor]() -> TEdytor& { return *edytor; }, &okno_);
+    auto* nowe = new TStrona(
+        gospodarz_, [&edytor]() -> TEdytor& { return *edytor; }, &okno_);
     if (przygotuj) przygotuj(*nowe);
     UstawOkno(strona, nowe);
     nowe->UstawDostepnosc(profil_());

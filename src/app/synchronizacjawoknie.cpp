@@ -367,9 +367,7 @@ void TSynchronizacjaWOknie::ZapytajOHaslo(const QString& powod, bool reczna) {
 // ---------------------------------------------------------------------------
 // What the window shows
 
-void TSynchronizacjaWOknie::UstawDostepnosc() {
-  akcja_->setEnabled(Gotowa() && !Trwa());
-}
+void TSynchronizacjaWOknie::UstawDostepnosc() { akcja_->setEnabled(Gotowa() && !Trwa()); }
 
 void TSynchronizacjaWOknie::PokazStan() {
   const bool widoczny = otwarty_ && ustawienia_.Skonfigurowana() && ustawienia_.wlaczona;

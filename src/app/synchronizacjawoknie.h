@@ -40,8 +40,8 @@ class TSynchronizacjaWOknie : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kPoOtwarciuMs = 2000;   // after a profile opens
-  static constexpr int kPoZmianieMs = 45000;   // after the last local change
+  static constexpr int kPoOtwarciuMs = 2000;  // after a profile opens
+  static constexpr int kPoZmianieMs = 45000;  // after the last local change
 
   // `akcja`: the Synchronizuj command, enabled here.
   TSynchronizacjaWOknie(QMainWindow& okno, IOknoSynchronizacji& gospodarz, QAction* akcja);
@@ -108,13 +108,13 @@ class TSynchronizacjaWOknie : public QObject {
   TEtap etap_ = TEtap::Spoczynek;
   // Counts the profiles opened and closed: an answer of an older one is dropped.
   int pokolenie_ = 0;
-  bool zapisujeSam_ = false;       // the sync's own saves are no local change
-  bool zmianaWTrakcie_ = false;    // a local change came while a run went on
+  bool zapisujeSam_ = false;     // the sync's own saves are no local change
+  bool zmianaWTrakcie_ = false;  // a local change came while a run went on
   bool zmienionePrzypomnienia_ = false, zmienioneKontakty_ = false;
-  bool odmowaHasla_ = false;       // the user did not give the password this run
-  bool sejfZawiodl_ = false;       // told once that the store keeps no password
-  QString pokazanyBlad_;           // the failure told last (not told again)
+  bool odmowaHasla_ = false;  // the user did not give the password this run
+  bool sejfZawiodl_ = false;  // told once that the store keeps no password
+  QString pokazanyBlad_;      // the failure told last (not told again)
   int wstrzymana_ = 0;
-  bool doPowtorzenia_ = false;     // a run stopped or put off by Wstrzymaj
+  bool doPowtorzenia_ = false;  // a run stopped or put off by Wstrzymaj
   QPointer<TfrmHasloSynchronizacji> pytanie_;
 };

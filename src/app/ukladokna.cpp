@@ -39,9 +39,8 @@ constexpr int kNaglowek = 33;
 // Phrase keys of the page buttons and the hints of their counts.
 constexpr const char* kNapisyStron[6] = {"Przypomnienia", "Ksika_adresowa", "Notatnik",
                                          "Hasa",          "Baza_imienin",   "Kosz"};
-constexpr const char* kPodpowiedziLicznikow[6] = {"Ilo_przypomnie", "Ilo_osb_w_ksice",
-                                                  "Ilo_notatek",    "Ilo_hase",
-                                                  "Ilo_imion",      "Ilo_elementw"};
+constexpr const char* kPodpowiedziLicznikow[6] = {
+    "Ilo_przypomnie", "Ilo_osb_w_ksice", "Ilo_notatek", "Ilo_hase", "Ilo_imion", "Ilo_elementw"};
 
 }  // namespace
 
@@ -286,7 +285,7 @@ void TUkladOkna::UlozGuziki() {
     g->UstawKafelek(u.kafelki, u.kafelki ? std::clamp((wysokosc - obraz) / 10, 0, 8) : 0);
     liczniki_[std::size_t(i)]->setGeometry(u.liczniki[std::size_t(i)]);
     liczniki_[std::size_t(i)]->setAlignment(u.kafelki ? Qt::AlignHCenter | Qt::AlignTop
-                                                       : Qt::AlignRight | Qt::AlignVCenter);
+                                                      : Qt::AlignRight | Qt::AlignVCenter);
   }
   // Pictures are picked again only when the height changed.
   if (wysokosc != ostatniaWysokoscGuzika_) {
@@ -303,9 +302,8 @@ void TUkladOkna::DopasujNapisy() {
   // text area stands for all of them.
   QStringList napisy;
   for (const TGuzikStrony* g : guziki_) napisy << g->text();
-  const int rozmiar =
-      RozmiarNapisow(guziki_[0]->font(), napisy, guziki_[0]->MiejsceNapisu(),
-                     TGuzikStrony::kCzcionka, TGuzikStrony::kNajmniejszaCzcionka);
+  const int rozmiar = RozmiarNapisow(guziki_[0]->font(), napisy, guziki_[0]->MiejsceNapisu(),
+                                     TGuzikStrony::kCzcionka, TGuzikStrony::kNajmniejszaCzcionka);
   for (TGuzikStrony* g : guziki_) g->UstawRozmiarNapisu(rozmiar);
 }
 

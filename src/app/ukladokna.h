@@ -44,8 +44,7 @@ class TUkladOkna : public QWidget {
   // `pokazDzisiaj`: the calendar's today button; `uzytkownicy`: the
   // command behind the curtain's button, whose caption, picture and
   // availability it follows.
-  TUkladOkna(TKalendarz& kalendarz, QAction* pokazDzisiaj, QAction* uzytkownicy,
-             QWidget* parent);
+  TUkladOkna(TKalendarz& kalendarz, QAction* pokazDzisiaj, QAction* uzytkownicy, QWidget* parent);
 
   QWidget* PanelLewy() const { return panelLewy_; }
   TPodzial* SplitterSrodkowyPion() const { return splitterSrodkowyPion_; }

@@ -23,8 +23,7 @@ TZasobnikOkna::TZasobnikOkna(QMainWindow& okno, IOknoZasobnika& gospodarz, bool 
   ikona_->setContextMenu(menu_);
   connect(ikona_, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason powod) {
-            if (powod == QSystemTrayIcon::Trigger || powod == QSystemTrayIcon::DoubleClick)
-              Pokaz();
+            if (powod == QSystemTrayIcon::Trigger || powod == QSystemTrayIcon::DoubleClick) Pokaz();
           });
   ikona_->setToolTip(okno_.windowTitle());
   ikona_->show();
@@ -40,13 +39,15 @@ void TZasobnikOkna::Sledz(std::function<bool()> dostepny) {
   dostepnyTeraz_ = std::move(dostepny);
   if (!obserwator_) {
     obserwator_ = new platform::TObserwatorZasobnika(QDBusConnection::sessionBus(), this);
-    connect(obserwator_, &platform::TObserwatorZasobnika::mozeZmiana, this, &TZasobnikOkna::Sprawdz);
+    connect(obserwator_, &platform::TObserwatorZasobnika::mozeZmiana, this,
+            &TZasobnikOkna::Sprawdz);
   }
   Sprawdz();
 }
 
 void TZasobnikOkna::CoMinute() {
-  if (!dostepnyTeraz_ || (odSprawdzenia_.isValid() && odSprawdzenia_.elapsed() < kMsMiedzySprawdzeniami))
+  if (!dostepnyTeraz_ ||
+      (odSprawdzenia_.isValid() && odSprawdzenia_.elapsed() < kMsMiedzySprawdzeniami))
     return;
   Sprawdz();
 }

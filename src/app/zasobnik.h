@@ -95,7 +95,7 @@ class TZasobnikOkna : public QObject {
   QSystemTrayIcon* ikona_ = nullptr;
   bool dostepny_ = false;
   bool zmaksymalizowane_ = false;
-  bool chowanie_ = false;  // the window itself is minimising (no notification area)
+  bool chowanie_ = false;                // the window itself is minimising (no notification area)
   std::function<bool()> dostepnyTeraz_;  // set while following
   platform::TObserwatorZasobnika* obserwator_ = nullptr;
   QElapsedTimer odSprawdzenia_;

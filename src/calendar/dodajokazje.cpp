@@ -24,10 +24,9 @@ TDateTime TenSamDzienWRoku(TDateTime data, int rok) {
 
 TOdpowiedzOkazja ZapytajOOkazje(const std::string& nazwa, TDateTime data) {
   // The phrase holds two "%s": the name, then the date.
-  const QString tekst =
-      WstawWartosci(Fraza("Swieta_TakieJuzIstnieje"),
-                    {QString::fromStdString(nazwa),
-                     dt::Data(data).toString(QStringLiteral("yyyy-MM-dd"))});
+  const QString tekst = WstawWartosci(
+      Fraza("Swieta_TakieJuzIstnieje"),
+      {QString::fromStdString(nazwa), dt::Data(data).toString(QStringLiteral("yyyy-MM-dd"))});
   using namespace komunikat;
   switch (KomunikatZPrzyciskami(Pytanie, tekst, QString(),
                                 {Tak, Nie, Anuluj, TakNaWszystkie, NieNaWszystkie})) {
@@ -51,8 +50,7 @@ void TDodawanieOkazji::DodajSwieto(const TSwietoElem& e, bool przypomnienie) {
       if (w) DodajWpis(e, w->Data, w->Data, przypomnienie);
     }
   } else {
-    DodajWpis(e, TenSamDzienWRoku(e.Data, rokOd_), TenSamDzienWRoku(e.Data, rokDo_),
-              przypomnienie);
+    DodajWpis(e, TenSamDzienWRoku(e.Data, rokOd_), TenSamDzienWRoku(e.Data, rokDo_), przypomnienie);
   }
 }
 

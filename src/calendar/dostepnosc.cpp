@@ -145,7 +145,9 @@ class TTabelaDni : public QAccessibleTableInterface, public TZmianyDni {
   virtual QAccessibleInterface* Tabela() const = 0;
 
   // A rectangle of the widget on the screen.
-  QRect NaEkranie(const QRect& r) const { return QRect(Pole()->mapToGlobal(r.topLeft()), r.size()); }
+  QRect NaEkranie(const QRect& r) const {
+    return QRect(Pole()->mapToGlobal(r.topLeft()), r.size());
+  }
   // Whether a rectangle of the widget is in sight (the year view scrolls
   // its months past the widget's edges, and is a page not always shown).
   bool WZasiegu(const QRect& r) const {
@@ -257,8 +259,8 @@ class TTabelaDni : public QAccessibleTableInterface, public TZmianyDni {
   void ZglosZmiany() override {
     przeczytane_.Zglos(Tabela());
     for (QAccessible::Id id : komorki_)
-      if (auto* komorka = id ? static_cast<TDostepKomorki*>(QAccessible::accessibleInterface(id))
-                             : nullptr)
+      if (auto* komorka =
+              id ? static_cast<TDostepKomorki*>(QAccessible::accessibleInterface(id)) : nullptr)
         komorka->przeczytane.Zglos(komorka);
     // The day that was selected is no more, the new one is; the focus goes
     // with it where the calendar has the focus.
@@ -266,7 +268,8 @@ class TTabelaDni : public QAccessibleTableInterface, public TZmianyDni {
     const QAccessible::Id id = nowa ? QAccessible::uniqueId(nowa) : 0;
     const QString nazwa = nowa ? nowa->text(QAccessible::Name) : QString();
     if (id != wybrana_) {
-      if (QAccessibleInterface* stara = wybrana_ ? QAccessible::accessibleInterface(wybrana_) : nullptr) {
+      if (QAccessibleInterface* stara =
+              wybrana_ ? QAccessible::accessibleInterface(wybrana_) : nullptr) {
         QAccessibleEvent e(stara, QAccessible::Selection);
         QAccessible::updateAccessibility(&e);
       }
@@ -301,13 +304,11 @@ QString TDostepKomorki::text(QAccessible::Text t) const {
   const TKalendarz g = Geometria(*k);
   const int n = g.NumerDnia(wiersz_, kolumna_);
   switch (t) {
-    case QAccessible::Name:
-      return OpisDaty(DataKomorki(g, wiersz_, kolumna_));
+    case QAccessible::Name: return OpisDaty(DataKomorki(g, wiersz_, kolumna_));
     case QAccessible::Description:
       return n >= 1 && n <= TKalendarz::DniWMiesiacu(g.Rok, g.Miesiac) ? OpisZnakow(g, n)
-                                                                         : QString();
-    default:
-      return {};
+                                                                       : QString();
+    default: return {};
   }
 }
 
@@ -316,9 +317,7 @@ QRect TDostepKomorki::rect() const {
   return k ? tabela_->NaEkranie(Geometria(*k).ProstokatKratki(wiersz_, kolumna_)) : QRect();
 }
 
-bool TDostepKomorki::isSelected() const {
-  return tabela_->WybranaKomorka() == this;
-}
+bool TDostepKomorki::isSelected() const { return tabela_->WybranaKomorka() == this; }
 
 QAccessible::State TDostepKomorki::state() const {
   QAccessible::State s;
@@ -432,7 +431,9 @@ class TDostepRoku final : public QAccessibleWidget, public TZmianyDni {
   }
   const QWidget* Pole() const { return widget(); }
 
-  int childCount() const override { return static_cast<const TPoleRoku*>(widget())->miesiace ? 12 : 0; }
+  int childCount() const override {
+    return static_cast<const TPoleRoku*>(widget())->miesiace ? 12 : 0;
+  }
   QAccessibleInterface* child(int i) const override {
     if (i < 0 || i >= childCount()) return nullptr;
     QAccessible::Id& id = miesiace_[std::size_t(i)];
@@ -483,17 +484,16 @@ QAccessibleInterface* TDostepMiesiaca::parent() const { return const_cast<TDoste
 // Today's panel: its whole text, as a label's.
 class TDostepDzisiaj final : public QAccessibleWidget {
  public:
-  explicit TDostepDzisiaj(TPanelDzisiaj* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+  explicit TDostepDzisiaj(TPanelDzisiaj* panel)
+      : QAccessibleWidget(panel, QAccessible::StaticText) {}
   QString text(QAccessible::Text t) const override {
     const auto* panel = static_cast<const TPanelDzisiaj*>(widget());
     switch (t) {
-      case QAccessible::Name:
-        return Fraza("kal_dzisiaj");
+      case QAccessible::Name: return Fraza("kal_dzisiaj");
       case QAccessible::Description:
       case QAccessible::Value:
         return OpisPaneluDzisiaj(panel->Dzien(), panel->Okazja(), panel->Imiona());
-      default:
-        return QAccessibleWidget::text(t);
+      default: return QAccessibleWidget::text(t);
     }
   }
 };
@@ -505,13 +505,10 @@ class TDostepZegara final : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     const auto* zegar = static_cast<const TZegar*>(widget());
     switch (t) {
-      case QAccessible::Name:
-        return Fraza("kal_zegar");
+      case QAccessible::Name: return Fraza("kal_zegar");
       case QAccessible::Value:
-      case QAccessible::Description:
-        return zegar->Czas().toString(QStringLiteral("H:mm:ss"));
-      default:
-        return QAccessibleWidget::text(t);
+      case QAccessible::Description: return zegar->Czas().toString(QStringLiteral("H:mm:ss"));
+      default: return QAccessibleWidget::text(t);
     }
   }
 };
@@ -536,9 +533,9 @@ void ZainstalujDostepnoscKalendarza() {
 
 QString OpisDaty(const QDate& dzien) {
   if (!dzien.isValid()) return {};
-  return FrazaNr("dtyg_", dzien.dayOfWeek()) + QStringLiteral(", ") +
-         QString::number(dzien.day()) + QLatin1Char(' ') + FrazaNr("miesd_", dzien.month()) +
-         QLatin1Char(' ') + QString::number(dzien.year());
+  return FrazaNr("dtyg_", dzien.dayOfWeek()) + QStringLiteral(", ") + QString::number(dzien.day()) +
+         QLatin1Char(' ') + FrazaNr("miesd_", dzien.month()) + QLatin1Char(' ') +
+         QString::number(dzien.year());
 }
 
 QString OpisZnakow(const TKalendarz& k, int dzien) {
@@ -552,18 +549,16 @@ QString OpisZnakow(const TKalendarz& k, int dzien) {
     czesci << WstawWartosci(Fraza("kal_przypomnienia"), {QString::number(kratka.Przypomnienia)});
   if (kratka.Notatki > 0)
     czesci << WstawWartosci(Fraza("kal_notatki"), {QString::number(kratka.Notatki)});
-  if (kratka.Swieto)
-    czesci << Fraza("kal_swieto");
-  else if (kratka.Okazja)
-    czesci << Fraza("kal_okazja");
+  if (kratka.Swieto) czesci << Fraza("kal_swieto");
+  else if (kratka.Okazja) czesci << Fraza("kal_okazja");
   if (k.Urodziny[std::size_t(dzien - 1)]) czesci << Fraza("kal_urodziny");
   if (k.Imieniny[std::size_t(dzien - 1)]) czesci << Fraza("kal_imieniny");
   return czesci.join(QStringLiteral(", "));
 }
 
 QString OpisPaneluDzisiaj(const QDate& dzien, const QString& okazja, const QStringList& imiona) {
-  QString tekst =
-      OpisDaty(dzien) + QStringLiteral(", ") + QString::number(dzien.dayOfYear()) + Fraza("_dzie_roku");
+  QString tekst = OpisDaty(dzien) + QStringLiteral(", ") + QString::number(dzien.dayOfYear()) +
+                  Fraza("_dzie_roku");
   if (!okazja.isEmpty()) tekst += QStringLiteral(". ") + okazja;
   tekst += QStringLiteral(". ") + Fraza("Imieniny_obchodz_").trimmed();
   if (!imiona.isEmpty()) tekst += QLatin1Char(' ') + imiona.join(QStringLiteral(", "));

@@ -93,8 +93,8 @@ TfrmDodajOkazje::TfrmDodajOkazje(IGospodarzOkien& gospodarz, QWidget* parent)
       Guzik(this, "btnZaznaczWszystkie", "status-complete", "Swieta_ZaznaczWszystkie");
   btnOdznaczWszystkie_ = Guzik(this, "btnOdznaczWszystkie", "cancel", "Swieta_OdznaczWszystkie");
   btnWszystkieNotki_ = Guzik(this, "btnWszystkieNotki", "note-page", "Swieta_WszystkieNotki");
-  btnWszystkiePrzypomnienia_ = Guzik(this, "btnWszystkiePrzypomnienia", "quick-reminder",
-                                     "Swieta_WszystkiePrzypomnienia");
+  btnWszystkiePrzypomnienia_ =
+      Guzik(this, "btnWszystkiePrzypomnienia", "quick-reminder", "Swieta_WszystkiePrzypomnienia");
 
   lbDodajWZakresieDat_ = new QLabel(Fraza("Swieta_DodajWZakresieLat"), this);
   lbDodajWZakresieDat_->setObjectName(QStringLiteral("lbDodajWZakresieDat"));
@@ -182,8 +182,7 @@ TfrmDodajOkazje::TfrmDodajOkazje(IGospodarzOkien& gospodarz, QWidget* parent)
 TfrmDodajOkazje::~TfrmDodajOkazje() = default;
 
 void TfrmDodajOkazje::FormShow() {
-  for (int col = 0; col < grLista_->ColCount(); ++col)
-    grLista_->SetColWidth(col, kSzerokosci[col]);
+  for (int col = 0; col < grLista_->ColCount(); ++col) grLista_->SetColWidth(col, kSzerokosci[col]);
   const int rok = Zegar().Dzis().year();
   const QSignalBlocker blokada(edPokazRok_);
   edPokazRok_->setValue(rok);
@@ -213,11 +212,10 @@ void TfrmDodajOkazje::WypelnijGrid() {
     const int row = i + 1;
     grLista_->SetCellCheckbox(kDodaj, row, true);
     if (!e.Ikona.empty()) grLista_->SetCellImage(kIkona, row, MalyObrazek(e.Ikona), 1, 1);
-    grLista_->SetCell(kTekst, row,
-                      dt::Data(e.Data).toString(QStringLiteral("yyyy-MM-dd")) +
-                          QStringLiteral("   ") +
-                          QString::fromStdString(
-                              WstawRocznice(e.Nazwa, rok, e.RokPoczatku, e.Data)));
+    grLista_->SetCell(
+        kTekst, row,
+        dt::Data(e.Data).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral("   ") +
+            QString::fromStdString(WstawRocznice(e.Nazwa, rok, e.RokPoczatku, e.Data)));
     grLista_->SetCellCheckbox(kNotka, row, true);
     grLista_->SetCellImage(kNotka, row, MalyObrazek("*note*"), 1, 1);
     grLista_->SetCellCheckbox(kPrzypomnienie, row, true);
@@ -247,17 +245,13 @@ void TfrmDodajOkazje::UstawDodajTeraz() {
 
 void TfrmDodajOkazje::grListaCheckboxClick(int col, int row, bool zaznaczone) {
   if (row < 1) return;
-  if (col == kNotka)
-    grLista_->SetCellChecked(kPrzypomnienie, row, !zaznaczone);
-  else if (col == kPrzypomnienie)
-    grLista_->SetCellChecked(kNotka, row, !zaznaczone);
-  else
-    return;
+  if (col == kNotka) grLista_->SetCellChecked(kPrzypomnienie, row, !zaznaczone);
+  else if (col == kPrzypomnienie) grLista_->SetCellChecked(kNotka, row, !zaznaczone);
+  else return;
   grLista_->SetCellChecked(kDodaj, row, true);
 }
 
-void TfrmDodajOkazje::grListaGetCellColor(int row, TGridDrawState stan,
-                                          TGridFont& czcionka) const {
+void TfrmDodajOkazje::grListaGetCellColor(int row, TGridDrawState stan, TGridFont& czcionka) const {
   if (row < 1 || row > lista_.Ile()) return;
   if (lista_[row - 1].DzienWolny) czcionka.color = QColor(0xFF, 0x00, 0x00);
   // A faded text would be lost on the selection band.

@@ -42,15 +42,13 @@ int PoprawnaLiczbaKolumn(int kolumny) {
     case 2:
     case 3:
     case 4:
-    case 6:
-      return kolumny;
-    default:
-      return 1;
+    case 6: return kolumny;
+    default: return 1;
   }
 }
 
-void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc,
-                  int kolumny, bool pionowo, int przesuniecie, const TMiaraCzcionki& miara) {
+void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc, int kolumny,
+                  bool pionowo, int przesuniecie, const TMiaraCzcionki& miara) {
   const int c = PoprawnaLiczbaKolumn(kolumny);
   const int r = 12 / c;
   const int a = (szerokosc - (c + 1) * kOdstep) / c;
@@ -382,8 +380,7 @@ void TfrmRok::PrzewinDoWybranego() {
   const int gora = (n / 7 == 0 ? k.Gora : kratka.top()) - kOdstep;
   const int dol = kratka.bottom() + kOdstep;
   const int wysokosc = pntRok_->height();
-  if (gora < 0)
-    scrollBarRok_->setValue(scrollBarRok_->value() + gora);
+  if (gora < 0) scrollBarRok_->setValue(scrollBarRok_->value() + gora);
   else if (dol >= wysokosc)
     scrollBarRok_->setValue(scrollBarRok_->value() + std::min(dol - wysokosc + 1, gora));
 }
@@ -393,15 +390,9 @@ bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
   if (modyfikatory & Qt::ControlModifier) {
     switch (klawisz) {
       case Qt::Key_Plus:
-      case Qt::Key_Equal:
-        Powieksz(1);
-        return true;
-      case Qt::Key_Minus:
-        Powieksz(-1);
-        return true;
-      case Qt::Key_0:
-        trPowiekszenie_->setValue(kZoomMin);
-        return true;
+      case Qt::Key_Equal: Powieksz(1); return true;
+      case Qt::Key_Minus: Powieksz(-1); return true;
+      case Qt::Key_0: trPowiekszenie_->setValue(kZoomMin); return true;
       // With Ctrl the moving keys scroll the view and leave the day.
       case Qt::Key_PageUp:
         scrollBarRok_->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -418,11 +409,8 @@ bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
       case Qt::Key_Home:
         scrollBarRok_->triggerAction(QAbstractSlider::SliderToMinimum);
         return true;
-      case Qt::Key_End:
-        scrollBarRok_->triggerAction(QAbstractSlider::SliderToMaximum);
-        return true;
-      default:
-        return false;
+      case Qt::Key_End: scrollBarRok_->triggerAction(QAbstractSlider::SliderToMaximum); return true;
+      default: return false;
     }
   }
   // As in the month calendar: the arrows move the selected day by a day or
@@ -433,35 +421,20 @@ bool TfrmRok::KlawiszPola(int klawisz, Qt::KeyboardModifiers modyfikatory) {
   const QDate dzien = WybranyDzien();
   const auto przesun = [&](const QDate& cel) { WybierzDate(wRoku ? cel : dzien); };
   switch (klawisz) {
-    case Qt::Key_Left:
-      przesun(dzien.addDays(-1));
-      return true;
-    case Qt::Key_Right:
-      przesun(dzien.addDays(1));
-      return true;
-    case Qt::Key_Up:
-      przesun(dzien.addDays(-7));
-      return true;
-    case Qt::Key_Down:
-      przesun(dzien.addDays(7));
-      return true;
-    case Qt::Key_PageUp:
-      przesun(dzien.addMonths(-1));
-      return true;
-    case Qt::Key_PageDown:
-      przesun(dzien.addMonths(1));
-      return true;
-    case Qt::Key_Home:
-      WybierzDate(Zegar().Dzis());
-      return true;
+    case Qt::Key_Left: przesun(dzien.addDays(-1)); return true;
+    case Qt::Key_Right: przesun(dzien.addDays(1)); return true;
+    case Qt::Key_Up: przesun(dzien.addDays(-7)); return true;
+    case Qt::Key_Down: przesun(dzien.addDays(7)); return true;
+    case Qt::Key_PageUp: przesun(dzien.addMonths(-1)); return true;
+    case Qt::Key_PageDown: przesun(dzien.addMonths(1)); return true;
+    case Qt::Key_Home: WybierzDate(Zegar().Dzis()); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
       if (!wRoku) WybierzDate(dzien);
       if (OnPokazDzien) OnPokazDzien();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -477,18 +450,14 @@ bool TfrmRok::eventFilter(QObject* obiekt, QEvent* e) {
       pntRokPaint(p);
       return true;
     }
-    case QEvent::Resize:
-      pntRokResize();
-      return false;
+    case QEvent::Resize: pntRokResize(); return false;
     case QEvent::Show:
     case QEvent::Hide:
       // The page comes and goes with its months: a screen reader's days
       // come into sight or go out of it.
       ZglosZmianyKalendarza(pntRok_);
       return false;
-    case QEvent::FocusIn:
-      ZglosFokusDnia(pntRok_);
-      return false;
+    case QEvent::FocusIn: ZglosFokusDnia(pntRok_); return false;
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(e);
       const QPoint punkt = m->position().toPoint();
@@ -521,7 +490,6 @@ bool TfrmRok::eventFilter(QObject* obiekt, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       return KlawiszPola(k->key(), k->modifiers());
     }
-    default:
-      return false;
+    default: return false;
   }
 }

@@ -39,9 +39,8 @@ int PoprawnaLiczbaKolumn(int kolumny);
 // the previous month's days and only the bottom one the next month's;
 // otherwise they run along the rows and every month shows both. Each
 // month's top margin holds its header (NaglowekMiesiaca, by `miara`).
-void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc,
-                  int kolumny, bool pionowo, int przesuniecie,
-                  const TMiaraCzcionki& miara = MiaraPulpitu());
+void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysokosc, int kolumny,
+                  bool pionowo, int przesuniecie, const TMiaraCzcionki& miara = MiaraPulpitu());
 
 // The paint box of the twelve months. The view paints it and takes its
 // events; screen readers read the months from it.

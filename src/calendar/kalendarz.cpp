@@ -168,8 +168,9 @@ class TMiesiaceRoku {
 void PoliczWystapienia(TMiesiaceRoku& cel, const TPrzypomnienie& p, const TZakresMomentow& zakres,
                        bool bezCodziennych, std::vector<TWystapienie>& wystapienia) {
   constexpr int kNajwiecejWMiesiacu = 62;
-  WystapieniaMiedzy(p, zakres, wystapienia,
-                    cel.od == cel.doMiesiaca ? kNajwiecejWMiesiacu : std::numeric_limits<int>::max());
+  WystapieniaMiedzy(
+      p, zakres, wystapienia,
+      cel.od == cel.doMiesiaca ? kNajwiecejWMiesiacu : std::numeric_limits<int>::max());
   const int32_t wlasny = NumerDniaMomentu(p.fromdate);
   std::array<int, 13> wMiesiacu{};
   for (const TWystapienie& w : wystapienia) {
@@ -246,8 +247,7 @@ void PoliczPrzypomnienia(TMiesiaceRoku& cel) {
         }
         break;
       }
-      default:
-        break;
+      default: break;
     }
   }
   cel.Zakoncz();
@@ -322,9 +322,7 @@ void TKalendarz::Normalizuj() {
   if (PrzesunDoSasiedniegoMiesiaca(*this)) Przelicz();
 }
 
-void TKalendarz::PrzytnijDzien() {
-  Dzien = std::min(Dzien, DniWMiesiacu(Rok, Miesiac));
-}
+void TKalendarz::PrzytnijDzien() { Dzien = std::min(Dzien, DniWMiesiacu(Rok, Miesiac)); }
 
 void TKalendarz::PrzeliczPrzypomnienia() {
   Kratki.fill(TKratka{});
@@ -374,8 +372,7 @@ void TKalendarz::PoliczGeometrie() {
   // Day of the week of the 1st, 1 Sunday … 7 Saturday.
   const int w = QDate(Rok, Miesiac, 1).dayOfWeek() % 7 + 1;
   Przesuniecie = 2 - Modulo7(w - Modulo7(PierwszyDzienTygodnia));
-  if (Przesuniecie == 2)
-    Przesuniecie = -5;
+  if (Przesuniecie == 2) Przesuniecie = -5;
   else if (Przesuniecie == 1 && PoprzedniWidoczny)
     Przesuniecie = -6;  // a month starting in column 0 shows a whole week before it
 }

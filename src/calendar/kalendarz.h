@@ -22,8 +22,8 @@ struct TKratka {
   int32_t Notatki = 0;              // occurrences of plain notes
   int32_t PrzypomnieniaWlasne = 0;  // of those, on the reminder's own start day
   int32_t NotatkiWlasne = 0;
-  bool Swieto = false;              // an occasion marked as a public holiday
-  bool Okazja = false;              // an occasion
+  bool Swieto = false;  // an occasion marked as a public holiday
+  bool Okazja = false;  // an occasion
 };
 
 class TKalendarz {
@@ -50,10 +50,10 @@ class TKalendarz {
   int32_t Przesuniecie = 0;  // the day number in row 0, column 0 (may be ≤ 0)
   bool PokazNazwyDni = true;
   bool PokazNazweMiesiaca = false;
-  bool PoprzedniWidoczny = true;  // trailing days of the previous month
-  bool NastepnyWidoczny = true;   // leading days of the next month
-  bool KlikInnyMiesiac = true;    // a click on another month's day selects it
-  std::array<TKratka, 31> Kratki{};   // days 1 … 31 at 0 … 30
+  bool PoprzedniWidoczny = true;     // trailing days of the previous month
+  bool NastepnyWidoczny = true;      // leading days of the next month
+  bool KlikInnyMiesiac = true;       // a click on another month's day selects it
+  std::array<TKratka, 31> Kratki{};  // days 1 … 31 at 0 … 30
   std::array<bool, 31> Urodziny{};
   std::array<bool, 31> Imieniny{};
 
@@ -106,5 +106,4 @@ class TKalendarz {
   // Hit test of a canvas point; selects the day under it (moving into the
   // neighbouring month when another month's day is clicked and allowed).
   bool KliknijW(int x, int y);
-
 };

@@ -37,10 +37,8 @@ TPoleKroku::TPoleKroku(int cyfry, QWidget* parent) : QAbstractSpinBox(parent), c
 QString TPoleKroku::Tekst() const { return lineEdit()->text(); }
 
 void TPoleKroku::UstawTekst(const QString& tekst) {
-  if (lineEdit()->text() != tekst)
-    lineEdit()->setText(tekst);
-  else
-    lineEdit()->setModified(false);
+  if (lineEdit()->text() != tekst) lineEdit()->setText(tekst);
+  else lineEdit()->setModified(false);
 }
 
 bool TPoleKroku::Zmieniony() const { return lineEdit()->isModified(); }
@@ -229,8 +227,7 @@ void TPanelKalendarza::OdswiezTeksty() {
     const QSignalBlocker blokada(wybmies_);
     const int indeks = wybmies_->currentIndex();
     wybmies_->clear();
-    for (int m = 1; m <= 12; ++m)
-      wybmies_->addItem(FrazaNr("miesd_", m));
+    for (int m = 1; m <= 12; ++m) wybmies_->addItem(FrazaNr("miesd_", m));
     wybmies_->setCurrentIndex(k_.DataPoprawna() ? k_.Miesiac - 1 : indeks);
   }
   // Never narrower than the longest name of this language.
@@ -251,9 +248,10 @@ void TPanelKalendarza::OdswiezTeksty() {
 
 int TPanelKalendarza::SzerokoscWyborow() const {
   int w = 4 * kOdstepWyborow;
-  for (const QWidget* k : {static_cast<const QWidget*>(button1_),
-                           static_cast<const QWidget*>(wybdzien_), static_cast<const QWidget*>(wybmies_),
-                           static_cast<const QWidget*>(wybrok_), static_cast<const QWidget*>(button2_)})
+  for (const QWidget* k :
+       {static_cast<const QWidget*>(button1_), static_cast<const QWidget*>(wybdzien_),
+        static_cast<const QWidget*>(wybmies_), static_cast<const QWidget*>(wybrok_),
+        static_cast<const QWidget*>(button2_)})
     w += std::clamp(k->sizeHint().width(), k->minimumWidth(), k->maximumWidth());
   return w;
 }
@@ -425,33 +423,16 @@ bool TPanelKalendarza::KlawiszKalendarza(int klawisz) {
     PoZmianieDnia();
   };
   switch (klawisz) {
-    case Qt::Key_Left:
-      przesun(-1);
-      return true;
-    case Qt::Key_Right:
-      przesun(1);
-      return true;
-    case Qt::Key_Up:
-      przesun(-7);
-      return true;
-    case Qt::Key_Down:
-      przesun(7);
-      return true;
-    case Qt::Key_PageUp:
-      Button1Click();
-      return true;
-    case Qt::Key_PageDown:
-      Button2Click();
-      return true;
-    case Qt::Key_Home:
-      PokazDzisiaj();
-      return true;
+    case Qt::Key_Left: przesun(-1); return true;
+    case Qt::Key_Right: przesun(1); return true;
+    case Qt::Key_Up: przesun(-7); return true;
+    case Qt::Key_Down: przesun(7); return true;
+    case Qt::Key_PageUp: Button1Click(); return true;
+    case Qt::Key_PageDown: Button2Click(); return true;
+    case Qt::Key_Home: PokazDzisiaj(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-      emit dzienKlikniety();
-      return true;
-    default:
-      return false;
+    case Qt::Key_Space: emit dzienKlikniety(); return true;
+    default: return false;
   }
 }

@@ -81,7 +81,7 @@ class TPoleKalendarza : public QWidget {
   std::function<void(Qt::MouseButton, QPoint)> puszczony;
   std::function<bool(int)> klawisz;  // true when the key was used
 
-  QMenu* PopupMenuKalend = nullptr;  // shown on right click when it holds items
+  QMenu* PopupMenuKalend = nullptr;   // shown on right click when it holds items
   const TKalendarz* model = nullptr;  // what the grid shows, for screen readers
 
  protected:

@@ -18,12 +18,12 @@
 #include "calendar/kalendarz.h"
 #include "calendar/znakidnia.h"
 #include "controls/czcionki.h"
+#include "controls/gradientpanel.h"
 #include "controls/listaobrazow.h"
 #include "lang/frazy.h"
 #include "platform/zegar.h"
 #include "reminders/wystapienia.h"
 #include "storage/konfiguracja.h"
-#include "controls/gradientpanel.h"
 
 namespace {
 
@@ -117,12 +117,9 @@ const TMiaraCzcionki& MiaraPulpitu() {
 QString NazwaDnia(int dzienTygodnia, TFormaNazwDni forma) {
   const QString skrot = FrazaNr("dtygs_", dzienTygodnia);
   switch (forma) {
-    case TFormaNazwDni::Skroty:
-      return skrot;
-    case TFormaNazwDni::Litery:
-      return skrot.left(1);
-    default:
-      return {};
+    case TFormaNazwDni::Skroty: return skrot;
+    case TFormaNazwDni::Litery: return skrot.left(1);
+    default: return {};
   }
 }
 
@@ -142,12 +139,9 @@ TNazwyDni NazwyDni(int kolumna, int najwiekszy, const TMiaraCzcionki& miara) {
 QString TytulMiesiaca(int miesiac, TFormaTytulu forma) {
   const QString nazwa = FrazaNr("mies_", miesiac);
   switch (forma) {
-    case TFormaTytulu::Pelny:
-      return nazwa;
-    case TFormaTytulu::Skrot:
-      return nazwa.left(3);
-    default:
-      return {};
+    case TFormaTytulu::Pelny: return nazwa;
+    case TFormaTytulu::Skrot: return nazwa.left(3);
+    default: return {};
   }
 }
 
@@ -171,22 +165,23 @@ std::pair<TFormaTytulu, int> FormaTytulu(int miejsce, int zWysokosci, const TMia
   QStringList nazwy;
   for (int m = 1; m <= 12; ++m) nazwy << TytulMiesiaca(m, TFormaTytulu::Pelny);
   const QFont czcionka = CzcionkaPulpitu(zWysokosci);
-  if (z.miejsce == miejsce && z.zWysokosci == zWysokosci && z.miara == &miara &&
-      z.nazwy == nazwy && z.czcionka == czcionka)
+  if (z.miejsce == miejsce && z.zWysokosci == zWysokosci && z.miara == &miara && z.nazwy == nazwy &&
+      z.czcionka == czcionka)
     return z.wynik;
 
   const auto najszerszy = [&](int rozmiar, TFormaTytulu forma) {
     int w = 0;
     for (const QString& nazwa : nazwy)
-      w = std::max(w, miara.szerokosc(rozmiar, forma == TFormaTytulu::Skrot ? nazwa.left(3) : nazwa));
+      w = std::max(w,
+                   miara.szerokosc(rozmiar, forma == TFormaTytulu::Skrot ? nazwa.left(3) : nazwa));
     return w;
   };
   std::pair<TFormaTytulu, int> wynik{TFormaTytulu::Brak, 0};
   for (const auto& [forma, najmniejszy] :
        {std::pair{TFormaTytulu::Pelny, 9}, std::pair{TFormaTytulu::Skrot, 8}}) {
-    const int r = NajwiekszyRozmiarCzcionki(
-        czcionka, zWysokosci, najmniejszy, miejsce,
-        [&](const QFont& f) { return najszerszy(f.pixelSize(), forma); });
+    const int r =
+        NajwiekszyRozmiarCzcionki(czcionka, zWysokosci, najmniejszy, miejsce,
+                                  [&](const QFont& f) { return najszerszy(f.pixelSize(), forma); });
     if (najszerszy(r, forma) <= miejsce) {
       wynik = {forma, r};
       break;
@@ -206,7 +201,8 @@ TNaglowekMiesiaca NaglowekMiesiaca(int szerokosc, int wysokosc, int marginesy, b
   if (n.forma != TFormaTytulu::Brak) n.wysokosc = miara.wysokosc(n.tytul) + 1;
   if (nazwyDni) {
     const int rozmiarKratki = std::min(szerokosc, wysokosc) / 16 + 5;
-    n.nazwy = NazwyDni((szerokosc - marginesy) / 7, std::min(kRozmiarNapisow, rozmiarKratki), miara);
+    n.nazwy =
+        NazwyDni((szerokosc - marginesy) / 7, std::min(kRozmiarNapisow, rozmiarKratki), miara);
     n.zNazwami = n.nazwy.forma != TFormaNazwDni::Brak;
     if (n.zNazwami) n.wysokosc += miara.wysokosc(n.nazwy.rozmiar);
   }
@@ -282,11 +278,11 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
     return QFontMetrics(f).horizontalAdvance(QStringLiteral("28"));
   };
   const auto wzniosNumeru = [](const QFont& f) { return QFontMetrics(f).ascent(); };
-  const int rozmiarNumeru = std::min(
-      NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiarKratki, true), rozmiarKratki, 1,
-                                k.SzerokoscKratki - 4, szerokoscNumeru),
-      NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiarKratki, true), rozmiarKratki, 1,
-                                k.WysokoscKratki - 2, wzniosNumeru));
+  const int rozmiarNumeru =
+      std::min(NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiarKratki, true), rozmiarKratki, 1,
+                                         k.SzerokoscKratki - 4, szerokoscNumeru),
+               NajwiekszyRozmiarCzcionki(CzcionkaPulpitu(rozmiarKratki, true), rozmiarKratki, 1,
+                                         k.WysokoscKratki - 2, wzniosNumeru));
   const QFont zwykla = CzcionkaPulpitu(rozmiarNumeru);
   const QFont gruba = CzcionkaPulpitu(rozmiarNumeru, true);
   const int wznios = QFontMetrics(gruba).ascent();
@@ -344,14 +340,10 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
         const TKratka& kratka = k.Kratki[std::size_t(n - 1)];
         kom.kolor = Kolor(k.KolorDnia);
         kom.pogrubiona = n == dzisiaj || n == k.Dzien;
-        if (c == k.KolumnaNiedzieli() || kratka.Swieto)
-          kom.tekst = Kolor(kCzerwony);
-        else if (kratka.Okazja)
-          kom.tekst = Kolor(kZielony);
-        else if (c == k.KolumnaSoboty())
-          kom.tekst = Kolor(kNiebieski);
-        else
-          kom.tekst = Kolor(kTekstDnia);
+        if (c == k.KolumnaNiedzieli() || kratka.Swieto) kom.tekst = Kolor(kCzerwony);
+        else if (kratka.Okazja) kom.tekst = Kolor(kZielony);
+        else if (c == k.KolumnaSoboty()) kom.tekst = Kolor(kNiebieski);
+        else kom.tekst = Kolor(kTekstDnia);
         if (r == wierszDzisiaj) kom.kolor.setRed(std::min(kom.kolor.red() + 20, 254));
         if (n == dzisiaj) {
           kom.pioro = Kolor(kPioroDzisiaj);
@@ -412,14 +404,10 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
 
 QColor KolorRodzajuDnia(const QDate& dzien) {
   switch (RodzajDnia(dzien.year(), dzien.month(), dzien.day())) {
-    case DzienSwiateczny:
-      return Kolor(kCzerwony);
-    case DzienOkazji:
-      return Kolor(kZielony);
-    case DzienSobota:
-      return Kolor(kNiebieski);
-    default:
-      return QColor(Qt::black);
+    case DzienSwiateczny: return Kolor(kCzerwony);
+    case DzienOkazji: return Kolor(kZielony);
+    case DzienSobota: return Kolor(kNiebieski);
+    default: return QColor(Qt::black);
   }
 }
 
@@ -505,11 +493,11 @@ class TMiaraSzacowana final : public TMiaraTekstu {
 
 // The sizes of a day header.
 struct TRozmiaryDnia {
-  int naturalny = 0;     // the day number's size when nothing presses it
-  int duzy = 0;          // the day number's size
-  int imion = 0;         // the names' size
-  int liniiImion = 0;    // the lines of names, at the names' font
-  bool tydzien = true;   // the weekday and the day of the year are shown
+  int naturalny = 0;    // the day number's size when nothing presses it
+  int duzy = 0;         // the day number's size
+  int imion = 0;        // the names' size
+  int liniiImion = 0;   // the lines of names, at the names' font
+  bool tydzien = true;  // the weekday and the day of the year are shown
   // Month over year (and weekday over day of the year) beside the number:
   // the upper line's top half the number's height above the lower one's.
   int Pol() const { return duzy / 2; }
@@ -525,8 +513,7 @@ int SzerokoscDaty(const TMiaraTekstu& m, const TTekstyDnia& t, const TRozmiaryDn
   const int g = r.Gorny(), l = r.Dolny();
   int w = 5 + m.Szerokosc(r.duzy, t.numer) + r.Odstep() +
           std::max(m.Szerokosc(g, t.miesiac), m.Szerokosc(l, t.rok));
-  if (r.tydzien)
-    w += r.Odstep() + std::max(m.Szerokosc(g, t.tydzien), m.Szerokosc(l, t.dzienRoku));
+  if (r.tydzien) w += r.Odstep() + std::max(m.Szerokosc(g, t.tydzien), m.Szerokosc(l, t.dzienRoku));
   return w;
 }
 
@@ -564,8 +551,7 @@ class TBlokImion {
 // the weekday and the day of the year make room for the names too.
 class TDoborRozmiarow {
  public:
-  TDoborRozmiarow(const TTekstyDnia& teksty, const QStringList& imiona, int szerokosc,
-                  int wysokosc)
+  TDoborRozmiarow(const TTekstyDnia& teksty, const QStringList& imiona, int szerokosc, int wysokosc)
       : teksty_(teksty),
         szerokosc_(szerokosc),
         szacowane_(szacunek_, imiona, wysokosc),
@@ -718,7 +704,8 @@ int RozmiarNumeruWPudelku(int rozmiar, int wysokosc, int rozmiarPodpisu, const Q
 void RysujPodpis(QPainter& p, const QRect& b, const QString& podpis, int rozmiar,
                  const TRozmiaryDnia& r, int prawa) {
   p.setFont(CzcionkaPulpitu(rozmiar));
-  const int gora = b.top() + QFontMetrics(CzcionkaPulpitu(r.duzy)).ascent() + OdstepPodpisu(rozmiar);
+  const int gora =
+      b.top() + QFontMetrics(CzcionkaPulpitu(r.duzy)).ascent() + OdstepPodpisu(rozmiar);
   const QRect pole(QPoint(b.left() + 7, gora), QPoint(prawa, b.bottom()));
   const int flagi = Qt::AlignLeft | Qt::AlignTop;
   const QFontMetrics fm(p.font());
@@ -726,8 +713,7 @@ void RysujPodpis(QPainter& p, const QRect& b, const QString& podpis, int rozmiar
   // never a line cut in half by the frame.
   if (fm.boundingRect(pole, flagi | Qt::TextWordWrap, podpis).height() <= pole.height())
     p.drawText(pole, flagi | Qt::TextWordWrap, podpis);
-  else
-    p.drawText(pole, flagi, fm.elidedText(podpis.simplified(), Qt::ElideRight, pole.width()));
+  else p.drawText(pole, flagi, fm.elidedText(podpis.simplified(), Qt::ElideRight, pole.width()));
 }
 
 }  // namespace
@@ -743,12 +729,11 @@ void RysujDzien(QPainter& p, const QRect& pudelko, const QDate& dzien, const QSt
   TRozmiaryDnia r;
   r.naturalny = r.duzy = std::min(wysokosc, 85);
   r.imion = std::clamp(wysokosc / 6, 14, 18);
-  if (imiona)
-    r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
-  else
-    r = ZmiescDate(teksty, r, b.width());
+  if (imiona) r = TDoborRozmiarow(teksty, dzisiejszeImiona, b.width(), wysokosc).Dobierz(r);
+  else r = ZmiescDate(teksty, r, b.width());
   // The number and the caption under it stay inside the box.
-  r.duzy = std::min(r.duzy, RozmiarNumeruWPudelku(r.duzy, b.height(), rozmiarPodpisu, teksty.numer));
+  r.duzy =
+      std::min(r.duzy, RozmiarNumeruWPudelku(r.duzy, b.height(), rozmiarPodpisu, teksty.numer));
   if (r.duzy <= 0) return;
 
   p.save();

@@ -78,14 +78,10 @@ TDateTime OstatniaNiedziela(int rok, int miesiac) {
 
 TDateTime DataSwieta(const TOpisSwieta& s, int rok) {
   switch (s.regula) {
-    case TRegula::Wielkanoc:
-      return dt::DodajDni(DataWielkanocy(rok), s.dzien);
-    case TRegula::Programisty:
-      return dt::ZCzesci(rok, 9, dt::RokPrzestepny(rok) ? 12 : 13);
-    case TRegula::OstatniaNiedziela:
-      return OstatniaNiedziela(rok, s.miesiac);
-    case TRegula::Stala:
-      break;
+    case TRegula::Wielkanoc: return dt::DodajDni(DataWielkanocy(rok), s.dzien);
+    case TRegula::Programisty: return dt::ZCzesci(rok, 9, dt::RokPrzestepny(rok) ? 12 : 13);
+    case TRegula::OstatniaNiedziela: return OstatniaNiedziela(rok, s.miesiac);
+    case TRegula::Stala: break;
   }
   return dt::ZCzesci(rok, s.miesiac, s.dzien);
 }
@@ -93,9 +89,10 @@ TDateTime DataSwieta(const TOpisSwieta& s, int rok) {
 }  // namespace
 
 void TSwietaLista::SortujPoDniach() {
-  std::stable_sort(elementy_.begin(), elementy_.end(), [](const TSwietoElem& a, const TSwietoElem& b) {
-    return dt::PorownajDni(a.Data, b.Data) < 0;
-  });
+  std::stable_sort(elementy_.begin(), elementy_.end(),
+                   [](const TSwietoElem& a, const TSwietoElem& b) {
+                     return dt::PorownajDni(a.Data, b.Data) < 0;
+                   });
 }
 
 int LiczbaSwiat() { return kLiczbaSwiat; }

@@ -13,14 +13,14 @@
 
 // One holiday or occasion of one year.
 struct TSwietoElem {
-  std::string Ikona;          // icon-list entry shown with it, or empty
-  int32_t Numer = 0;          // index in the table, 0 … 38 (stable)
-  std::string Nazwa;          // display name (UTF-8); may hold "%1"
-  TDateTime Data = 0;         // the day in the requested year, at midnight
-  int32_t RokPoczatku = -1;   // base year of the anniversary number; -1 none
-  int32_t Powtarzanie = 0;    // repetition of a reminder made from it (TPowtarzanie)
-  bool DzienWolny = false;    // a public holiday, a day off work
-  bool Ruchome = false;       // the date is computed anew for each year
+  std::string Ikona;         // icon-list entry shown with it, or empty
+  int32_t Numer = 0;         // index in the table, 0 … 38 (stable)
+  std::string Nazwa;         // display name (UTF-8); may hold "%1"
+  TDateTime Data = 0;        // the day in the requested year, at midnight
+  int32_t RokPoczatku = -1;  // base year of the anniversary number; -1 none
+  int32_t Powtarzanie = 0;   // repetition of a reminder made from it (TPowtarzanie)
+  bool DzienWolny = false;   // a public holiday, a day off work
+  bool Ruchome = false;      // the date is computed anew for each year
 };
 
 // The entries of one year; the list owns them.

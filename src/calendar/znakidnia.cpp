@@ -68,17 +68,12 @@ void RysujKropke(QPainter& p, const QRect& miejsce, const QColor& kolor) {
 QColor KolorZnaku(int ikona) {
   switch (ikona) {
     case IkonaPrzypomnienia:
-    case IkonaPrzypomnieniaPowt:
-      return QColor::fromRgb(kKolorPrzypomnienia);
+    case IkonaPrzypomnieniaPowt: return QColor::fromRgb(kKolorPrzypomnienia);
     case IkonaNotatki:
-    case IkonaNotatkiPowt:
-      return QColor::fromRgb(kKolorNotatki);
-    case IkonaOkazji:
-      return QColor::fromRgb(kKolorOkazji);
-    case IkonaUrodzin:
-      return QColor::fromRgb(kKolorUrodzin);
-    default:
-      return QColor::fromRgb(kKolorImienin);
+    case IkonaNotatkiPowt: return QColor::fromRgb(kKolorNotatki);
+    case IkonaOkazji: return QColor::fromRgb(kKolorOkazji);
+    case IkonaUrodzin: return QColor::fromRgb(kKolorUrodzin);
+    default: return QColor::fromRgb(kKolorImienin);
   }
 }
 
@@ -92,8 +87,7 @@ TUkladZnakow UkladZnakow(QSize kratka, int wznios, int numer, int obrazek, int z
   const int szer = kratka.width() - 4 - numer;
   const int wys = kratka.height() - 2 - (u.obrazkiLiczb ? u.liczby : 0);
   u.znaki = std::min(obrazek, std::min(szer, wys));
-  if (znakow > 0 && znakow * u.znaki > std::max(szer, wys))
-    u.znaki = std::max(szer, wys) / znakow;
+  if (znakow > 0 && znakow * u.znaki > std::max(szer, wys)) u.znaki = std::max(szer, wys) / znakow;
   u.obrazkiZnakow = u.znaki >= kCzytelnyObrazek;
   return u;
 }
@@ -121,8 +115,7 @@ void RysujZnakiDnia(QPainter& p, const TListaObrazow& ikony, const TUkladZnakow&
     const int podNumerem = wnetrze.bottom() + 1 - (nr.bottom() + 1);
     if (dzien.przypomnienia > 0)
       rogLewy = std::min(zwykly, podNumerem + (nr.left() - wnetrze.left()));
-    if (dzien.notatki > 0)
-      rogPrawy = std::min(zwykly, podNumerem + (wnetrze.right() - nr.right()));
+    if (dzien.notatki > 0) rogPrawy = std::min(zwykly, podNumerem + (wnetrze.right() - nr.right()));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath ksztalt;
@@ -137,8 +130,7 @@ void RysujZnakiDnia(QPainter& p, const TListaObrazow& ikony, const TUkladZnakow&
 
   if (dzien.znaki.empty()) return;
   if (uklad.obrazkiZnakow) {
-    const int dol =
-        wnetrze.bottom() - (uklad.obrazkiLiczb && dzien.notatki > 0 ? uklad.liczby : 0);
+    const int dol = wnetrze.bottom() - (uklad.obrazkiLiczb && dzien.notatki > 0 ? uklad.liczby : 0);
     RysujObrazki(p, ikony, dzien.znaki,
                  QRect(QPoint(nr.right() + 2, nr.top()), QPoint(wnetrze.right() - 1, dol)),
                  uklad.znaki);
@@ -153,8 +145,7 @@ void RysujZnakiDnia(QPainter& p, const TListaObrazow& ikony, const TUkladZnakow&
     if (rogPrawy >= 3 &&
         m.right() + m.bottom() > wnetrze.right() + wnetrze.bottom() + 1 - rogPrawy - 1)
       return false;
-    if (rogLewy >= 3 &&
-        (m.left() - wnetrze.left()) + (wnetrze.bottom() - m.bottom()) < rogLewy + 1)
+    if (rogLewy >= 3 && (m.left() - wnetrze.left()) + (wnetrze.bottom() - m.bottom()) < rogLewy + 1)
       return false;
     return true;
   };

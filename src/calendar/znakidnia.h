@@ -34,10 +34,10 @@ QColor KolorZnaku(int ikona);
 // How the cells of one grid show their marks; the same for every cell so
 // that the grid reads alike.
 struct TUkladZnakow {
-  bool obrazkiLiczb = false;  // reminders and notes as pictures
-  int liczby = 0;             // their size
-  bool obrazkiZnakow = false; // occasion, birthday and name day as pictures
-  int znaki = 0;              // their largest size
+  bool obrazkiLiczb = false;   // reminders and notes as pictures
+  int liczby = 0;              // their size
+  bool obrazkiZnakow = false;  // occasion, birthday and name day as pictures
+  int znaki = 0;               // their largest size
 };
 
 // The way for a grid whose cells are `kratka` (its size) with the day

@@ -175,22 +175,19 @@ std::vector<QLine> LinieGalezi(const TElementObjLista& lista, const TVelmarGrid&
     const int32_t folder = lista.Element(wpis->element)->folder_id;
     wezel = lista.folders.ZnajdzFolder(folder);
     const TWierszSiatki* nastepny = Wpis(lista, row + 1);
-    elementDalej = nastepny && !nastepny->folder &&
-                   lista.Element(nastepny->element)->folder_id == folder;
+    elementDalej =
+        nastepny && !nastepny->folder && lista.Element(nastepny->element)->folder_id == folder;
   }
 
   const int gora = rect.top();
   const int dol = rect.top() + rect.height() - 1;
   const int srodek = rect.top() + rect.height() / 2;
   for (int k = poziom; k >= 1; --k) {
-    const bool dalej = !wpis->folder && k == poziom
-                           ? elementDalej
-                           : folderDalej(PrzodekNaPoziomie(wezel, k));
+    const bool dalej =
+        !wpis->folder && k == poziom ? elementDalej : folderDalej(PrzodekNaPoziomie(wezel, k));
     const int x = rect.left() + kWciecie * k - kWciecie / 2;
-    if (dalej)
-      linie.emplace_back(x, gora, x, dol);
-    else if (k == poziom)
-      linie.emplace_back(x, gora, x, srodek);
+    if (dalej) linie.emplace_back(x, gora, x, dol);
+    else if (k == poziom) linie.emplace_back(x, gora, x, srodek);
   }
   linie.emplace_back(rect.left() + kWciecie * poziom - kWciecie / 2, srodek,
                      rect.left() + kWciecie * poziom - 1, srodek);
@@ -251,14 +248,11 @@ bool MoznaUpuscic(const TElementObjLista& lista, const TVelmarGrid& grid,
 
 void Upusc(TElementObjLista& lista, const TVelmarGrid& grid, const TStanPrzeciagania& stan,
            const QObject* sender, const QObject* source, int x, int y) {
-  if (sender != &grid || source != &grid || !MoznaUpuscic(lista, grid, stan, source, x, y))
-    return;
+  if (sender != &grid || source != &grid || !MoznaUpuscic(lista, grid, stan, source, x, y)) return;
   bool jest = false;
   const int32_t cel = FolderPod(lista, grid, x, y, jest);
-  if (stan.czyFolder)
-    lista.folders.Przenies(stan.indeks, cel);
-  else
-    lista.Element(stan.indeks)->folder_id = cel;
+  if (stan.czyFolder) lista.folders.Przenies(stan.indeks, cel);
+  else lista.Element(stan.indeks)->folder_id = cel;
   if (TFolderObj* f = lista.folders.FolderPoId(cel)) f->folded = false;
 }
 
@@ -279,8 +273,7 @@ void PrzewijajPrzyPrzeciaganiu(const TElementObjLista&, TVelmarGrid& grid,
   if (!grid.Dragging() && row >= 1 && row < grid.RowCount()) grid.BeginDrag(kProgPrzeciagania);
   if (!stan.aktywne) return;
   const int gora = grid.TopRow();
-  if (y < kPasPrzewijania && gora > 1)
-    grid.SetTopRow(gora - 1);
+  if (y < kPasPrzewijania && gora > 1) grid.SetTopRow(gora - 1);
   else if (y > grid.height() - kPasPrzewijania && gora < grid.RowCount() - 1)
     grid.SetTopRow(gora + 1);
 }
@@ -290,10 +283,8 @@ void PodlaczPrzeciaganie(TElementObjLista& lista, TVelmarGrid& grid, TStanPrzeci
   grid.OnMouseDown = [g](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     int col, row;
     g->MouseToCell(x, y, col, row);
-    if (col >= 0 && row >= 0)
-      g->SetMouseDownCell(col, row);
-    else
-      g->SetMouseDownCell(-1, -1);
+    if (col >= 0 && row >= 0) g->SetMouseDownCell(col, row);
+    else g->SetMouseDownCell(-1, -1);
   };
   grid.OnMouseUp = [g](Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
     g->SetMouseDownCell(-1, -1);

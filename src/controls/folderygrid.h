@@ -8,10 +8,10 @@
 // is rows[r - 1], a folder (by id) or an element (by position). It is valid
 // until the next fill.
 
+#include <qnamespace.h>
 #include <QLine>
 #include <QRect>
 #include <QString>
-#include <qnamespace.h>
 
 #include <cstdint>
 #include <functional>
@@ -33,8 +33,8 @@ struct TStanPrzeciagania {
 
 // Writes an element's cells into grid row `row`; `glebokosc` is the depth of
 // its folder (0 for a top-level one).
-using TWypelnijWiersz = std::function<void(TVelmarGrid& grid, int row, int glebokosc,
-                                           const TElementObj& element)>;
+using TWypelnijWiersz =
+    std::function<void(TVelmarGrid& grid, int row, int glebokosc, const TElementObj& element)>;
 // Whether the element is shown for the filter text.
 using TFiltrElementu = std::function<bool(const TElementObj& element, const QString& filtr)>;
 // Enables the window's actions: (folder actions, element actions).
@@ -77,8 +77,7 @@ bool MoznaUpuscic(const TElementObjLista& lista, const TVelmarGrid& grid,
 void Upusc(TElementObjLista& lista, const TVelmarGrid& grid, const TStanPrzeciagania& stan,
            const QObject* sender, const QObject* source, int x, int y);
 // Ends an active drag and asks the window to refill (on_change with 1).
-void ZakonczPrzeciaganie(TElementObjLista& lista, const TVelmarGrid& grid,
-                         TStanPrzeciagania& stan);
+void ZakonczPrzeciaganie(TElementObjLista& lista, const TVelmarGrid& grid, TStanPrzeciagania& stan);
 // From the window's mouse-move handler, while the left button is held: arms
 // a drag of a data row (it starts after 25 pixels) and, while one is under
 // way, scrolls by a row when y is within 20 pixels of the grid's top or

@@ -99,8 +99,7 @@ QSize TGuzikStrony::MiejsceNapisu() const {
     return {std::max(0, wnetrze.width() - 2 * kMarginesNapisu),
             std::max(0, wnetrze.height() - RozmiarObrazu() - odstep_)};
   const int obraz = std::clamp(RozmiarObrazu(), 0, std::max(0, wnetrze.height()));
-  return {std::max(0, wnetrze.width() - obraz - kOdstepObrazu - kMarginesNapisu),
-          wnetrze.height()};
+  return {std::max(0, wnetrze.width() - obraz - kOdstepObrazu - kMarginesNapisu), wnetrze.height()};
 }
 
 QStringList TGuzikStrony::LinieNapisu() const {
@@ -117,7 +116,8 @@ QStringList TGuzikStrony::LinieNapisu() const {
 QSize TGuzikStrony::sizeHint() const {
   const int obraz = RozmiarObrazu();
   const QFontMetrics fm(font());
-  if (kafelek_) return {std::max(obraz, fm.horizontalAdvance(text())) + 16, obraz + fm.height() + 16};
+  if (kafelek_)
+    return {std::max(obraz, fm.horizontalAdvance(text())) + 16, obraz + fm.height() + 16};
   return {obraz + fm.horizontalAdvance(text()) + 24, std::max(obraz, fm.height()) + 10};
 }
 
@@ -136,7 +136,8 @@ void TGuzikStrony::paintEvent(QPaintEvent*) {
   const QFontMetrics fm(f);
   const int wysokoscTekstu = linie.isEmpty() ? 0 : fm.height() * int(linie.size());
   int szerokoscTekstu = 0;
-  for (const QString& l : linie) szerokoscTekstu = std::max(szerokoscTekstu, fm.horizontalAdvance(l));
+  for (const QString& l : linie)
+    szerokoscTekstu = std::max(szerokoscTekstu, fm.horizontalAdvance(l));
 
   // The picture shrinks with a small button.
   int obraz = RozmiarObrazu();

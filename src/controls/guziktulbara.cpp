@@ -98,8 +98,7 @@ class TStylNaRamce : public QProxyStyle {
       p->setPen(kolor);
       if (opcja->state & State_Horizontal)
         p->drawLine(r.center().x(), r.top() + 3, r.center().x(), r.bottom() - 3);
-      else
-        p->drawLine(r.left() + 3, r.center().y(), r.right() - 3, r.center().y());
+      else p->drawLine(r.left() + 3, r.center().y(), r.right() - 3, r.center().y());
       p->restore();
       return;
     }

@@ -20,10 +20,9 @@ QIcon IkonaUi(const char* nazwa) {
 }
 
 const TListaObrazow& IkonyKalend() {
-  static const TListaObrazow lista =
-      Lista(QSize(20, 20), "marks",
-            {"note-own", "reminder-own", "birthday", "nameday", "note-repeated", "reminder-repeated",
-             "occasion"});
+  static const TListaObrazow lista = Lista(QSize(20, 20), "marks",
+                                           {"note-own", "reminder-own", "birthday", "nameday",
+                                            "note-repeated", "reminder-repeated", "occasion"});
   return lista;
 }
 
@@ -69,9 +68,9 @@ TListaObrazow ListaFolderowa(std::initializer_list<const char*> elementy) {
 }  // namespace
 
 const TListaObrazow& IkonyAdresy() {
-  static const TListaObrazow lista = ListaFolderowa(
-      {":/contacts/person.svg", ":/contacts/family.svg", ":/contacts/friend.svg",
-       ":/contacts/work.svg", ":/contacts/company.svg", ":/contacts/other.svg"});
+  static const TListaObrazow lista =
+      ListaFolderowa({":/contacts/person.svg", ":/contacts/family.svg", ":/contacts/friend.svg",
+                      ":/contacts/work.svg", ":/contacts/company.svg", ":/contacts/other.svg"});
   return lista;
 }
 
@@ -102,9 +101,9 @@ TListaObrazow ListaIkonPrzypomnienia() {
 }
 
 TListaObrazow ListaIkonPrzypgridMale() {
-  TListaObrazow lista = Lista(QSize(20, 20), "ui",
-                              {"content-marker", "priority-1", "priority-2", "priority-3",
-                               "priority-4", "priority-5"});
+  TListaObrazow lista = Lista(
+      QSize(20, 20), "ui",
+      {"content-marker", "priority-1", "priority-2", "priority-3", "priority-4", "priority-5"});
   for (const QIcon& ikona : ObrazyIkon().IkonyPrzypgridMale()) lista.Dodaj(ikona);
   return lista;
 }

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QWidget>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPalette>
 #include <QSaveFile>
+#include <QWidget>
 
 #include <cmath>
 
@@ -16,9 +16,8 @@ QImage SkalujObraz(const QImage& obraz, int szerokosc, int wysokosc) {
   if (obraz.isNull() || szerokosc <= 0 || wysokosc <= 0) return {};
   // Premultiplied while resampling, so transparent pixels lend no colour to
   // the edges.
-  const QImage zAlfa = obraz.convertToFormat(obraz.hasAlphaChannel()
-                                                 ? QImage::Format_ARGB32_Premultiplied
-                                                 : QImage::Format_RGB32);
+  const QImage zAlfa = obraz.convertToFormat(
+      obraz.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
   QImage wynik = zAlfa.scaled(szerokosc, wysokosc, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   if (obraz.hasAlphaChannel()) wynik = wynik.convertToFormat(QImage::Format_ARGB32);
   return wynik;
@@ -30,8 +29,7 @@ QSize RozmiarMiniatury(QSize obraz, int szerokosc, int wysokosc) {
   if (wysokosc <= 0) wysokosc = obraz.height();
   const double proporcjaObrazu = double(obraz.width()) / obraz.height();
   const double proporcjaCelu = double(szerokosc) / wysokosc;
-  if (proporcjaCelu > proporcjaObrazu)
-    szerokosc = int(std::lround(proporcjaObrazu * wysokosc));
+  if (proporcjaCelu > proporcjaObrazu) szerokosc = int(std::lround(proporcjaObrazu * wysokosc));
   else if (proporcjaCelu < proporcjaObrazu)
     wysokosc = int(std::lround(szerokosc / proporcjaObrazu));
   return {std::max(szerokosc, 1), std::max(wysokosc, 1)};
@@ -185,13 +183,13 @@ QColor KolorZWindows(int32_t kolor) {
     // System colours: the palette's nearest role.
     const QPalette p = QGuiApplication::palette();
     switch (k & 0xFF) {
-      case 5: return p.color(QPalette::Base);             // window background
-      case 8: return p.color(QPalette::Text);             // window text
+      case 5: return p.color(QPalette::Base);  // window background
+      case 8: return p.color(QPalette::Text);  // window text
       case 13: return p.color(QPalette::Highlight);
       case 14: return p.color(QPalette::HighlightedText);
-      case 15: return p.color(QPalette::Button);          // button face
-      case 16: return p.color(QPalette::Dark);            // button shadow
-      case 17: return p.color(QPalette::PlaceholderText); // grey text
+      case 15: return p.color(QPalette::Button);           // button face
+      case 16: return p.color(QPalette::Dark);             // button shadow
+      case 17: return p.color(QPalette::PlaceholderText);  // grey text
       case 18: return p.color(QPalette::ButtonText);
       case 20: return p.color(QPalette::Light);
       case 23: return p.color(QPalette::ToolTipText);

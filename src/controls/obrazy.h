@@ -53,8 +53,8 @@ class TObrazyIkonQt : public IObrazyIkon {
 
  private:
   struct TPrzygotowane {
-    QHash<QString, QImage> obrazy;     // by path
-    QHash<QString, QImage> podwojne;   // by path: scaled for the list at 2x
+    QHash<QString, QImage> obrazy;    // by path
+    QHash<QString, QImage> podwojne;  // by path: scaled for the list at 2x
   };
   // The picture of the file: read in the background, else now.
   QImage Obraz(const QString& plik);

@@ -89,12 +89,9 @@ void TPoleDaty::UstawData(QDate data) {
 QString TPoleDaty::TekstCzesci(TCzesc czesc) const {
   if (czesc == czesc_ && !wpisane_.isEmpty() && czesc != Miesiac) return wpisane_;
   switch (czesc) {
-    case Dzien:
-      return QString::number(data_.day());
-    case Miesiac:
-      return miesiace_.value(data_.month() - 1);
-    case Rok:
-      return QString::number(data_.year());
+    case Dzien: return QString::number(data_.day());
+    case Miesiac: return miesiace_.value(data_.month() - 1);
+    case Rok: return QString::number(data_.year());
   }
   return QString();
 }
@@ -122,10 +119,8 @@ void TPoleDaty::Pokaz() {
 // The current part is selected while the field has the focus.
 void TPoleDaty::Zaznacz() {
   const bool bylo = std::exchange(ustawianie_, true);
-  if (hasFocus())
-    lineEdit()->setSelection(Poczatek(czesc_), int(TekstCzesci(czesc_).size()));
-  else
-    lineEdit()->deselect();
+  if (hasFocus()) lineEdit()->setSelection(Poczatek(czesc_), int(TekstCzesci(czesc_).size()));
+  else lineEdit()->deselect();
   ustawianie_ = bylo;
 }
 
@@ -227,8 +222,7 @@ void TPoleDaty::Cyfra(int cyfra) {
   }
   wpisane_ = tekst;
   if (wartosc >= 1) {
-    if (czesc_ == Dzien)
-      UstawData(QDate(data_.year(), data_.month(), wartosc));
+    if (czesc_ == Dzien) UstawData(QDate(data_.year(), data_.month(), wartosc));
     else
       UstawData(QDate(data_.year(), wartosc,
                       std::min(data_.day(), QDate(data_.year(), wartosc, 1).daysInMonth())));
@@ -294,18 +288,15 @@ void TPoleDaty::keyPressEvent(QKeyEvent* e) {
       QAbstractSpinBox::keyPressEvent(e);
       Zaznacz();
       return;
-    default:
-      break;
+    default: break;
   }
   const QString tekst = e->text();
-  const bool skrot =
-      (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
+  const bool skrot = (e->modifiers() &
+                      (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
   if (!skrot && tekst.size() == 1 && tekst.at(0).isPrint()) {
     const QChar z = tekst.at(0);
-    if (z.isDigit())
-      Cyfra(z.digitValue());
-    else if (z.isLetter())
-      Litera(tekst);
+    if (z.isDigit()) Cyfra(z.digitValue());
+    else if (z.isLetter()) Litera(tekst);
     else if (czesc_ < ostatnia)
       // A separator moves on, as in any date field.
       UstawCzesc(TCzesc(czesc_ + 1));

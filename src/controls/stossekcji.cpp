@@ -40,8 +40,7 @@ TSekcja TSekcja::Nowa(QWidget* rodzic, const char* panel, const char* guzik) {
   return s;
 }
 
-TSekcja TSekcja::Skladana(QWidget* rodzic, const char* panel, const char* guzik,
-                          int wysokosc) {
+TSekcja TSekcja::Skladana(QWidget* rodzic, const char* panel, const char* guzik, int wysokosc) {
   TSekcja s = Nowa(rodzic, panel, guzik);
   s.wysokosc = wysokosc;
   s.guzik->SetRolledControl(s.panel);
@@ -104,9 +103,8 @@ void TStosSekcji::Zamknij() {
     if (i == wypelniajaca_) {
       // Given its own height while it folds or unfolds; afterwards it fills
       // the rest of the window when open.
-      connect(s.guzik, &TRollButton::OnBeforeRolledChange, this, [this] {
-        static_cast<QVBoxLayout*>(stos_->layout())->setStretch(wypelniajaca_, 0);
-      });
+      connect(s.guzik, &TRollButton::OnBeforeRolledChange, this,
+              [this] { static_cast<QVBoxLayout*>(stos_->layout())->setStretch(wypelniajaca_, 0); });
     }
     connect(s.guzik, &TRollButton::OnRolledChange, this, [this, i] {
       Sekcja(i).PokazStan();

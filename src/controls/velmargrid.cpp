@@ -53,10 +53,8 @@ class TMalarzSiatki : public QStyledItemDelegate {
         !indeks.data(Qt::ToolTipRole).isValid()) {
       const int row = indeks.row() + 1;
       if (grid_->CellTextCut(indeks.column(), row))
-        QToolTip::showText(e->globalPos(), grid_->Cell(indeks.column(), row), widok,
-                           opcje.rect);
-      else
-        QToolTip::hideText();
+        QToolTip::showText(e->globalPos(), grid_->Cell(indeks.column(), row), widok, opcje.rect);
+      else QToolTip::hideText();
       return true;
     }
     return QStyledItemDelegate::helpEvent(e, widok, opcje, indeks);
@@ -187,7 +185,8 @@ TVelmarGrid::TVelmarGrid(QWidget* parent) : QTableWidget(parent) {
   // read before the row's cells: every row gets an empty one.
   connect(model(), &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex&, int pierwszy, int ostatni) {
-            for (int r = pierwszy; r <= ostatni; ++r) setVerticalHeaderItem(r, new QTableWidgetItem);
+            for (int r = pierwszy; r <= ostatni; ++r)
+              setVerticalHeaderItem(r, new QTableWidgetItem);
           });
   connect(h, &QHeaderView::sectionResized, this, [this](int kolumna, int, int) {
     if (!ustawiamKolumny_ && OnHeaderSized) OnHeaderSized(kolumna);
@@ -229,10 +228,8 @@ QRect TVelmarGrid::ProstokatTekstu(int col, int row, const QRect& komorka) const
       if (const auto a = Qt::Alignment(k->textAlignment()) & Qt::AlignHorizontal_Mask) poziomo = a;
   const int margines = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   QRect r = komorka.adjusted(przesuniecie, 0, 0, 0);
-  if (poziomo & (Qt::AlignLeft | Qt::AlignLeading | Qt::AlignJustify))
-    r.adjust(margines, 0, 0, 0);
-  else if (poziomo & (Qt::AlignRight | Qt::AlignTrailing))
-    r.adjust(0, 0, -margines, 0);
+  if (poziomo & (Qt::AlignLeft | Qt::AlignLeading | Qt::AlignJustify)) r.adjust(margines, 0, 0, 0);
+  else if (poziomo & (Qt::AlignRight | Qt::AlignTrailing)) r.adjust(0, 0, -margines, 0);
   return r;
 }
 
@@ -240,7 +237,8 @@ bool TVelmarGrid::CellTextCut(int col, int row) const {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return false;
   const QString tekst = Cell(col, row);
   if (tekst.isEmpty()) return false;
-  const QRect r = ProstokatTekstu(col, row, QRect(0, 0, ColWidth(col), std::max(1, RowHeight(row))));
+  const QRect r =
+      ProstokatTekstu(col, row, QRect(0, 0, ColWidth(col), std::max(1, RowHeight(row))));
   // In the font the cell is painted with.
   TGridFont czcionka{font(), palette().color(QPalette::Text)};
   if (row == 0) {
@@ -267,10 +265,8 @@ QString TVelmarGrid::Cell(int col, int row) const {
 void TVelmarGrid::SetCell(int col, int row, const QString& tekst) {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   if (row == 0) {
-    if (QTableWidgetItem* n = horizontalHeaderItem(col))
-      n->setText(tekst);
-    else
-      setHorizontalHeaderItem(col, new QTableWidgetItem(tekst));
+    if (QTableWidgetItem* n = horizontalHeaderItem(col)) n->setText(tekst);
+    else setHorizontalHeaderItem(col, new QTableWidgetItem(tekst));
     return;
   }
   KomorkaDoZapisu(col, row)->setText(tekst);
@@ -287,7 +283,8 @@ void TVelmarGrid::SetColumnHeader(int col, const QString& napis, const QString& 
 
 void TVelmarGrid::SetCellDescription(int col, int row, const QString& opis) {
   if (col < 0 || col >= ColCount() || row < 1 || row >= RowCount()) return;
-  KomorkaDoZapisu(col, row)->setData(Qt::AccessibleTextRole, opis.isEmpty() ? QVariant() : QVariant(opis));
+  KomorkaDoZapisu(col, row)->setData(Qt::AccessibleTextRole,
+                                     opis.isEmpty() ? QVariant() : QVariant(opis));
 }
 
 void TVelmarGrid::SetCellAlignment(int col, int row, Qt::Alignment wyrownanie) {
@@ -366,9 +363,9 @@ void TVelmarGrid::SetRow(int row) {
   }
   if (row < 1 || row >= RowCount() || ColCount() == 0) return;
   const int kolumna = std::max(currentIndex().column(), 0);
-  selectionModel()->setCurrentIndex(model()->index(row - 1, kolumna),
-                                    QItemSelectionModel::ClearAndSelect |
-                                        QItemSelectionModel::Rows);
+  selectionModel()->setCurrentIndex(
+      model()->index(row - 1, kolumna),
+      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 int TVelmarGrid::Col() const { return std::max(currentIndex().column(), 0); }
@@ -565,8 +562,7 @@ void TVelmarGrid::SelectRows(int row, int ile) {
   const int ostatni = std::clamp(row + ile - 1, row, RowCount() - 1);
   const QItemSelection blok(model()->index(row - 1, 0),
                             model()->index(ostatni - 1, ColCount() - 1));
-  selectionModel()->setCurrentIndex(model()->index(row - 1, Col()),
-                                    QItemSelectionModel::NoUpdate);
+  selectionModel()->setCurrentIndex(model()->index(row - 1, Col()), QItemSelectionModel::NoUpdate);
   selectionModel()->select(blok, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -616,9 +612,9 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
                                                   : QStyleOptionViewItem::Middle;
       style()->drawPrimitive(QStyle::PE_PanelItemViewItem, &pas, &p, this);
       const QPalette::ColorGroup grupa = isActiveWindow() ? QPalette::Active : QPalette::Inactive;
-      czcionka.color = KolorTekstuNaZaznaczeniu(czcionka.color, zwykly,
-                                                pas.palette.color(grupa, QPalette::Highlight),
-                                                pas.palette.color(grupa, QPalette::HighlightedText));
+      czcionka.color = KolorTekstuNaZaznaczeniu(
+          czcionka.color, zwykly, pas.palette.color(grupa, QPalette::Highlight),
+          pas.palette.color(grupa, QPalette::HighlightedText));
     }
   }
   if (naglowek && OnBeforeDrawCell) OnBeforeDrawCell(p, col, row, rect, stan);
@@ -645,8 +641,7 @@ void TVelmarGrid::RysujKomorke(QPainter& p, const QRect& rect, int col, int row,
       p.drawText(r, wyrownanie | Qt::TextSingleLine,
                  fm.elidedText(QString(tekst).replace(QLatin1Char('\n'), QLatin1Char(' ')),
                                Qt::ElideRight, r.width()));
-    else
-      p.drawText(r, wyrownanie | Qt::TextWordWrap, tekst);
+    else p.drawText(r, wyrownanie | Qt::TextWordWrap, tekst);
   }
 
   int x = rect.left() + c.indent;
@@ -721,9 +716,7 @@ void TVelmarGrid::mouseMoveEvent(QMouseEvent* e) {
   const QPoint p = WSiatce(e->position().toPoint());
   if (OnMouseMove) OnMouseMove(e->buttons(), e->modifiers(), p.x(), p.y());
   switch (przeciaganie_) {
-    case Przeciaganie::Brak:
-      QTableWidget::mouseMoveEvent(e);
-      return;
+    case Przeciaganie::Brak: QTableWidget::mouseMoveEvent(e); return;
     case Przeciaganie::Uzbrojone:
       if (!(e->buttons() & Qt::LeftButton)) {
         przeciaganie_ = Przeciaganie::Brak;
@@ -735,8 +728,7 @@ void TVelmarGrid::mouseMoveEvent(QMouseEvent* e) {
       przeciaganie_ = Przeciaganie::Trwa;
       if (OnStartDrag) OnStartDrag();
       break;
-    case Przeciaganie::Trwa:
-      break;
+    case Przeciaganie::Trwa: break;
   }
   if (przeciaganie_ != Przeciaganie::Trwa) return;
   const bool przyjmie = OnDragOver && OnDragOver(this, p.x(), p.y());
@@ -746,10 +738,8 @@ void TVelmarGrid::mouseMoveEvent(QMouseEvent* e) {
 void TVelmarGrid::mouseReleaseEvent(QMouseEvent* e) {
   const QPoint p = WSiatce(e->position().toPoint());
   if (e->button() == Qt::LeftButton) {
-    if (przeciaganie_ == Przeciaganie::Trwa)
-      ZakonczPrzeciaganie(true, p);
-    else
-      przeciaganie_ = Przeciaganie::Brak;
+    if (przeciaganie_ == Przeciaganie::Trwa) ZakonczPrzeciaganie(true, p);
+    else przeciaganie_ = Przeciaganie::Brak;
   }
   QTableWidget::mouseReleaseEvent(e);
   if (OnMouseUp) OnMouseUp(e->button(), e->modifiers(), p.x(), p.y());
@@ -810,10 +800,8 @@ void TVelmarGrid::currentChanged(const QModelIndex& biezacy, const QModelIndex& 
   // refreshed out of sight would take the reader's focus from the control
   // the user works in. Only a grid in sight with the focus says so; the
   // item view's own work (repaint, scrolling into sight) is done either way.
-  if (isVisible() && hasFocus())
-    QTableWidget::currentChanged(biezacy, poprzedni);
-  else
-    QAbstractItemView::currentChanged(biezacy, poprzedni);
+  if (isVisible() && hasFocus()) QTableWidget::currentChanged(biezacy, poprzedni);
+  else QAbstractItemView::currentChanged(biezacy, poprzedni);
 }
 
 void TVelmarGrid::focusOutEvent(QFocusEvent* e) {
@@ -837,10 +825,8 @@ void TVelmarGrid::BeginDrag(int prog) {
 }
 
 void TVelmarGrid::CancelDrag() {
-  if (przeciaganie_ == Przeciaganie::Trwa)
-    ZakonczPrzeciaganie(false, QPoint());
-  else
-    przeciaganie_ = Przeciaganie::Brak;
+  if (przeciaganie_ == Przeciaganie::Trwa) ZakonczPrzeciaganie(false, QPoint());
+  else przeciaganie_ = Przeciaganie::Brak;
 }
 
 void TVelmarGrid::ZakonczPrzeciaganie(bool upusc, const QPoint& punkt) {

@@ -51,13 +51,13 @@ struct TGridCellInfo {
     QColor color = Qt::black;
   };
 
-  int image = -1;         // index into GridImages; none when negative
-  int image_halign = 1;   // 0 left, 1 centre, 2 right, 3 left with the text after it
-  int valign = 1;         // image and check box: 0 top, 1 centre, 2 bottom
+  int image = -1;        // index into GridImages; none when negative
+  int image_halign = 1;  // 0 left, 1 centre, 2 right, 3 left with the text after it
+  int valign = 1;        // image and check box: 0 top, 1 centre, 2 bottom
   bool has_checkbox = false;
   bool checked = false;
-  QRect checkbox_rect;    // where the check box was last drawn (hit testing)
-  int indent = 0;         // pixels left free at the left edge
+  QRect checkbox_rect;  // where the check box was last drawn (hit testing)
+  int indent = 0;       // pixels left free at the left edge
   TKrawedz bottom, top, right, left;
 };
 
@@ -259,7 +259,7 @@ class TVelmarGrid : public QTableWidget {
   int gruboscLinii_ = 1;
   bool liniePoziome_ = true;
   bool liniePionowe_ = true;
-  int wysokoscNaglowka_ = -1;  // -1: the style's own
+  int wysokoscNaglowka_ = -1;            // -1: the style's own
   std::vector<TGridCellInfo> naglowek_;  // extras of the header cells
   bool ustawiamKolumny_ = false;
   std::vector<bool> jednaLinia_;  // by column

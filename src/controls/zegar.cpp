@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr qreal kBok = 300;           // the face's design square
+constexpr qreal kBok = 300;  // the face's design square
 constexpr qreal kSrodek = kBok / 2;
-constexpr qreal kPromien = 146;       // the white disc; the ring shows around it
+constexpr qreal kPromien = 146;  // the white disc; the ring shows around it
 
 TWskazowka Wskazowka(const QPointF& s, qreal promien, qreal stopnie, qreal dlugosc, qreal ogon) {
   const qreal kat = qDegreesToRadians(stopnie);
@@ -115,8 +115,8 @@ void TZegar::Rysuj(QPainter& p, const QRectF& r) const {
   // The digital time in the lower half.
   p.setFont(CzcionkaTarczy(kBok / 11));
   p.setPen(QColor(0x40, 0x40, 0x40));
-  p.drawText(QRectF(kSrodek - 60, kSrodek + 0.24 * kPromien, 120, 0.28 * kPromien),
-             Qt::AlignCenter, czas_.toString(QStringLiteral("H:mm:ss")));
+  p.drawText(QRectF(kSrodek - 60, kSrodek + 0.24 * kPromien, 120, 0.28 * kPromien), Qt::AlignCenter,
+             czas_.toString(QStringLiteral("H:mm:ss")));
 
   const TWskazowkiZegara w = WskazowkiZegara(czas_, s, kPromien);
   struct Pioro {

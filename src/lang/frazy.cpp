@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <string>
 #include <stdexcept>
+#include <string>
 
 QString TPhraseList::Fraza(std::string_view klucz) const {
   const auto it = frazy_.constFind(QByteArray::fromRawData(klucz.data(), qsizetype(klucz.size())));
@@ -58,8 +58,7 @@ int DlugoscZnacznikaBom(const QByteArray& d) {
 void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
   Wyczysc();
   QFile plik(sciezka);
-  if (!plik.open(QIODevice::ReadOnly))
-    throw std::runtime_error(plik.errorString().toStdString());
+  if (!plik.open(QIODevice::ReadOnly)) throw std::runtime_error(plik.errorString().toStdString());
   const QByteArray dane = plik.readAll();
   if (plik.error() != QFileDevice::NoError)
     throw std::runtime_error(plik.errorString().toStdString());
@@ -74,8 +73,7 @@ void TPhraseList::WczytajPlikJezyka(const QString& sciezka) {
     const std::string_view linia(dane.constData() + poz, size_t(koniec - poz));
     if (koniec < n && dane[koniec] == '\r' && koniec + 1 < n && dane[koniec + 1] == '\n')
       poz = koniec + 2;
-    else
-      poz = koniec + 1;
+    else poz = koniec + 1;
 
     const auto rowna = linia.find('=');
     if (rowna == std::string_view::npos) continue;
@@ -125,9 +123,7 @@ QString& folderJezykow() {
 }
 }  // namespace
 
-void UstawFolderJezykow(const QString& folder) {
-  folderJezykow() = platform::ZUkosnikiem(folder);
-}
+void UstawFolderJezykow(const QString& folder) { folderJezykow() = platform::ZUkosnikiem(folder); }
 
 QString FolderJezykow() { return folderJezykow(); }
 
@@ -138,8 +134,10 @@ QString FrazaLub(std::string_view klucz, const QString& zapas) {
 
 QString FrazaNr(std::string_view prefiks, int nr) {
   char klucz[64];
-  const int n = std::snprintf(klucz, sizeof klucz, "%.*s%02d", int(prefiks.size()), prefiks.data(), nr);
-  return n > 0 && n < int(sizeof klucz) ? Fraza(std::string_view(klucz, std::size_t(n))) : QString();
+  const int n =
+      std::snprintf(klucz, sizeof klucz, "%.*s%02d", int(prefiks.size()), prefiks.data(), nr);
+  return n > 0 && n < int(sizeof klucz) ? Fraza(std::string_view(klucz, std::size_t(n)))
+                                        : QString();
 }
 
 QString WstawWartosci(QString tekst, std::initializer_list<QString> wartosci) {
@@ -155,7 +153,8 @@ QString WstawWartosci(QString tekst, std::initializer_list<QString> wartosci) {
 
 QString LiczbaPorzadkowa(int n) {
   const int reszta = std::abs(n) % 100;
-  const std::string dwie = "porzadkowa_" + std::to_string(reszta / 10) + std::to_string(reszta % 10);
+  const std::string dwie =
+      "porzadkowa_" + std::to_string(reszta / 10) + std::to_string(reszta % 10);
   const std::string jedna = "porzadkowa_" + std::to_string(reszta % 10);
   const TPhraseList& frazy = Frazy();
   for (const std::string& klucz : {dwie, jedna, std::string("porzadkowa")})

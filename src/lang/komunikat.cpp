@@ -75,9 +75,11 @@ int KomunikatZPrzyciskami(int rodzaj, const QString& tresc, const QString& tytul
 }
 
 void BladOdczytuPliku(const QString& szczegoly) {
-  Komunikat(komunikat::Blad, Fraza("Wystpi_bd_podczas_odczytu_pliku") + QStringLiteral("\r\n") + szczegoly);
+  Komunikat(komunikat::Blad,
+            Fraza("Wystpi_bd_podczas_odczytu_pliku") + QStringLiteral("\r\n") + szczegoly);
 }
 
 void BladZapisuPliku(const QString& szczegoly) {
-  Komunikat(komunikat::Blad, Fraza("Wystpi_bd_podczas_zapisu_pliku") + QStringLiteral("\r\n") + szczegoly);
+  Komunikat(komunikat::Blad,
+            Fraza("Wystpi_bd_podczas_zapisu_pliku") + QStringLiteral("\r\n") + szczegoly);
 }

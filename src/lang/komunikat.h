@@ -30,7 +30,7 @@ struct TPrzycisk {
 struct TOpisOkna {
   int rodzaj = Informacja;  // 0 question, 1 error, 2 warning, 3+ information
   QString tytul;
-  QString tresc;            // lines separated by "\r\n"
+  QString tresc;  // lines separated by "\r\n"
   std::vector<TPrzycisk> przyciski;
 };
 

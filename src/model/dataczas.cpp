@@ -52,7 +52,6 @@ TDateTime Zloz(qint64 dzien, qint64 ms) {
   return dzien >= 0 ? d + czas : d - czas;
 }
 
-
 // The value as a point on a straight time line (days since day 0, fraction
 // always counted forward). For non-negative values it is the value itself.
 double Liniowo(TDateTime t) {
@@ -100,8 +99,7 @@ bool SprobujZCzesci(int rok, int miesiac, int dzien, int godzina, int minuta, in
 TDateTime ZCzesci(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda,
                   int milisekunda) {
   TDateTime wynik = 0;
-  if (!SprobujZCzesci(rok, miesiac, dzien, godzina, minuta, sekunda, milisekunda, wynik))
-    return 0;
+  if (!SprobujZCzesci(rok, miesiac, dzien, godzina, minuta, sekunda, milisekunda, wynik)) return 0;
   return wynik;
 }
 
@@ -112,8 +110,7 @@ TDateTime ZDaty(const QDate& data) {
 
 TDateTime ZQDateTime(const QDateTime& moment) {
   if (!moment.isValid()) return 0;
-  const QDateTime lokalny =
-      moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
+  const QDateTime lokalny = moment.timeSpec() == Qt::LocalTime ? moment : moment.toLocalTime();
   const QDate d = lokalny.date();
   const QTime c = lokalny.time();
   return Zloz(d.toJulianDay() - kJdZero, c.msecsSinceStartOfDay());

@@ -17,8 +17,8 @@ namespace dt {
 
 // Building and splitting. Parts that make no valid moment give 0; a value
 // outside the supported range splits into an invalid QDate/QTime and zero parts.
-TDateTime ZCzesci(int rok, int miesiac, int dzien, int godzina = 0, int minuta = 0,
-                  int sekunda = 0, int milisekunda = 0);
+TDateTime ZCzesci(int rok, int miesiac, int dzien, int godzina = 0, int minuta = 0, int sekunda = 0,
+                  int milisekunda = 0);
 // False when the parts make no valid date or time (nothing is written then).
 bool SprobujZCzesci(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda,
                     int milisekunda, TDateTime& wynik);
@@ -44,8 +44,8 @@ int DniWMiesiacu(int rok, int miesiac);
 bool RokPrzestepny(int rok);
 // ISO 8601 week number; rokTygodnia receives the ISO year of that week.
 int TydzienISO(TDateTime t, int* rokTygodnia = nullptr);
-int DzienRoku(TDateTime t);          // 1 … 366
-int DzienTygodniaISO(TDateTime t);   // Monday 1 … Sunday 7
+int DzienRoku(TDateTime t);         // 1 … 366
+int DzienTygodniaISO(TDateTime t);  // Monday 1 … Sunday 7
 // Whole days between two moments (truncated toward zero, never negative).
 int DniMiedzy(TDateTime a, TDateTime b);
 
@@ -73,7 +73,9 @@ bool NaMs(TDateTime t, qint64& ms);
 TDateTime ZMs(qint64 ms);
 inline constexpr qint64 kMsNaDobe = 86400000;
 // The day (days since day 0) of a moment on that line, and a day's date and back.
-constexpr qint64 DzienMs(qint64 ms) { return ms >= 0 ? ms / kMsNaDobe : -((-ms + kMsNaDobe - 1) / kMsNaDobe); }
+constexpr qint64 DzienMs(qint64 ms) {
+  return ms >= 0 ? ms / kMsNaDobe : -((-ms + kMsNaDobe - 1) / kMsNaDobe);
+}
 QDate DataDnia(qint64 dzien);
 qint64 NumerDnia(const QDate& data);
 // The same with whole numbers only, for loops over many dates: the parts of

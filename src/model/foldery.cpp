@@ -226,9 +226,7 @@ int TElementObjLista::Dodaj(std::unique_ptr<TElementObj> element) {
   return Count() - 1;
 }
 
-void TElementObjLista::Usun(int pozycja) {
-  elementy_.erase(elementy_.begin() + pozycja);
-}
+void TElementObjLista::Usun(int pozycja) { elementy_.erase(elementy_.begin() + pozycja); }
 
 int TElementObjLista::SortujWedlugTekstu(
     const std::function<std::string(const TElementObj&)>& tekst, int pozycja) {

@@ -33,13 +33,13 @@ class TFolderObj {
  public:
   TWezelFolderu* node = nullptr;  // the node that carries this folder
   std::string name;
-  bool folded = false;            // rows collapsed in the list window (stored)
+  bool folded = false;  // rows collapsed in the list window (stored)
   int32_t id = -1;
-  bool matched = false;           // transient mark of the list windows' filter
-  bool root = false;              // created without a parent
+  bool matched = false;  // transient mark of the list windows' filter
+  bool root = false;     // created without a parent
 
-  int Poziom() const;             // number of ancestors
-  TFolderObj* Rodzic() const;     // none for a top-level folder
+  int Poziom() const;          // number of ancestors
+  TFolderObj* Rodzic() const;  // none for a top-level folder
   bool WGore();
   bool WDol();
   // Moves the folder to stand right after its parent, among the parent's
@@ -134,8 +134,8 @@ class TElementObj {
 // (by position). Kept and used by the list windows only.
 struct TWierszSiatki {
   bool folder = false;
-  int32_t id = 0;     // folder id, for a folder row
-  int element = -1;   // element position, for an element row
+  int32_t id = 0;    // folder id, for a folder row
+  int element = -1;  // element position, for an element row
 };
 
 class TElementObjLista {

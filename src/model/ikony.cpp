@@ -13,8 +13,8 @@ QStringList TListaIkon::Obrazy(const QString& folderIkon) {
   // The ".png" ending is tested here rather than by a name filter, which
   // would build a regular expression at every start.
   const QString przedrostek = QString::fromLatin1(kPrzedrostekMiniatury);
-  QStringList pliki = QDir(folderIkon).entryList(QDir::Files | QDir::Readable,
-                                                 QDir::Name | QDir::IgnoreCase);
+  QStringList pliki =
+      QDir(folderIkon).entryList(QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
   pliki.removeIf([&](const QString& p) {
     return !p.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ||
            p.startsWith(przedrostek, Qt::CaseInsensitive);

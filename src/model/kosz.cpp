@@ -2,8 +2,8 @@
 
 #include "model/kolekcje.h"
 
-TKosz::TKosz(TTabelaPrzypomnien& przypomnienia, TListaKontaktow& kontakty,
-             TListaNotatek& notatki, TListaHasel& hasla)
+TKosz::TKosz(TTabelaPrzypomnien& przypomnienia, TListaKontaktow& kontakty, TListaNotatek& notatki,
+             TListaHasel& hasla)
     : przypomnienia_(przypomnienia), kontakty_(kontakty), notatki_(notatki), hasla_(hasla) {}
 
 TKosz::TKosz() : TKosz(Przypomnienia(), Kontakty(), Notatki(), Hasla()) {}

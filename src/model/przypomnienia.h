@@ -26,31 +26,31 @@ enum TPowtarzanie : int32_t {
 };
 
 struct TPrzypomnienie {
-  std::string name;                  // may hold "%1", the anniversary number
+  std::string name;  // may hold "%1", the anniversary number
   std::string content;
-  uint8_t priority = 0;              // 0 lowest … 4 highest
-  uint8_t type = 0;                  // 0 plain note, 1 alarm
-  std::string icon;                  // an entry of the icon list
-  int32_t repeating = 0;             // TPowtarzanie
+  uint8_t priority = 0;   // 0 lowest … 4 highest
+  uint8_t type = 0;       // 0 plain note, 1 alarm
+  std::string icon;       // an entry of the icon list
+  int32_t repeating = 0;  // TPowtarzanie
   bool todate_enabled = false;
   bool anniversary_enabled = false;
-  TDateTime fromdate = 0;            // first occurrence; its time is every occurrence's time
-  TDateTime todate = 0;              // last moment that counts, when todate_enabled
-  int32_t anniversary = 0;           // base year of the anniversary number
+  TDateTime fromdate = 0;   // first occurrence; its time is every occurrence's time
+  TDateTime todate = 0;     // last moment that counts, when todate_enabled
+  int32_t anniversary = 0;  // base year of the anniversary number
   bool special_occasion = false;
   bool holiday = false;
-  bool defaultStyle = false;         // pop-up takes the user's default look
-  uint8_t vertical_position = 0;     // 0 top, 1 middle, 2 bottom
-  uint8_t horizontal_position = 0;   // 0 left, 1 middle, 2 right
-  uint8_t animation_type = 0;        // 0 none … 4 fading in
-  int32_t window_width = 0;          // size step 0, 1 or 2
-  std::string soundfile;             // wave file played with the pop-up
-  int32_t background_color = 0;      // Windows colour value (0x00BBGGRR)
+  bool defaultStyle = false;        // pop-up takes the user's default look
+  uint8_t vertical_position = 0;    // 0 top, 1 middle, 2 bottom
+  uint8_t horizontal_position = 0;  // 0 left, 1 middle, 2 right
+  uint8_t animation_type = 0;       // 0 none … 4 fading in
+  int32_t window_width = 0;         // size step 0, 1 or 2
+  std::string soundfile;            // wave file played with the pop-up
+  int32_t background_color = 0;     // Windows colour value (0x00BBGGRR)
   bool auto_background_color = false;
   uint8_t alarm_style = AlarmOkienko;  // TStylAlarmu; absent from older files
   bool deleteaftershow = false;
-  bool deleted = false;              // in the trash
-  std::string uid;                   // iCalendar UID once exported or imported; may be empty
+  bool deleted = false;  // in the trash
+  std::string uid;       // iCalendar UID once exported or imported; may be empty
   // Alerts and the richer repetition, all optional (model/regula.h).
   TRegulaPowtarzania regula;
 

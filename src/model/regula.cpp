@@ -68,8 +68,10 @@ bool OstatniDzienTygodnia(TDateTime start) {
 }
 
 const char* SprawdzAlert(int32_t minut) {
-  return minut < -TRegulaPowtarzania::kNajdluzszyAlert || minut > TRegulaPowtarzania::kNajdluzszyAlert ? "remd_err_alert"
-                                                                               : nullptr;
+  return minut < -TRegulaPowtarzania::kNajdluzszyAlert ||
+                 minut > TRegulaPowtarzania::kNajdluzszyAlert
+             ? "remd_err_alert"
+             : nullptr;
 }
 
 const char* SprawdzRegule(const TPrzypomnienie& p) {
@@ -83,7 +85,8 @@ const char* SprawdzRegule(const TPrzypomnienie& p) {
     return "remd_err_needs_repeat";
   if (r.repeat_interval < 1 || r.repeat_interval > TRegulaPowtarzania::kNajwiekszyInterwal)
     return "remd_err_interval";
-  if (r.repeat_count < 0 || r.repeat_count > TRegulaPowtarzania::kNajwiecejRazy) return "remd_err_count";
+  if (r.repeat_count < 0 || r.repeat_count > TRegulaPowtarzania::kNajwiecejRazy)
+    return "remd_err_count";
   if (r.weekdays != 0) {
     if (p.repeating != PowtCoTydzien || r.weekdays > 0x7F) return "remd_err_weekdays";
     if (!(r.weekdays & TRegulaPowtarzania::Bit(dt::DzienTygodniaISO(p.fromdate))))

@@ -24,7 +24,7 @@ struct TZmianaWystapienia {
   // The day (days since 30 December 1899) of the occurrence it stands for;
   // kDodane for an occurrence added to the series.
   int32_t occurrence_date = kDodane;
-  TDateTime moment = 0;  // when it happens instead
+  TDateTime moment = 0;                         // when it happens instead
   std::optional<std::string> override_name;     // its own title
   std::optional<std::string> override_content;  // its own text
 
@@ -40,7 +40,9 @@ struct TRegulaPowtarzania {
   static constexpr int32_t kNajwiecejRazy = 99999;
   static constexpr int kNajwiecejDat = 5000;  // excluded dates, and overrides
   // Weekdays as bits: Monday 1 … Sunday 64.
-  static constexpr uint8_t Bit(int dzienTygodniaIso) { return uint8_t(1u << (dzienTygodniaIso - 1)); }
+  static constexpr uint8_t Bit(int dzienTygodniaIso) {
+    return uint8_t(1u << (dzienTygodniaIso - 1));
+  }
   static constexpr uint8_t kDniRobocze = 0x1F;
   static constexpr int8_t kOstatni = -1;
 
@@ -62,9 +64,7 @@ struct TRegulaPowtarzania {
   std::vector<TZmianaWystapienia> overrides;
 
   // Nothing set: the reminder is the plain one of its `repeating`.
-  bool Pusta() const {
-    return alerts.empty() && SamaSeria();
-  }
+  bool Pusta() const { return alerts.empty() && SamaSeria(); }
   // No field that changes the occurrences (alerts may be set).
   bool SamaSeria() const {
     return repeat_interval == 1 && weekdays == 0 && weekday_ordinal == 0 && repeat_count == 0 &&

@@ -21,7 +21,7 @@
 namespace sekret {
 
 struct TPamiec {
-  void* (*przydziel)(std::size_t bajty);         // nullptr when none is left
+  void* (*przydziel)(std::size_t bajty);              // nullptr when none is left
   void (*zwolnij)(void* miejsce, std::size_t bajty);  // wipes before it frees
 };
 
@@ -52,7 +52,9 @@ struct TAlokator {
   T* allocate(std::size_t n) { return static_cast<T*>(Przydziel(n * sizeof(T))); }
   void deallocate(T* p, std::size_t n) noexcept { Zwolnij(p, n * sizeof(T)); }
   template <typename U>
-  bool operator==(const TAlokator<U>&) const noexcept { return true; }
+  bool operator==(const TAlokator<U>&) const noexcept {
+    return true;
+  }
 };
 
 }  // namespace sekret

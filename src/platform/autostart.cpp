@@ -26,10 +26,8 @@ const QString kNazwaWpisu = QStringLiteral("velmars-organizer.desktop");
 QString ArgumentExec(const QString& sciezka) {
   QString cytowany = QStringLiteral("\"");
   for (const QChar z : sciezka) {
-    if (z == u'"' || z == u'`' || z == u'$' || z == u'\\')
-      cytowany += u'\\';
-    else if (z == u'%')
-      cytowany += u'%';
+    if (z == u'"' || z == u'`' || z == u'$' || z == u'\\') cytowany += u'\\';
+    else if (z == u'%') cytowany += u'%';
     cytowany += z;
   }
   cytowany += u'"';
@@ -76,20 +74,20 @@ QString TAutostart::Zastosuj(bool wlacz, const QString& sciezkaProgramu) {
   }
 
   std::error_code blad;
-  std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder_).toStdString()),
-                                      blad);
+  std::filesystem::create_directories(
+      std::filesystem::path(QFile::encodeName(folder_).toStdString()), blad);
   if (blad) return Niepowodzenie(QString::fromLocal8Bit(blad.message().c_str()));
 
-  const QString tresc = QStringLiteral(
-                            "[Desktop Entry]\n"
-                            "Type=Application\n"
-                            "Name=%1\n"
-                            "Exec=%2 t\n"
-                            "Icon=velmars-organizer\n"
-                            "Terminal=false\n"
-                            "X-GNOME-Autostart-enabled=true\n")
-                            .arg(QString::fromLatin1(oprogramie::kTytulProgramu),
-                                 ArgumentExec(sciezkaProgramu));
+  const QString tresc =
+      QStringLiteral(
+          "[Desktop Entry]\n"
+          "Type=Application\n"
+          "Name=%1\n"
+          "Exec=%2 t\n"
+          "Icon=velmars-organizer\n"
+          "Terminal=false\n"
+          "X-GNOME-Autostart-enabled=true\n")
+          .arg(QString::fromLatin1(oprogramie::kTytulProgramu), ArgumentExec(sciezkaProgramu));
 
   QSaveFile plik(wpis);
   if (!plik.open(QIODevice::WriteOnly)) return Niepowodzenie(plik.errorString());

@@ -41,8 +41,7 @@ void TNasluchBlokadyEkranu::Nasluchuj(uint pid, const QString& idSesji) {
       kLogind, kMenedzer, QStringLiteral("org.freedesktop.login1.Manager"),
       QStringLiteral("GetSessionByPID"));
   pytanie << pid;
-  auto* odpowiedz =
-      new QDBusPendingCallWatcher(system_.asyncCall(pytanie, kCzasOdpowiedzi), this);
+  auto* odpowiedz = new QDBusPendingCallWatcher(system_.asyncCall(pytanie, kCzasOdpowiedzi), this);
   connect(odpowiedz, &QDBusPendingCallWatcher::finished, this,
           [this, idSesji](QDBusPendingCallWatcher* w) { PoSesji(w, idSesji); });
 }

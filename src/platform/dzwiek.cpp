@@ -22,9 +22,8 @@ namespace {
 TTworcaOdtwarzacza Tworca() {
   static const TTworcaOdtwarzacza tworca = []() -> TTworcaOdtwarzacza {
     const QString program = QCoreApplication::applicationDirPath();
-    for (const QString& folder :
-         {program, QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR),
-          program + QStringLiteral("/" ORGANIZER_LIB_FROM_BIN)}) {
+    for (const QString& folder : {program, QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR),
+                                  program + QStringLiteral("/" ORGANIZER_LIB_FROM_BIN)}) {
       QLibrary modul(folder + QStringLiteral("/organizer-dzwiek"));
       if (auto f = reinterpret_cast<TTworcaOdtwarzacza>(modul.resolve(kTworcaOdtwarzacza)))
         return f;
@@ -55,7 +54,8 @@ void PowiedzOBledzieDzwieku(TBladDzwieku powod, const QString& plik, bool razNaP
     case TBladDzwieku::BrakModulu: tekst = Fraza("dzwiek_brak_modulu"); break;
     case TBladDzwieku::BrakUrzadzenia: tekst = Fraza("dzwiek_brak_urzadzenia"); break;
     case TBladDzwieku::ZlyPlik:
-      tekst = Fraza("dzwiek_zly_plik").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik));
+      tekst =
+          Fraza("dzwiek_zly_plik").replace(QStringLiteral("%s"), QDir::toNativeSeparators(plik));
       break;
   }
   // A box opened inside a window's showing or a timer's tick would run its
@@ -78,10 +78,8 @@ void TOdtwarzaczQt::Odtworz(const QString& plikWav) {
       odtwarzacz_->OnBlad = [this](TBladDzwieku powod, const QString& plik) { Zglos(powod, plik); };
     }
   }
-  if (odtwarzacz_)
-    odtwarzacz_->Odtworz(info.absoluteFilePath());
-  else
-    Zglos(TBladDzwieku::BrakModulu, plikWav);
+  if (odtwarzacz_) odtwarzacz_->Odtworz(info.absoluteFilePath());
+  else Zglos(TBladDzwieku::BrakModulu, plikWav);
 }
 
 void TOdtwarzaczQt::Zatrzymaj() {

@@ -33,8 +33,8 @@ TObserwatorZasobnika::TObserwatorZasobnika(const QDBusConnection& magistrala, QO
   QCoreApplication::instance()->installNativeEventFilter(this);
 
   if (!magistrala.isConnected()) return;
-  auto* watcher = new QDBusServiceWatcher(kUsluga, magistrala,
-                                          QDBusServiceWatcher::WatchForOwnerChange, this);
+  auto* watcher =
+      new QDBusServiceWatcher(kUsluga, magistrala, QDBusServiceWatcher::WatchForOwnerChange, this);
   connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &TObserwatorZasobnika::Zglos);
   QDBusConnection polaczenie = magistrala;
   for (const char* sygnal : {"StatusNotifierHostRegistered", "StatusNotifierHostUnregistered"})
@@ -56,8 +56,7 @@ bool TObserwatorZasobnika::nativeEventFilter(const QByteArray& typ, void* zdarze
     case XCB_REPARENT_NOTIFY:  // the icon handed back to the root window, among others
       Zglos();
       break;
-    default:
-      break;
+    default: break;
   }
   return false;
 }

@@ -72,8 +72,8 @@ TPowiadomieniaPulpitu::TPowiadomieniaPulpitu(QDBusConnection polaczenie, QObject
                       SLOT(PrzyjmijAkcje(uint, QString)));
   polaczenie_.connect(usluga, kSciezka, kInterfejs, QStringLiteral("NotificationClosed"), this,
                       SLOT(PrzyjmijZamkniecie(uint, uint)));
-  auto* straznik = new QDBusServiceWatcher(usluga, polaczenie_,
-                                           QDBusServiceWatcher::WatchForOwnerChange, this);
+  auto* straznik =
+      new QDBusServiceWatcher(usluga, polaczenie_, QDBusServiceWatcher::WatchForOwnerChange, this);
   connect(straznik, &QDBusServiceWatcher::serviceOwnerChanged, this,
           [this](const QString&, const QString& dawny, const QString&) {
             if (!dawny.isEmpty()) emit serwerOdszedl();
@@ -95,7 +95,8 @@ uint32_t TPowiadomieniaPulpitu::Pokaz(const TPowiadomienie& p) {
   if (!polaczenie_.isConnected()) return 0;
   if (mozliwosci_.isEmpty()) Mozliwosci();
   QVariantMap wskazowki;
-  wskazowki.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(std::min<int>(p.pilnosc, 2))));
+  wskazowki.insert(QStringLiteral("urgency"),
+                   QVariant::fromValue(uchar(std::min<int>(p.pilnosc, 2))));
   wskazowki.insert(QStringLiteral("desktop-entry"), QStringLiteral("velmars-organizer"));
   if (!p.obraz.isNull()) {
     TObrazDBus obraz{p.obraz.convertToFormat(QImage::Format_RGBA8888)};
@@ -104,12 +105,11 @@ uint32_t TPowiadomieniaPulpitu::Pokaz(const TPowiadomienie& p) {
   if (!p.dzwiek.isEmpty() && mozliwosci_.contains(QStringLiteral("sound")))
     wskazowki.insert(QStringLiteral("sound-file"), p.dzwiek);
   // Plain text stays plain on a server that reads markup.
-  const QString tresc = mozliwosci_.contains(QStringLiteral("body-markup"))
-                            ? p.tresc.toHtmlEscaped()
-                            : p.tresc;
+  const QString tresc =
+      mozliwosci_.contains(QStringLiteral("body-markup")) ? p.tresc.toHtmlEscaped() : p.tresc;
 
-  QDBusMessage wywolanie = QDBusMessage::createMethodCall(
-      QString::fromLatin1(kUsluga), kSciezka, kInterfejs, QStringLiteral("Notify"));
+  QDBusMessage wywolanie = QDBusMessage::createMethodCall(QString::fromLatin1(kUsluga), kSciezka,
+                                                          kInterfejs, QStringLiteral("Notify"));
   // Until the user answers: an alarm does not go by itself.
   wywolanie << p.aplikacja << uint(p.zastap) << p.ikona << p.tytul << tresc << p.akcje << wskazowki
             << int(0);

@@ -20,15 +20,15 @@
 namespace platform {
 
 struct TPowiadomienie {
-  QString aplikacja;      // the program's name as the desktop lists it
-  QString ikona;          // the program's icon name in the icon theme
-  QImage obraz;           // the same picture, for servers that lack the theme's
-  QString tytul;          // plain text
-  QString tresc;          // plain text; escaped for servers that read markup
-  uint8_t pilnosc = 1;    // 0 low, 1 normal, 2 critical
-  QStringList akcje;      // pairs: key, label
-  QString dzwiek;         // a sound file the server plays when it plays sounds
-  uint32_t zastap = 0;    // the id of one shown before that this one replaces
+  QString aplikacja;    // the program's name as the desktop lists it
+  QString ikona;        // the program's icon name in the icon theme
+  QImage obraz;         // the same picture, for servers that lack the theme's
+  QString tytul;        // plain text
+  QString tresc;        // plain text; escaped for servers that read markup
+  uint8_t pilnosc = 1;  // 0 low, 1 normal, 2 critical
+  QStringList akcje;    // pairs: key, label
+  QString dzwiek;       // a sound file the server plays when it plays sounds
+  uint32_t zastap = 0;  // the id of one shown before that this one replaces
 };
 
 class TPowiadomieniaPulpitu : public QObject {
@@ -36,7 +36,8 @@ class TPowiadomieniaPulpitu : public QObject {
 
  public:
   static constexpr const char* kUsluga = "org.freedesktop.Notifications";
-  static constexpr int kCzekanieMs = 2000;  // on each call; a server never stalls the program longer
+  static constexpr int kCzekanieMs =
+      2000;  // on each call; a server never stalls the program longer
 
   explicit TPowiadomieniaPulpitu(QDBusConnection polaczenie = Magistrala(),
                                  QObject* parent = nullptr);

@@ -126,8 +126,8 @@ bool TKanalPokazania::Popros(TProsba prosba, const QString& nazwa, int msCzekani
   if (gniazdo < 0) return false;
   qsizetype wyslane = 0;
   while (wyslane < wiadomosc.size()) {
-    const ssize_t n = ::send(gniazdo, wiadomosc.constData() + wyslane, size_t(wiadomosc.size() - wyslane),
-                             MSG_NOSIGNAL);
+    const ssize_t n = ::send(gniazdo, wiadomosc.constData() + wyslane,
+                             size_t(wiadomosc.size() - wyslane), MSG_NOSIGNAL);
     if (n > 0) {
       wyslane += n;
     } else if (n < 0 && errno == EINTR) {
@@ -152,7 +152,8 @@ void TKanalPokazania::NowePolaczenie() {
     }
     TKlient& k = klienci_[gniazdo];
     k.powiadamiacz = new QSocketNotifier(gniazdo, QSocketNotifier::Read, this);
-    connect(k.powiadamiacz, &QSocketNotifier::activated, this, [this, gniazdo] { Czytaj(gniazdo); });
+    connect(k.powiadamiacz, &QSocketNotifier::activated, this,
+            [this, gniazdo] { Czytaj(gniazdo); });
     // Bytes may have arrived, and the peer gone, before the connection was taken.
     Czytaj(gniazdo);
   }

@@ -29,15 +29,14 @@ class TKanalPokazania : public QObject {
   ~TKanalPokazania() override;
 
   // The running copy: starts listening; every request received emits
-  // prosba() (and "show" also pokazOkno()). A socket left behind by a crashed copy is removed first;
-  // one that a live copy still answers on is left alone (false then).
-  // The socket is accessible to this user only.
+  // prosba() (and "show" also pokazOkno()). A socket left behind by a crashed copy is removed
+  // first; one that a live copy still answers on is left alone (false then). The socket is
+  // accessible to this user only.
   bool Nasluchuj();
 
   // The second copy: true when the request reached a listening copy within
   // msCzekania milliseconds.
-  static bool Popros(TProsba prosba, const QString& nazwa = DomyslnaNazwa(),
-                     int msCzekania = 1000);
+  static bool Popros(TProsba prosba, const QString& nazwa = DomyslnaNazwa(), int msCzekania = 1000);
   static bool PoprosOPokazanie(const QString& nazwa = DomyslnaNazwa(), int msCzekania = 1000) {
     return Popros(TProsba::Pokaz, nazwa, msCzekania);
   }

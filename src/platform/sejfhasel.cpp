@@ -49,7 +49,8 @@ void UruchomPozniej(QKeychain::Job* zadanie, QObject* kontekst, int limitMs,
                     std::function<void(QKeychain::Job* gotowe, const QString& blad)> koniec) {
   zadanie->setAutoDelete(true);
   zadanie->setInsecureFallback(false);
-  auto raz = std::make_shared<std::function<void(QKeychain::Job*, const QString&)>>(std::move(koniec));
+  auto raz =
+      std::make_shared<std::function<void(QKeychain::Job*, const QString&)>>(std::move(koniec));
   QObject::connect(zadanie, &QKeychain::Job::finished, kontekst, [raz](QKeychain::Job* z) {
     if (!*raz) return;
     const auto k = std::move(*raz);
@@ -81,12 +82,13 @@ void ISejfHasel::CzytajPozniej(const QString& klucz, QObject* kontekst, TPoOdczy
 
 void ISejfHasel::ZapiszPozniej(const QString& klucz, const QByteArray& haslo, QObject* kontekst,
                                TPoZapisie koniec) {
-  QTimer::singleShot(0, kontekst, [this, klucz, haslo = QByteArray(haslo), koniec = std::move(koniec)]() mutable {
-    QString blad;
-    const bool ok = Zapisz(klucz, haslo, &blad);
-    haslo.fill('\0');
-    if (koniec) koniec(ok, blad);
-  });
+  QTimer::singleShot(
+      0, kontekst, [this, klucz, haslo = QByteArray(haslo), koniec = std::move(koniec)]() mutable {
+        QString blad;
+        const bool ok = Zapisz(klucz, haslo, &blad);
+        haslo.fill('\0');
+        if (koniec) koniec(ok, blad);
+      });
 }
 
 bool TSejfSystemowy::Zapisz(const QString& klucz, const QByteArray& haslo, QString* blad) {
@@ -145,7 +147,8 @@ QString KluczHaslaSynchronizacji(const QString& profil, const QString& uzytkowni
                                  const QString& serwer) {
   const QUrl u(serwer);
   return QStringLiteral("sync %1@%2 (%3)")
-      .arg(uzytkownik, u.host() + (u.port() > 0 ? QLatin1Char(':') + QString::number(u.port()) : QString()),
+      .arg(uzytkownik,
+           u.host() + (u.port() > 0 ? QLatin1Char(':') + QString::number(u.port()) : QString()),
            profil);
 }
 
@@ -164,7 +167,8 @@ bool CzytajPlikHasla(const QString& plik, QByteArray& haslo, QString* blad) {
     dane.resize(qsizetype(s.st_size));
     ok = ::read(fd, dane.data(), std::size_t(dane.size())) == ssize_t(dane.size());
   } else if (blad) {
-    *blad = QStringLiteral("%1 must be a file of yours that only you can read (chmod 600)").arg(plik);
+    *blad =
+        QStringLiteral("%1 must be a file of yours that only you can read (chmod 600)").arg(plik);
   }
   ::close(fd);
   if (!ok) {

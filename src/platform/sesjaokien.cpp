@@ -19,7 +19,8 @@ TSrodowiskoOkien SrodowiskoOkien(int argc, char** argv) {
   s.typSesji = qgetenv("XDG_SESSION_TYPE");
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0 ||
-        std::strncmp(argv[i], "-platform=", 10) == 0 || std::strncmp(argv[i], "--platform=", 11) == 0)
+        std::strncmp(argv[i], "-platform=", 10) == 0 ||
+        std::strncmp(argv[i], "--platform=", 11) == 0)
       s.argumentPlatformy = true;
   return s;
 }

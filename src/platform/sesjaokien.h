@@ -16,10 +16,10 @@
 namespace platform {
 
 struct TSrodowiskoOkien {
-  QByteArray qpa;           // QT_QPA_PLATFORM
-  QByteArray wayland;       // WAYLAND_DISPLAY
-  QByteArray x11;           // DISPLAY
-  QByteArray typSesji;      // XDG_SESSION_TYPE
+  QByteArray qpa;                  // QT_QPA_PLATFORM
+  QByteArray wayland;              // WAYLAND_DISPLAY
+  QByteArray x11;                  // DISPLAY
+  QByteArray typSesji;             // XDG_SESSION_TYPE
   bool argumentPlatformy = false;  // "-platform" among the arguments
 };
 

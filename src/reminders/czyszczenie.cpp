@@ -11,16 +11,13 @@ bool StarePrzypomnienie(const TPrzypomnienie& p, double prog, TDateTime dzis) {
   TDateTime odniesienie = 0;
   TDateTime ostatnie = 0;
   const bool zLiczby = OstatnieZLiczby(p, ostatnie);
-  if (p.todate_enabled)
-    odniesienie = zLiczby ? std::min(p.todate, ostatnie) : p.todate;
-  else if (zLiczby)
-    odniesienie = ostatnie;  // a series that ends after a count
-  else if (p.repeating < 1)
-    odniesienie = p.fromdate;
-  else
-    return false;
+  if (p.todate_enabled) odniesienie = zLiczby ? std::min(p.todate, ostatnie) : p.todate;
+  else if (zLiczby) odniesienie = ostatnie;  // a series that ends after a count
+  else if (p.repeating < 1) odniesienie = p.fromdate;
+  else return false;
   // An occurrence moved or added after the end keeps the reminder.
-  for (const TZmianaWystapienia& z : p.regula.overrides) odniesienie = std::max(odniesienie, z.moment);
+  for (const TZmianaWystapienia& z : p.regula.overrides)
+    odniesienie = std::max(odniesienie, z.moment);
   const double wiek = dt::TylkoData(dzis) - dt::TylkoData(odniesienie);
   return wiek >= prog;
 }

@@ -12,7 +12,7 @@ struct TPrzypomnienie;
 // The ages of the eight "older than" choices, in days: 1 day, 1 week,
 // 2 weeks, 1, 2 and 3 months, half a year, 1 year.
 inline constexpr std::array<double, 8> kProgiCzyszczenia = {1,      7,       14,      30.4375,
-                                                             60.875, 91.3125, 182.625, 365};
+                                                            60.875, 91.3125, 182.625, 365};
 
 enum class TDzialanieCzyszczenia {
   DoKosza = 0,  // the entry's deleted flag is set

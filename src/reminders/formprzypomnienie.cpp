@@ -219,8 +219,7 @@ TTrescKontaktow TFormPrzypomnienie::TrescKontaktow(uint8_t rodzaj, const QDate& 
       // Without the age the two phrases meet: one space between them.
       if (lata.isEmpty() && maDzis.endsWith(QLatin1Char(' ')))
         while (koniec.startsWith(QLatin1Char(' '))) koniec.remove(0, 1);
-      wynik.nazwa += urodziny ? kto + maDzis + lata + koniec
-                              : kto + Fraza("_ma_dzi_imieninyn");
+      wynik.nazwa += urodziny ? kto + maDzis + lata + koniec : kto + Fraza("_ma_dzi_imieninyn");
     } else {
       const QString kiedy = kto + Fraza("_ma_") + Kiedy(stan.dniDo);
       wynik.tresc += urodziny ? kiedy + (lata.isEmpty() ? QString() : QLatin1Char(' ') + lata) +
@@ -527,8 +526,8 @@ void TFormPrzypomnienie::FormShow() {
     przezroczystosc_ = docelowaPrzezroczystosc_;
     setWindowOpacity(1);
   }
-  kotwica_ = Kotwica(ObszarRoboczy(), szerokosc_, wysokoscBazowa_, wyglad_.pionowo,
-                     wyglad_.poziomo, lista_, this);
+  kotwica_ = Kotwica(ObszarRoboczy(), szerokosc_, wysokoscBazowa_, wyglad_.pionowo, wyglad_.poziomo,
+                     lista_, this);
   btnRozwin->setIcon(imglRozwijacz[0]);
   ok->setFocus();
   if (stalyRozmiar_) {
@@ -586,8 +585,7 @@ void TFormPrzypomnienie::WypelnijPrzypomnienie() {
   memTresc->setPlainText(DoWyswietlenia(tresc));
   WypelnijNaglowek();
 
-  const QString dzwiek =
-      QString::fromStdString(p.defaultStyle ? Ustawienia().sound : p.soundfile);
+  const QString dzwiek = QString::fromStdString(p.defaultStyle ? Ustawienia().sound : p.soundfile);
   if (jest && !dzwiek.isEmpty() && QFileInfo::exists(dzwiek)) dzwiek_.Odtworz(dzwiek);
 
   chUsunTeraz->setChecked(p.deleteaftershow && !testowy_);
@@ -603,8 +601,9 @@ void TFormPrzypomnienie::WypelnijNaglowek() {
   const TDateTime r = maMoment_ ? moment_ : p.fromdate;
   const std::string wlasna = NazwaWystapienia(p, alert_.wystapienie);
   const QString tytul = QString::fromStdString(
-      p.anniversary_enabled ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
-                            : wlasna);
+      p.anniversary_enabled
+          ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
+          : wlasna);
   // An advance alert says how long until the moment.
   QString naglowek = tytul;
   if (alert_.minut > 0 && !testowy_) {
@@ -616,11 +615,11 @@ void TFormPrzypomnienie::WypelnijNaglowek() {
   }
   nazwa->setText(naglowek);
   data->setText(TekstDaty(r));
-  godzina->setText(p.special_occasion ? QString()
-                                      : QString::number(dt::Godzina(r)) + QLatin1Char(':') +
-                                            QStringLiteral("%1").arg(dt::Minuta(r), 2, 10,
-                                                                     QLatin1Char('0')) +
-                                            QStringLiteral(":00"));
+  godzina->setText(p.special_occasion
+                       ? QString()
+                       : QString::number(dt::Godzina(r)) + QLatin1Char(':') +
+                             QStringLiteral("%1").arg(dt::Minuta(r), 2, 10, QLatin1Char('0')) +
+                             QStringLiteral(":00"));
   setWindowTitle(Fraza("Przypomnienie_") + tytul);
 }
 
@@ -930,8 +929,8 @@ void TFormPrzypomnienie::FormClose() {
     p.icon = urodziny ? "*birthday*" : "*nameday*";
     p.priority = 4;
     p.anniversary = 1;
-    UstawJakoDrzemke(p, MomentDrzemki(Teraz(), spZaDni->value(), spZaGodzin->value(),
-                                      spZaMinut->value()));
+    UstawJakoDrzemke(
+        p, MomentDrzemki(Teraz(), spZaDni->value(), spZaGodzin->value(), spZaMinut->value()));
     zmiana = true;
   }
 

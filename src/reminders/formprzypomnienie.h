@@ -34,10 +34,10 @@ class IOdtwarzaczDzwieku;
 
 // How a pop-up looks: from the reminder or from the user's default look.
 struct TWygladOkienka {
-  int rozmiar = 1;    // size step 0, 1, 2
-  int pionowo = 1;    // 0 top, 1 middle, 2 bottom
-  int poziomo = 1;    // 0 left, 1 middle, 2 right
-  int animacja = 1;   // 0 none, 1 from the centre, 2 from the top, 3 from the bottom, 4 fading in
+  int rozmiar = 1;   // size step 0, 1, 2
+  int pionowo = 1;   // 0 top, 1 middle, 2 bottom
+  int poziomo = 1;   // 0 left, 1 middle, 2 right
+  int animacja = 1;  // 0 none, 1 from the centre, 2 from the top, 3 from the bottom, 4 fading in
   bool autoKolor = true;
   int32_t kolor = 16777215;  // Windows colour value
 };
@@ -53,9 +53,9 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   Q_OBJECT
 
  public:
-  static constexpr int kInterwal = 20;           // ms of both animation timers
-  static constexpr int kKrokKaskadyPion = 12;    // cascading, pixels down or up
-  static constexpr int kKrokKaskadyPoziom = 4;   // cascading, pixels right or left
+  static constexpr int kInterwal = 20;          // ms of both animation timers
+  static constexpr int kKrokKaskadyPion = 12;   // cascading, pixels down or up
+  static constexpr int kKrokKaskadyPoziom = 4;  // cascading, pixels right or left
   static constexpr int kMaksWysokoscTresci = 120;
 
   TFormPrzypomnienie(TListaPrzypomnien& lista, IGospodarzOkien& gospodarz,
@@ -106,9 +106,8 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   // The placement of a pop-up of that size in the work area: from the two
   // positions, moved on while another registered pop-up (other than
   // `pomin`) is near and the window stays inside, then pushed inside.
-  static QPoint Kotwica(const QRect& obszar, int szerokosc, int wysokosc, int pionowo,
-                        int poziomo, const TListaPrzypomnien& lista,
-                        const IOknoPrzypomnienia* pomin);
+  static QPoint Kotwica(const QRect& obszar, int szerokosc, int wysokosc, int pionowo, int poziomo,
+                        const TListaPrzypomnien& lista, const IOknoPrzypomnienia* pomin);
   // The look of a reminder (its own or, with defaultStyle, the user's) and
   // the look of birthdays and name days (the user's).
   static TWygladOkienka WygladPrzypomnienia(int indeks);
@@ -190,7 +189,7 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
 
   uint8_t rodzaj_ = OkienkoPrzypomnienia;
   int indeks_ = -1;
-  TPrzypomnienie wpis_;  // the reminder as it was when the pop-up opened
+  TPrzypomnienie wpis_;     // the reminder as it was when the pop-up opened
   uint64_t tozsamosc_ = 0;  // the reminder's identity in the table
   bool maMoment_ = false;
   TDateTime moment_ = 0;
@@ -211,10 +210,10 @@ class TFormPrzypomnienie : public QWidget, public IOknoPrzypomnienia {
   // The compositor places the window (Wayland): it opens at its full size,
   // the option panel's room included, and never changes size while shown.
   bool stalyRozmiar_ = false;
-  bool pokazane_ = false;       // FormShow has run
-  bool zamknieto_ = false;      // the closing animation has ended
-  bool wRejestrze_ = true;      // until FormClose leaves the register
-  bool ciagniety_ = false;      // moved by hand where the system cannot move it
+  bool pokazane_ = false;   // FormShow has run
+  bool zamknieto_ = false;  // the closing animation has ended
+  bool wRejestrze_ = true;  // until FormClose leaves the register
+  bool ciagniety_ = false;  // moved by hand where the system cannot move it
   QPoint chwyt_;
 
   TGradientPanel* pnlTlo = nullptr;
@@ -250,7 +249,8 @@ class TOtwieraczOkienekQt : public IOtwieraczOkienek {
       : lista_(lista), gospodarz_(gospodarz), dzwiek_(dzwiek) {}
 
   // A new pop-up with its kind, index, moment and mode, entered in the register.
-  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, const TAlert& alert, bool testowy) override;
+  IOknoPrzypomnienia* Utworz(uint8_t rodzaj, int indeks, const TAlert& alert,
+                             bool testowy) override;
   // Shows it: the content is filled in and the opening animation starts.
   void Pokaz(IOknoPrzypomnienia* okno) override;
 

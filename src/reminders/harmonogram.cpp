@@ -356,7 +356,8 @@ void THarmonogram::pokazdzisiejszeurodziny() {
     const TPrzypomnienie& p = tabela[i];
     TAlert a;
     if (!p.special_occasion || p.deleted || p.type != 1 ||
-        !PierwszeWystapienie(p, poczatekDnia, dt::DodajMinuty(poczatekDnia, 24 * 60), a.wystapienie))
+        !PierwszeWystapienie(p, poczatekDnia, dt::DodajMinuty(poczatekDnia, 24 * 60),
+                             a.wystapienie))
       continue;
     // The pop-up shows the day, not a time.
     a.moment = a.wystapienie.moment = poczatekDnia;
@@ -406,9 +407,9 @@ void THarmonogram::ActionPWywolajExecute(int indeks, const QDate& dzienKalendarz
     // it), else the day at the reminder's time of day.
     if (p.regula.SamaSeria() ||
         !PierwszeWystapienie(p, dzien, dt::DodajMinuty(dzien, 24 * 60), a.wystapienie)) {
-      a.wystapienie.moment = dt::ZCzesci(dzienKalendarza.year(), dzienKalendarza.month(),
-                                         dzienKalendarza.day(), czas.hour(), czas.minute(),
-                                         czas.second(), czas.msec());
+      a.wystapienie.moment =
+          dt::ZCzesci(dzienKalendarza.year(), dzienKalendarza.month(), dzienKalendarza.day(),
+                      czas.hour(), czas.minute(), czas.second(), czas.msec());
       a.wystapienie.dzien = NumerDniaMomentu(dzien);
     }
     a.moment = a.wystapienie.moment;

@@ -75,8 +75,7 @@ class TListaPrzypomnien {
   // pixels of (x, y), or their bottom-right corner within 4 pixels of
   // (x + szerokosc, y + wysokosc), on both axes. Windows without a place on
   // the screen (the desktop's notifications) are never near.
-  int IleBlisko(int x, int y, int szerokosc, int wysokosc,
-                const IOknoPrzypomnienia* pomin) const;
+  int IleBlisko(int x, int y, int szerokosc, int wysokosc, const IOknoPrzypomnienia* pomin) const;
   int Ile() const { return static_cast<int>(wpisy_.size()); }
   const TListaPrzypomnienEl& operator[](int i) const { return wpisy_[std::size_t(i)]; }
 

@@ -24,7 +24,8 @@ QString DniTygodnia(uint8_t dni) {
 // "every 2 weeks" from the unit's count phrases, or the plain repetition's
 // own words for an interval of 1.
 QString Co(int32_t powtarzanie, int32_t interwal) {
-  static constexpr const char* kZwykle[] = {"_codziennie", "_co_tydzie", "_co_miesic", "_corocznie"};
+  static constexpr const char* kZwykle[] = {"_codziennie", "_co_tydzie", "_co_miesic",
+                                            "_corocznie"};
   static constexpr const char* kJednostki[] = {"remd_ile_dni", "remd_ile_tygodni",
                                                "remd_ile_miesiecy", "remd_ile_lat"};
   if (interwal <= 1) return Fraza(kZwykle[powtarzanie - 1]);
@@ -36,10 +37,8 @@ QString Co(int32_t powtarzanie, int32_t interwal) {
 QString FrazaLiczby(const char* prefiks, int64_t n) {
   const int64_t a = std::llabs(n);
   const char* forma = "_5";
-  if (a == 1)
-    forma = "_1";
-  else if (a % 10 >= 2 && a % 10 <= 4 && !(a % 100 >= 12 && a % 100 <= 14))
-    forma = "_2";
+  if (a == 1) forma = "_1";
+  else if (a % 10 >= 2 && a % 10 <= 4 && !(a % 100 >= 12 && a % 100 <= 14)) forma = "_2";
   return F(std::string(prefiks) + forma).arg(n);
 }
 
@@ -59,8 +58,7 @@ QString OpisPowtarzania(const TPrzypomnienie& p) {
   if (p.repeating == PowtCoTydzien && r.weekdays != 0) {
     if (r.repeat_interval <= 1 && r.weekdays == TRegulaPowtarzania::kDniRobocze)
       s = Fraza("remd_w_dni_robocze");
-    else
-      s = Fraza("remd_co_w").arg(Co(p.repeating, r.repeat_interval), DniTygodnia(r.weekdays));
+    else s = Fraza("remd_co_w").arg(Co(p.repeating, r.repeat_interval), DniTygodnia(r.weekdays));
   } else if ((p.repeating == PowtCoMiesiac || p.repeating == PowtCoRok) && r.weekday_ordinal != 0 &&
              dtyg >= 1) {
     const int ktory = r.weekday_ordinal == TRegulaPowtarzania::kOstatni ? 5 : r.weekday_ordinal;
@@ -68,7 +66,8 @@ QString OpisPowtarzania(const TPrzypomnienie& p) {
     if (p.repeating == PowtCoMiesiac)
       s = r.repeat_interval <= 1
               ? Fraza("remd_nty_miesiac").arg(dzien)
-              : Fraza("remd_nty_co_miesiecy").arg(dzien, FrazaLiczby("remd_ile_miesiecy", r.repeat_interval));
+              : Fraza("remd_nty_co_miesiecy")
+                    .arg(dzien, FrazaLiczby("remd_ile_miesiecy", r.repeat_interval));
     else
       s = r.repeat_interval <= 1
               ? Fraza("remd_nty_rok").arg(dzien, FrazaNr("miesd_", dt::Miesiac(p.fromdate)))

@@ -48,8 +48,8 @@ TPowiadomienieAlarmu::TPowiadomienieAlarmu(TListaPrzypomnien& lista, IGospodarzO
 
 TPowiadomienieAlarmu::~TPowiadomienieAlarmu() { lista_.Usun(this); }
 
-platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, const TAlert& alert,
-                                                     bool testowy, const QString& aplikacja) {
+platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, const TAlert& alert, bool testowy,
+                                                     const QString& aplikacja) {
   const TTabelaPrzypomnien& t = Przypomnienia();
   const TPrzypomnienie pusty;
   const TPrzypomnienie& p = t.Poprawny(indeks) ? t[indeks] : pusty;
@@ -63,8 +63,9 @@ platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, const TAlert& a
   // alert says how long until the moment.
   const std::string wlasna = NazwaWystapienia(p, alert.wystapienie);
   n.tytul = QString::fromStdString(
-      p.anniversary_enabled ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
-                            : wlasna);
+      p.anniversary_enabled
+          ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
+          : wlasna);
   if (alert.minut > 0 && !testowy) {
     QString kiedy = Zapowiedz(Zegar().Teraz(), r);
     if (!kiedy.isEmpty()) {
@@ -94,8 +95,7 @@ platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, const TAlert& a
     if (t.Poprawny(indeks) && WieleWystapien(p))
       n.akcje << QString::fromLatin1(kUsunTo) << Fraza("remd_usun_to_wystapienie")
               << QString::fromLatin1(kUsun) << Fraza("remd_usun_wszystkie");
-    else
-      n.akcje << QString::fromLatin1(kUsun) << Fraza("powiad_usun");
+    else n.akcje << QString::fromLatin1(kUsun) << Fraza("powiad_usun");
   }
   n.akcje << QString::fromLatin1(kOtworz) << Fraza("powiad_otworz")
           << QString::fromLatin1(kDomyslna) << Fraza("powiad_otworz");
@@ -174,8 +174,8 @@ void TPowiadomienieAlarmu::Zakoncz(bool usun, int minutyDrzemki, bool usunTo) {
     odpowiedz.alert = alert_;
     odpowiedz.minuty = minutyDrzemki % 60;
     odpowiedz.godziny = minutyDrzemki / 60;
-    zmiana = ZastosujOdpowiedz(Przypomnienia(), tozsamosc_, indeks_, wpis_, odpowiedz,
-                               Zegar().Teraz());
+    zmiana =
+        ZastosujOdpowiedz(Przypomnienia(), tozsamosc_, indeks_, wpis_, odpowiedz, Zegar().Teraz());
   }
   // The register first: the refresh may look for open alarms.
   Odejdz();
@@ -259,12 +259,12 @@ TPowiadomienieAlarmu* TOtwieraczZPulpitem::UtworzPowiadomienie(int indeks, const
   platform::TPowiadomieniaPulpitu& serwer = Powiadomienia();
   // Without actions an alarm could not be snoozed or deleted: the pop-up.
   if (!serwer.Mozliwosci().contains(QStringLiteral("actions"))) return nullptr;
-  auto p = std::make_unique<TPowiadomienieAlarmu>(lista_, gospodarz_, serwer, indeks, alert,
-                                                  testowy);
+  auto p =
+      std::make_unique<TPowiadomienieAlarmu>(lista_, gospodarz_, serwer, indeks, alert, testowy);
   // Owned by the server's client: none outlives the register it is in.
   p->setParent(&serwer);
-  const platform::TPowiadomienie tresc = TPowiadomienieAlarmu::Tresc(indeks, alert, testowy,
-                                                                     aplikacja_);
+  const platform::TPowiadomienie tresc =
+      TPowiadomienieAlarmu::Tresc(indeks, alert, testowy, aplikacja_);
   if (!p->Pokaz(tresc)) return nullptr;
   // A server that plays sounds was given the file (and keeps "do not
   // disturb"); for the others the program plays it, as with its pop-up.

@@ -40,7 +40,7 @@ class TPowiadomienieAlarmu : public QObject, public IOknoPrzypomnienia {
   static constexpr const char* kDrzemka5 = "snooze-5";
   static constexpr const char* kDrzemka15 = "snooze-15";
   static constexpr const char* kDrzemka60 = "snooze-60";
-  static constexpr const char* kUsun = "delete";  // of a series: all its occurrences
+  static constexpr const char* kUsun = "delete";         // of a series: all its occurrences
   static constexpr const char* kUsunTo = "delete-this";  // of a series: this occurrence only
   static constexpr const char* kOtworz = "open";
   static constexpr const char* kDomyslna = "default";  // a click on the notification: open

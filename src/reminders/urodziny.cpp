@@ -40,8 +40,7 @@ TStanPrzypomnieniaKontaktu Sprawdz(const TAdresObj& kontakt, const TPola& p, con
   const int k = p.wczesniej;
   if (stan.dniDo == 0 && (!p.zRokiem || dzis.year() >= b.year())) {
     stan.powod = TPowodPrzypomnienia::Dzis;
-  } else if (k != 0 && stan.dniDo == k &&
-             (!p.zRokiem || dzis.year() >= b.addDays(-k).year())) {
+  } else if (k != 0 && stan.dniDo == k && (!p.zRokiem || dzis.year() >= b.addDays(-k).year())) {
     // Counted back from this year's day, so a leap day in between moves the
     // reminder with it and it always comes exactly k days before.
     stan.powod = TPowodPrzypomnienia::Wczesniej;

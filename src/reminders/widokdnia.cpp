@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kObrazUrodzin = 6 + TListaIkon::kUrodziny;   // 8
-constexpr int kObrazImienin = 6 + TListaIkon::kImieniny;   // 9
+constexpr int kObrazUrodzin = 6 + TListaIkon::kUrodziny;  // 8
+constexpr int kObrazImienin = 6 + TListaIkon::kImieniny;  // 9
 
 // "%2d:%.2d" of an hour 0 … 23 and a minute 0 … 59, written out by hand
 // (a day at 100,000 reminders has thousands of rows).
@@ -25,7 +25,8 @@ QString TekstCzasu(int godzina, int minuta) {
     return QString::asprintf("%2d:%.2d", godzina, minuta);
   const QChar znaki[5] = {QLatin1Char(godzina >= 10 ? char('0' + godzina / 10) : ' '),
                           QLatin1Char(char('0' + godzina % 10)), QLatin1Char(':'),
-                          QLatin1Char(char('0' + minuta / 10)), QLatin1Char(char('0' + minuta % 10))};
+                          QLatin1Char(char('0' + minuta / 10)),
+                          QLatin1Char(char('0' + minuta % 10))};
   return QString(znaki, 5);
 }
 
@@ -45,7 +46,9 @@ class TUkladacz {
   }
 
   // A reminder under hour h at time of day `czas` (ms).
-  void WGodzinie(int h, int czas, TWierszDnia w) { godziny_[std::size_t(h)].push_back({czas, std::move(w)}); }
+  void WGodzinie(int h, int czas, TWierszDnia w) {
+    godziny_[std::size_t(h)].push_back({czas, std::move(w)});
+  }
 
   // One more black line under the last all-day row, if there is one.
   void Kreska() {
@@ -186,14 +189,14 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
       const int lata = kalendarz.Rok - dt::Rok(k.birthday);
       const QString tekst = k.birthday_no_year ? Fraza("urodzinyB") + QLatin1Char(' ') + imie
                             : lata == 0        ? Fraza("Narodziny_") + imie
-                                      : LiczbaPorzadkowa(lata) + Fraza("_urodziny_") + imie;
-      uklad.Calodzienny(WierszKontaktowy(i, TTypWiersza::Urodziny, kObrazUrodzin,
-                                         k.birthday_reminder, tekst));
+                                        : LiczbaPorzadkowa(lata) + Fraza("_urodziny_") + imie;
+      uklad.Calodzienny(
+          WierszKontaktowy(i, TTypWiersza::Urodziny, kObrazUrodzin, k.birthday_reminder, tekst));
     }
     if (imieniny && ImieninyWDniu(k, data))
-      wierszeImienin.push_back(WierszKontaktowy(
-          i, TTypWiersza::Imieniny, kObrazImienin, k.nameday_reminder,
-          Fraza("Imieniny_") + QString::fromStdString(NazwaKontaktu(k))));
+      wierszeImienin.push_back(
+          WierszKontaktowy(i, TTypWiersza::Imieniny, kObrazImienin, k.nameday_reminder,
+                           Fraza("Imieniny_") + QString::fromStdString(NazwaKontaktu(k))));
   }
   for (TWierszDnia& w : wierszeImienin) uklad.Calodzienny(std::move(w));
   uklad.Kreska();
@@ -209,10 +212,8 @@ bool ZbudujWidokDnia(const TKalendarz& kalendarz, bool zwijajPuste, TWidokDnia& 
     WystapieniaMiedzy(p, calyDzien, wystapienia);
     for (const TWystapienie& wystapienie : wystapienia) {
       TWierszDnia w = WierszPrzypomnieniowy(tabela, i, dzien, wystapienie);
-      if (p.special_occasion)
-        uklad.Calodzienny(std::move(w));
-      else
-        uklad.WGodzinie(w.godzina, CzasStartu(wystapienie.moment), std::move(w));
+      if (p.special_occasion) uklad.Calodzienny(std::move(w));
+      else uklad.WGodzinie(w.godzina, CzasStartu(wystapienie.moment), std::move(w));
     }
   }
   uklad.Kreska();

@@ -19,9 +19,9 @@ class TKalendarz;
 
 // What a row stands for (the row map of the day view).
 enum TRodzajWiersza : uint8_t {
-  WierszGodziny = 0,       // an empty hour slot
-  WierszPrzypomnienia = 1, // a reminder: `indeks` in the reminder table
-  WierszKontaktu = 2,      // a birthday or name day: `indeks` = contact's position
+  WierszGodziny = 0,        // an empty hour slot
+  WierszPrzypomnienia = 1,  // a reminder: `indeks` in the reminder table
+  WierszKontaktu = 2,       // a birthday or name day: `indeks` = contact's position
 };
 
 // Finer kind, for the command line and the row colours.
@@ -44,11 +44,11 @@ struct TWierszDnia {
   int obrazIkony = -1;
   int obrazRodzaju = -1;
   int obrazTresci = -1;
-  QString nazwa;         // column 4
-  QString powtarzanie;   // column 6: repetition and range
-  QString alerty;        // the alerts in words, empty when only the one at the moment
-  int priorytet = 0;     // reminders only
-  int32_t repeating = 0; // reminders only
+  QString nazwa;          // column 4
+  QString powtarzanie;    // column 6: repetition and range
+  QString alerty;         // the alerts in words, empty when only the one at the moment
+  int priorytet = 0;      // reminders only
+  int32_t repeating = 0;  // reminders only
   // Reminders: the occurrence the row shows (its moment is the row's time;
   // excluding its day deletes only this one).
   TWystapienie wystapienie;

@@ -37,9 +37,7 @@ bool Kandydat(int32_t powtarzanie, qint64 f, qint64 lo, qint64& c) {
   const qint64 dzienF = DzienMs(f);
   const qint64 czasF = f - dzienF * kDoba;
   switch (powtarzanie) {
-    case PowtJednorazowo:
-      c = f;
-      return true;
+    case PowtJednorazowo: c = f; return true;
     case PowtCodziennie:
       c = DzienMs(lo) * kDoba + czasF;
       if (c < lo) c += kDoba;
@@ -67,8 +65,7 @@ bool Kandydat(int32_t powtarzanie, qint64 f, qint64 lo, qint64& c) {
       if (c < lo) c = WMiesiacu(rok + 1, mf, df, czasF);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -107,7 +104,8 @@ class TSeria {
     dt::CzesciDnia(dzienF_, rf_, mf_, df_);
     dtygF_ = DzienTygodnia(dzienF_);
     k_ = std::max<int32_t>(1, r_.repeat_interval);
-    dni_ = p.repeating == PowtCoTydzien && r_.weekdays ? r_.weekdays : TRegulaPowtarzania::Bit(dtygF_);
+    dni_ =
+        p.repeating == PowtCoTydzien && r_.weekdays ? r_.weekdays : TRegulaPowtarzania::Bit(dtygF_);
     for (int d = 1; d <= 7; ++d)
       if (dni_ & TRegulaPowtarzania::Bit(d)) lista_[ileDni_++] = d;
     ktory_ = (p.repeating == PowtCoMiesiac || p.repeating == PowtCoRok) ? r_.weekday_ordinal : 0;
@@ -183,8 +181,9 @@ class TSeria {
       rok = int(rf_ + j);
     }
     if (rok < 1 || rok > 9999) return false;
-    const qint64 dzien = ktory_ ? NtyDzienTygodnia(rok, miesiac, dtygF_, ktory_)
-                                : dt::NumerDnia(rok, miesiac, std::min(df_, dt::DniWMiesiacu(rok, miesiac)));
+    const qint64 dzien =
+        ktory_ ? NtyDzienTygodnia(rok, miesiac, dtygF_, ktory_)
+               : dt::NumerDnia(rok, miesiac, std::min(df_, dt::DniWMiesiacu(rok, miesiac)));
     c = NaDzien(dzien);
     return true;
   }
@@ -223,8 +222,8 @@ class TSeria {
       case PowtCoRok: {
         int rx = 0, mx = 0, dx = 0;
         dt::CzesciDnia(DzienMs(x), rx, mx, dx);
-        const qint64 i = p_.repeating == PowtCoMiesiac ? qint64(rx - rf_) * 12 + (mx - mf_)
-                                                       : qint64(rx - rf_);
+        const qint64 i =
+            p_.repeating == PowtCoMiesiac ? qint64(rx - rf_) * 12 + (mx - mf_) : qint64(rx - rf_);
         qint64 j = CeilDiv(i, k_) * k_;
         if (!Instancja(j, c)) return false;
         if (c < x) {
@@ -233,8 +232,7 @@ class TSeria {
         }
         return true;
       }
-      default:
-        return false;
+      default: return false;
     }
   }
 
@@ -244,9 +242,7 @@ class TSeria {
     // counts first also where the rule would not give it.
     const auto g = [&](qint64 i, qint64& w) -> bool {
       switch (p_.repeating) {
-        case PowtCodziennie:
-          w = f_ + i * k_ * kDoba;
-          return true;
+        case PowtCodziennie: w = f_ + i * k_ * kDoba; return true;
         case PowtCoTydzien: {
           int pierwszyTydzien[7];
           int a = 0;
@@ -417,7 +413,8 @@ void WystapieniaMiedzy(const TPrzypomnienie& p, const TZakresMomentow& zakres,
   qint64 c = 0;
   int32_t dzien = 0;
   int zmiana = -1;
-  while (int(wynik.size()) < najwiecej && lo < hi && seria.Nastepne(lo, c, dzien, zmiana) && c < hi) {
+  while (int(wynik.size()) < najwiecej && lo < hi && seria.Nastepne(lo, c, dzien, zmiana) &&
+         c < hi) {
     wynik.push_back({dt::ZMs(c), dzien, zmiana});
     lo = c + 1;
   }

@@ -95,8 +95,8 @@ void CzytajDrzewo(pugi::xml_node korzen, TElementObjLista& lista, const char* na
   lista.UsunElementy();
   struct TRamka {
     pugi::xml_node grupa;
-    TWezelFolderu* wezel;    // none for the document's root element
-    pugi::xml_node nastepne; // the next child to look at
+    TWezelFolderu* wezel;     // none for the document's root element
+    pugi::xml_node nastepne;  // the next child to look at
   };
   std::vector<TRamka> stos;
   stos.push_back({korzen, nullptr, korzen.first_child()});
@@ -138,8 +138,8 @@ void CzytajDrzewo(pugi::xml_node korzen, TElementObjLista& lista, const char* na
 // each record. Throws TNieProsty for a file of another form, and whatever
 // the records throw; the list is then partly filled.
 template <typename F>
-void CzytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
-                       const std::string& nazwaKorzenia, F&& rekord) {
+void CzytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista,
+                       const char* nazwaRekordu, const std::string& nazwaKorzenia, F&& rekord) {
   TStrumienXml s(plik);
   const TStrumienXml::TZnacznik korzen = s.Nastepny();
   if (korzen.rodzaj != TStrumienXml::Start && korzen.rodzaj != TStrumienXml::Pusty)
@@ -188,8 +188,8 @@ void CzytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, co
 // put back exactly should the file turn out to need the whole-document
 // reader. False when that reader has to read it.
 template <typename F>
-bool SprobujStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
-                        const std::string& nazwaKorzenia, F&& rekord) {
+bool SprobujStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista,
+                        const char* nazwaRekordu, const std::string& nazwaKorzenia, F&& rekord) {
   const TListaFolderow& drzewo = lista.folders;
   if (lista.Count() != 0 || drzewo.Count() > 1 ||
       (drzewo.Count() == 1 && !drzewo.Korzenie().front()->dzieci.empty()))
@@ -228,8 +228,8 @@ void PiszGrupyDo(TPisarz& pisarz, const TElementObjLista& lista,
   // as in TElementyFolderow.
   struct TRamka {
     const TWezelFolderu* wezel;
-    int indeks;            // pre-order index of the folder
-    std::size_t dziecko;   // the next child to write
+    int indeks;           // pre-order index of the folder
+    std::size_t dziecko;  // the next child to write
   };
   std::vector<TRamka> stos;
   int nastepnyIndeks = 0;
@@ -283,8 +283,9 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* 
              const std::string& nazwaKorzenia, const TCzytajRekord& czytaj, QString* blad) {
   if (!plik.Istnieje()) return true;
   pugi::xml_document dokument;
-  if (SprobujStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
-                         [&](TStrumienXml& s, int32_t folder) { czytaj(s.Element(dokument), folder); }))
+  if (SprobujStrumieniem(
+          plik, lista, nazwaRekordu, nazwaKorzenia,
+          [&](TStrumienXml& s, int32_t folder) { czytaj(s.Element(dokument), folder); }))
     return true;
   return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
     CzytajDrzewo(korzen, lista, nazwaRekordu, nazwaKorzenia, czytaj);
@@ -296,16 +297,18 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* 
              const TCzytajRekordPlaski& czytajPlaski, QString* blad) {
   if (!plik.Istnieje()) return true;
   TRekordPlaski rekord;
-  if (SprobujStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,
-                         [&](TStrumienXml& s, int32_t folder) { czytajPlaski(s.Rekord(rekord), folder); }))
+  if (SprobujStrumieniem(
+          plik, lista, nazwaRekordu, nazwaKorzenia,
+          [&](TStrumienXml& s, int32_t folder) { czytajPlaski(s.Rekord(rekord), folder); }))
     return true;
   return CzytajPlik(plik, blad, [&](pugi::xml_node korzen) {
     CzytajDrzewo(korzen, lista, nazwaRekordu, nazwaKorzenia, czytaj);
   });
 }
 
-void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
-                        const std::string& nazwaKorzenia, const TCzytajRekordPlaski& czytaj) {
+void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista,
+                        const char* nazwaRekordu, const std::string& nazwaKorzenia,
+                        const TCzytajRekordPlaski& czytaj) {
   if (!plik.Istnieje()) return;
   TRekordPlaski rekord;
   CzytajStrumieniem(plik, lista, nazwaRekordu, nazwaKorzenia,

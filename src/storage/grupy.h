@@ -84,8 +84,9 @@ bool WczytajZPamieci(char* tekst, std::size_t dlugosc, TElementObjLista& lista,
 // what it keeps. Nothing happens when the file is missing. Throws
 // xmlkonw::TNieProsty for a file of another form, and whatever `czytaj`
 // throws; the list is then partly filled.
-void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista, const char* nazwaRekordu,
-                        const std::string& nazwaKorzenia, const TCzytajRekordPlaski& czytaj);
+void WczytajStrumieniem(const xmlkonw::TZrodlo& plik, TElementObjLista& lista,
+                        const char* nazwaRekordu, const std::string& nazwaKorzenia,
+                        const TCzytajRekordPlaski& czytaj);
 
 // Typed form: `wypelnij(element, rekord)` fills a record that starts at its
 // defaults with folder_id already set.
@@ -106,8 +107,9 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaElementow<T>& lista, const char
 // Typed form for both readers: `wypelnij(element, rekord)` takes either kind
 // of element (a generic lambda or a function template).
 template <typename T, typename F>
-bool WczytajObiema(const xmlkonw::TZrodlo& plik, TListaElementow<T>& lista, const char* nazwaRekordu,
-                   const std::string& nazwaKorzenia, F&& wypelnij, QString* blad) {
+bool WczytajObiema(const xmlkonw::TZrodlo& plik, TListaElementow<T>& lista,
+                   const char* nazwaRekordu, const std::string& nazwaKorzenia, F&& wypelnij,
+                   QString* blad) {
   const auto dodaj = [&lista, &wypelnij](auto e, int32_t folderId) {
     auto rekord = std::make_unique<T>();
     rekord->folder_id = folderId;

@@ -33,7 +33,6 @@ namespace {
 constexpr uint32_t kMnoznik = 52845;   // M
 constexpr uint32_t kPrzyrost = 22719;  // A
 
-
 // Value of a hexadecimal digit (either case), -1 for any other byte; and
 // whether a byte belongs to the Base64 alphabet (without "=").
 constexpr std::array<signed char, 256> TablicaHex() {
@@ -315,10 +314,8 @@ void WczytajHasla(const QString& profil, const QString& klucz) {
   }
   if (Zaszyfrowane(nazwa)) {
     // Read by unlocking, never by a plain load.
-    if (nazwa == Lokalizacje().Profil())
-      Skarbiec().Zablokuj(false);
-    else
-      BladOdczytuPliku(Zablokowane(nazwa));
+    if (nazwa == Lokalizacje().Profil()) Skarbiec().Zablokuj(false);
+    else BladOdczytuPliku(Zablokowane(nazwa));
     return;
   }
   const QString plik = PlikHasel(nazwa);
@@ -356,8 +353,8 @@ bool ZmienKluczHasel(const QString& stary, const QString& nowy) {
   if (!QFileInfo::exists(plik)) return true;
   TListaHasel wpisy;
   QString blad;
-  if (!hasla::Wczytaj(plik, wpisy, Fraza("passwd_root").toStdString(), Utf8(stary),
-                      Zegar().Teraz(), &blad)) {
+  if (!hasla::Wczytaj(plik, wpisy, Fraza("passwd_root").toStdString(), Utf8(stary), Zegar().Teraz(),
+                      &blad)) {
     ZglosBladOdczytu(plik, blad);
     return false;
   }

@@ -14,10 +14,10 @@
 #include <cstdint>
 #include <string>
 
-#include "storage/xmlkonw.h"
-#include "storage/konfiguracja.h"
 #include "model/dataczas.h"
 #include "model/rekordy.h"
+#include "storage/konfiguracja.h"
+#include "storage/xmlkonw.h"
 
 namespace hasla {
 

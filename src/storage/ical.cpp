@@ -143,12 +143,9 @@ class TWlasciwosciX {
     const std::string* w = Wartosc(nazwa);
     if (!w) return false;
     const QByteArray v = QByteArray::fromStdString(*w).trimmed().toUpper();
-    if (v == "TRUE" || v == "1")
-      cel = true;
-    else if (v == "FALSE" || v == "0")
-      cel = false;
-    else
-      return false;
+    if (v == "TRUE" || v == "1") cel = true;
+    else if (v == "FALSE" || v == "0") cel = false;
+    else return false;
     return true;
   }
 
@@ -215,10 +212,8 @@ std::string TekstPoZapisie(icalproperty_kind rodzaj, const char* surowy, const c
   const std::string poprawny = QString::fromUtf8(surowy).toStdString();
   const char* tekst = poprawny.c_str();
   icalproperty* wl = nazwaX ? icalproperty_new_x(tekst) : icalproperty_new(rodzaj);
-  if (nazwaX)
-    icalproperty_set_x_name(wl, nazwaX);
-  else
-    icalproperty_set_value(wl, icalvalue_new_text(tekst));
+  if (nazwaX) icalproperty_set_x_name(wl, nazwaX);
+  else icalproperty_set_value(wl, icalvalue_new_text(tekst));
   char* linia = icalproperty_as_ical_string_r(wl);
   icalproperty_free(wl);
   const std::string wydarzenie =
@@ -238,10 +233,8 @@ std::string TekstBezCR(const std::string& s) {
   std::string w;
   w.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] != '\r')
-      w += s[i];
-    else if (i + 1 >= s.size() || s[i + 1] != '\n')
-      w += '\n';  // a lone CR ends a line too
+    if (s[i] != '\r') w += s[i];
+    else if (i + 1 >= s.size() || s[i + 1] != '\n') w += '\n';  // a lone CR ends a line too
   }
   return w;
 }
@@ -399,9 +392,9 @@ constexpr int kLatPorownywanych = 10;
 constexpr int kRozwijane = 100;
 
 struct TPrzesuniecie {
-  int ile = 0;                // occurrences at another local moment than the rule gives
-  TDateTime pierwsze = 0;     // the first of them, local
-  bool caleZnane = false;     // the series ended within the occurrences compared
+  int ile = 0;             // occurrences at another local moment than the rule gives
+  TDateTime pierwsze = 0;  // the first of them, local
+  bool caleZnane = false;  // the series ended within the occurrences compared
   std::vector<std::pair<icaltimetype, TDateTime>> wystapienia;  // while at most kRozwijane
 };
 
@@ -437,8 +430,8 @@ bool Wyjatek(icalcomponent* k, const icaltimetype& o) {
        wl = icalcomponent_get_next_property(k, ICAL_EXDATE_PROPERTY)) {
     const icaltimetype e = icalproperty_get_exdate(wl);
     if (e.is_date ? icaltime_compare_date_only(e, o) == 0
-                  : e.year == o.year && e.month == o.month && e.day == o.day &&
-                        e.hour == o.hour && e.minute == o.minute && e.second == o.second)
+                  : e.year == o.year && e.month == o.month && e.day == o.day && e.hour == o.hour &&
+                        e.minute == o.minute && e.second == o.second)
       return true;
   }
   return false;
@@ -450,7 +443,8 @@ bool WieleDni(icalcomponent* k, const icaltimetype& start) {
   if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_DTEND_PROPERTY)) {
     const icaltimetype koniec = icalproperty_get_dtend(wl);
     return !icaltime_is_null_time(koniec) &&
-           icaltime_compare_date_only(koniec, icaltime_add(start, icaldurationtype_from_int(86400))) > 0;
+           icaltime_compare_date_only(koniec,
+                                      icaltime_add(start, icaldurationtype_from_int(86400))) > 0;
   }
   if (icalproperty* wl = icalcomponent_get_first_property(k, ICAL_DURATION_PROPERTY))
     return icaldurationtype_as_int(icalproperty_get_duration(wl)) > 86400;
@@ -499,7 +493,8 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   // Without a title the first line of the text names the entry, else the
   // words for "no title": the editor takes no entry without one.
   if (p.name.empty())
-    p.name = TekstPoZapisie(ICAL_SUMMARY_PROPERTY, p.content.substr(0, p.content.find('\n')).c_str());
+    p.name =
+        TekstPoZapisie(ICAL_SUMMARY_PROPERTY, p.content.substr(0, p.content.find('\n')).c_str());
   if (p.name.empty()) p.name = Fraza("ics_untitled").toStdString();
   const TWlasciwosciX x(k);
   auto pomin = [&](const char* klucz) {
@@ -797,10 +792,10 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
       }
       uprosc("ics_reason_expanded", {QString::number(pojedyncze.size())});
     } else {
-      uprosc("ics_reason_zone_shift",
-             {QString::number(przesuniecie.ile) + (przesuniecie.caleZnane ? "" : "+"),
-              Moment(przesuniecie.pierwsze),
-              dt::Czas(p.fromdate).toString(QStringLiteral("HH:mm"))});
+      uprosc(
+          "ics_reason_zone_shift",
+          {QString::number(przesuniecie.ile) + (przesuniecie.caleZnane ? "" : "+"),
+           Moment(przesuniecie.pierwsze), dt::Czas(p.fromdate).toString(QStringLiteral("HH:mm"))});
     }
   }
   return true;
@@ -820,7 +815,8 @@ const char* PowodInnego(icalcomponent_kind rodzaj) {
 // A title as the file writes it, for the summary of a piece left out.
 std::string TytulSurowy(const std::string& t) {
   QString w = QString::fromStdString(t);
-  w.replace(QLatin1String("\\n"), QLatin1String(" ")).replace(QLatin1String("\\N"), QLatin1String(" "));
+  w.replace(QLatin1String("\\n"), QLatin1String(" "))
+      .replace(QLatin1String("\\N"), QLatin1String(" "));
   w.remove(QLatin1Char('\\'));
   return w.simplified().left(80).toStdString();
 }
@@ -965,8 +961,7 @@ bool Importuj(const std::string& tekst, TTabelaPrzypomnien& tabela, TPodsumowani
           continue;
         if (icalcomponent_get_first_property(k, ICAL_RECURRENCEID_PROPERTY))
           instancje[uid].push_back(k);
-        else
-          serie.insert(uid);
+        else serie.insert(uid);
       }
       static const TInstancje kBrak;
       for (icalcomponent* k = icalcomponent_get_first_component(kal, ICAL_ANY_COMPONENT); k;

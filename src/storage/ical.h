@@ -39,9 +39,9 @@ std::string UidPrzypomnienia(const TPrzypomnienie& p);
 
 struct TPodsumowanie {
   int zaimportowane = 0;
-  int uproszczone = 0;   // imported with their first occurrence or a simpler rule
-  int pominiete = 0;     // not imported (see powody)
-  QStringList powody;    // one line per simplified or skipped entry, translated
+  int uproszczone = 0;  // imported with their first occurrence or a simpler rule
+  int pominiete = 0;    // not imported (see powody)
+  QStringList powody;   // one line per simplified or skipped entry, translated
 };
 
 // Appends the calendar's entries to the table. False (and `blad`) when the

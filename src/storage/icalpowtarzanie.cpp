@@ -97,7 +97,8 @@ bool NaLokalny(icaltimetype t, TDateTime& wynik) {
                             wynik);
 }
 
-icaltimetype CzasZeStrefa(icalproperty* wl, icalcomponent* kalendarz, const icaltimetype* startWpisu) {
+icaltimetype CzasZeStrefa(icalproperty* wl, icalcomponent* kalendarz,
+                          const icaltimetype* startWpisu) {
   icaltimetype t = icaltime_null_time();
   switch (icalproperty_isa(wl)) {
     case ICAL_DUE_PROPERTY: t = icalproperty_get_due(wl); break;
@@ -138,9 +139,7 @@ icalrecurrencetype Regula(const TPrzypomnienie& p, bool& koniecToDataKonca) {
   const int dtyg = dt::DzienTygodniaISO(p.fromdate);
   const int ktory = regula.weekday_ordinal;
   switch (p.repeating) {
-    case PowtCodziennie:
-      r.freq = ICAL_DAILY_RECURRENCE;
-      break;
+    case PowtCodziennie: r.freq = ICAL_DAILY_RECURRENCE; break;
     case PowtCoTydzien: {
       r.freq = ICAL_WEEKLY_RECURRENCE;
       if (regula.weekdays != 0) {
@@ -153,10 +152,8 @@ icalrecurrencetype Regula(const TPrzypomnienie& p, bool& koniecToDataKonca) {
     }
     case PowtCoMiesiac:
       r.freq = ICAL_MONTHLY_RECURRENCE;
-      if (ktory != 0)
-        UstawTablice(r.by_day, ICAL_BY_DAY_SIZE, {ZakodowanyDzien(dtyg, ktory)});
-      else if (dzien > 28)
-        UstawKoniecMiesiaca(r, dzien);
+      if (ktory != 0) UstawTablice(r.by_day, ICAL_BY_DAY_SIZE, {ZakodowanyDzien(dtyg, ktory)});
+      else if (dzien > 28) UstawKoniecMiesiaca(r, dzien);
       break;
     default:
       if (ktory != 0) {
@@ -186,7 +183,8 @@ icalrecurrencetype Regula(const TPrzypomnienie& p, bool& koniecToDataKonca) {
 
 void DodajDaty(icalcomponent* e, const TPrzypomnienie& p) {
   for (int32_t dzien : p.regula.excluded_dates)
-    icalcomponent_add_property(e, icalproperty_new_exdate(CzasPlywajacy(MomentDnia(dzien, p.fromdate))));
+    icalcomponent_add_property(
+        e, icalproperty_new_exdate(CzasPlywajacy(MomentDnia(dzien, p.fromdate))));
   for (const TZmianaWystapienia& z : p.regula.overrides) {
     if (!z.Dodane()) continue;
     icaldatetimeperiodtype d;
@@ -236,10 +234,8 @@ TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& s
   // day with -1 and BYSETPOS=1.
   enum { Brak, Zwykly, Skracany, Inny } dzienMiesiaca = Inny;
   const bool ostatniDzien = dzien == 31 || (start.month == 2 && dzien == 29);
-  if (dniMiesiaca.empty() && pozycje.empty())
-    dzienMiesiaca = Brak;
-  else if (dniMiesiaca == std::vector<int>{dzien} && pozycje.empty())
-    dzienMiesiaca = Zwykly;
+  if (dniMiesiaca.empty() && pozycje.empty()) dzienMiesiaca = Brak;
+  else if (dniMiesiaca == std::vector<int>{dzien} && pozycje.empty()) dzienMiesiaca = Zwykly;
   else if (dniMiesiaca == std::vector<int>{dzien, -1} && pozycje == std::vector<int>{1})
     dzienMiesiaca = Skracany;
   else if (dniMiesiaca == std::vector<int>{-1} && pozycje.empty() && ostatniDzien)
@@ -319,8 +315,7 @@ TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& s
       w.powtarzanie = PowtCoRok;
       w.skrocenieInne = start.month == 2 && dzien == 29 && dzienMiesiaca != Skracany;
       break;
-    default:
-      return w;
+    default: return w;
   }
   w.interwal = interwal;
   w.obslugiwana = true;
@@ -369,7 +364,8 @@ TOdczytaneAlerty CzytajAlerty(icalcomponent* k, TDateTime start, int64_t dlugosc
     icalproperty* odstep = icalcomponent_get_first_property(a, ICAL_DURATION_PROPERTY);
     if (powtorz && odstep) {
       const int ile = std::clamp(icalproperty_get_repeat(powtorz), 0, R::kNajwiecejAlertow);
-      const int64_t krok = int64_t(icaldurationtype_as_int(icalproperty_get_duration(odstep))) * 1000;
+      const int64_t krok =
+          int64_t(icaldurationtype_as_int(icalproperty_get_duration(odstep))) * 1000;
       for (int i = 1; i <= ile && krok > 0; ++i) dodaj(przed - i * krok);
     }
   }

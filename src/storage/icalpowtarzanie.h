@@ -51,8 +51,8 @@ struct TOdczytanaRegula {
   bool obslugiwana = false;  // false: only the first occurrence is taken
   int32_t powtarzanie = 0;
   int32_t interwal = 1;
-  uint8_t dni = 0;     // weekly: the weekdays (TRegulaPowtarzania bits); 0 the start's
-  int8_t ktory = 0;    // monthly, yearly: the n-th or last weekday
+  uint8_t dni = 0;             // weekly: the weekdays (TRegulaPowtarzania bits); 0 the start's
+  int8_t ktory = 0;            // monthly, yearly: the n-th or last weekday
   bool skrocenieInne = false;  // the file skips short months where we take their last day
 };
 TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& start);
@@ -62,10 +62,10 @@ TOdczytanaRegula CzytajRegule(const icalrecurrencetype& r, const icaltimetype& s
 // they come to one alert at the start itself.
 struct TOdczytaneAlerty {
   std::vector<int32_t> minuty;
-  int stale = 0;     // absolute triggers of a repeating entry, left out
-  int dalekie = 0;   // further than the limit from the start, left out
-  int nadmiar = 0;   // beyond the most an entry keeps, left out
-  bool sa = false;   // the entry has a VALARM at all
+  int stale = 0;    // absolute triggers of a repeating entry, left out
+  int dalekie = 0;  // further than the limit from the start, left out
+  int nadmiar = 0;  // beyond the most an entry keeps, left out
+  bool sa = false;  // the entry has a VALARM at all
 };
 // `start` is the entry's start (local), `dlugosc` its length in
 // milliseconds (for triggers related to the end).

@@ -113,7 +113,7 @@ std::string Poprawiona(const std::string& nazwa, std::string linia) {
 TRozbior Rozbierz(std::string_view wejscie) {
   TRozbior r;
   const std::string tekst = BezZnacznika(wejscie);
-  std::vector<std::string> stos;  // the open components, upper case
+  std::vector<std::string> stos;    // the open components, upper case
   std::string naglowek, skladniki;  // the calendar open now
   struct {
     std::string tekst, tytul;
@@ -180,8 +180,7 @@ TRozbior Rozbierz(std::string_view wejscie) {
         skladnik.tekst += linia;
         if (stos.empty() || skladnik.niedomkniety)
           pominSkladnik(TPominiety::Niedomkniety, surowa.numer);
-        else
-          skladniki += skladnik.tekst;
+        else skladniki += skladnik.tekst;
       } else if (wSkladniku) {
         skladnik.tekst += linia;
       }

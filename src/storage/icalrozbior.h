@@ -15,8 +15,8 @@ namespace ical {
 
 struct TPominiety {
   enum TRodzaj { Urwany, Niedomkniety, Smieci } rodzaj;
-  int linia = 0;     // the first line (1-based) of the piece
-  int doLinii = 0;   // its last line
+  int linia = 0;      // the first line (1-based) of the piece
+  int doLinii = 0;    // its last line
   std::string tytul;  // the SUMMARY of an entry, as written (escapes in place)
 };
 

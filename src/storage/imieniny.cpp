@@ -220,10 +220,8 @@ QString PlikImienin() { return Lokalizacje().FolderUzytkownika() + QStringLitera
 
 void WczytajWbudowaneImieniny(TImieniny& imiona) {
   QFile zasob(QStringLiteral(":/core/IMIONA"));
-  if (zasob.open(QIODevice::ReadOnly))
-    imieniny::WczytajWbudowane(zasob.readAll(), imiona);
-  else
-    imiona.Wyczysc();
+  if (zasob.open(QIODevice::ReadOnly)) imieniny::WczytajWbudowane(zasob.readAll(), imiona);
+  else imiona.Wyczysc();
 }
 
 void WczytajImieniny() {

@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t kNajdluzszaNazwa = 200;
 
 const char* const kNazwySiatek[LiczbaSiatek] = {"reminders", "addressbook", "notes",
-                                                  "passwords", "namedays", "trash"};
+                                                "passwords", "namedays",    "trash"};
 
 void CzytajKolorZDomyslnym(pugi::xml_node sekcja, const char* klucz, int32_t& cel,
                            int32_t dlaZlego) {
@@ -68,7 +68,8 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TKonfiguracjaGlowna& k, QString* blad
   });
 }
 
-bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad) {
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime teraz,
+             QString* blad) {
   // The window bounds, panel sizes and column widths keep what the caller
   // computed; everything else starts from its default.
   TUstawieniaUzytkownika d;
@@ -120,7 +121,8 @@ bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime 
           if (kolumna) {
             const int64_t w = LiczbaZTekstu(kolumna.text().get());
             if (w < INT32_MIN || w > INT32_MAX)
-              throw BladOdczytu("Invalid column width \"" + std::string(kolumna.text().get()) + "\"");
+              throw BladOdczytu("Invalid column width \"" + std::string(kolumna.text().get()) +
+                                "\"");
             szerokosci[i] = int32_t(w);
           }
         }
@@ -253,8 +255,12 @@ TUstawieniaUzytkownika& Ustawienia() {
 void PrzygotujSzablon() { UstawSzablon(KonfiguracjaGlowna().user_full_name); }
 
 namespace {
-QString PlikKonfiguracji() { return Lokalizacje().FolderGlowny() + QStringLiteral("mainconfig.xml"); }
-QString PlikUstawien() { return Lokalizacje().FolderUzytkownika() + QStringLiteral("userconfig.xml"); }
+QString PlikKonfiguracji() {
+  return Lokalizacje().FolderGlowny() + QStringLiteral("mainconfig.xml");
+}
+QString PlikUstawien() {
+  return Lokalizacje().FolderUzytkownika() + QStringLiteral("userconfig.xml");
+}
 
 std::function<void(const QString&)>& PoZapisieDanych() {
   static std::function<void(const QString&)> poZapisie;
@@ -298,7 +304,8 @@ bool CzytajPlikImportu(const QString& plik, std::string& tresc) {
   };
   const QFileInfo info(plik);
   if (info.exists() && !info.isFile()) return blad(Fraza("import_nie_plik"));
-  if (info.size() > kNajwiekszyImport) return blad(Fraza("import_za_duzy").arg(kNajwiekszyImport >> 20));
+  if (info.size() > kNajwiekszyImport)
+    return blad(Fraza("import_za_duzy").arg(kNajwiekszyImport >> 20));
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly)) return blad(f.errorString());
   // Read in pieces up to the limit: the file may grow while it is read.
@@ -324,12 +331,14 @@ void ZglosOdczyt(const TOdczytPliku& odczyt) {
 void ZglosBladOdczytu(const QString& plik, const QString& blad) {
   const QFileInfo info(plik);
   const QString folder = info.absolutePath() + QStringLiteral("/Backup/");
-  const QString kopia = folder + info.fileName() + QStringLiteral(".damaged-") +
-                        dt::DoQDateTime(Zegar().Teraz()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString kopia =
+      folder + info.fileName() + QStringLiteral(".damaged-") +
+      dt::DoQDateTime(Zegar().Teraz()).toString(QStringLiteral("yyyyMMdd-HHmmss"));
   // The file named first: a reason such as "Permission denied" alone does
   // not say which of the profile's files it was.
   QString tresc = QDir::toNativeSeparators(plik) + QStringLiteral("\r\n") + blad;
-  if (info.isFile() && QDir().mkpath(folder) && (QFile::exists(kopia) || QFile::copy(plik, kopia))) {
+  if (info.isFile() && QDir().mkpath(folder) &&
+      (QFile::exists(kopia) || QFile::copy(plik, kopia))) {
     QFile::setPermissions(kopia, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     tresc += QStringLiteral("\r\n") + Fraza("Kopia_uszkodzonego_pliku") + QStringLiteral(" ") +
              QDir::toNativeSeparators(kopia);

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "storage/xmlkonw.h"
 #include "model/dataczas.h"
 #include "model/rekordy.h"
+#include "storage/xmlkonw.h"
 
 struct TKonfiguracjaGlowna {
   std::string last_username;
@@ -26,8 +26,15 @@ struct TKonfiguracjaGlowna {
 };
 
 // The six grids whose column widths are kept, in the file's order.
-enum TSiatka : int { SiatkaPrzypomnien, SiatkaAdresow, SiatkaNotatek, SiatkaHasel, SiatkaImion,
-                     SiatkaKosza, LiczbaSiatek };
+enum TSiatka : int {
+  SiatkaPrzypomnien,
+  SiatkaAdresow,
+  SiatkaNotatek,
+  SiatkaHasel,
+  SiatkaImion,
+  SiatkaKosza,
+  LiczbaSiatek
+};
 
 struct TUstawieniaUzytkownika {
   // mainwindow: the normal (not maximized) bounds; the main window computes
@@ -82,7 +89,8 @@ namespace konfiguracja {
 // (`blad` gets its text); what was read before the failure stays.
 bool Wczytaj(const xmlkonw::TZrodlo& plik, TKonfiguracjaGlowna& k, QString* blad);
 // `teraz` is the default of closedTime and last_datetime.
-bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime teraz, QString* blad);
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TUstawieniaUzytkownika& u, TDateTime teraz,
+             QString* blad);
 
 // The documents as written (indented).
 std::string Dokument(const TKonfiguracjaGlowna& k);

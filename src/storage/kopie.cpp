@@ -137,8 +137,7 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
     if (!n.startsWith(baza)) continue;
     if (n.size() >= baza.size() + 4 && n.endsWith(QStringLiteral(".bak")))
       kopie.push_back({n, w.lastModified().toMSecsSinceEpoch()});
-    else if (n.endsWith(QStringLiteral(".bak.new")))
-      folder.remove(n);  // failures ignored
+    else if (n.endsWith(QStringLiteral(".bak.new"))) folder.remove(n);  // failures ignored
   }
 
   // Today's backup: a second name for the present file, put in place in one step.
@@ -147,9 +146,8 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
   const QString dzisiejsza = NazwaKopii(plik, polityka.dzis);
   const QString robocza = dzisiejsza + QStringLiteral(".new");
   struct stat stan {};
-  const bool tylkoWlasciciel =
-      ::stat(Lokalnie(info.absoluteFilePath()).constData(), &stan) == 0 &&
-      (stan.st_mode & 07777) == 0600;
+  const bool tylkoWlasciciel = ::stat(Lokalnie(info.absoluteFilePath()).constData(), &stan) == 0 &&
+                               (stan.st_mode & 07777) == 0600;
   if (!tylkoWlasciciel ||
       ::link(Lokalnie(info.absoluteFilePath()).constData(), Lokalnie(robocza).constData()) != 0)
     Skopiuj(info.absoluteFilePath(), robocza);
@@ -161,7 +159,8 @@ void ZrobKopie(const QString& plik, const TPolitykaKopii& polityka) {
     // Newest first; among equal times the one listed first stays first.
     std::stable_sort(kopie.begin(), kopie.end(),
                      [](const TKopia& a, const TKopia& b) { return a.czas > b.czas; });
-    for (std::size_t i = zostaw; i < kopie.size(); ++i) folder.remove(kopie[i].nazwa);  // failures ignored
+    for (std::size_t i = zostaw; i < kopie.size(); ++i)
+      folder.remove(kopie[i].nazwa);  // failures ignored
   }
 
   if (::rename(Lokalnie(robocza).constData(), Lokalnie(dzisiejsza).constData()) != 0) {
@@ -259,7 +258,8 @@ void UsunBezpiecznie(const QString& plik) {
   SynchronizujFolder(QFileInfo(plik).absolutePath());
 }
 
-void ZapiszBezpiecznie(const QString& plik, const QByteArray& dane, const TPolitykaKopii* polityka) {
+void ZapiszBezpiecznie(const QString& plik, const QByteArray& dane,
+                       const TPolitykaKopii* polityka) {
   ZapiszBezpiecznie(
       plik, [&dane](TZapis& z) { z.Pisz(dane.constData(), std::size_t(dane.size())); }, polityka);
 }

@@ -47,8 +47,7 @@ class TZapis {
 // `tresc` throws is passed on after the temporary file is removed.
 void ZapiszBezpiecznie(const QString& plik, const std::function<void(TZapis&)>& tresc,
                        const TPolitykaKopii* polityka);
-void ZapiszBezpiecznie(const QString& plik, const QByteArray& dane,
-                       const TPolitykaKopii* polityka);
+void ZapiszBezpiecznie(const QString& plik, const QByteArray& dane, const TPolitykaKopii* polityka);
 
 // Name of today's backup of `plik`.
 QString NazwaKopii(const QString& plik, const QDate& dzien);

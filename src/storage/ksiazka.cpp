@@ -24,20 +24,61 @@ namespace {
 
 // Fields of a contact as the reader looks them up, in the writing order.
 enum PoleKontaktu {
-  kFirstname, kLastname, kNickname, kTitles, kDisplayName, kContactType, kAddresses,
-  kPhonenumbers, kEmails, kWebsites, kInfo, kBirthday, kBirthdayEnabled, kBirthdayReminder,
-  kBirthdayEarlyReminder, kBirthdayEarlyDailyReminder, kNameday, kNamedayEnabled,
-  kNamedayReminder, kNamedayEarlyReminder, kNamedayEarlyDailyReminder, kDeleted, kUid,
-  kOrganization, kJobTitle, kBirthdayNoYear, kPolKontaktu
+  kFirstname,
+  kLastname,
+  kNickname,
+  kTitles,
+  kDisplayName,
+  kContactType,
+  kAddresses,
+  kPhonenumbers,
+  kEmails,
+  kWebsites,
+  kInfo,
+  kBirthday,
+  kBirthdayEnabled,
+  kBirthdayReminder,
+  kBirthdayEarlyReminder,
+  kBirthdayEarlyDailyReminder,
+  kNameday,
+  kNamedayEnabled,
+  kNamedayReminder,
+  kNamedayEarlyReminder,
+  kNamedayEarlyDailyReminder,
+  kDeleted,
+  kUid,
+  kOrganization,
+  kJobTitle,
+  kBirthdayNoYear,
+  kPolKontaktu
 };
 
-const TIndeksPol kPolaKontaktu{
-    "firstname", "lastname", "nickname", "titles", "display_name", "contact_type", "addresses",
-    "phonenumbers", "emails", "websites", "info", "birthday", "birthday_enabled",
-    "birthday_reminder", "birthday_early_reminder", "birthday_early_daily_reminder", "nameday",
-    "nameday_enabled", "nameday_reminder", "nameday_early_reminder",
-    "nameday_early_daily_reminder", "deleted", "uid", "organization", "job_title",
-    "birthday_no_year"};
+const TIndeksPol kPolaKontaktu{"firstname",
+                               "lastname",
+                               "nickname",
+                               "titles",
+                               "display_name",
+                               "contact_type",
+                               "addresses",
+                               "phonenumbers",
+                               "emails",
+                               "websites",
+                               "info",
+                               "birthday",
+                               "birthday_enabled",
+                               "birthday_reminder",
+                               "birthday_early_reminder",
+                               "birthday_early_daily_reminder",
+                               "nameday",
+                               "nameday_enabled",
+                               "nameday_reminder",
+                               "nameday_early_reminder",
+                               "nameday_early_daily_reminder",
+                               "deleted",
+                               "uid",
+                               "organization",
+                               "job_title",
+                               "birthday_no_year"};
 
 enum PoleAdresu { kStreet, kCity, kCountry, kPostalCode, kRegion, kPolAdresu };
 const TIndeksPol kPolaAdresu{"street", "city", "country", "postal_code", "region"};
@@ -217,8 +258,8 @@ std::string Dokument(const TListaKontaktow& kontakty) {
   return tekst;
 }
 
-bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
-             TPodpowiedzi* podpowiedzi, QString* blad) {
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty,
+             const std::string& nazwaKorzenia, TPodpowiedzi* podpowiedzi, QString* blad) {
   // Each contact is added once read: the count is its place in the file.
   return grupy::WczytajObiema(
       plik, kontakty, "contact", nazwaKorzenia,

@@ -10,9 +10,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "storage/xmlkonw.h"
-#include "storage/konfiguracja.h"
 #include "model/rekordy.h"
+#include "storage/konfiguracja.h"
+#include "storage/xmlkonw.h"
 
 // What the contact editor offers in its city and country lists: the texts
 // met in the contacts read so far, each once, in the order first met.
@@ -44,17 +44,17 @@ std::string Dokument(const TListaKontaktow& kontakty);
 // The first top-level folder is named `nazwaKorzenia`. The city and country
 // of every contact that has an address are offered to `podpowiedzi` (when
 // given).
-bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty, const std::string& nazwaKorzenia,
-             TPodpowiedzi* podpowiedzi, QString* blad);
+bool Wczytaj(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty,
+             const std::string& nazwaKorzenia, TPodpowiedzi* podpowiedzi, QString* blad);
 
 // For a reader that needs only some contacts (the command line's agenda):
 // a file in the plain form the program writes is read in one pass, every
 // contact exactly as Wczytaj reads it, and only those `wybierz` accepts are
 // added to `kontakty` (emptied first), with their positions in the file in
 // `pozycje`. `wybierz` sees every value of a contact but its texts (names,
-// address, phones, …, uid), which are read only for the contacts chosen. A missing file adds nothing. False when the file is not in
-// that form or any value cannot be read: Wczytaj must read it then (and
-// report what is wrong); `kontakty` is left partly filled.
+// address, phones, …, uid), which are read only for the contacts chosen. A missing file adds
+// nothing. False when the file is not in that form or any value cannot be read: Wczytaj must read
+// it then (and report what is wrong); `kontakty` is left partly filled.
 bool WczytajWybrane(const xmlkonw::TZrodlo& plik, TListaKontaktow& kontakty,
                     const std::string& nazwaKorzenia,
                     const std::function<bool(const TAdresObj&)>& wybierz,

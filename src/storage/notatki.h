@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "storage/konfiguracja.h"
-#include "storage/xmlkonw.h"
 #include "model/dataczas.h"
 #include "model/rekordy.h"
+#include "storage/konfiguracja.h"
+#include "storage/xmlkonw.h"
 
 namespace notatki {
 

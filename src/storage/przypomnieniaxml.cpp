@@ -27,22 +27,74 @@ constexpr const char* kIkonaNotki = "*note*";
 // The fields of a record in writing order; the look fields are the run
 // from soundfile to background_color.
 enum Pole : int {
-  PName, PType, PContent, PRepeating, PPriority, PIcon, PFromdate, PTodate, PTodateEnabled,
-  PAnniversary, PSpecialOccasion, PHoliday, PAnniversaryEnabled, PDeleteaftershow,
-  PDefaultStyle, PSoundfile, PVerticalPosition, PHorizontalPosition, PAnimationType,
-  PWindowWidth, PAutoBackgroundColor, PBackgroundColor, PDeleted, PUid, PAlarmStyle, PAlerts,
-  PRepeatInterval, PWeekdays, PWeekdayOrdinal, PRepeatCount, PExcludedDates, POverrides,
+  PName,
+  PType,
+  PContent,
+  PRepeating,
+  PPriority,
+  PIcon,
+  PFromdate,
+  PTodate,
+  PTodateEnabled,
+  PAnniversary,
+  PSpecialOccasion,
+  PHoliday,
+  PAnniversaryEnabled,
+  PDeleteaftershow,
+  PDefaultStyle,
+  PSoundfile,
+  PVerticalPosition,
+  PHorizontalPosition,
+  PAnimationType,
+  PWindowWidth,
+  PAutoBackgroundColor,
+  PBackgroundColor,
+  PDeleted,
+  PUid,
+  PAlarmStyle,
+  PAlerts,
+  PRepeatInterval,
+  PWeekdays,
+  PWeekdayOrdinal,
+  PRepeatCount,
+  PExcludedDates,
+  POverrides,
   LiczbaPol
 };
 
 const TIndeksPol& Pola() {
-  static const TIndeksPol indeks{
-      "name", "type", "content", "repeating", "priority", "icon", "fromdate", "todate",
-      "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
-      "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
-      "horizontal_position", "animation_type", "window_width", "auto_background_color",
-      "background_color", "deleted", "uid", "alarm_style", "alerts", "repeat_interval", "weekdays",
-      "weekday_ordinal", "repeat_count", "excluded_dates", "overrides"};
+  static const TIndeksPol indeks{"name",
+                                 "type",
+                                 "content",
+                                 "repeating",
+                                 "priority",
+                                 "icon",
+                                 "fromdate",
+                                 "todate",
+                                 "todate_enabled",
+                                 "anniversary",
+                                 "special_occasion",
+                                 "holiday",
+                                 "anniversary_enabled",
+                                 "deleteaftershow",
+                                 "defaultStyle",
+                                 "soundfile",
+                                 "vertical_position",
+                                 "horizontal_position",
+                                 "animation_type",
+                                 "window_width",
+                                 "auto_background_color",
+                                 "background_color",
+                                 "deleted",
+                                 "uid",
+                                 "alarm_style",
+                                 "alerts",
+                                 "repeat_interval",
+                                 "weekdays",
+                                 "weekday_ordinal",
+                                 "repeat_count",
+                                 "excluded_dates",
+                                 "overrides"};
   return indeks;
 }
 
@@ -70,7 +122,8 @@ std::vector<std::string_view> Kawalki(std::string_view t) {
     std::size_t j = i;
     while (j < t.size() && t[j] != ',') ++j;
     std::size_t k = j;
-    while (k > i && (t[k - 1] == ' ' || t[k - 1] == '\t' || t[k - 1] == '\n' || t[k - 1] == '\r')) --k;
+    while (k > i && (t[k - 1] == ' ' || t[k - 1] == '\t' || t[k - 1] == '\n' || t[k - 1] == '\r'))
+      --k;
     if (k > i || j < t.size()) w.push_back(t.substr(i, k - i));
     i = j + 1;
   }
@@ -91,9 +144,7 @@ std::string TekstDnia(int32_t dzien) {
   return bufor;
 }
 
-int32_t DzienZTekstu(std::string_view tekst) {
-  return NumerDniaMomentu(DataZTekstu(tekst));
-}
+int32_t DzienZTekstu(std::string_view tekst) { return NumerDniaMomentu(DataZTekstu(tekst)); }
 
 template <typename T, typename F>
 std::string Lista(const std::vector<T>& wartosci, F&& tekst) {
@@ -165,12 +216,13 @@ void CzytajRegule(const W* pole, TRegulaPowtarzania& r) {
     const auto kawalki = Kawalki(t);
     if (int(kawalki.size()) > TRegulaPowtarzania::kNajwiecejAlertow) PozaZakresem(t, "alerts");
     for (std::string_view k : kawalki)
-      r.alerts.push_back(int32_t(
-          LiczbaWZakresie(k, -TRegulaPowtarzania::kNajdluzszyAlert, TRegulaPowtarzania::kNajdluzszyAlert, "alerts")));
+      r.alerts.push_back(int32_t(LiczbaWZakresie(k, -TRegulaPowtarzania::kNajdluzszyAlert,
+                                                 TRegulaPowtarzania::kNajdluzszyAlert, "alerts")));
   }
   if (pole[PRepeatInterval])
-    r.repeat_interval = int32_t(LiczbaWZakresie(TekstWezla(pole[PRepeatInterval]), 1,
-                                                TRegulaPowtarzania::kNajwiekszyInterwal, "repeat_interval"));
+    r.repeat_interval =
+        int32_t(LiczbaWZakresie(TekstWezla(pole[PRepeatInterval]), 1,
+                                TRegulaPowtarzania::kNajwiekszyInterwal, "repeat_interval"));
   if (pole[PWeekdays]) {
     const std::string t = TekstWezla(pole[PWeekdays]);
     for (std::string_view k : Kawalki(t))
@@ -182,17 +234,19 @@ void CzytajRegule(const W* pole, TRegulaPowtarzania& r) {
     r.weekday_ordinal = int8_t(v);
   }
   if (pole[PRepeatCount])
-    r.repeat_count = int32_t(
-        LiczbaWZakresie(TekstWezla(pole[PRepeatCount]), 0, TRegulaPowtarzania::kNajwiecejRazy, "repeat_count"));
+    r.repeat_count = int32_t(LiczbaWZakresie(TekstWezla(pole[PRepeatCount]), 0,
+                                             TRegulaPowtarzania::kNajwiecejRazy, "repeat_count"));
   if (pole[PExcludedDates]) {
     const std::string t = TekstWezla(pole[PExcludedDates]);
     const auto kawalki = Kawalki(t);
-    if (int(kawalki.size()) > TRegulaPowtarzania::kNajwiecejDat) PozaZakresem(t.substr(0, 40), "excluded_dates");
+    if (int(kawalki.size()) > TRegulaPowtarzania::kNajwiecejDat)
+      PozaZakresem(t.substr(0, 40), "excluded_dates");
     for (std::string_view k : kawalki) r.excluded_dates.push_back(DzienZTekstu(k));
   }
   if (pole[POverrides]) {
     KazdeDziecko(pole[POverrides], [&](W e) {
-      if (int(r.overrides.size()) >= TRegulaPowtarzania::kNajwiecejDat) PozaZakresem(e.name(), "overrides");
+      if (int(r.overrides.size()) >= TRegulaPowtarzania::kNajwiecejDat)
+        PozaZakresem(e.name(), "overrides");
       W z[LiczbaPolZmiany];
       ZnajdzPola(e, PolaZmiany(), z);
       TZmianaWystapienia zmiana;
@@ -364,8 +418,8 @@ struct TCzescWybranych {
 // when none starts there, `doPozycji` becomes -1 and the part reads on to
 // the end. Throws as the readers do.
 void CzytajCzesc(TStrumienXml& s, const TListaIkon& ikony,
-                 const std::function<bool(const TPrzypomnienie&)>& wybierz,
-                 TCzescWybranych& czesc, int64_t& doPozycji) {
+                 const std::function<bool(const TPrzypomnienie&)>& wybierz, TCzescWybranych& czesc,
+                 int64_t& doPozycji) {
   TRekordPlaski rekord;
   for (;;) {
     if (doPozycji >= 0) {

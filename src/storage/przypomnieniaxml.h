@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "storage/konfiguracja.h"
-#include "storage/xmlkonw.h"
 #include "model/ikony.h"
 #include "model/przypomnienia.h"
+#include "storage/konfiguracja.h"
+#include "storage/xmlkonw.h"
 
 namespace przypomnieniaxml {
 

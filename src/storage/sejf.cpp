@@ -12,9 +12,9 @@ namespace sejf {
 namespace {
 
 constexpr char kMagia[8] = {'V', 'P', 'O', 'S', 'E', 'J', 'F', '\x1A'};
-constexpr std::size_t kPoKoszcie = 20;     // where the salt starts
-constexpr std::size_t kPoSoli = 36;        // where the nonce starts
-constexpr std::size_t kPoNonce = 60;       // where the key check starts
+constexpr std::size_t kPoKoszcie = 20;       // where the salt starts
+constexpr std::size_t kPoSoli = 36;          // where the nonce starts
+constexpr std::size_t kPoNonce = 60;         // where the key check starts
 constexpr std::size_t kPoSprawdzianie = 76;  // where the header sum starts
 constexpr std::size_t kSkrot = 16;
 
@@ -153,8 +153,8 @@ std::string Zapieczetuj(std::string_view dokument, const TKlucz& klucz) {
   std::memcpy(b + kPoSprawdzianie, suma.data(), kSkrot);
   unsigned long long dlugosc = 0;
   crypto_aead_xchacha20poly1305_ietf_encrypt(b + kNaglowek, &dlugosc, Bajty(dokument),
-                                             dokument.size(), b, kNaglowek, nullptr,
-                                             b + kPoSoli, klucz.Szyfrujacy());
+                                             dokument.size(), b, kNaglowek, nullptr, b + kPoSoli,
+                                             klucz.Szyfrujacy());
   return plik;
 }
 

@@ -54,8 +54,8 @@ TSila SilaHasla(const QString& haslo) {
   double znaczace = 1;
   for (qsizetype i = 1; i < znaki.size(); ++i) {
     const uint a = QChar::toLower(znaki[i - 1]), b = QChar::toLower(znaki[i]);
-    const bool rzad = a < 128 && b < 128 &&
-                      kRzedy.contains(QString(QChar(char16_t(a))) + QChar(char16_t(b)));
+    const bool rzad =
+        a < 128 && b < 128 && kRzedy.contains(QString(QChar(char16_t(a))) + QChar(char16_t(b)));
     if (a == b) znaczace += 0.1;
     else if (b == a + 1 || a == b + 1 || rzad) znaczace += 0.25;
     else znaczace += 1;
@@ -318,9 +318,7 @@ bool TSkarbiec::SprawdzBezczynnosc() {
   return true;
 }
 
-bool TSkarbiec::Zapisz() {
-  return OdblokowanyDlaOtwartego() && ZapiszKluczem(*klucz_, false);
-}
+bool TSkarbiec::Zapisz() { return OdblokowanyDlaOtwartego() && ZapiszKluczem(*klucz_, false); }
 
 bool TSkarbiec::ZapiszKluczem(const sejf::TKlucz& klucz, bool sprawdz) const {
   const QString plik = PlikSejfu();

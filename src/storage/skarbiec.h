@@ -45,13 +45,13 @@ enum class TStanHasel { Jawne, Zablokowane, Odblokowane };
 
 struct TWynikOdblokowania {
   enum TRodzaj {
-    Odblokowano,     // also when the store was unlocked already
-    ZleHaslo,        // nothing changed
-    Czekaj,          // too soon after too many wrong tries: not even tried
-    BladPliku,       // the file is missing, damaged or refused (also shown in a box)
-    Niezaszyfrowane, // there is nothing to unlock
-    Porzucono        // locked again or another profile opened while the key was
-                     // derived: nothing done, nothing to say
+    Odblokowano,      // also when the store was unlocked already
+    ZleHaslo,         // nothing changed
+    Czekaj,           // too soon after too many wrong tries: not even tried
+    BladPliku,        // the file is missing, damaged or refused (also shown in a box)
+    Niezaszyfrowane,  // there is nothing to unlock
+    Porzucono         // locked again or another profile opened while the key was
+                      // derived: nothing done, nothing to say
   };
   TRodzaj rodzaj = Odblokowano;
   // Czekaj: seconds still to wait; ZleHaslo: the wait before the next try
@@ -189,7 +189,7 @@ class TSkarbiec {
   sejf::TKoszt koszt_ = sejf::kKosztDomyslny;
   sejf::TGranice granice_;
   int zleProby_ = 0;
-  TDateTime ostatniaZlaProba_ = 0;  // UTC
+  TDateTime ostatniaZlaProba_ = 0;   // UTC
   TDateTime ostatniaAktywnosc_ = 0;  // UTC
   uint64_t pokolenie_ = 0;
 };

@@ -67,9 +67,9 @@ constexpr int kTablicaSwiat = 12 * kDniTablicy;
 
 // The older icon numbers 0 … 16; any other number is an alarm's icon.
 constexpr std::array<const char*, 17> kStareIkony = {
-    "*birthday*", "*nameday*", "Apple.png",   "Beer.png",        "*reminder*", "Bin.png",
-    "Book.png",   "Clock.png", "Computer.png", "Exclamation.png", "Gift.png",   "Heart.png",
-    "Meeting.png", "Note.png", "Pumpkin.png", "Tools.png",       "TV.png"};
+    "*birthday*",  "*nameday*", "Apple.png",    "Beer.png",        "*reminder*", "Bin.png",
+    "Book.png",    "Clock.png", "Computer.png", "Exclamation.png", "Gift.png",   "Heart.png",
+    "Meeting.png", "Note.png",  "Pumpkin.png",  "Tools.png",       "TV.png"};
 
 // How a holiday from the table becomes a reminder.
 constexpr int32_t kPowtarzanieSwieta = PowtCoRok;
@@ -253,8 +253,8 @@ bool ImportujListe(const QString& sciezka, const char* sygnatura, qint64 rekordM
 }
 
 bool ImportujNotatki(const TWpisyFolderu& pliki) {
-  return ImportujListe(pliki.Znajdz(kNotatki), kSygnNotatek, kNotatkaMin, "notes_root",
-                       Notatki(), [](TCzytnik& c, TNotkaObj& n) {
+  return ImportujListe(pliki.Znajdz(kNotatki), kSygnNotatek, kNotatkaMin, "notes_root", Notatki(),
+                       [](TCzytnik& c, TNotkaObj& n) {
                          n.name = c.Tekst();
                          n.filename = c.Tekst();
                          n.date = c.Data();
@@ -280,10 +280,8 @@ void KopiujTekstyNotatek(const QString& folder) {
     QFile plik;
     QString blad;
     try {
-      if (Otworz(zrodlo, plik, &blad))
-        tekst = CzytajStaryTekst(plik);
-      else
-        BladOdczytuPliku(blad);
+      if (Otworz(zrodlo, plik, &blad)) tekst = CzytajStaryTekst(plik);
+      else BladOdczytuPliku(blad);
     } catch (const std::exception& e) {
       BladOdczytuPliku(QString::fromUtf8(e.what()));
       tekst.clear();
@@ -308,8 +306,8 @@ void ImportujHasla(const TWpisyFolderu& pliki) {
 }
 
 void ImportujKontakty(const TWpisyFolderu& pliki) {
-  ImportujListe(pliki.Znajdz(kKontakty), kSygnKontaktow, kKontaktMin, "contact_root",
-                Kontakty(), [](TCzytnik& c, TAdresObj& k) {
+  ImportujListe(pliki.Znajdz(kKontakty), kSygnKontaktow, kKontaktMin, "contact_root", Kontakty(),
+                [](TCzytnik& c, TAdresObj& k) {
                   k.firstname = c.Tekst();
                   k.lastname = c.Tekst();
                   k.nickname = c.Tekst();
@@ -379,10 +377,8 @@ void ImportujPrzypomnienia(const TWpisyFolderu& pliki) {
   int32_t wczytane = 0;
   try {
     for (; wczytane < ile; ++wczytane) {
-      if (wczytane < tabela.LiczbaWpisow())
-        tabela.WyczyscWpis(wczytane);
-      else
-        tabela.NowyWpis();
+      if (wczytane < tabela.LiczbaWpisow()) tabela.WyczyscWpis(wczytane);
+      else tabela.NowyWpis();
       CzytajPrzypomnienie(c, tabela[wczytane]);
     }
     przytnij(ile);

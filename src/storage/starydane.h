@@ -47,10 +47,10 @@ void PrzejmijStareDane(const QString& folder);
 
 // What a folder holds of the older files.
 struct TStaryProfil {
-  QString folder;        // the folder's path
-  int pliki = 0;         // how many of the five files it holds
+  QString folder;          // the folder's path
+  int pliki = 0;           // how many of the five files it holds
   bool kompletny = false;  // all five
-  QDateTime najnowszy;   // the newest modification time among them
+  QDateTime najnowszy;     // the newest modification time among them
 };
 
 // The folder's older-format profile: true when it holds at least two of

@@ -36,9 +36,9 @@ struct TNieProsty {};
 struct TRekordPlaski {
   struct TWezel {
     const char* nazwa;
-    const char* tekst;     // "" when the element holds no text
-    std::size_t dlugosc;   // of the text
-    int32_t koniec;        // the index after the element's last descendant
+    const char* tekst;    // "" when the element holds no text
+    std::size_t dlugosc;  // of the text
+    int32_t koniec;       // the index after the element's last descendant
   };
   std::vector<TWezel> wezly;
   std::string nazwa;  // the record's own name

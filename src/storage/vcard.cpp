@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <unordered_set>
 #include <QStringDecoder>
+#include <unordered_set>
 
 #include <algorithm>
 #include <memory>
@@ -132,9 +132,7 @@ void Pisz(std::string& out, std::string_view nazwa, const std::string& wartosc) 
   Pisz(out, linia);
 }
 
-std::string Liczba2(int n) {
-  return std::string{char('0' + n / 10 % 10), char('0' + n % 10)};
-}
+std::string Liczba2(int n) { return std::string{char('0' + n / 10 % 10), char('0' + n % 10)}; }
 
 // A date in the basic form of vCard 4.0: YYYYMMDD, or --MMDD without a year.
 std::string Data(TDateTime t, bool bezRoku) {
@@ -175,7 +173,8 @@ void PiszKontakt(std::string& out, const TAdresObj& k, const std::string& folder
   for (const std::string& e : Linie(k.emails)) Pisz(out, "EMAIL", EscapujProsto(e));
   for (const std::string& u : Linie(k.websites)) Pisz(out, "URL", EscapujProsto(u));
   if (!k.info.empty()) Pisz(out, "NOTE", Escapuj(k.info));
-  if (k.birthday != 0 || k.birthday_enabled) Pisz(out, "BDAY", Data(k.birthday, k.birthday_no_year));
+  if (k.birthday != 0 || k.birthday_enabled)
+    Pisz(out, "BDAY", Data(k.birthday, k.birthday_no_year));
   if (!folder.empty()) Pisz(out, "CATEGORIES", Escapuj(folder));
   if (k.nameday != 0 || k.nameday_enabled)
     Pisz(out, kNameday, Data(k.nameday, dt::Rok(k.nameday) == kRokBezRoku));
@@ -193,9 +192,9 @@ void PiszKontakt(std::string& out, const TAdresObj& k, const std::string& folder
 // ---------------------------------------------------------------- reading
 
 struct TWlasciwosc {
-  QByteArray nazwa;                        // upper case, without the group
+  QByteArray nazwa;                          // upper case, without the group
   QHash<QByteArray, QStringList> parametry;  // names upper case
-  QString wartosc;                         // decoded, escapes still in place
+  QString wartosc;                           // decoded, escapes still in place
 
   QString Parametr(const char* p) const {
     const auto it = parametry.constFind(p);
@@ -271,9 +270,21 @@ QString ParametrTekst(const QByteArray& s) {
   for (qsizetype i = 0; i < t.size(); ++i) {
     if (t[i] == QLatin1Char('^') && i + 1 < t.size()) {
       const QChar c = t[i + 1];
-      if (c == QLatin1Char('n')) { w += QLatin1Char('\n'); ++i; continue; }
-      if (c == QLatin1Char('^')) { w += QLatin1Char('^'); ++i; continue; }
-      if (c == QLatin1Char('\'')) { w += QLatin1Char('"'); ++i; continue; }
+      if (c == QLatin1Char('n')) {
+        w += QLatin1Char('\n');
+        ++i;
+        continue;
+      }
+      if (c == QLatin1Char('^')) {
+        w += QLatin1Char('^');
+        ++i;
+        continue;
+      }
+      if (c == QLatin1Char('\'')) {
+        w += QLatin1Char('"');
+        ++i;
+        continue;
+      }
     }
     w += t[i];
   }
@@ -319,16 +330,14 @@ bool Przetworz(const QByteArray& linia, TWlasciwosc& p) {
       // vCard 2.1 writes bare values: "TEL;CELL;QUOTED-PRINTABLE:".
       if (pn == "QUOTED-PRINTABLE" || pn == "BASE64" || pn == "8BIT" || pn == "7BIT")
         p.parametry["ENCODING"] += QString::fromLatin1(pn);
-      else
-        p.parametry["TYPE"] += QString::fromLatin1(pn);
+      else p.parametry["TYPE"] += QString::fromLatin1(pn);
     }
   }
   if (i >= n || linia[i] != ':') return false;
   QByteArray surowa = linia.mid(i + 1);
 
   const QString kodowanie = p.Parametr("ENCODING").toUpper();
-  if (kodowanie == QLatin1String("QUOTED-PRINTABLE"))
-    surowa = DekodujQP(surowa);
+  if (kodowanie == QLatin1String("QUOTED-PRINTABLE")) surowa = DekodujQP(surowa);
   else if (kodowanie == QLatin1String("B") || kodowanie == QLatin1String("BASE64"))
     surowa = QByteArray::fromBase64(surowa);
 
@@ -472,11 +481,34 @@ void DodajLinie(std::string& pole, const QString& linia) {
 
 // Properties that carry a person's data the address book has no place for:
 // each one met is named in the summary.
-constexpr const char* kBezMiejsca[] = {
-    "PHOTO", "LOGO", "SOUND", "KEY", "GEO", "TZ", "ANNIVERSARY", "GENDER", "IMPP", "RELATED",
-    "MEMBER", "LANG", "ROLE", "LABEL", "AGENT", "X-ANNIVERSARY", "X-ABDATE", "X-ABRELATEDNAMES",
-    "X-SOCIALPROFILE", "X-AIM", "X-ICQ", "X-JABBER", "X-MSN", "X-YAHOO", "X-SKYPE", "X-GOOGLE-TALK",
-    "X-SPOUSE", "X-GENDER"};
+constexpr const char* kBezMiejsca[] = {"PHOTO",
+                                       "LOGO",
+                                       "SOUND",
+                                       "KEY",
+                                       "GEO",
+                                       "TZ",
+                                       "ANNIVERSARY",
+                                       "GENDER",
+                                       "IMPP",
+                                       "RELATED",
+                                       "MEMBER",
+                                       "LANG",
+                                       "ROLE",
+                                       "LABEL",
+                                       "AGENT",
+                                       "X-ANNIVERSARY",
+                                       "X-ABDATE",
+                                       "X-ABRELATEDNAMES",
+                                       "X-SOCIALPROFILE",
+                                       "X-AIM",
+                                       "X-ICQ",
+                                       "X-JABBER",
+                                       "X-MSN",
+                                       "X-YAHOO",
+                                       "X-SKYPE",
+                                       "X-GOOGLE-TALK",
+                                       "X-SPOUSE",
+                                       "X-GENDER"};
 
 void DodajBrak(QStringList& braki, const QString& co) {
   if (!braki.contains(co)) braki << co;
@@ -690,7 +722,8 @@ bool Importuj(const std::string& tekst, TListaKontaktow& kontakty, int32_t folde
   for (const QByteArray& linia : LogiczneLinie(dane)) {
     TWlasciwosc p;
     if (!Przetworz(linia, p)) continue;
-    const bool vcard = p.wartosc.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+    const bool vcard =
+        p.wartosc.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
     if (p.nazwa == "BEGIN" && vcard) {
       ++glebokosc;
     } else if (p.nazwa == "END" && vcard) {
@@ -715,7 +748,8 @@ QString TekstPodsumowania(const TPodsumowanie& podsumowanie) {
     return Wstaw(Fraza(klucz), {QString::number(n)});
   };
   QString w = liczba("vcf_zaimportowano", podsumowanie.zaimportowane);
-  if (podsumowanie.uproszczone > 0) w += kNowaLinia + liczba("vcf_uproszczono", podsumowanie.uproszczone);
+  if (podsumowanie.uproszczone > 0)
+    w += kNowaLinia + liczba("vcf_uproszczono", podsumowanie.uproszczone);
   if (podsumowanie.pominiete > 0) w += kNowaLinia + liczba("vcf_pominieto", podsumowanie.pominiete);
   return w + PowodyPodsumowania(podsumowanie.powody, kNowaLinia);
 }
@@ -740,7 +774,8 @@ bool CzytajKarte(const std::string& tekst, TAdresObj& kontakt, QStringList* kate
   for (const QByteArray& linia : LogiczneLinie(QByteArray::fromStdString(tekst))) {
     TWlasciwosc p;
     if (!Przetworz(linia, p)) continue;
-    const bool vcard = p.wartosc.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
+    const bool vcard =
+        p.wartosc.trimmed().compare(QLatin1String("VCARD"), Qt::CaseInsensitive) == 0;
     if (p.nazwa == "BEGIN" && vcard) {
       ++glebokosc;
     } else if (p.nazwa == "END" && vcard) {
@@ -751,7 +786,8 @@ bool CzytajKarte(const std::string& tekst, TAdresObj& kontakt, QStringList* kate
     } else if (glebokosc == 1) {
       if (p.nazwa == "CATEGORIES" && kategorie)
         for (const QString& c : Podziel(p.wartosc, QLatin1Char(',')))
-          if (const QString t = JednaLinia(Odescapuj(c)).trimmed(); !t.isEmpty()) kategorie->append(t);
+          if (const QString t = JednaLinia(Odescapuj(c)).trimmed(); !t.isEmpty())
+            kategorie->append(t);
       karta.push_back(std::move(p));
     }
   }

@@ -214,8 +214,7 @@ pugi::xml_node Znajdz(pugi::xml_node element, std::string_view nazwa) {
     const pugi::xml_node pierwsze = c.first_child();
     const pugi::xml_node_type rodzajPierwszego = pierwsze.type();
     if (rodzajPierwszego == pugi::node_null) continue;
-    if (rodzajPierwszego != pugi::node_element &&
-        pierwsze.next_sibling().type() == pugi::node_null)
+    if (rodzajPierwszego != pugi::node_element && pierwsze.next_sibling().type() == pugi::node_null)
       continue;  // a field holding just its text
     if (pugi::xml_node w = ZnajdzWGlebi(c, nazwa)) return w;
   }
@@ -358,8 +357,8 @@ void SprawdzWczytanie(const pugi::xml_parse_result& wynik) {
 namespace {
 // Parses a buffer of pugixml's allocator in place; the document owns it.
 void WczytajBufor(pugi::xml_document& dokument, void* bufor, size_t n) {
-  SprawdzWczytanie(dokument.load_buffer_inplace_own(
-      bufor, n, pugi::parse_default | pugi::parse_embed_pcdata));
+  SprawdzWczytanie(
+      dokument.load_buffer_inplace_own(bufor, n, pugi::parse_default | pugi::parse_embed_pcdata));
 }
 }  // namespace
 
@@ -443,8 +442,8 @@ int TIndeksPol::Numer(const char* nazwaWezla) const {
     const std::string& m = male_[std::size_t(k)];
     if (m.size() != dl) continue;
     std::size_t j = 0;
-    while (j < dl && kMale[static_cast<unsigned char>(nazwaWezla[j])] ==
-                         static_cast<unsigned char>(m[j]))
+    while (j < dl &&
+           kMale[static_cast<unsigned char>(nazwaWezla[j])] == static_cast<unsigned char>(m[j]))
       ++j;
     if (j == dl) return k;
   }
@@ -565,15 +564,15 @@ bool KolorPolaT(W pole, int32_t& cel) {
 
 }  // namespace
 
-#define XMLKONW_POLA(W)                                                                   \
-  bool TekstPola(W pole, std::string& cel) { return TekstPolaT(pole, cel); }             \
-  bool LiczbaPola(W pole, int64_t& cel) { return LiczbaPolaT(pole, cel); }               \
-  bool LiczbaPola(W pole, int32_t& cel) { return WezszaPola(pole, cel); }                \
-  bool LiczbaPola(W pole, uint16_t& cel) { return WezszaPola(pole, cel); }               \
-  bool LiczbaPola(W pole, uint8_t& cel) { return WezszaPola(pole, cel); }                \
-  bool BajtPola(W pole, uint8_t& cel) { return BajtPolaT(pole, cel); }                   \
-  bool LogicznaPola(W pole, bool& cel) { return LogicznaPolaT(pole, cel); }              \
-  bool DataPola(W pole, TDateTime& cel) { return DataPolaT(pole, cel); }                 \
+#define XMLKONW_POLA(W)                                                      \
+  bool TekstPola(W pole, std::string& cel) { return TekstPolaT(pole, cel); } \
+  bool LiczbaPola(W pole, int64_t& cel) { return LiczbaPolaT(pole, cel); }   \
+  bool LiczbaPola(W pole, int32_t& cel) { return WezszaPola(pole, cel); }    \
+  bool LiczbaPola(W pole, uint16_t& cel) { return WezszaPola(pole, cel); }   \
+  bool LiczbaPola(W pole, uint8_t& cel) { return WezszaPola(pole, cel); }    \
+  bool BajtPola(W pole, uint8_t& cel) { return BajtPolaT(pole, cel); }       \
+  bool LogicznaPola(W pole, bool& cel) { return LogicznaPolaT(pole, cel); }  \
+  bool DataPola(W pole, TDateTime& cel) { return DataPolaT(pole, cel); }     \
   bool KolorPola(W pole, int32_t& cel) { return KolorPolaT(pole, cel); }
 XMLKONW_POLA(pugi::xml_node)
 XMLKONW_POLA(TWezelRekordu)

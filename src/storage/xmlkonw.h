@@ -17,10 +17,10 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <vector>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/dataczas.h"
 #include "model/sekret.h"

@@ -244,9 +244,15 @@ void DopiszEscapowane(TCel& cel, std::string_view t, bool wAtrybucie) {
       case '&': zamiana = "&amp;"; break;
       case '<': zamiana = "&lt;"; break;
       case '>': zamiana = "&gt;"; break;
-      case '"': if (wAtrybucie) zamiana = "&quot;"; break;
-      case '\n': if (wAtrybucie) zamiana = "&#10;"; break;
-      case '\t': if (wAtrybucie) zamiana = "&#9;"; break;
+      case '"':
+        if (wAtrybucie) zamiana = "&quot;";
+        break;
+      case '\n':
+        if (wAtrybucie) zamiana = "&#10;";
+        break;
+      case '\t':
+        if (wAtrybucie) zamiana = "&#9;";
+        break;
       default:
         if (c < 0x20) {
           std::snprintf(numer, sizeof numer, "&#%u;", unsigned(c));

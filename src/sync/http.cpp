@@ -81,7 +81,8 @@ std::map<QByteArray, QByteArray> Parametry(const QByteArray& tekst) {
 }
 
 QByteArray Skrot(const QByteArray& dane, bool sha256) {
-  return QCryptographicHash::hash(dane, sha256 ? QCryptographicHash::Sha256 : QCryptographicHash::Md5)
+  return QCryptographicHash::hash(dane,
+                                  sha256 ? QCryptographicHash::Sha256 : QCryptographicHash::Md5)
       .toHex();
 }
 
@@ -106,12 +107,13 @@ QByteArray Digest(const QByteArray& wyzwanie, const QByteArray& metoda, const QU
   const QByteArray ha1 = Skrot(uzyt + ':' + realm + ':' + haslo, sha);
   const QByteArray ha2 = Skrot(metoda + ':' + uri, sha);
   const QByteArray nc = QByteArray::number(licznik, 16).rightJustified(8, '0');
-  if (cnonce.isEmpty())
-    cnonce = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-  const QByteArray odpowiedz = auth ? Skrot(ha1 + ':' + nonce + ':' + nc + ':' + cnonce + ":auth:" + ha2, sha)
-                                    : Skrot(ha1 + ':' + nonce + ':' + ha2, sha);
+  if (cnonce.isEmpty()) cnonce = QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+  const QByteArray odpowiedz =
+      auth ? Skrot(ha1 + ':' + nonce + ':' + nc + ':' + cnonce + ":auth:" + ha2, sha)
+           : Skrot(ha1 + ':' + nonce + ':' + ha2, sha);
   QByteArray w = "Digest username=\"" + uzyt + "\", realm=\"" + realm + "\", nonce=\"" + nonce +
-                 "\", uri=\"" + uri + "\", algorithm=" + algorytm + ", response=\"" + odpowiedz + '"';
+                 "\", uri=\"" + uri + "\", algorithm=" + algorytm + ", response=\"" + odpowiedz +
+                 '"';
   if (auth) w += ", qop=auth, nc=" + nc + ", cnonce=\"" + cnonce + '"';
   if (p.count("opaque")) w += ", opaque=\"" + p["opaque"] + '"';
   return w;

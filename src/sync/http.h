@@ -30,12 +30,12 @@ struct TZapytanie {
 
 // How an exchange ended before any HTTP status (or instead of one).
 enum class TBladPolaczenia {
-  Brak,             // an HTTP answer came (any status)
-  Siec,             // no connection, reset, timed out, server gone
-  Certyfikat,       // the server's certificate is not trusted (and not accepted)
+  Brak,               // an HTTP answer came (any status)
+  Siec,               // no connection, reset, timed out, server gone
+  Certyfikat,         // the server's certificate is not trusted (and not accepted)
   NiebezpiecznyHttp,  // plain HTTP to another computer without the user's consent
-  InnyAdres,        // a redirect to another server (the password is not sent there)
-  Przerwane,        // stopped on request
+  InnyAdres,          // a redirect to another server (the password is not sent there)
+  Przerwane,          // stopped on request
 };
 
 struct TOdpowiedz {

@@ -81,7 +81,8 @@ TKolekcjaNaSerwerze Opis(const QUrl& adres, const dav::TOdpowiedzMs& r) {
         k.zdarzenia = true;
   }
   k.tokeny = !r.Wlasciwosc(dav::kDav, "sync-token").Tekst().empty();
-  if (const dav::TWlasciwosc raporty = r.Wlasciwosc(dav::kDav, "supported-report-set"); raporty.wezel)
+  if (const dav::TWlasciwosc raporty = r.Wlasciwosc(dav::kDav, "supported-report-set");
+      raporty.wezel)
     for (pugi::xml_node sr = raporty.wezel.first_child(); sr; sr = sr.next_sibling())
       for (pugi::xml_node rp = dav::Dziecko(sr, dav::kDav, "report").first_child(); rp;
            rp = rp.next_sibling())
@@ -94,7 +95,9 @@ TKolekcjaNaSerwerze Opis(const QUrl& adres, const dav::TOdpowiedzMs& r) {
 class TKolekcjaHttp : public IKolekcjaDav {
  public:
   TKolekcjaHttp(TPolaczenie& p, TKolekcjaNaSerwerze k, int wPaczce)
-      : p_(p), k_(std::move(k)), wPaczce_(std::max(1, wPaczce)),
+      : p_(p),
+        k_(std::move(k)),
+        wPaczce_(std::max(1, wPaczce)),
         sciezka_(NormalizujHref(k_.adres, k_.adres.path(QUrl::FullyEncoded).toStdString())) {}
 
   std::string Sciezka() const override { return sciezka_; }
@@ -105,8 +108,7 @@ class TKolekcjaHttp : public IKolekcjaDav {
     zmiany.wszystkie = token.empty();
     std::string od = token;
     for (int strona = 0; strona < kNajwiecejStron; ++strona) {
-      const TOdpowiedz o =
-          p_.Wyslij(Zapytanie("REPORT", k_.adres, dav::SyncCollection(od), "0"));
+      const TOdpowiedz o = p_.Wyslij(Zapytanie("REPORT", k_.adres, dav::SyncCollection(od), "0"));
       if ((o.status == 403 || o.status == 409) && dav::TokenNiewazny(o.tresc.toStdString())) {
         TStatus s;
         s.kod = TKod::TokenNiewazny;
@@ -171,9 +173,10 @@ class TKolekcjaHttp : public IKolekcjaDav {
     const char* dane = k_.kalendarz ? "calendar-data" : "address-data";
     for (std::size_t i = 0; i < hrefy.size(); i += std::size_t(wPaczce_)) {
       const std::vector<std::string> paczka(
-          hrefy.begin() + long(i), hrefy.begin() + long(std::min(hrefy.size(), i + std::size_t(wPaczce_))));
-      const TOdpowiedz o = p_.Wyslij(
-          Zapytanie("REPORT", k_.adres, dav::Multiget(k_.kalendarz, paczka), "1"));
+          hrefy.begin() + long(i),
+          hrefy.begin() + long(std::min(hrefy.size(), i + std::size_t(wPaczce_))));
+      const TOdpowiedz o =
+          p_.Wyslij(Zapytanie("REPORT", k_.adres, dav::Multiget(k_.kalendarz, paczka), "1"));
       dav::TMultistatus ms;
       if (TStatus s = Multistatus(o, ms); !s.Ok()) return s;
       const double przesuniecie = p_.PrzesuniecieZegara();
@@ -209,12 +212,10 @@ class TKolekcjaHttp : public IKolekcjaDav {
     z.metoda = "PUT";
     z.adres = Adres(k_.adres, href);
     z.tresc = QByteArray::fromStdString(tresc);
-    z.Naglowek("Content-Type", k_.kalendarz ? "text/calendar; charset=utf-8"
-                                            : "text/vcard; charset=utf-8");
-    if (etag.empty())
-      z.Naglowek("If-None-Match", "*");
-    else
-      z.Naglowek("If-Match", QByteArray::fromStdString(etag));
+    z.Naglowek("Content-Type",
+               k_.kalendarz ? "text/calendar; charset=utf-8" : "text/vcard; charset=utf-8");
+    if (etag.empty()) z.Naglowek("If-None-Match", "*");
+    else z.Naglowek("If-Match", QByteArray::fromStdString(etag));
     const TOdpowiedz o = p_.Wyslij(z);
     nowyEtag = o.Naglowek("ETag").toStdString();
     return StatusOdpowiedzi(o);
@@ -239,9 +240,7 @@ class TKolekcjaHttp : public IKolekcjaDav {
   }
 
  private:
-  bool Wlasna(const std::string& href) const {
-    return href == sciezka_ || href + '/' == sciezka_;
-  }
+  bool Wlasna(const std::string& href) const { return href == sciezka_ || href + '/' == sciezka_; }
   // An item of this collection: directly under its path (an answer naming
   // anything else, even on the same server, is not taken, so that nothing
   // outside the collection is ever written or deleted).
@@ -296,7 +295,8 @@ TStatus StatusOdpowiedzi(const TOdpowiedz& o) {
 
 std::string NormalizujHref(const QUrl& baza, const std::string& href) {
   if (href.empty()) return {};
-  const QUrl pelny = baza.resolved(QUrl::fromEncoded(QByteArray::fromStdString(href), QUrl::TolerantMode));
+  const QUrl pelny =
+      baza.resolved(QUrl::fromEncoded(QByteArray::fromStdString(href), QUrl::TolerantMode));
   const QString sciezka = pelny.path(QUrl::FullyDecoded);
   return QUrl::toPercentEncoding(sciezka, "/-._~!$&'()*+,;=:@").toStdString();
 }
@@ -368,7 +368,8 @@ TStatus TKlientDav::Odkryj(TKonto& konto) {
   for (const dav::TOdpowiedzMs& r : ms.odpowiedzi) {
     if (const std::string h = r.Wlasciwosc(dav::kCalDav, "calendar-home-set").Href(); !h.empty())
       konto.domKalendarzy = ZUkosnikiem(Adres(konto.principal, NormalizujHref(konto.principal, h)));
-    if (const std::string h = r.Wlasciwosc(dav::kCardDav, "addressbook-home-set").Href(); !h.empty())
+    if (const std::string h = r.Wlasciwosc(dav::kCardDav, "addressbook-home-set").Href();
+        !h.empty())
       konto.domKsiazek = ZUkosnikiem(Adres(konto.principal, NormalizujHref(konto.principal, h)));
   }
   if (!konto.domKalendarzy.isEmpty())
@@ -403,7 +404,8 @@ TStatus TKlientDav::Opisz(const QUrl& adres, TKolekcjaNaSerwerze& opis) {
 TStatus TKlientDav::Utworz(bool kalendarz, const QUrl& dom, const QString& nazwa,
                            TKolekcjaNaSerwerze& nowa) {
   QUrl adres = ZUkosnikiem(dom);
-  adres.setPath(adres.path() + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('/'));
+  adres.setPath(adres.path() + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                QLatin1Char('/'));
   const std::string n = nazwa.toStdString();
   const TOdpowiedz o = kalendarz ? p_.Wyslij(Zapytanie("MKCALENDAR", adres, dav::MkCalendar(n)))
                                  : p_.Wyslij(Zapytanie("MKCOL", adres, dav::MkColKsiazki(n)));

@@ -17,11 +17,11 @@
 namespace synchro {
 
 struct TKolekcjaNaSerwerze {
-  QUrl adres;           // ends with "/"
-  QString nazwa;        // displayname, else the last part of the path
-  bool kalendarz = false;   // a calendar (else an address book)
-  bool zdarzenia = false;   // a calendar that takes events (VEVENT)
-  bool tokeny = false;      // offers sync-collection
+  QUrl adres;              // ends with "/"
+  QString nazwa;           // displayname, else the last part of the path
+  bool kalendarz = false;  // a calendar (else an address book)
+  bool zdarzenia = false;  // a calendar that takes events (VEVENT)
+  bool tokeny = false;     // offers sync-collection
 };
 
 struct TKonto {

@@ -47,8 +47,8 @@ struct TCzlonek {
 struct TZmiany {
   std::vector<TCzlonek> zmienione;  // new or changed since the token
   std::vector<std::string> usuniete;
-  std::string token;                // the token to ask from next time
-  bool wszystkie = false;           // `zmienione` lists every member (first sync or a new start)
+  std::string token;       // the token to ask from next time
+  bool wszystkie = false;  // `zmienione` lists every member (first sync or a new start)
 };
 
 struct TZasob {
@@ -77,8 +77,8 @@ class IKolekcjaDav {
   // PUT: with `etag` empty only when nothing is there yet (If-None-Match),
   // otherwise only when the item still has that ETag (If-Match). `nowyEtag`
   // gets the item's ETag afterwards ("" when the server did not say).
-  virtual TStatus Zapisz(const std::string& href, const std::string& tresc,
-                         const std::string& etag, std::string& nowyEtag) = 0;
+  virtual TStatus Zapisz(const std::string& href, const std::string& tresc, const std::string& etag,
+                         std::string& nowyEtag) = 0;
   // DELETE when the item still has that ETag; Brak when it is gone already.
   virtual TStatus Usun(const std::string& href, const std::string& etag) = 0;
   // When the server last changed the item (as TZasob::zmieniony), asked

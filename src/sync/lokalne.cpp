@@ -100,7 +100,8 @@ int32_t TKolekcjeLokalne::Folder(const std::string& nazwa) {
   return drzewo.DodajFolder(nazwa, nullptr)->folder.id;
 }
 
-TZmienioneKolekcje TKolekcjeLokalne::Zastosuj(const std::vector<TZmianaLokalna>& zmiany, TStan& stan) {
+TZmienioneKolekcje TKolekcjeLokalne::Zastosuj(const std::vector<TZmianaLokalna>& zmiany,
+                                              TStan& stan) {
   TZmienioneKolekcje w;
   std::unordered_map<std::string, int> przypomnienia, kontakty;
   for (int i = 0; i < p_.LiczbaWpisow(); ++i) przypomnienia.emplace(p_[i].uid, i);

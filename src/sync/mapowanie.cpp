@@ -46,7 +46,8 @@ bool CzytajWydarzenie(const std::string& tekst, const TListaIkon* ikony, TPrzypo
     // event, a contact's birthday), or a series it can only hold as
     // separate reminders: left on the server as it is. A series with moved
     // or changed occurrences (RECURRENCE-ID) is one reminder with them.
-    if (powod) *powod = s.powody.isEmpty() ? QStringLiteral("-") : s.powody.join(QStringLiteral("; "));
+    if (powod)
+      *powod = s.powody.isEmpty() ? QStringLiteral("-") : s.powody.join(QStringLiteral("; "));
     return false;
   }
   p = tabela[0];
@@ -71,8 +72,9 @@ bool CzytajKarte(const std::string& tekst, const std::string& href,
   if (wynik.kontakt.uid.empty()) {
     static const QUuid przestrzen(QStringLiteral("{3d8b1e52-6a0f-4c2e-9f71-2b5c8d4e6a90}"));
     wynik.kontakt.uid =
-        "urn:uuid:" +
-        QUuid::createUuidV5(przestrzen, QByteArray::fromStdString(href)).toString(QUuid::WithoutBraces).toStdString();
+        "urn:uuid:" + QUuid::createUuidV5(przestrzen, QByteArray::fromStdString(href))
+                          .toString(QUuid::WithoutBraces)
+                          .toStdString();
   }
   for (const QString& c : kategorie)
     for (const std::string& f : foldery)
@@ -90,7 +92,8 @@ std::string NazwaZasobu(const std::string& uid, bool kalendarz) {
   if (n.rfind("urn:uuid:", 0) == 0) n = n.substr(9);
   bool bezpieczna = !n.empty() && n.size() <= 160 && n.front() != '.';
   for (const char c : n)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == '@'))
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' ||
+          c == '@'))
       bezpieczna = false;
   if (!bezpieczna)
     n = QCryptographicHash::hash(QByteArray::fromStdString(uid), QCryptographicHash::Sha256)

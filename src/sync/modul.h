@@ -87,9 +87,9 @@ struct TKolekcjaKonta {
 // What a search of the account found.
 struct TOdkrycieKonta {
   bool ok = false;
-  QString blad;         // translated, when not ok
+  QString blad;           // translated, when not ok
   bool zleHaslo = false;  // the server refused the user or the password
-  QString odcisk;       // an untrusted certificate's SHA-256 fingerprint, to ask about
+  QString odcisk;         // an untrusted certificate's SHA-256 fingerprint, to ask about
   std::vector<TKolekcjaKonta> kalendarze, ksiazki;
   // The ones to take when none was chosen: the profile's name, else the first.
   int kalendarz = -1, ksiazka = -1;
@@ -104,7 +104,8 @@ class IPracaWTle {
 
 class IModulSynchronizacji {
  public:
-  using TPoOdczycieHasla = std::function<void(bool ok, const QByteArray& haslo, const QString& blad)>;
+  using TPoOdczycieHasla =
+      std::function<void(bool ok, const QByteArray& haslo, const QString& blad)>;
   using TPoZapisieHasla = std::function<void(bool ok, const QString& blad)>;
 
   virtual ~IModulSynchronizacji() = default;

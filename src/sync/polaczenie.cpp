@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QTimeZone>
 
-
 namespace synchro {
 
 TPolaczenie::TPolaczenie(ITransport& transport, TDanePolaczenia dane)
@@ -31,8 +30,8 @@ TOdpowiedz TPolaczenie::Raz(const TZapytanie& z) {
   TZapytanie zz = z;
   const bool swoj = TenSamSerwer(z.adres, dane_.serwer);
   if (swoj && !wyzwania_.isEmpty() && !odrzucone_)
-    zz.Naglowek("Authorization", OdpowiedzNaWyzwanie(wyzwania_, z.metoda, z.adres,
-                                                     dane_.uzytkownik, dane_.haslo, ++licznik_));
+    zz.Naglowek("Authorization", OdpowiedzNaWyzwanie(wyzwania_, z.metoda, z.adres, dane_.uzytkownik,
+                                                     dane_.haslo, ++licznik_));
   ++wyslanych_;
   TOdpowiedz o = transport_.Wyslij(zz);
   if (o.blad == TBladPolaczenia::Brak) {
@@ -62,7 +61,8 @@ TOdpowiedz TPolaczenie::Wyslij(TZapytanie z, QUrl* adresKoncowy) {
       // one; a password refused is never tried again.
       bool nieaktualny = false;
       for (const QByteArray& w : wyzwania)
-        if (w.toLower().contains("stale=true") || w.toLower().contains("stale=\"true\"")) nieaktualny = true;
+        if (w.toLower().contains("stale=true") || w.toLower().contains("stale=\"true\""))
+          nieaktualny = true;
       if (!odrzucone_ && !wyzwania.isEmpty() && (!bylo || nieaktualny)) {
         wyzwania_ = wyzwania;
         licznik_ = 0;
@@ -78,8 +78,8 @@ TOdpowiedz TPolaczenie::Wyslij(TZapytanie z, QUrl* adresKoncowy) {
       }
     }
 
-    const bool przekierowanie = o.status == 301 || o.status == 302 || o.status == 303 ||
-                                o.status == 307 || o.status == 308;
+    const bool przekierowanie =
+        o.status == 301 || o.status == 302 || o.status == 303 || o.status == 307 || o.status == 308;
     if (!przekierowanie) {
       if (adresKoncowy) *adresKoncowy = z.adres;
       return o;

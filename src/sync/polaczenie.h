@@ -20,7 +20,7 @@
 namespace synchro {
 
 struct TDanePolaczenia {
-  QUrl serwer;          // the address the user gave: its origin gets the password
+  QUrl serwer;  // the address the user gave: its origin gets the password
   QString uzytkownik;
   QByteArray haslo;
   bool zgodaNaHttp = false;

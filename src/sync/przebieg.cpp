@@ -52,7 +52,9 @@ QString OpisBledu(const TStatus& s) {
     case TKod::Brak:
     case TKod::Konflikt:
     case TKod::TokenNiewazny:
-    case TKod::Serwer: t = Tekst("sync_blad_serwera", "The server answered with an error: %s"); break;
+    case TKod::Serwer:
+      t = Tekst("sync_blad_serwera", "The server answered with an error: %s");
+      break;
   }
   t.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
   return t.replace(QStringLiteral("%s"), s.opis.isEmpty() ? QString::number(s.http) : s.opis);
@@ -92,7 +94,8 @@ TWynik Synchronizuj(TZadanie z, ITransport* transport, const std::atomic<bool>* 
     // A collection synced with a token before still offers them: no
     // request is spent on asking.
     const TStanKolekcji& s = w.stan.Kolekcja(c.rodzaj);
-    const std::string sciezka = NormalizujHref(k.adres, k.adres.path(QUrl::FullyEncoded).toStdString());
+    const std::string sciezka =
+        NormalizujHref(k.adres, k.adres.path(QUrl::FullyEncoded).toStdString());
     if (!s.token.empty() && s.sciezka == sciezka) {
       k.tokeny = true;
     } else {

@@ -33,7 +33,12 @@ class TPrzebieg {
  public:
   TPrzebieg(IKolekcjaDav& k, const TStronaLokalna& l, TWynik& w, const std::atomic<bool>* przerwij,
             const TSilnik::TFunkcjaPostepu& postep)
-      : k_(k), l_(l), w_(w), stan_(w.stan.Kolekcja(l.rodzaj)), przerwij_(przerwij), postep_(postep),
+      : k_(k),
+        l_(l),
+        w_(w),
+        stan_(w.stan.Kolekcja(l.rodzaj)),
+        przerwij_(przerwij),
+        postep_(postep),
         kalendarz_(l.rodzaj == TRodzajKolekcji::Zdarzenia) {
     for (const TElementLokalny& e : l_.elementy) lokalne_[e.uid] = &e;
   }
@@ -68,7 +73,8 @@ class TPrzebieg {
   }
 
   bool Czytaj(const TZasob& z, TSerwerowy& s, QString& powod);
-  std::vector<TSerwerowy> Pobierz(const std::vector<std::string>& hrefy, std::vector<std::string>& brak);
+  std::vector<TSerwerowy> Pobierz(const std::vector<std::string>& hrefy,
+                                  std::vector<std::string>& brak);
   void Rozstrzygnij(const TSerwerowy& s, int glebokosc = 0);
   void PoUsunieciu(const std::string& href);
   void Wyslij(const TElementLokalny& e);
@@ -161,7 +167,8 @@ std::vector<TSerwerowy> TPrzebieg::Pobierz(const std::vector<std::string>& hrefy
     QString powod;
     if (!Czytaj(z, sw, powod)) {
       // Left on the server as it is, and not read again until it changes.
-      stan_.Ustaw({"", z.href, z.etag, "", powod.isEmpty() ? std::string("-") : powod.toStdString()});
+      stan_.Ustaw(
+          {"", z.href, z.etag, "", powod.isEmpty() ? std::string("-") : powod.toStdString()});
       ++licz_.pominiete;
       continue;
     }
@@ -261,7 +268,8 @@ void TPrzebieg::Rozstrzygnij(const TSerwerowy& s, int glebokosc) {
   Uwaga(href, st);
 }
 
-void TPrzebieg::Ponownie(const std::string& href, const TElementLokalny* nowyLokalny, int glebokosc) {
+void TPrzebieg::Ponownie(const std::string& href, const TElementLokalny* nowyLokalny,
+                         int glebokosc) {
   std::vector<std::string> brak;
   const std::vector<TSerwerowy> s = Pobierz({href}, brak);
   if (przerwany_) return;
@@ -418,7 +426,8 @@ void TPrzebieg::Przebieg() {
   // Removed here for good.
   std::vector<TWpisStanu> doUsuniecia;
   for (const TWpisStanu& w : stan_.Wpisy())
-    if (w.obcy.empty() && !lokalne_.count(w.uid) && !zalatwione_.count(w.uid)) doUsuniecia.push_back(w);
+    if (w.obcy.empty() && !lokalne_.count(w.uid) && !zalatwione_.count(w.uid))
+      doUsuniecia.push_back(w);
   wszystkie_ += int(doUsuniecia.size());
   for (const TWpisStanu& w : doUsuniecia) {
     UsunNaSerwerze(w);

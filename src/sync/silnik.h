@@ -76,12 +76,12 @@ struct TZmianaLokalna {
 };
 
 struct TLiczniki {
-  int wyslane = 0;     // sent to the server (new or changed)
-  int pobrane = 0;     // taken from the server (new or changed)
-  int doKosza = 0;     // moved to the trash, deleted on the server
-  int usuniete = 0;    // deleted on the server (removed here for good)
-  int konflikty = 0;   // changed on both sides: one version kept in the trash
-  int pominiete = 0;   // server items the organizer cannot hold
+  int wyslane = 0;    // sent to the server (new or changed)
+  int pobrane = 0;    // taken from the server (new or changed)
+  int doKosza = 0;    // moved to the trash, deleted on the server
+  int usuniete = 0;   // deleted on the server (removed here for good)
+  int konflikty = 0;  // changed on both sides: one version kept in the trash
+  int pominiete = 0;  // server items the organizer cannot hold
   TLiczniki& operator+=(const TLiczniki& o);
 };
 
@@ -89,8 +89,8 @@ struct TWynik {
   TStan stan;  // the state to keep once the changes are made
   std::vector<TZmianaLokalna> zmiany;
   TLiczniki liczniki;
-  TStatus blad;        // the first failure that stopped a collection
-  QStringList uwagi;   // items that could not be handled this time
+  TStatus blad;       // the first failure that stopped a collection
+  QStringList uwagi;  // items that could not be handled this time
   bool Ok() const { return blad.Ok(); }
 };
 

@@ -23,7 +23,8 @@ const TWpisStanu* TStanKolekcji::PoUid(const std::string& uid) const {
 }
 
 void TStanKolekcji::Ustaw(const TWpisStanu& wpis) {
-  if (const TWpisStanu* inny = PoUid(wpis.uid); inny && inny->href != wpis.href) UsunHref(inny->href);
+  if (const TWpisStanu* inny = PoUid(wpis.uid); inny && inny->href != wpis.href)
+    UsunHref(inny->href);
   if (const auto it = poHref_.find(wpis.href); it != poHref_.end()) {
     TWpisStanu& w = wpisy_[it->second];
     if (!w.uid.empty()) poUid_.erase(w.uid);
@@ -119,8 +120,8 @@ std::string Dokument(const TStan& s) {
     xmlkonw::UstawAtrybut(e, "time", o.czas.toUTC().toString(Qt::ISODate).toStdString());
     xmlkonw::UstawAtrybut(e, "ok", o.ok ? "true" : "false");
     const std::pair<const char*, int> liczby[] = {
-        {"sent", o.wyslane},       {"received", o.pobrane},    {"trashed", o.doKosza},
-        {"deleted", o.usuniete},   {"conflicts", o.konflikty}, {"skipped", o.pominiete}};
+        {"sent", o.wyslane},     {"received", o.pobrane},    {"trashed", o.doKosza},
+        {"deleted", o.usuniete}, {"conflicts", o.konflikty}, {"skipped", o.pominiete}};
     for (const auto& [n, v] : liczby) xmlkonw::UstawAtrybut(e, n, std::to_string(v));
     e.text().set(xmlkonw::TekstXml(o.komunikat.toStdString()).c_str());
   }

@@ -37,8 +37,8 @@ struct TWpisStanu {
   std::string uid;
   std::string href;
   std::string etag;
-  std::string skrot;    // hash of the agreed content
-  std::string obcy;     // not empty: a server item the organizer cannot take (why)
+  std::string skrot;  // hash of the agreed content
+  std::string obcy;   // not empty: a server item the organizer cannot take (why)
   bool operator==(const TWpisStanu&) const = default;
 };
 

@@ -14,7 +14,8 @@
 namespace synchro {
 
 QString OdciskCertyfikatu(const QByteArray& der) {
-  const QByteArray hex = QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex().toUpper();
+  const QByteArray hex =
+      QCryptographicHash::hash(der, QCryptographicHash::Sha256).toHex().toUpper();
   QStringList pary;
   for (int i = 0; i < hex.size(); i += 2) pary << QString::fromLatin1(hex.mid(i, 2));
   return pary.join(QLatin1Char(':'));

@@ -63,8 +63,7 @@ bool Czytaj(const std::string& tekst, TUstawieniaSynchronizacji& u, QString* bla
     if (CzytajLiczbe(k, "interval_minutes", odstep))
       u.coIleMinut = std::clamp<int32_t>(odstep, 0, TUstawieniaSynchronizacji::kNajdluzszyOdstep);
     for (pugi::xml_node o = Znajdz(k, "certificates").first_child(); o; o = o.next_sibling())
-      if (JestElementem(o, "sha256"))
-        u.odciski << QString::fromUtf8(o.child_value()).trimmed();
+      if (JestElementem(o, "sha256")) u.odciski << QString::fromUtf8(o.child_value()).trimmed();
   } catch (const BladOdczytu& e) {
     if (blad) *blad = QString::fromUtf8(e.what());
     return false;

@@ -129,11 +129,13 @@ class TOdkrywanie : public IPracaWTle {
   TOdkrywanie(const TUstawieniaSynchronizacji& u, const QByteArray& haslo, const QString& nazwa,
               std::function<void(const TOdkrycieKonta&)> koniec) {
     QObject* odbiorca = &odbiorca_;
-    watek_ = QThread::create([this, odbiorca, u, haslo = QByteArray(haslo), nazwa, koniec = std::move(koniec)]() mutable {
+    watek_ = QThread::create([this, odbiorca, u, haslo = QByteArray(haslo), nazwa,
+                              koniec = std::move(koniec)]() mutable {
       const TOdkrycieKonta o = Odkrycie(u, haslo, nazwa, &przerwij_);
       haslo.fill('\0');
       // Queued to the object of the calling thread: dropped when it is gone.
-      QMetaObject::invokeMethod(odbiorca, [o, koniec] { koniec(o); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          odbiorca, [o, koniec] { koniec(o); }, Qt::QueuedConnection);
     });
     watek_->setObjectName(QStringLiteral("odkrywanie"));
     watek_->start(QThread::LowPriority);
@@ -174,7 +176,8 @@ class TModul : public IModulSynchronizacji {
     QString blad;
     const bool ok = platform::CzytajPlikHasla(u.plikHasla, haslo, &blad);
     QMetaObject::invokeMethod(
-        kontekst, [ok, haslo, blad, koniec = std::move(koniec)]() mutable {
+        kontekst,
+        [ok, haslo, blad, koniec = std::move(koniec)]() mutable {
           koniec(ok, haslo, blad);
           haslo.fill('\0');
         },

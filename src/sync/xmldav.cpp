@@ -65,7 +65,8 @@ int Status(std::string_view tekst) {
 bool TMultistatus::Czytaj(const std::string& tresc) {
   odpowiedzi.clear();
   token.clear();
-  if (!dok_.load_buffer(tresc.data(), tresc.size(), pugi::parse_default | pugi::parse_ws_pcdata_single))
+  if (!dok_.load_buffer(tresc.data(), tresc.size(),
+                        pugi::parse_default | pugi::parse_ws_pcdata_single))
     return false;
   const pugi::xml_node ms = dok_.document_element();
   if (!Jest(ms, kDav, "multistatus")) return false;
@@ -84,10 +85,8 @@ bool TMultistatus::Czytaj(const std::string& tresc) {
       const pugi::xml_node prop = Dziecko(ps, kDav, "prop");
       for (pugi::xml_node w = prop.first_child(); w; w = w.next_sibling()) {
         if (w.type() != pugi::node_element) continue;
-        if (status >= 200 && status < 300)
-          o.wlasciwosci.push_back(w);
-        else if (status == 404)
-          o.brakujace.push_back(w);
+        if (status >= 200 && status < 300) o.wlasciwosci.push_back(w);
+        else if (status == 404) o.brakujace.push_back(w);
       }
     }
     odpowiedzi.push_back(std::move(o));
@@ -149,16 +148,18 @@ std::string PropfindEtagi() {
 
 std::string SyncCollection(const std::string& token) {
   return std::string(kNaglowek) + "<d:sync-collection xmlns:d=\"DAV:\">" +
-         (token.empty() ? "<d:sync-token/>" : "<d:sync-token>" + Escapuj(token) + "</d:sync-token>") +
+         (token.empty() ? "<d:sync-token/>"
+                        : "<d:sync-token>" + Escapuj(token) + "</d:sync-token>") +
          "<d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
 }
 
 std::string Multiget(bool kalendarz, const std::vector<std::string>& hrefy) {
   std::string w = kNaglowek;
-  w += kalendarz ? "<c:calendar-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
-                   "<d:prop><d:getetag/><d:getlastmodified/><c:calendar-data/></d:prop>"
-                 : "<c:addressbook-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
-                   "<d:prop><d:getetag/><d:getlastmodified/><c:address-data/></d:prop>";
+  w += kalendarz
+           ? "<c:calendar-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+             "<d:prop><d:getetag/><d:getlastmodified/><c:calendar-data/></d:prop>"
+           : "<c:addressbook-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
+             "<d:prop><d:getetag/><d:getlastmodified/><c:address-data/></d:prop>";
   w.reserve(w.size() + hrefy.size() * 80);
   for (const std::string& h : hrefy) w += "<d:href>" + Escapuj(h) + "</d:href>";
   w += kalendarz ? "</c:calendar-multiget>" : "</c:addressbook-multiget>";
@@ -168,7 +169,9 @@ std::string Multiget(bool kalendarz, const std::vector<std::string>& hrefy) {
 std::string MkCalendar(const std::string& nazwa) {
   return std::string(kNaglowek) +
          "<c:mkcalendar xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop>"
-         "<d:displayname>" + Escapuj(nazwa) + "</d:displayname>"
+         "<d:displayname>" +
+         Escapuj(nazwa) +
+         "</d:displayname>"
          "<c:supported-calendar-component-set><c:comp name=\"VEVENT\"/>"
          "</c:supported-calendar-component-set></d:prop></d:set></c:mkcalendar>";
 }
@@ -177,7 +180,8 @@ std::string MkColKsiazki(const std::string& nazwa) {
   return std::string(kNaglowek) +
          "<d:mkcol xmlns:d=\"DAV:\" xmlns:card=\"urn:ietf:params:xml:ns:carddav\"><d:set><d:prop>"
          "<d:resourcetype><d:collection/><card:addressbook/></d:resourcetype>"
-         "<d:displayname>" + Escapuj(nazwa) + "</d:displayname></d:prop></d:set></d:mkcol>";
+         "<d:displayname>" +
+         Escapuj(nazwa) + "</d:displayname></d:prop></d:set></d:mkcol>";
 }
 
 }  // namespace synchro::dav

@@ -32,15 +32,13 @@ struct TWlasciwosc {
 };
 
 struct TOdpowiedzMs {
-  std::string href;     // as the server wrote it (decoded by the caller)
-  int status = 0;       // the <status> of the response itself, 0 when it has none
+  std::string href;  // as the server wrote it (decoded by the caller)
+  int status = 0;    // the <status> of the response itself, 0 when it has none
   std::vector<pugi::xml_node> wlasciwosci;  // the children of every <prop> of a 2xx propstat
   std::vector<pugi::xml_node> brakujace;    // of a 404 propstat
 
   TWlasciwosc Wlasciwosc(const char* ns, std::string_view lokalna) const;
-  bool Ma(const char* ns, std::string_view lokalna) const {
-    return Wlasciwosc(ns, lokalna).wezel;
-  }
+  bool Ma(const char* ns, std::string_view lokalna) const { return Wlasciwosc(ns, lokalna).wezel; }
 };
 
 // A parsed multistatus; the nodes live as long as it does.
@@ -66,10 +64,10 @@ bool TokenNiewazny(const std::string& tresc);
 std::string Escapuj(std::string_view tekst);
 
 // --- request bodies --------------------------------------------------------
-std::string PropfindPrincipal();     // current-user-principal
-std::string PropfindDomy();          // calendar-home-set, addressbook-home-set, displayname
-std::string PropfindKolekcje();      // what a collection listing needs
-std::string PropfindEtagi();         // getetag (listing without sync tokens)
+std::string PropfindPrincipal();  // current-user-principal
+std::string PropfindDomy();       // calendar-home-set, addressbook-home-set, displayname
+std::string PropfindKolekcje();   // what a collection listing needs
+std::string PropfindEtagi();      // getetag (listing without sync tokens)
 std::string SyncCollection(const std::string& token);
 // calendar-multiget or addressbook-multiget of these hrefs (encoded paths).
 std::string Multiget(bool kalendarz, const std::vector<std::string>& hrefy);

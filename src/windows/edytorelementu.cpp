@@ -63,8 +63,8 @@ TEdytorElementu::TEdytorElementu(TElementObjLista& lista, const TWymiary& wymiar
   nazwa_ = Nazwany(new QLineEdit(w), "nazwa");
   gnazwa_->setBuddy(nazwa_);
 
-  dodatkowa_ = TSekcja::Skladana(this, "pnlDodatkowe", "rollbDodatkowe",
-                                 wymiary_.wysokoscDodatkowej);
+  dodatkowa_ =
+      TSekcja::Skladana(this, "pnlDodatkowe", "rollbDodatkowe", wymiary_.wysokoscDodatkowej);
   wnetrzeDodatkowe_ = dodatkowa_.wnetrze;
   w = wnetrzeDodatkowe_;
   cbAutoDataAktualizacji_ = Nazwany(new QCheckBox(w), "cbAutoDataAktualizacji");
@@ -167,10 +167,8 @@ void TEdytorElementu::OdswiezOk() {
 
 void TEdytorElementu::UstawPoczatkowyUklad() {
   dodatkowa_.Zmierz(width());
-  if (!dodatkowa_.guzik->Rolled())
-    dodatkowa_.guzik->SetRolled(true);
-  else
-    dodatkowa_.PokazStan();
+  if (!dodatkowa_.guzik->Rolled()) dodatkowa_.guzik->SetRolled(true);
+  else dodatkowa_.PokazStan();
 }
 
 void TEdytorElementu::rollbuttonsRolledChange() {

@@ -76,9 +76,7 @@ QString WersjaZCzterechLiczb(const QString& wersja) {
 
 QString WersjaProgramu() { return WersjaZCzterechLiczb(QStringLiteral(ORGANIZER_VERSION)); }
 
-QString FolderLicencji() {
-  return platform::FolderDanychProgramu() + QStringLiteral("licences/");
-}
+QString FolderLicencji() { return platform::FolderDanychProgramu() + QStringLiteral("licences/"); }
 
 // ---------------------------------------------------------------------------
 // About
@@ -117,9 +115,8 @@ TFormAbout::TFormAbout(QAction* odwiedzStrone, QAction* wsparcie, QWidget* paren
   lbAbout_->setTextFormat(Qt::RichText);
   lbAbout_->setTextInteractionFlags(Qt::TextBrowserInteraction);
   lbAbout_->setOpenExternalLinks(false);
-  connect(lbAbout_, &QLabel::linkActivated, this, [](const QString& adres) {
-    platform::TOtwieraczSystemowy().Otworz(adres);
-  });
+  connect(lbAbout_, &QLabel::linkActivated, this,
+          [](const QString& adres) { platform::TOtwieraczSystemowy().Otworz(adres); });
 
   lbLicencje_ = Pogrubiona(this, "lbLicencje");
   memLicencje_ = new QTextBrowser(this);
@@ -127,9 +124,8 @@ TFormAbout::TFormAbout(QAction* odwiedzStrone, QAction* wsparcie, QWidget* paren
   memLicencje_->setOpenLinks(false);
   memLicencje_->setFixedHeight(kWysokoscLicencji);
   memLicencje_->setTabChangesFocus(true);
-  connect(memLicencje_, &QTextBrowser::anchorClicked, this, [](const QUrl& adres) {
-    platform::TOtwieraczSystemowy().Otworz(adres.toString());
-  });
+  connect(memLicencje_, &QTextBrowser::anchorClicked, this,
+          [](const QUrl& adres) { platform::TOtwieraczSystemowy().Otworz(adres.toString()); });
   lbLicencje_->setBuddy(memLicencje_);
 
   btnOtworzStrone_ =
@@ -187,8 +183,7 @@ TFormAbout::TFormAbout(QAction* odwiedzStrone, QAction* wsparcie, QWidget* paren
       linie << QStringLiteral("<a href=\"%1\">%1</a>").arg(html);
     else if (!email.isEmpty() && linia == email)
       linie << QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(html);
-    else
-      linie << html;
+    else linie << html;
   }
   lbAbout_->setText(linie.join(QStringLiteral("<br>")));
   lbLicencje_->setText(Fraza("abo_licencje"));
@@ -282,9 +277,9 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
 
 QString TfrmInfo::Tekst() {
   const TLokalizacje& l = Lokalizacje();
-  return WstawWartosci(TekstFrazy("Inf_text"), {Folder(l.FolderGlowny()),
-                                                Folder(l.FolderUzytkownikow()),
-                                                Folder(l.FolderUzytkownika())});
+  return WstawWartosci(
+      TekstFrazy("Inf_text"),
+      {Folder(l.FolderGlowny()), Folder(l.FolderUzytkownikow()), Folder(l.FolderUzytkownika())});
 }
 
 void TfrmInfo::showEvent(QShowEvent* e) {
@@ -326,17 +321,18 @@ TfrmDonate::TfrmDonate(QWidget* parent) : QDialog(parent) {
   uklad->addWidget(dol);
 
   const QString email = oprogramie::EmailAutora();
-  lbAutorInfo_->setText(QString::fromLatin1(oprogramie::kTytulProgramu) + QLatin1Char('\n') +
-                        QString::fromLatin1(oprogramie::kAutor) +
-                        (email.isEmpty() ? QString() : QStringLiteral(" <") + email + QLatin1Char('>')));
+  lbAutorInfo_->setText(
+      QString::fromLatin1(oprogramie::kTytulProgramu) + QLatin1Char('\n') +
+      QString::fromLatin1(oprogramie::kAutor) +
+      (email.isEmpty() ? QString() : QStringLiteral(" <") + email + QLatin1Char('>')));
   lbEmailPayPal_->setText(oprogramie::EmailWsparcia());
   memInfo_->setPlainText(Tekst());
   resize(560, 270);
 }
 
 QString TfrmDonate::Tekst() {
-  return TekstFrazy("Don_t1") + QLatin1Char(' ') + oprogramie::EmailWsparcia() +
-         QLatin1Char(' ') + TekstFrazy("Don_t2");
+  return TekstFrazy("Don_t1") + QLatin1Char(' ') + oprogramie::EmailWsparcia() + QLatin1Char(' ') +
+         TekstFrazy("Don_t2");
 }
 
 void TfrmDonate::showEvent(QShowEvent* e) {

@@ -20,12 +20,12 @@
 #include <utility>
 #include <vector>
 
+#include "controls/folderygrid.h"
 #include "controls/gradientpanel.h"
 #include "controls/guzikdialogu.h"
 #include "controls/ikonyprogramu.h"
 #include "controls/modalnie.h"
 #include "controls/nazwany.h"
-#include "controls/folderygrid.h"
 #include "controls/rollbutton.h"
 #include "controls/rysujpozycje.h"
 #include "controls/tekstpola.h"
@@ -362,8 +362,7 @@ void TFormAdresEdycja::PolaczZdarzenia() {
   connect(anuluj_, &QPushButton::clicked, this, &TFormAdresEdycja::anulujClick);
   for (QLineEdit* pole : {tytuly_, imie_, nazwisko_, nick_})
     connect(pole, &QLineEdit::textChanged, this, &TFormAdresEdycja::imieIResztaChange);
-  connect(chNazwaWyswietlanaAuto_, &QCheckBox::toggled, this,
-          &TFormAdresEdycja::imieIResztaChange);
+  connect(chNazwaWyswietlanaAuto_, &QCheckBox::toggled, this, &TFormAdresEdycja::imieIResztaChange);
   connect(urodziny_, &TPoleDaty::dateChanged, this, &TFormAdresEdycja::urodzinyChange);
   connect(chUrodziny_, &QCheckBox::toggled, this, &TFormAdresEdycja::ChUrodzinyClick);
   connect(chBezRoku_, &QCheckBox::toggled, this, [this](bool bezRoku) {
@@ -371,12 +370,10 @@ void TFormAdresEdycja::PolaczZdarzenia() {
     urodzinyChange();
   });
   connect(chImieniny_, &QCheckBox::toggled, this, &TFormAdresEdycja::ChImieninyClick);
-  connect(wybierzImieniny_, &QPushButton::clicked, this,
-          &TFormAdresEdycja::WybierzImieninyClick);
+  connect(wybierzImieniny_, &QPushButton::clicked, this, &TFormAdresEdycja::WybierzImieninyClick);
   // Leaving the field or pressing Enter in it.
   for (QComboBox* lista : {miasto_, kraj_})
-    connect(lista->lineEdit(), &QLineEdit::editingFinished, this,
-            [lista] { DodajDoListy(lista); });
+    connect(lista->lineEdit(), &QLineEdit::editingFinished, this, [lista] { DodajDoListy(lista); });
 }
 
 void TFormAdresEdycja::odswiezwszystkieteksty() {
@@ -426,9 +423,7 @@ void TFormAdresEdycja::odswiezwszystkieteksty() {
   stos_->Dopasuj();
 }
 
-void TFormAdresEdycja::OdswiezOk() {
-  ok_->setText(Fraza(pozycja_ < 0 ? "Dodaj" : "Popraw"));
-}
+void TFormAdresEdycja::OdswiezOk() { ok_->setText(Fraza(pozycja_ < 0 ? "Dodaj" : "Popraw")); }
 
 // ---------------------------------------------------------------------------
 // Filling
@@ -455,7 +450,7 @@ void TFormAdresEdycja::WypelnijNowy(QDate dzien, int indeksFolderu) {
   poZapisie_ = -1;
   WypelnijPodpowiedzi();
   for (QLineEdit* pole : {imie_, nazwisko_, nick_, tytuly_, edNazwaWyswietlana_, adres_,
-                         organizacja_, stanowisko_, kodPocztowy_, region_})
+                          organizacja_, stanowisko_, kodPocztowy_, region_})
     pole->clear();
   chBezRoku_->setChecked(false);
   chNazwaWyswietlanaAuto_->setChecked(true);
@@ -466,8 +461,8 @@ void TFormAdresEdycja::WypelnijNowy(QDate dzien, int indeksFolderu) {
   if (!dzien.isValid()) dzien = Zegar().Dzis();
   urodziny_->setDate(dzien);
   imieninyb_->setDate(dzien);
-  for (QCheckBox* c : {chUrodziny_, przurodziny_, przwczurodziny_, przwczCodzUrodziny_,
-                       chImieniny_, przimieniny_, przwczimieniny_, przwczCodzImieniny_})
+  for (QCheckBox* c : {chUrodziny_, przurodziny_, przwczurodziny_, przwczCodzUrodziny_, chImieniny_,
+                       przimieniny_, przwczimieniny_, przwczCodzImieniny_})
     c->setChecked(false);
   przwczurodzinyile_->setValue(0);
   przwczimieninyile_->setValue(0);
@@ -613,10 +608,9 @@ void TFormAdresEdycja::okClick() {
   DodajDoListy(miasto_);
   DodajDoListy(kraj_);
   // The texts as typed: a name of spaces alone still counts.
-  const bool nazwa = !imie_->text().isEmpty() || !nazwisko_->text().isEmpty() ||
-                     !nick_->text().isEmpty() ||
-                     (!chNazwaWyswietlanaAuto_->isChecked() &&
-                      !edNazwaWyswietlana_->text().isEmpty());
+  const bool nazwa =
+      !imie_->text().isEmpty() || !nazwisko_->text().isEmpty() || !nick_->text().isEmpty() ||
+      (!chNazwaWyswietlanaAuto_->isChecked() && !edNazwaWyswietlana_->text().isEmpty());
   if (!nazwa) {
     Komunikat(komunikat::Blad, Fraza("Musisz_poda_przynajmniej_imi_nazwisko"));
     return;

@@ -33,7 +33,8 @@ TFormFolderow::TOpis OpisAdresow() {
 }  // namespace
 
 TFormAdresy::TFormAdresy(IGospodarzOkien& gospodarz, TFormAdresEdycja& edytor, QWidget* parent)
-    : TFormAdresy(gospodarz, [&edytor]() -> TFormAdresEdycja& { return edytor; }, parent) {}
+    : TFormAdresy(
+          gospodarz, [&edytor]() -> TFormAdresEdycja& { return edytor; }, parent) {}
 
 TFormAdresy::TFormAdresy(IGospodarzOkien& gospodarz, std::function<TFormAdresEdycja&()> edytor,
                          QWidget* parent)
@@ -71,10 +72,9 @@ void TFormAdresy::WypelnijWiersz(TVelmarGrid& grid, int row, int glebokosc,
 bool TFormAdresy::Filtruj(const TElementObj& element, const QString& filtr) const {
   // The stored display name, not the one built from the template.
   const auto& k = static_cast<const TAdresObj&>(element);
-  return Zawiera(k.firstname, filtr) || Zawiera(k.lastname, filtr) ||
-         Zawiera(k.nickname, filtr) || Zawiera(k.display_name, filtr) ||
-         Zawiera(k.organization, filtr) || Zawiera(k.job_title, filtr) ||
-         Zawiera(k.postal_code, filtr) || Zawiera(k.region, filtr);
+  return Zawiera(k.firstname, filtr) || Zawiera(k.lastname, filtr) || Zawiera(k.nickname, filtr) ||
+         Zawiera(k.display_name, filtr) || Zawiera(k.organization, filtr) ||
+         Zawiera(k.job_title, filtr) || Zawiera(k.postal_code, filtr) || Zawiera(k.region, filtr);
 }
 
 bool TFormAdresy::ZapiszListe() { return ZapiszKsiazke(); }

@@ -20,7 +20,8 @@ class TFormAdresy : public TFormFolderow {
   // The grid's design column widths.
   static std::vector<int32_t> SzerokosciProjektu();
   // The editor built when it is first needed.
-  TFormAdresy(IGospodarzOkien& gospodarz, std::function<TFormAdresEdycja&()> edytor, QWidget* parent = nullptr);
+  TFormAdresy(IGospodarzOkien& gospodarz, std::function<TFormAdresEdycja&()> edytor,
+              QWidget* parent = nullptr);
   ~TFormAdresy() override;
 
   // odswiez(bool), odswiezwszystkieteksty() and UstawDostepnosc(bool) come

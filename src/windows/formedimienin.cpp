@@ -73,9 +73,7 @@ class TWyborDniaImienin : public QWidget {
 
  private:
   // The day field goes as far as the chosen month does (29 in February).
-  void DopasujDni() {
-    dzien_->setMaximum(dt::DniWMiesiacu(2004, miesiac_->currentIndex() + 1));
-  }
+  void DopasujDni() { dzien_->setMaximum(dt::DniWMiesiacu(2004, miesiac_->currentIndex() + 1)); }
 
   QSpinBox* dzien_;
   QComboBox* miesiac_;
@@ -185,8 +183,7 @@ TFormEdImienin::TFormEdImienin(QWidget* parent) : QDialog(parent) {
   connect(usun_, &QPushButton::clicked, this, &TFormEdImienin::usunClick);
   connect(ok_, &QPushButton::clicked, this, &TFormEdImienin::okClick);
   connect(anul_, &QPushButton::clicked, this, &TFormEdImienin::anulClick);
-  connect(wczesniejsze_, &QToolButton::clicked, this,
-          &TFormEdImienin::btnWybierzWczesniejszeClick);
+  connect(wczesniejsze_, &QToolButton::clicked, this, &TFormEdImienin::btnWybierzWczesniejszeClick);
   connect(pozniejsze_, &QToolButton::clicked, this, &TFormEdImienin::btnWybierzPozniejszeClick);
   connect(lista_, &QListWidget::currentRowChanged, this, [this](int) {
     ListaClick();
@@ -194,8 +191,7 @@ TFormEdImienin::TFormEdImienin(QWidget* parent) : QDialog(parent) {
   });
   // Enter in the entry adds what it holds; Delete in the list removes.
   for (QObject* o : {static_cast<QObject*>(wpis_), static_cast<QObject*>(wpisdata_->Dzien()),
-                     static_cast<QObject*>(wpisdata_->Miesiac()),
-                     static_cast<QObject*>(lista_)})
+                     static_cast<QObject*>(wpisdata_->Miesiac()), static_cast<QObject*>(lista_)})
     o->installEventFilter(this);
 
   odswiezwszystkieteksty();
@@ -238,8 +234,8 @@ void TFormEdImienin::odswiezwszystkieteksty() {
   wpisdata_->UstawMiesiace(miesiace);
   if (tryb_ != 0)
     for (int i = 0; i < lista_->count() && i < int(daty_.size()); ++i)
-      lista_->item(i)->setText(TekstDnia(daty_[std::size_t(i)].day(),
-                                         daty_[std::size_t(i)].month()));
+      lista_->item(i)->setText(
+          TekstDnia(daty_[std::size_t(i)].day(), daty_[std::size_t(i)].month()));
   UstawTytul();
 }
 
@@ -382,8 +378,8 @@ void TFormEdImienin::dodajClick() {
     UstawWiersz(int(jest - daty_.begin()));
     return;
   }
-  const auto pozniejsza = std::find_if(daty_.begin(), daty_.end(),
-                                       [&](const QDate& d) { return d > data; });
+  const auto pozniejsza =
+      std::find_if(daty_.begin(), daty_.end(), [&](const QDate& d) { return d > data; });
   const int wiersz = int(pozniejsza - daty_.begin());
   daty_.insert(pozniejsza, data);
   {
@@ -404,20 +400,16 @@ void TFormEdImienin::usunClick() {
   if (tryb_ == 1 && wiersz < int(daty_.size())) daty_.erase(daty_.begin() + wiersz);
   const int nowy = std::min(wiersz, lista_->count() - 1);
   UstawWiersz(nowy);
-  if (tryb_ == 0)
-    wpis_->setText(nowy >= 0 ? lista_->item(nowy)->text() : QString());
-  else
-    UstawDateWpisu(nowy >= 0 ? daty_[std::size_t(nowy)] : QDate(2004, 1, 1));
+  if (tryb_ == 0) wpis_->setText(nowy >= 0 ? lista_->item(nowy)->text() : QString());
+  else UstawDateWpisu(nowy >= 0 ? daty_[std::size_t(nowy)] : QDate(2004, 1, 1));
   OdswiezPrzyciski();
 }
 
 void TFormEdImienin::ListaClick() {
   const int wiersz = lista_->currentRow();
   if (wiersz < 0 || wiersz >= lista_->count()) return;
-  if (tryb_ == 0)
-    wpis_->setText(lista_->item(wiersz)->text());
-  else if (wiersz < int(daty_.size()))
-    UstawDateWpisu(daty_[std::size_t(wiersz)]);
+  if (tryb_ == 0) wpis_->setText(lista_->item(wiersz)->text());
+  else if (wiersz < int(daty_.size())) UstawDateWpisu(daty_[std::size_t(wiersz)]);
 }
 
 void TFormEdImienin::btnWybierzWczesniejszeClick() {
@@ -437,12 +429,8 @@ void TFormEdImienin::btnWybierzPozniejszeClick() {
 
 void TFormEdImienin::okClick() {
   switch (tryb_) {
-    case 0:
-      ZapiszImionaDnia();
-      break;
-    case 1:
-      ZapiszDatyImienia();
-      break;
+    case 0: ZapiszImionaDnia(); break;
+    case 1: ZapiszDatyImienia(); break;
     default:
       if (lista_->currentRow() < 0) return;
       wybrany_ = DataWpisu();
@@ -468,9 +456,8 @@ void TFormEdImienin::ZapiszImionaDnia() {
     if (i >= 0) {
       std::vector<TDzienImienin> daty = baza[i].dates;
       if (std::find(daty.begin(), daty.end(), dzien) != daty.end()) continue;
-      const auto pozniejszy = std::find_if(daty.begin(), daty.end(), [&](const TDzienImienin& d) {
-        return Wczesniej(dzien, d);
-      });
+      const auto pozniejszy = std::find_if(
+          daty.begin(), daty.end(), [&](const TDzienImienin& d) { return Wczesniej(dzien, d); });
       daty.insert(pozniejszy, dzien);
       baza.UstawDaty(i, std::move(daty));
       continue;

@@ -99,12 +99,12 @@ class TFormEdImienin : public QDialog {
   void ZapiszDatyImienia();
 
   int tryb_ = 0;
-  QDate dzien_;             // mode 0
-  QString imie_;            // modes 1 and 2: the name in lower case
-  QString nazwaImienia_;    // … and as shown, for the title
-  int indeks_ = -1;         // … and its database index
+  QDate dzien_;              // mode 0
+  QString imie_;             // modes 1 and 2: the name in lower case
+  QString nazwaImienia_;     // … and as shown, for the title
+  int indeks_ = -1;          // … and its database index
   std::vector<QDate> daty_;  // modes 1 and 2, parallel to the list rows
-  QDate biezacy_;           // mode 2: the day to preselect
+  QDate biezacy_;            // mode 2: the day to preselect
   QDate wybrany_;
 
   TGradientPanel* pnlGora_ = nullptr;

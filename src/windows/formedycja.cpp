@@ -76,8 +76,7 @@ class TPoleObrazu : public QWidget {
     if (!lista_ || !lista_->Jest(indeks_)) return;
     // At the list's own size when it fits, else as large as the box allows.
     QSize s = lista_->Rozmiar().scaled(r.size(), Qt::KeepAspectRatio);
-    if (lista_->Szerokosc() <= r.width() && lista_->Wysokosc() <= r.height())
-      s = lista_->Rozmiar();
+    if (lista_->Szerokosc() <= r.width() && lista_->Wysokosc() <= r.height()) s = lista_->Rozmiar();
     QRect cel(QPoint(0, 0), s);
     cel.moveCenter(r.center());
     lista_->Rysuj(p, cel, indeks_, isEnabled() ? QIcon::Normal : QIcon::Disabled);
@@ -98,9 +97,7 @@ class TPoleObrazu : public QWidget {
 // when the colour is chosen automatically. A left click calls OnClick.
 class TProbkaKoloru : public QWidget {
  public:
-  explicit TProbkaKoloru(QWidget* parent) : QWidget(parent) {
-    setFixedSize(56, 22);
-  }
+  explicit TProbkaKoloru(QWidget* parent) : QWidget(parent) { setFixedSize(56, 22); }
 
   void Ustaw(const QColor& kolor, bool kreskowana) {
     kolor_ = kolor;
@@ -116,8 +113,8 @@ class TProbkaKoloru : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
-    const QColor linia = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                         QPalette::WindowText);
+    const QColor linia =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText);
     p.fillRect(rect(), kreskowana_ ? palette().color(QPalette::Base) : kolor_);
     if (kreskowana_) {
       QBrush kreski(palette().color(QPalette::Mid), Qt::BDiagPattern);
@@ -232,8 +229,8 @@ void TFormEdycja::ZbudujPodstawowe() {
   rodzaje->addButton(rodzaj1_);
   btnIkonkaWybierz_ = Guzik(w, "btnIkonkaWybierz");
   btnIkonkaWybierz_->setText(QStringLiteral("..."));
-  btnIkonkaWybierz_->setFixedWidth(
-      btnIkonkaWybierz_->fontMetrics().horizontalAdvance(u'M') * 3 + 12);
+  btnIkonkaWybierz_->setFixedWidth(btnIkonkaWybierz_->fontMetrics().horizontalAdvance(u'M') * 3 +
+                                   12);
   ikonka_ = Nazwany(new TPoleObrazu(QSize(52, 52), true, w), "ikonka");
   ikonka_->setCursor(Qt::PointingHandCursor);
   lbIkonaNazwa_ = Nazwany(new QLabel(w), "lbIkonaNazwa");
@@ -930,8 +927,8 @@ void TFormEdycja::OdswiezDzwiek() {
 }
 
 void TFormEdycja::wybdzwiekClick() {
-  const QString plik = PlikDoOtwarcia(
-      this, Fraza("Wybierz_plik_dwikowy"), dzwiek_->text(), FiltrPlikow(Fraza("dwiki_wavwav")));
+  const QString plik = PlikDoOtwarcia(this, Fraza("Wybierz_plik_dwikowy"), dzwiek_->text(),
+                                      FiltrPlikow(Fraza("dwiki_wavwav")));
   if (!plik.isEmpty()) dzwiek_->setText(QDir::toNativeSeparators(plik));
   OdswiezDzwiek();
 }
@@ -959,8 +956,7 @@ void TFormEdycja::odtworzdzwClick() {
 }
 
 std::string TFormEdycja::Dzwiek() const {
-  return dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString()
-                                : std::string();
+  return dzwiekwl_->isChecked() ? BezSpacjiNaKoncu(dzwiek_->text()).toStdString() : std::string();
 }
 
 template <typename T>

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kWysokoscTulbara = 33;  // the frame band above the page's grid
 constexpr int kWysokoscWiersza = 25;
-constexpr int kWciecie = 24;          // indent of one tree level
+constexpr int kWciecie = 24;  // indent of one tree level
 constexpr int kMinSzerokoscFiltru = 80;
 constexpr int kSzerokoscFiltru = 150;
 
@@ -61,16 +61,14 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   connect(akcje_[AkcjaDodaj], &QAction::triggered, this, &TFormFolderow::DodajElementExecute);
   connect(akcje_[AkcjaEdytuj], &QAction::triggered, this, &TFormFolderow::EdytujElementExecute);
   connect(akcje_[AkcjaUsun], &QAction::triggered, this, &TFormFolderow::UsunElementExecute);
-  connect(akcje_[AkcjaDodajFolder], &QAction::triggered, this,
-          &TFormFolderow::DodajFolderExecute);
+  connect(akcje_[AkcjaDodajFolder], &QAction::triggered, this, &TFormFolderow::DodajFolderExecute);
   connect(akcje_[AkcjaEdytujFolder], &QAction::triggered, this,
           &TFormFolderow::EdytujFolderExecute);
   connect(akcje_[AkcjaUsunFolder], &QAction::triggered, this, &TFormFolderow::UsunFolderExecute);
 
   actWGore_ = NowaAkcja("ActionHGrpWGore", "move-up", QKeySequence(Qt::CTRL | Qt::Key_Up));
   actWDol_ = NowaAkcja("ActionHGrpWDol", "move-down", QKeySequence(Qt::CTRL | Qt::Key_Down));
-  actWLewo_ =
-      NowaAkcja("ActionHGrpWLewo", "move-to-parent", QKeySequence(Qt::CTRL | Qt::Key_Left));
+  actWLewo_ = NowaAkcja("ActionHGrpWLewo", "move-to-parent", QKeySequence(Qt::CTRL | Qt::Key_Left));
   actZwinRozwin_ = NowaAkcja("ActionHGrpZwinRozwin", "expand", QKeySequence());
   actZwinWszystkie_ = NowaAkcja("ActionHZwinWszystkie", "collapse-all", QKeySequence());
   actRozwinWszystkie_ = NowaAkcja("ActionHRozwinWszystkie", "expand-all", QKeySequence());
@@ -78,8 +76,7 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   connect(actWGore_, &QAction::triggered, this, &TFormFolderow::ActionHGrpWGoreExecute);
   connect(actWDol_, &QAction::triggered, this, &TFormFolderow::ActionHGrpWDolExecute);
   connect(actWLewo_, &QAction::triggered, this, &TFormFolderow::ActionHGrpWLewoExecute);
-  connect(actZwinRozwin_, &QAction::triggered, this,
-          &TFormFolderow::ActionHGrpZwinRozwinExecute);
+  connect(actZwinRozwin_, &QAction::triggered, this, &TFormFolderow::ActionHGrpZwinRozwinExecute);
   connect(actZwinWszystkie_, &QAction::triggered, this,
           &TFormFolderow::ActionHZwinWszystkieExecute);
   connect(actRozwinWszystkie_, &QAction::triggered, this,
@@ -102,14 +99,12 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   tulbar_->addAction(akcje_[AkcjaEdytuj]);
   tulbar_->addAction(akcje_[AkcjaUsun]);
   koniecAkcjiElementu_ = tulbar_->addSeparator();
-  for (QAction* a : {akcje_[AkcjaDodajFolder], akcje_[AkcjaEdytujFolder],
-                     akcje_[AkcjaUsunFolder]})
+  for (QAction* a : {akcje_[AkcjaDodajFolder], akcje_[AkcjaEdytujFolder], akcje_[AkcjaUsunFolder]})
     tulbar_->addAction(a);
   tulbar_->addSeparator();
   for (QAction* a : {actWGore_, actWDol_, actWLewo_}) tulbar_->addAction(a);
   tulbar_->addSeparator();
-  for (QAction* a : {actZwinRozwin_, actZwinWszystkie_, actRozwinWszystkie_})
-    tulbar_->addAction(a);
+  for (QAction* a : {actZwinRozwin_, actZwinWszystkie_, actRozwinWszystkie_}) tulbar_->addAction(a);
   // The tool bar's buttons never take the focus from the grid.
   for (QAction* a : tulbar_->actions())
     if (QWidget* w = tulbar_->widgetForAction(a)) w->setFocusPolicy(Qt::NoFocus);
@@ -183,14 +178,12 @@ TFormFolderow::TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista
   popup_->addAction(akcje_[AkcjaEdytuj]);
   popup_->addAction(akcje_[AkcjaUsun]);
   koniecPopupuElementu_ = popup_->addSeparator();
-  for (QAction* a : {akcje_[AkcjaDodajFolder], akcje_[AkcjaEdytujFolder],
-                     akcje_[AkcjaUsunFolder]})
+  for (QAction* a : {akcje_[AkcjaDodajFolder], akcje_[AkcjaEdytujFolder], akcje_[AkcjaUsunFolder]})
     popup_->addAction(a);
   popup_->addSeparator();
   for (QAction* a : {actWGore_, actWDol_, actWLewo_}) popup_->addAction(a);
   popup_->addSeparator();
-  for (QAction* a : {actZwinRozwin_, actZwinWszystkie_, actRozwinWszystkie_})
-    popup_->addAction(a);
+  for (QAction* a : {actZwinRozwin_, actZwinWszystkie_, actRozwinWszystkie_}) popup_->addAction(a);
   PodlaczMenuSiatki(*grid_, *popup_);
   UlozStrone(*this, *panelTulbar_, *grid_);
 
@@ -208,8 +201,7 @@ TFormFolderow::~TFormFolderow() {
   if (wlasne && wlasne->strona == this) lista_.on_change = std::move(poprzedniOnChange_);
 }
 
-QAction* TFormFolderow::NowaAkcja(const char* nazwa, const char* ikona,
-                                  const QKeySequence& skrot) {
+QAction* TFormFolderow::NowaAkcja(const char* nazwa, const char* ikona, const QKeySequence& skrot) {
   auto* a = new QAction(IkonaUi(ikona), QString(), this);
   a->setObjectName(QString::fromLatin1(nazwa));
   a->setShortcut(skrot);
@@ -231,10 +223,10 @@ void TFormFolderow::DodajAkcjeElementu(QAction* akcja) {
 void TFormFolderow::UstawPodpowiedz(QAction* a, const char* klucz) {
   const QString tekst = Fraza(klucz);
   a->setText(tekst);
-  a->setToolTip(a->shortcut().isEmpty()
-                    ? tekst
-                    : QStringLiteral("%1 (%2)").arg(
-                          tekst, a->shortcut().toString(QKeySequence::NativeText)));
+  a->setToolTip(
+      a->shortcut().isEmpty()
+          ? tekst
+          : QStringLiteral("%1 (%2)").arg(tekst, a->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void TFormFolderow::odswiezwszystkieteksty() {
@@ -349,13 +341,13 @@ void TFormFolderow::UstawAkcjeWiersza(int row) {
     akcje_[AkcjaEdytuj]->setEnabled(elementowe);
     akcje_[AkcjaUsun]->setEnabled(elementowe);
     for (QAction* a : akcjeElementu_) a->setEnabled(elementowe);
-    for (QAction* a : {akcje_[AkcjaEdytujFolder], akcje_[AkcjaUsunFolder], actWGore_, actWDol_,
-                       actWLewo_})
+    for (QAction* a :
+         {akcje_[AkcjaEdytujFolder], akcje_[AkcjaUsunFolder], actWGore_, actWDol_, actWLewo_})
       a->setEnabled(folderowe);
   });
   actZwinRozwin_->setEnabled(profil_ && WybranyFolder() >= 0);
-  for (QAction* a : {akcje_[AkcjaDodaj], akcje_[AkcjaDodajFolder], actZwinWszystkie_,
-                     actRozwinWszystkie_})
+  for (QAction* a :
+       {akcje_[AkcjaDodaj], akcje_[AkcjaDodajFolder], actZwinWszystkie_, actRozwinWszystkie_})
     a->setEnabled(profil_);
 }
 
@@ -370,10 +362,8 @@ void TFormFolderow::gridRightClickCell(int row) {
 void TFormFolderow::gridDblClick(int row) {
   if (row < 1 || row > int(lista_.rows.size())) return;
   if (grid_->Row() != row) grid_->SetRow(row);
-  if (lista_.rows[std::size_t(row - 1)].folder)
-    actZwinRozwin_->trigger();
-  else
-    akcje_[AkcjaEdytuj]->trigger();
+  if (lista_.rows[std::size_t(row - 1)].folder) actZwinRozwin_->trigger();
+  else akcje_[AkcjaEdytuj]->trigger();
 }
 
 // ---------------------------------------------------------------------------
@@ -438,8 +428,8 @@ bool TFormFolderow::PodajNazweFolderu(const QString& poczatkowa, const char* nap
   const auto zapisz = [this](const QString& nazwa, int folder, int32_t idRodzica) {
     ZapiszFolder(lista_, nazwa, folder, idRodzica);
   };
-  return PodajNazwe(Wlasciciel(), poczatkowa, QString::fromLatin1(napisOk), sprawdz, zapisz,
-                    indeks, rodzic);
+  return PodajNazwe(Wlasciciel(), poczatkowa, QString::fromLatin1(napisOk), sprawdz, zapisz, indeks,
+                    rodzic);
 }
 
 void TFormFolderow::DodajFolderExecute() {
@@ -527,8 +517,8 @@ bool TFormFolderow::eventFilter(QObject* obiekt, QEvent* e) {
     }
     // Left folds an open folder, Right unfolds a folded one.
     const TFolderObj* f = lista_.folders.FolderPoId(WybranyFolder());
-    if (f && profil_ && ((k->key() == Qt::Key_Left && !f->folded) ||
-                         (k->key() == Qt::Key_Right && f->folded))) {
+    if (f && profil_ &&
+        ((k->key() == Qt::Key_Left && !f->folded) || (k->key() == Qt::Key_Right && f->folded))) {
       ActionHGrpZwinRozwinExecute();
       return true;
     }

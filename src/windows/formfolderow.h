@@ -52,10 +52,10 @@ class TFormFolderow : public QWidget {
 
   // What a page is made of.
   struct TOpis {
-    const char* nazwa = "";        // object name of the page
-    const char* nazwaSiatki = "";  // object name of the grid
-    TSiatka siatka = SiatkaAdresow;  // where its column widths are kept
-    std::vector<int32_t> szerokosci;  // design widths; column 0 takes the rest
+    const char* nazwa = "";                 // object name of the page
+    const char* nazwaSiatki = "";           // object name of the grid
+    TSiatka siatka = SiatkaAdresow;         // where its column widths are kept
+    std::vector<int32_t> szerokosci;        // design widths; column 0 takes the rest
     const TListaObrazow* obrazy = nullptr;  // 0 open folder, 1 folded folder, 2+ elements
     // Phrase keys of the column headers, one per column, and of the list's
     // name (what a screen reader calls the grid).
@@ -137,8 +137,7 @@ class TFormFolderow : public QWidget {
   void UsunFolderExecute();
 
  protected:
-  TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista, TOpis opis,
-                QWidget* parent);
+  TFormFolderow(IGospodarzOkien& gospodarz, TElementObjLista& lista, TOpis opis, QWidget* parent);
 
   // The element's cells of grid row `row`; `glebokosc` is its folder's depth.
   virtual void WypelnijWiersz(TVelmarGrid& grid, int row, int glebokosc,
@@ -189,9 +188,9 @@ class TFormFolderow : public QWidget {
   TStanPrzeciagania stan_;
   QString filtr_;
   bool profil_ = false;
-  int ileElementow_ = 0;          // the list's size at the last fill
+  int ileElementow_ = 0;  // the list's size at the last fill
   TWypelnijGdyWidoczna wypelnianie_{*this, [this] { odswiez(false); }};
-  bool zmianaNaglowka_ = false;   // a column border is being dragged
+  bool zmianaNaglowka_ = false;  // a column border is being dragged
   std::unique_ptr<TSzerokosciKolumn> szerokosci_;
 
   QAction* akcje_[LiczbaAkcji] = {};

@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,7 +38,8 @@ TFormFolderow::TOpis OpisHasel() {
   // The date column starts wide enough for a date with its time in the
   // system's format.
   const int data = QFontMetrics(QApplication::font())
-                       .horizontalAdvance(TekstDaty(dt::ZCzesci(2026, 12, 28, 23, 58))) + 12;
+                       .horizontalAdvance(TekstDaty(dt::ZCzesci(2026, 12, 28, 23, 58))) +
+                   12;
   o.szerokosci = {368, 142, std::max(64, data)};
   o.naglowki = {"kol_nazwa", "kol_login", "kol_data"};
   o.nazwaListy = "Hasa";
@@ -55,10 +56,11 @@ TFormFolderow::TOpis OpisHasel() {
 }  // namespace
 
 TFormHasla::TFormHasla(IGospodarzOkien& gospodarz, TFormHaslaEdycja& edytor, QWidget* parent)
-    : TFormHasla(gospodarz, [&edytor]() -> TFormHaslaEdycja& { return edytor; }, parent) {}
+    : TFormHasla(
+          gospodarz, [&edytor]() -> TFormHaslaEdycja& { return edytor; }, parent) {}
 
 TFormHasla::TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycja&()> edytor,
-                         QWidget* parent)
+                       QWidget* parent)
     : TFormFolderow(gospodarz, Hasla(), OpisHasel(), parent), edytor_(std::move(edytor)) {
   // Copying from the selected entry: Ctrl+B the login, Ctrl+C the password.
   actKopiujLogin_ = new QAction(IkonaUi("copy"), QString(), this);
@@ -134,8 +136,8 @@ void TFormHasla::odswiezwszystkieteksty() {
   if (!actKopiujLogin_) return;  // still being made
   const auto napisz = [](QAction* a, const char* klucz) {
     a->setText(Fraza(klucz));
-    a->setToolTip(QStringLiteral("%1 (%2)").arg(
-        Fraza(klucz), a->shortcut().toString(QKeySequence::NativeText)));
+    a->setToolTip(QStringLiteral("%1 (%2)").arg(Fraza(klucz),
+                                                a->shortcut().toString(QKeySequence::NativeText)));
   };
   napisz(actKopiujLogin_, "passwd_copy_login_to_clipboard");
   napisz(actKopiujHaslo_, "passwd_copy_passwd_to_clipboard");

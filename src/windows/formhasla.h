@@ -27,7 +27,8 @@ class TFormHasla : public TFormFolderow {
   // The grid's design column widths.
   static std::vector<int32_t> SzerokosciProjektu();
   // The editor built when it is first needed.
-  TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycja&()> edytor, QWidget* parent = nullptr);
+  TFormHasla(IGospodarzOkien& gospodarz, std::function<TFormHaslaEdycja&()> edytor,
+             QWidget* parent = nullptr);
   ~TFormHasla() override;
 
   // odswiez(bool) comes from TFormFolderow.

@@ -69,13 +69,14 @@ struct TPraca {
   uint64_t pokolenie = 0;
   sejf::TKoszt koszt;
   TSekret nowe, obecne;
-  std::optional<sejf::TNaglowek> parametry;  // unlocked: the present key's
+  std::optional<sejf::TNaglowek> parametry;              // unlocked: the present key's
   std::optional<TSkarbiec::TOdblokowanie> odblokowanie;  // locked: the present one unlocks
   std::optional<sejf::TKlucz> kluczNowy, kluczObecny;
 
   void Wykonaj() {
     if (odblokowanie) odblokowanie->Otworz();
-    if (parametry) kluczObecny = sejf::TKlucz::ZSoli(obecne.Widok(), parametry->koszt, parametry->sol);
+    if (parametry)
+      kluczObecny = sejf::TKlucz::ZSoli(obecne.Widok(), parametry->koszt, parametry->sol);
     obecne.clear();
     if (!nowe.empty()) kluczNowy = sejf::TKlucz::Nowy(nowe.Widok(), koszt);
     nowe.clear();
@@ -128,7 +129,8 @@ TFormHasloGlowne::TFormHasloGlowne(TRodzaj rodzaj, QWidget* parent)
   const auto wiersz = [this, pola](QLineEdit* pole, const char* klucz) {
     auto* l = new QLabel(Fraza(klucz), this);
     l->setBuddy(pole);
-    pole->setAccessibleName(QString(Fraza(klucz)).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    pole->setAccessibleName(
+        QString(Fraza(klucz)).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     pola->addRow(l, pole);
   };
   if (rodzaj != Ustaw) {
@@ -192,8 +194,8 @@ void TFormHasloGlowne::OdswiezSile() {
   const int sila = int(skarbiec::SilaHasla(edNowe_->text()));
   lbSila_->setText(sila ? Fraza(klucze[sila]) : QString());
   QPalette p = lbSila_->palette();
-  p.setColor(QPalette::WindowText, sila ? QColor::fromRgb(kolory[sila])
-                                        : palette().color(QPalette::WindowText));
+  p.setColor(QPalette::WindowText,
+             sila ? QColor::fromRgb(kolory[sila]) : palette().color(QPalette::WindowText));
   lbSila_->setPalette(p);
 }
 
@@ -242,48 +244,46 @@ void TFormHasloGlowne::okClick() {
     }
   }
   UstawZajety(true);
-  praca_->Uruchom([p] { p->Wykonaj(); },
-                  [this, p] {
-                    UstawZajety(false);
-                    // Locked meanwhile, or another profile: the dialog goes.
-                    if (porzucone_ || p->pokolenie != Skarbiec().Pokolenie()) {
-                      if (!porzucone_) reject();
-                      return;
-                    }
-                    if (p->odblokowanie) {
-                      const TWynikOdblokowania w =
-                          Skarbiec().DokonczOdblokowanie(std::move(*p->odblokowanie));
-                      if (w.rodzaj == TWynikOdblokowania::ZleHaslo) {
-                        Komunikat(komunikat::Ostrzezenie, w.komunikat);
-                        return Wroc(edObecne_);
-                      }
-                      // A file that cannot be opened was shown by the lock.
-                      if (w.rodzaj != TWynikOdblokowania::Odblokowano) return;
-                    } else if (edObecne_ &&
-                               (!p->kluczObecny || !Skarbiec().TenSamKlucz(*p->kluczObecny))) {
-                      Ostrzez("passwd_vault_wrong");
-                      return Wroc(edObecne_);
-                    }
-                    if (edNowe_ && !p->kluczNowy) {
-                      Komunikat(komunikat::Blad,
-                                Fraza("passwd_vault_no_memory")
-                                    .replace(QStringLiteral("%s"),
-                                             QDir::toNativeSeparators(
-                                                 sejf::Plik(Lokalizacje().FolderUzytkownika()))));
-                      return;
-                    }
-                    switch (rodzaj_) {
-                      case Ustaw: return Zakoncz(Skarbiec().WlaczSzyfrowanie(std::move(*p->kluczNowy)));
-                      case Zmien: return Zakoncz(Skarbiec().ZmienHaslo(std::move(*p->kluczNowy)));
-                      case Usun:
-                        if (Komunikat(komunikat::Pytanie, Fraza("passwd_master_remove_question")) !=
-                            komunikat::Tak) {
-                          reject();
-                          return;
-                        }
-                        return Zakoncz(Skarbiec().WylaczSzyfrowanie());
-                    }
-                  });
+  praca_->Uruchom(
+      [p] { p->Wykonaj(); },
+      [this, p] {
+        UstawZajety(false);
+        // Locked meanwhile, or another profile: the dialog goes.
+        if (porzucone_ || p->pokolenie != Skarbiec().Pokolenie()) {
+          if (!porzucone_) reject();
+          return;
+        }
+        if (p->odblokowanie) {
+          const TWynikOdblokowania w = Skarbiec().DokonczOdblokowanie(std::move(*p->odblokowanie));
+          if (w.rodzaj == TWynikOdblokowania::ZleHaslo) {
+            Komunikat(komunikat::Ostrzezenie, w.komunikat);
+            return Wroc(edObecne_);
+          }
+          // A file that cannot be opened was shown by the lock.
+          if (w.rodzaj != TWynikOdblokowania::Odblokowano) return;
+        } else if (edObecne_ && (!p->kluczObecny || !Skarbiec().TenSamKlucz(*p->kluczObecny))) {
+          Ostrzez("passwd_vault_wrong");
+          return Wroc(edObecne_);
+        }
+        if (edNowe_ && !p->kluczNowy) {
+          Komunikat(komunikat::Blad,
+                    Fraza("passwd_vault_no_memory")
+                        .replace(QStringLiteral("%s"), QDir::toNativeSeparators(sejf::Plik(
+                                                           Lokalizacje().FolderUzytkownika()))));
+          return;
+        }
+        switch (rodzaj_) {
+          case Ustaw: return Zakoncz(Skarbiec().WlaczSzyfrowanie(std::move(*p->kluczNowy)));
+          case Zmien: return Zakoncz(Skarbiec().ZmienHaslo(std::move(*p->kluczNowy)));
+          case Usun:
+            if (Komunikat(komunikat::Pytanie, Fraza("passwd_master_remove_question")) !=
+                komunikat::Tak) {
+              reject();
+              return;
+            }
+            return Zakoncz(Skarbiec().WylaczSzyfrowanie());
+        }
+      });
 }
 
 void TFormHasloGlowne::Zakoncz(bool udane) {

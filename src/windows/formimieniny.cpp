@@ -41,7 +41,8 @@ QString Tekst(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 TFormImieniny::TFormImieniny(IGospodarzOkien& gospodarz, TFormEdImienin& edytor, QWidget* parent)
-    : TFormImieniny(gospodarz, [&edytor]() -> TFormEdImienin& { return edytor; }, parent) {
+    : TFormImieniny(
+          gospodarz, [&edytor]() -> TFormEdImienin& { return edytor; }, parent) {
   PodlaczEdytor(edytor);
 }
 
@@ -156,8 +157,8 @@ void TFormImieniny::odswiezwszystkieteksty() {
   cmbSortWedlug_->setItemText(0, Fraza("Sortuj_wedug_dat"));
   cmbSortWedlug_->setItemText(1, Fraza("Sortuj_wedug_imion"));
   for (QAction* a : {actNoweImie_, actNowaData_}) {
-    const char* klucz = a == actNoweImie_ ? "Edytuj_imiona_dla_wybranej_daty"
-                                          : "Edytuj_daty_dla_wybranego_imienia";
+    const char* klucz =
+        a == actNoweImie_ ? "Edytuj_imiona_dla_wybranej_daty" : "Edytuj_daty_dla_wybranego_imienia";
     a->setText(Fraza(klucz));
     a->setToolTip(Fraza(klucz));
     a->setStatusTip(Fraza(klucz));
@@ -175,10 +176,8 @@ void TFormImieniny::odswiezwszystkieteksty() {
 // The grid
 
 void TFormImieniny::OdswiezGdyWidoczna() {
-  if (wypelnianie_.Teraz())
-    odswiezimieninygrid();
-  else
-    imiegrid_->SetRowCount(1);  // nothing of the previous contents to act on
+  if (wypelnianie_.Teraz()) odswiezimieninygrid();
+  else imiegrid_->SetRowCount(1);  // nothing of the previous contents to act on
 }
 
 void TFormImieniny::odswiezimieninygrid() {
@@ -199,10 +198,8 @@ void TFormImieniny::odswiezimieninygrid() {
   }
   const int linia = QFontMetrics(imiegrid_->font()).height();
   UstawNaglowki(tryb);
-  if (tryb == 0)
-    WypelnijPoDatach(linia);
-  else
-    WypelnijPoImionach(linia);
+  if (tryb == 0) WypelnijPoDatach(linia);
+  else WypelnijPoImionach(linia);
   pokazany_ = tryb;
   UstawAkcje();
 

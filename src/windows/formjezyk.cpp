@@ -112,10 +112,8 @@ bool TFormJezyk::wybierzjezyk() {
 
 void TFormJezyk::okClick() {
   if (zakonczyc_) return;
-  if (wybierzjezyk())
-    accept();
-  else
-    done(QDialog::Rejected);
+  if (wybierzjezyk()) accept();
+  else done(QDialog::Rejected);
 }
 
 bool TFormJezyk::MozeZamknac() const {
@@ -127,10 +125,8 @@ void TFormJezyk::reject() {
 }
 
 void TFormJezyk::closeEvent(QCloseEvent* e) {
-  if (MozeZamknac())
-    QDialog::closeEvent(e);
-  else
-    e->ignore();
+  if (MozeZamknac()) QDialog::closeEvent(e);
+  else e->ignore();
 }
 
 void TFormJezyk::showEvent(QShowEvent* e) {

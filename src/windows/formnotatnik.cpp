@@ -31,10 +31,11 @@ TFormFolderow::TOpis OpisNotatek() {
 }  // namespace
 
 TFormNotatnik::TFormNotatnik(IGospodarzOkien& gospodarz, TFormNotkaEdycja& edytor, QWidget* parent)
-    : TFormNotatnik(gospodarz, [&edytor]() -> TFormNotkaEdycja& { return edytor; }, parent) {}
+    : TFormNotatnik(
+          gospodarz, [&edytor]() -> TFormNotkaEdycja& { return edytor; }, parent) {}
 
 TFormNotatnik::TFormNotatnik(IGospodarzOkien& gospodarz, std::function<TFormNotkaEdycja&()> edytor,
-                         QWidget* parent)
+                             QWidget* parent)
     : TFormFolderow(gospodarz, Notatki(), OpisNotatek(), parent), edytor_(std::move(edytor)) {}
 
 TFormNotatnik::~TFormNotatnik() = default;
@@ -68,7 +69,9 @@ bool TFormNotatnik::Filtruj(const TElementObj& element, const QString& filtr) co
 
 bool TFormNotatnik::ZapiszListe() { return ZapiszNotatki(); }
 
-bool TFormNotatnik::NowyWEdytorze(int indeksFolderu) { return edytor_().NowaNotatka(indeksFolderu); }
+bool TFormNotatnik::NowyWEdytorze(int indeksFolderu) {
+  return edytor_().NowaNotatka(indeksFolderu);
+}
 
 bool TFormNotatnik::EdytujWEdytorze(int pozycja) { return edytor_().EdytujNotatke(pozycja); }
 

@@ -20,7 +20,8 @@ class TFormNotatnik : public TFormFolderow {
   // The grid's design column widths.
   static std::vector<int32_t> SzerokosciProjektu();
   // The editor built when it is first needed.
-  TFormNotatnik(IGospodarzOkien& gospodarz, std::function<TFormNotkaEdycja&()> edytor, QWidget* parent = nullptr);
+  TFormNotatnik(IGospodarzOkien& gospodarz, std::function<TFormNotkaEdycja&()> edytor,
+                QWidget* parent = nullptr);
   ~TFormNotatnik() override;
 
   // odswiez(bool), odswiezwszystkieteksty() and UstawDostepnosc(bool) come

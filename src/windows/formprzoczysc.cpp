@@ -101,10 +101,8 @@ void TFormPrzOczysc::odswiezwszystkieteksty() {
   for (int i = 0; i < 2; ++i) pozycjeDzialanie_[i]->setText(Fraza(kKluczeDzialanie[i]));
   ok_->setText(Fraza("OK"));
   anuluj_->setText(Fraza("Anuluj"));
-  if (automatycznie_)
-    PrzygotujAutomatycznie(dni_);
-  else
-    PrzygotujNormalnie();
+  if (automatycznie_) PrzygotujAutomatycznie(dni_);
+  else PrzygotujNormalnie();
   // Wide enough for the information to wrap into a few lines.
   lbInformacja_->setMinimumWidth(std::max(360, jakstare_->sizeHint().width()));
 }

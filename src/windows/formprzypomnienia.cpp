@@ -4,13 +4,13 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
-#include <QHeaderView>
 #include <QPainterPath>
 #include <QSet>
 #include <QSignalBlocker>
@@ -25,13 +25,12 @@
 #include "controls/czcionki.h"
 #include "controls/guziktulbara.h"
 #include "controls/ikonyprogramu.h"
-#include "lang/frazy.h"
-#include "model/ikony.h"
-#include "model/kolekcje.h"
 #include "controls/obrazy.h"
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "model/ikony.h"
+#include "model/kolekcje.h"
 #include "platform/zegar.h"
 #include "storage/konfiguracja.h"
 #include "windows/formwyborikony.h"
@@ -109,8 +108,8 @@ TFormPrzypomnienia::TFormPrzypomnienia(TKalendarz& kalendarz, QWidget* parent)
     switch (w.rodzaj) {
       case WierszPrzypomnienia: {
         pedzel = KolorZWindows(w.priorytet == 4 ? kTloWaznego : kTloPrzypomnienia);
-        const int32_t kolor = col == 0 ? kCzasPrzypomnienia
-                                       : kKolorPriorytetu[std::clamp(w.priorytet, 0, 4)];
+        const int32_t kolor =
+            col == 0 ? kCzasPrzypomnienia : kKolorPriorytetu[std::clamp(w.priorytet, 0, 4)];
         if (kolor >= 0) czcionka.color = KolorZWindows(kolor);
         break;
       }
@@ -274,8 +273,9 @@ void TFormPrzypomnienia::PokazWiersz(int row, const TWierszDnia& w) {
     g.SetCellDescription(1, row, Fraza(kWaznosci[std::clamp(w.priorytet, 0, 4)]));
   if (w.obrazIkony >= 0) g.SetCellDescription(2, row, OpisIkony(w.obrazIkony - kPierwszaMalaIkona));
   if (w.obrazRodzaju >= 0)
-    g.SetCellDescription(3, row, Fraza(w.obrazRodzaju > kPierwszaMalaIkona ? "Przypomnienie_z_alarmem"
-                                                                          : "Zwyka_notka_bez_alarmu"));
+    g.SetCellDescription(3, row,
+                         Fraza(w.obrazRodzaju > kPierwszaMalaIkona ? "Przypomnienie_z_alarmem"
+                                                                   : "Zwyka_notka_bez_alarmu"));
   if (w.obrazTresci >= 0) g.SetCellDescription(5, row, Fraza("kol_tresc"));
   g.SetCell(4, row, w.nazwa);
   g.SetCell(6, row, w.powtarzanie);
@@ -313,7 +313,8 @@ std::vector<int> TFormPrzypomnienia::PotrzebneSzerokosci() const {
     for (const TWierszDnia& w : widok_.wiersze)
       if (!w.powtarzanie.isEmpty() && !zmierzone.contains(w.powtarzanie)) {
         zmierzone.insert(w.powtarzanie);
-        szerokoscPowtarzania_ = std::max(szerokoscPowtarzania_, fm.horizontalAdvance(w.powtarzanie));
+        szerokoscPowtarzania_ =
+            std::max(szerokoscPowtarzania_, fm.horizontalAdvance(w.powtarzanie));
       }
   }
   int powtarzanie = szerokoscPowtarzania_;
@@ -321,8 +322,8 @@ std::vector<int> TFormPrzypomnienia::PotrzebneSzerokosci() const {
   // The text, and its caption above it, with the grid's margins around.
   if (powtarzanie > 0) {
     const QFontMetrics naglowek(przypgrid_->horizontalHeader()->font());
-    powtarzanie = std::max(powtarzanie,
-                           naglowek.horizontalAdvance(przypgrid_->Cell(kKolumnaPowtarzania, 0)));
+    powtarzanie =
+        std::max(powtarzanie, naglowek.horizontalAdvance(przypgrid_->Cell(kKolumnaPowtarzania, 0)));
   }
   const int margines = 2 * (przypgrid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
   potrzebne[kKolumnaPowtarzania] = powtarzanie > 0 ? powtarzanie + margines : 0;

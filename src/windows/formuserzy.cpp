@@ -119,18 +119,15 @@ struct TKursorCzekania {
 
 bool DozwolonyZnak(char32_t z) {
   static const QString polskie = QStringLiteral(u"ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
-  if ((z >= U'0' && z <= U'9') || (z >= U'A' && z <= U'Z') || (z >= U'a' && z <= U'z'))
-    return true;
+  if ((z >= U'0' && z <= U'9') || (z >= U'A' && z <= U'Z') || (z >= U'a' && z <= U'z')) return true;
   switch (z) {
     case U' ':
     case U'!':
     case U'(':
     case U')':
     case U'-':
-    case U'_':
-      return true;
-    default:
-      return z < 0x10000 && polskie.contains(QChar(static_cast<char16_t>(z)));
+    case U'_': return true;
+    default: return z < 0x10000 && polskie.contains(QChar(static_cast<char16_t>(z)));
   }
 }
 
@@ -146,10 +143,8 @@ QString OczyscNazweUzytkownika(const QString& nazwa) {
   QString wynik;
   const auto znaki = nazwa.normalized(QString::NormalizationForm_C).toUcs4();
   for (char32_t z : znaki) {
-    if (DozwolonyZnak(z))
-      wynik.append(QChar(static_cast<char16_t>(z)));
-    else
-      wynik.append(QLatin1Char('-'));
+    if (DozwolonyZnak(z)) wynik.append(QChar(static_cast<char16_t>(z)));
+    else wynik.append(QLatin1Char('-'));
   }
   wynik.truncate(TSesja::kNajdluzszaNazwa);
   return BezSpacjiNaKoncu(wynik);
@@ -251,9 +246,9 @@ TFormUserzy::TFormUserzy(TSesja& sesja, std::function<void()> odswiezListeUzytko
 
   // Enter is handled by the name field and the list themselves; no button
   // takes it over as the dialog's default.
-  for (QPushButton* b : {dodaj_, zmiennazwe_, usun_, przelacz_, wyloguj_, btnImportujZmienTab_,
-                         btnWybierzFolder_, btnSzukajFolderow_, btnSzukajStop_,
-                         btnImportujWybrany_, btnZamknij_})
+  for (QPushButton* b :
+       {dodaj_, zmiennazwe_, usun_, przelacz_, wyloguj_, btnImportujZmienTab_, btnWybierzFolder_,
+        btnSzukajFolderow_, btnSzukajStop_, btnImportujWybrany_, btnZamknij_})
     b->setAutoDefault(false);
 
   auto* uklad = new QVBoxLayout(this);
@@ -287,11 +282,9 @@ TFormUserzy::TFormUserzy(TSesja& sesja, std::function<void()> odswiezListeUzytko
           &TFormUserzy::btnImportujZmienTabClick);
   connect(pgStrony_, &QTabWidget::currentChanged, this, &TFormUserzy::pgStronyChange);
   connect(btnWybierzFolder_, &QPushButton::clicked, this, &TFormUserzy::btnWybierzFolderClick);
-  connect(btnSzukajFolderow_, &QPushButton::clicked, this,
-          &TFormUserzy::btnSzukajFolderowClick);
+  connect(btnSzukajFolderow_, &QPushButton::clicked, this, &TFormUserzy::btnSzukajFolderowClick);
   connect(btnSzukajStop_, &QPushButton::clicked, this, &TFormUserzy::btnSzukajStopClick);
-  connect(btnImportujWybrany_, &QPushButton::clicked, this,
-          &TFormUserzy::btnImportujWybranyClick);
+  connect(btnImportujWybrany_, &QPushButton::clicked, this, &TFormUserzy::btnImportujWybranyClick);
   connect(btnZamknij_, &QPushButton::clicked, this, &QDialog::reject);
 
   odswiezwszystkieteksty();
@@ -519,10 +512,8 @@ void TFormUserzy::showEvent(QShowEvent* e) {
   }
   wybrany_->setText(Zaznaczony());
   odswiezguziki();
-  if (lista_->count() > 0)
-    lista_->setFocus(Qt::OtherFocusReason);
-  else
-    wybrany_->setFocus(Qt::OtherFocusReason);
+  if (lista_->count() > 0) lista_->setFocus(Qt::OtherFocusReason);
+  else wybrany_->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFormUserzy::eventFilter(QObject* obiekt, QEvent* e) {
@@ -533,10 +524,8 @@ bool TFormUserzy::eventFilter(QObject* obiekt, QEvent* e) {
       // Enter on the selected user's name switches to it; on any other name
       // it adds that user.
       const QString nazwa = OczyscPole();
-      if (!Zaznaczony().isEmpty() && nazwa == Zaznaczony())
-        przelaczClick();
-      else
-        dodajClick();
+      if (!Zaznaczony().isEmpty() && nazwa == Zaznaczony()) przelaczClick();
+      else dodajClick();
       return true;
     }
     if (obiekt == lista_ && enter) {
@@ -673,8 +662,8 @@ void TFormUserzy::usunClick() {
     const QString sciezka = korzen + nazwa;
     // A profile that is a link to a folder elsewhere loses only the link;
     // inside the folder, links are removed without touching their targets.
-    const bool usuniety = QFileInfo(sciezka).isSymLink() ? QFile::remove(sciezka)
-                                                          : QDir(sciezka).removeRecursively();
+    const bool usuniety =
+        QFileInfo(sciezka).isSymLink() ? QFile::remove(sciezka) : QDir(sciezka).removeRecursively();
     if (obecny) {
       sesja_.UstawProfil(QString());
       ZapiszKonfiguracje();
@@ -790,9 +779,7 @@ void TFormUserzy::Szukaj(const QString& folder, bool rekurencyjnie) {
     QCoreApplication::processEvents();
     return przerwij_;
   };
-  szukanie.znaleziony = [this](const starydane::TStaryProfil& profil) {
-    DodajZnaleziony(profil);
-  };
+  szukanie.znaleziony = [this](const starydane::TStaryProfil& profil) { DodajZnaleziony(profil); };
   starydane::SzukajStarychProfili(folder, rekurencyjnie, szukanie);
 
   status->UstawTekst(QString());
@@ -813,8 +800,8 @@ void TFormUserzy::DodajZnaleziony(const starydane::TStaryProfil& profil) {
   TVelmarGrid& g = *grZnalezioneProfile_;
   const int row = g.RowCount() - 1;
   g.SetCell(kKolumnaStatusu, row, TekstStatusu(profil.kompletny));
-  g.SetCellImage(kKolumnaStatusu, row, profil.kompletny ? kObrazKompletny : kObrazNiekompletny,
-                 3, 1);
+  g.SetCellImage(kKolumnaStatusu, row, profil.kompletny ? kObrazKompletny : kObrazNiekompletny, 3,
+                 1);
   g.SetCellIndent(kKolumnaStatusu, row, kWciecieStatusu);
   znalezione_.push_back(profil.folder);
   PokazFolder(row);
@@ -854,9 +841,10 @@ void TFormUserzy::UlozKolumny() {
   const int status = kWciecieStatusu + IkonyStatusu().Szerokosc() + 2 * margines + 4 +
                      std::max(miara.horizontalAdvance(TekstStatusu(true)),
                               miara.horizontalAdvance(TekstStatusu(false)));
-  const int data = 2 * margines + 4 +
-                   miara.horizontalAdvance(QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58))
-                                               .toString(QLatin1String(kFormatDaty)));
+  const int data =
+      2 * margines + 4 +
+      miara.horizontalAdvance(
+          QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58)).toString(QLatin1String(kFormatDaty)));
   g.SetColWidth(kKolumnaStatusu, std::max(kKolumnyZnalezionych[kKolumnaStatusu], status));
   g.SetColWidth(kKolumnaDaty, std::max(kKolumnyZnalezionych[kKolumnaDaty], data));
   RozciagnijKolumne(g, kKolumnaFolderu);
@@ -881,7 +869,8 @@ void TFormUserzy::btnImportujWybranyClick() {
     Komunikat(komunikat::Blad, Fraza("Wybrany_folder_nie_zawiera_danych"));
     return;
   }
-  const QString pytanie = WstawWartosci(Fraza("Wybrany_folder_zawiera_dane"), {nazwa, ObecnyUzytkownik()});
+  const QString pytanie =
+      WstawWartosci(Fraza("Wybrany_folder_zawiera_dane"), {nazwa, ObecnyUzytkownik()});
   if (Komunikat(komunikat::Pytanie, pytanie) != komunikat::Tak) return;
 
   {

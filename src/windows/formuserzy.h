@@ -79,8 +79,8 @@ class TFormUserzy : public QDialog {
   // The folder dialog of the import page: the title and the folder to start
   // in, the chosen folder out (empty: cancelled). Tests replace it; nullptr
   // restores the desktop's.
-  using TWyborFolderu = std::function<QString(QWidget*, const QString& tytul,
-                                              const QString& poczatek)>;
+  using TWyborFolderu =
+      std::function<QString(QWidget*, const QString& tytul, const QString& poczatek)>;
   static void UstawWyborFolderu(TWyborFolderu wybor);
 
   // The name of the open profile; empty without a session.
@@ -154,7 +154,7 @@ class TFormUserzy : public QDialog {
   std::function<void()> odswiezListe_;
   bool szukanie_ = false;
   bool przerwij_ = false;
-  QString ostatniFolder_;  // where the folder dialog opens next
+  QString ostatniFolder_;            // where the folder dialog opens next
   std::vector<QString> znalezione_;  // the found rows' folders, in row order
 
   QTabWidget* pgStrony_ = nullptr;

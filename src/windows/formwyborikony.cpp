@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kRamka = 3;           // between the window's edge and the paint box
+constexpr int kRamka = 3;             // between the window's edge and the paint box
 constexpr int kOdsuniecieDymka = 24;  // the hint's place right of and below the cursor
 // Qt puts a tip 2 pixels right of and 16 below the point it is given.
 const QPoint kPrzesuniecieQt(2, 16);
@@ -139,8 +139,7 @@ void TFormWyborIkony::ikonyPaint() {
 
   // The hovered icon enlarged over the grid, centred on its cell.
   const QPoint srodek = SrodekKomorki(wskazana_);
-  const QRect duza(srodek.x() - szerDuzej_ / 2, srodek.y() - wysDuzej_ / 2, szerDuzej_,
-                   wysDuzej_);
+  const QRect duza(srodek.x() - szerDuzej_ / 2, srodek.y() - wysDuzej_ / 2, szerDuzej_, wysDuzej_);
   p.fillRect(duza.adjusted(-1, -1, 1, 1), QColor(255, 0, 0));
   p.fillRect(duza, Qt::white);
   duze_.Rysuj(p, duza.left(), duza.top(), wskazana_);
@@ -179,9 +178,7 @@ void TFormWyborIkony::Zglos(int indeks) {
 bool TFormWyborIkony::eventFilter(QObject* obiekt, QEvent* e) {
   if (obiekt != ikony_) return QWidget::eventFilter(obiekt, e);
   switch (e->type()) {
-    case QEvent::Paint:
-      ikonyPaint();
-      return true;
+    case QEvent::Paint: ikonyPaint(); return true;
     case QEvent::MouseMove:
       ikonyMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
       return true;
@@ -190,14 +187,11 @@ bool TFormWyborIkony::eventFilter(QObject* obiekt, QEvent* e) {
       ikonyMouseUp(m->button(), m->position().toPoint());
       return true;
     }
-    case QEvent::Leave:
-      ikonyMouseMove(QPoint(-1, -1));
-      return false;
+    case QEvent::Leave: ikonyMouseMove(QPoint(-1, -1)); return false;
     case QEvent::ToolTip:
       // The hint follows the mouse from the move handler.
       return true;
-    default:
-      return QWidget::eventFilter(obiekt, e);
+    default: return QWidget::eventFilter(obiekt, e);
   }
 }
 

@@ -26,10 +26,11 @@ TfrmHasloSynchronizacji::TfrmHasloSynchronizacji(const QString& uzytkownik, cons
   lbPowod_->setWordWrap(true);
   lbPowod_->setVisible(!powod.isEmpty());
   const QUrl adres(serwer);
-  const QString host = adres.host().isEmpty()
-                           ? serwer
-                           : adres.host() + (adres.port() > 0 ? QLatin1Char(':') + QString::number(adres.port())
-                                                              : QString());
+  const QString host =
+      adres.host().isEmpty()
+          ? serwer
+          : adres.host() +
+                (adres.port() > 0 ? QLatin1Char(':') + QString::number(adres.port()) : QString());
   lbPytanie_ = new QLabel(Wstaw(Fraza("sync_haslo_podaj"), {uzytkownik, host}), this);
   lbPytanie_->setObjectName(QStringLiteral("lbPytanie"));
   lbPytanie_->setWordWrap(true);

@@ -99,9 +99,7 @@ void TPoleKoloru::UstawKolor(const QColor& kolor) {
   update();
 }
 
-QSize TPoleKoloru::sizeHint() const {
-  return QSize(80, std::max(22, fontMetrics().height() + 8));
-}
+QSize TPoleKoloru::sizeHint() const { return QSize(80, std::max(22, fontMetrics().height() + 8)); }
 
 void TPoleKoloru::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -201,8 +199,8 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
   btnZmienHaslo_ = guzik("btnZmienHaslo", "shield-lock", TFormHasloGlowne::Zmien);
   btnUsunHaslo_ = guzik("btnUsunHaslo", "lock-open", TFormHasloGlowne::Usun);
   ukladHasla->addStretch(1);
-  speBlokadaHasel_ = Licznik(tabGlowne_, "speBlokadaHasel", 0,
-                             TUstawieniaUzytkownika::kNajdluzszaBlokada);
+  speBlokadaHasel_ =
+      Licznik(tabGlowne_, "speBlokadaHasel", 0, TUstawieniaUzytkownika::kNajdluzszaBlokada);
   speBlokadaHasel_->setSuffix(QStringLiteral(" min"));
 
   // The system's formats, shown for reference only: as the present date
@@ -222,8 +220,7 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
 
   DodajWiersz(wierszeGlowne_, "lbJezyk", "Zmien_jezyk", btnJezyk_);
   DodajWiersz(wierszeGlowne_, "lbCzasPierwszPrz", "Op_CzasPierwszPrz", speCzasPierwszPrz_);
-  DodajWiersz(wierszeGlowne_, "lbUruchZSyst", "Uruchamiaj_program_razem_z_systemem",
-              chUruchZSyst_);
+  DodajWiersz(wierszeGlowne_, "lbUruchZSyst", "Uruchamiaj_program_razem_z_systemem", chUruchZSyst_);
   DodajWiersz(wierszeGlowne_, "lbFormatImienia", "Op_FormatImienia", edFormatImienia_);
   DodajWiersz(wierszeGlowne_, "lbFormatDaty", "Op_FormatDaty", edFormatDaty_);
   DodajWiersz(wierszeGlowne_, "lbPierwszyDzTyg", "Op_PierwszyDzTyg", cbPierwszyDzTyg_);
@@ -293,10 +290,10 @@ TfrmOpcje::TfrmOpcje(std::function<void()> zmienJezyk, bool profil, QWidget* par
 
   // The profile's settings only mean something while a profile is open.
   if (!profil) {
-    for (QWidget* w : {static_cast<QWidget*>(speIloscPlikowBak_),
-                       static_cast<QWidget*>(speAutoCzyszczenieCoIleDni_),
-                       static_cast<QWidget*>(pnlHasloGlowne_),
-                       static_cast<QWidget*>(speBlokadaHasel_)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(speIloscPlikowBak_),
+          static_cast<QWidget*>(speAutoCzyszczenieCoIleDni_),
+          static_cast<QWidget*>(pnlHasloGlowne_), static_cast<QWidget*>(speBlokadaHasel_)}) {
       w->setEnabled(false);
       Etykieta(w)->setEnabled(false);
     }
@@ -354,8 +351,8 @@ void TfrmOpcje::DopasujStrony() {
     return true;
   };
   while (polowa < kMaxSzerokoscPolowy && !miesciSie(polowa)) polowa += 10;
-  for (auto [strona, wiersze] : {std::pair{tabGlowne_, &wierszeGlowne_},
-                                 std::pair{tabWyglad_, &wierszeWyglad_}}) {
+  for (auto [strona, wiersze] :
+       {std::pair{tabGlowne_, &wierszeGlowne_}, std::pair{tabWyglad_, &wierszeWyglad_}}) {
     const int n = int(wiersze->size());
     strona->setMinimumSize(2 * polowa + 30,
                            kMargines + (n - 1) * kOdstepWierszy + kWysokoscEtykiety + kMargines);

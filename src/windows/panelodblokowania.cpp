@@ -236,6 +236,5 @@ void TPanelOdblokowania::UstawZajety(bool zajety) {
 
 void TPanelOdblokowania::OdswiezGuzik() {
   btnOdblokuj_->setEnabled(!praca_->Trwa() && !edHaslo_->isReadOnly() &&
-                           !edHaslo_->text().isEmpty() &&
-                           Skarbiec().CzekajSekund() <= 0);
+                           !edHaslo_->text().isEmpty() && Skarbiec().CzekajSekund() <= 0);
 }

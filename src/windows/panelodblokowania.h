@@ -71,7 +71,7 @@ class TPanelOdblokowania : public QWidget {
   QScrollArea* przewijanie_ = nullptr;
   QTimer* odliczanie_ = nullptr;
   TPracaWTle* praca_ = nullptr;
-  bool zleHaslo_ = false;  // the last try was wrong (said above the wait)
-  QString bladPliku_;      // the file could not be opened: why
+  bool zleHaslo_ = false;           // the last try was wrong (said above the wait)
+  QString bladPliku_;               // the file could not be opened: why
   std::function<QString()> uwaga_;  // the note's text in the present language
 };

@@ -27,10 +27,9 @@ void PrzygotujSiatkeStrony(TVelmarGrid& siatka, const char* nazwa, int kolumny, 
 
 void PodlaczMenuSiatki(TVelmarGrid& siatka, QMenu& menu) {
   siatka.setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(&siatka, &QWidget::customContextMenuRequested, &menu,
-                   [s = &siatka, m = &menu](const QPoint& p) {
-                     m->popup(s->viewport()->mapToGlobal(p));
-                   });
+  QObject::connect(
+      &siatka, &QWidget::customContextMenuRequested, &menu,
+      [s = &siatka, m = &menu](const QPoint& p) { m->popup(s->viewport()->mapToGlobal(p)); });
 }
 
 QVBoxLayout* UlozStrone(QWidget& strona, QWidget& panel, TVelmarGrid& siatka) {

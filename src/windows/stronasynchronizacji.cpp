@@ -12,8 +12,8 @@
 #include <QLocale>
 #include <QMetaObject>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -61,10 +61,10 @@ QString OpisOstatniejSynchronizacji(const synchro::TOstatniWynik& w) {
 
 QString SzczegolyOstatniejSynchronizacji(const synchro::TOstatniWynik& w) {
   if (!w.czas.isValid()) return Fraza("sync_nigdy");
-  QString t = Wstaw(Fraza("cli_sync_podsumowanie"),
-                    {QString::number(w.wyslane), QString::number(w.pobrane),
-                     QString::number(w.doKosza), QString::number(w.usuniete),
-                     QString::number(w.konflikty), QString::number(w.pominiete)});
+  QString t = Wstaw(
+      Fraza("cli_sync_podsumowanie"),
+      {QString::number(w.wyslane), QString::number(w.pobrane), QString::number(w.doKosza),
+       QString::number(w.usuniete), QString::number(w.konflikty), QString::number(w.pominiete)});
   if (!w.komunikat.isEmpty()) t += QLatin1Char('\n') + w.komunikat;
   return t;
 }
@@ -74,7 +74,8 @@ QString PytanieOCertyfikat(const QString& blad, const QString& odcisk) {
   QStringList wiersze;
   for (qsizetype i = 0; i < odcisk.size(); i += 24) wiersze << odcisk.mid(i, 23);
   QString t = blad;
-  t.replace(odcisk, QStringLiteral("\r\n") + wiersze.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  t.replace(odcisk,
+            QStringLiteral("\r\n") + wiersze.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
   return t.trimmed() + QStringLiteral("\r\n\r\n") + Fraza("sync_czy_przyjac");
 }
 
@@ -206,7 +207,7 @@ TStronaSynchronizacji::~TStronaSynchronizacji() {
 }
 
 std::vector<QWidget*> TStronaSynchronizacji::Kolejnosc() const {
-  return {chWlaczona_, edSerwer_,  edUzytkownik_, edHaslo_, btnZnajdz_,
+  return {chWlaczona_,  edSerwer_,  edUzytkownik_, edHaslo_, btnZnajdz_,
           cbKalendarz_, cbKsiazka_, speCoIle_,     chHttp_};
 }
 
@@ -249,11 +250,11 @@ void TStronaSynchronizacji::Wczytaj() {
   chHttp_->setChecked(u.zgodaNaHttp);
   synchro::TKolekcjaKonta kalendarz{u.kalendarz, u.nazwaKalendarza, false};
   synchro::TKolekcjaKonta ksiazka{u.ksiazka, u.nazwaKsiazki, false};
-  UstawListe(cbKalendarz_, u.kalendarz.isEmpty() ? std::vector<synchro::TKolekcjaKonta>{}
-                                                  : std::vector{kalendarz},
-             0);
-  UstawListe(cbKsiazka_, u.ksiazka.isEmpty() ? std::vector<synchro::TKolekcjaKonta>{}
-                                              : std::vector{ksiazka},
+  UstawListe(
+      cbKalendarz_,
+      u.kalendarz.isEmpty() ? std::vector<synchro::TKolekcjaKonta>{} : std::vector{kalendarz}, 0);
+  UstawListe(cbKsiazka_,
+             u.ksiazka.isEmpty() ? std::vector<synchro::TKolekcjaKonta>{} : std::vector{ksiazka},
              0);
   speCoIle_->setValue(u.coIleMinut);
   odciski_ = u.odciski;
@@ -298,7 +299,8 @@ synchro::TUstawieniaSynchronizacji TStronaSynchronizacji::Ustawienia() const {
   u.serwer = adres.isValid() ? adres.toString() : edSerwer_->text().trimmed();
   u.uzytkownik = edUzytkownik_->text().trimmed();
   u.kalendarz = cbKalendarz_->currentData().toString();
-  u.nazwaKalendarza = u.kalendarz.isEmpty() ? QString() : cbKalendarz_->currentData(kRolaNazwy).toString();
+  u.nazwaKalendarza =
+      u.kalendarz.isEmpty() ? QString() : cbKalendarz_->currentData(kRolaNazwy).toString();
   u.ksiazka = cbKsiazka_->currentData().toString();
   u.nazwaKsiazki = u.ksiazka.isEmpty() ? QString() : cbKsiazka_->currentData(kRolaNazwy).toString();
   u.coIleMinut = speCoIle_->value();
@@ -360,7 +362,8 @@ void TStronaSynchronizacji::OdswiezDostepnosc() {
   const bool wlaczona = profil_ && chWlaczona_->isChecked();
   const auto dostepna = [](QWidget* w, bool tak) {
     w->setEnabled(tak);
-    if (auto* l = qobject_cast<QLabel*>(w->property("etykieta").value<QObject*>())) l->setEnabled(tak);
+    if (auto* l = qobject_cast<QLabel*>(w->property("etykieta").value<QObject*>()))
+      l->setEnabled(tak);
   };
   for (QWidget* w : {static_cast<QWidget*>(edSerwer_), static_cast<QWidget*>(edUzytkownik_),
                      static_cast<QWidget*>(edHaslo_), static_cast<QWidget*>(cbKalendarz_),
@@ -369,7 +372,8 @@ void TStronaSynchronizacji::OdswiezDostepnosc() {
   dostepna(chWlaczona_, profil_);
   const QUrl adres = synchro::AdresSerwera(edSerwer_->text());
   // The switch only means something for plain HTTP to another computer.
-  bool http = adres.isValid() && adres.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
+  bool http =
+      adres.isValid() && adres.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
   if (http) {
     synchro::IModulSynchronizacji* modul = synchro::ModulSynchronizacji();
     http = !modul || !modul->AdresLokalny(adres);
@@ -413,7 +417,8 @@ void TStronaSynchronizacji::UstawListe(QComboBox* lista,
   // The one chosen before when the account still has it, else the one the
   // search suggests, else none.
   int i = bylo.isEmpty() ? -1 : lista->findData(bylo);
-  if (i < 0) i = sugerowana >= 0 && sugerowana < int(kolekcje.size()) ? sugerowana : lista->count() - 1;
+  if (i < 0)
+    i = sugerowana >= 0 && sugerowana < int(kolekcje.size()) ? sugerowana : lista->count() - 1;
   lista->setCurrentIndex(i);
 }
 

@@ -63,7 +63,8 @@ void TSzerokosciKolumn::Zastosuj() {
 void TSzerokosciKolumn::Zapamietaj() {
   const int ile = siatka_.ColCount();
   auto& zapisane = Ustawienia().column_widths[ktora_];
-  if (potrzebne_ && pokazane_.size() == std::size_t(ile) && zastosowane_.size() == std::size_t(ile)) {
+  if (potrzebne_ && pokazane_.size() == std::size_t(ile) &&
+      zastosowane_.size() == std::size_t(ile)) {
     // Only what the user sized is taken: a column narrowed for want of
     // contents keeps the width it comes back with, and so does one that
     // holds nothing now.
@@ -94,8 +95,8 @@ void TSzerokosciKolumn::Rozciagnij() {
   if (!siatka_.isVisible()) return;
   const int ile = siatka_.ColCount();
   if (potrzebne_ && zastosowane_.size() == std::size_t(ile)) {
-    pokazane_ = SzerokosciWedlugTresci(zastosowane_, potrzebne_(), rozciagana_,
-                                       siatka_.ClientWidth() - 1);
+    pokazane_ =
+        SzerokosciWedlugTresci(zastosowane_, potrzebne_(), rozciagana_, siatka_.ClientWidth() - 1);
     for (int k = 0; k < ile; ++k) siatka_.SetColWidth(k, pokazane_[std::size_t(k)]);
     return;
   }

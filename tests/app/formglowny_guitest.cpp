@@ -14,21 +14,21 @@
 #include "app/program.h"
 #include "controls/guzikstrony.h"
 #include "controls/transparentpanel.h"
+#include "controls/velmargrid.h"
 #include "controls/zegar.h"
-#include "model/kolekcje.h"
-#include "storage/imieniny.h"
 #include "lang/frazy.h"
+#include "model/kolekcje.h"
 #include "platform/zegar.h"
 #include "storage/blok.h"
+#include "storage/imieniny.h"
 #include "storage/konfiguracja.h"
 #include "storage/lokalizacje.h"
-#include "windows/formjezyk.h"
-#include "controls/velmargrid.h"
-#include "windows/formimieniny.h"
-#include "windows/formkosz.h"
-#include "windows/formprzypomnienia.h"
 #include "support/oknoglowne.h"
 #include "support/tymczasowy.h"
+#include "windows/formimieniny.h"
+#include "windows/formjezyk.h"
+#include "windows/formkosz.h"
+#include "windows/formprzypomnienia.h"
 
 namespace {
 
@@ -47,12 +47,14 @@ TEST_F(FormGlownyTest, FirstStartShowsTheCurtainAndPreparesTheFolders) {
   okno.start();
   EXPECT_TRUE(okno.Uruchomiony());
   EXPECT_TRUE(ZaslonaWidoczna(okno));
-  EXPECT_EQ(okno.windowTitle(), QStringLiteral("Velmar's Personal Organizer") + Fraza("_brak_uytkownika"));
+  EXPECT_EQ(okno.windowTitle(),
+            QStringLiteral("Velmar's Personal Organizer") + Fraza("_brak_uytkownika"));
   EXPECT_FALSE(Fraza("_brak_uytkownika").isEmpty());  // Polish loaded by default
   EXPECT_TRUE(QFileInfo(FolderUzytkownikow()).isDir());
   EXPECT_GT(QDir(FolderGlowny() + QStringLiteral("IconThumbs")).entryList(QDir::Files).size(), 10);
   // Starting with the system is on by default.
-  EXPECT_TRUE(QFileInfo::exists(folder.Plik(QStringLiteral("config/autostart/velmars-organizer.desktop"))));
+  EXPECT_TRUE(
+      QFileInfo::exists(folder.Plik(QStringLiteral("config/autostart/velmars-organizer.desktop"))));
   EXPECT_TRUE(prezenter.pokazane.empty());
 }
 
@@ -293,7 +295,8 @@ TEST_F(FormGlownyTest, TodaysNamesAndOccasionAreRecomputedAtNoon) {
   TFormGlowny okno(true);
   okno.start();
   QStringList oczekiwane;
-  for (const std::string& n : Imieniny().ImionaDnia(15, 12)) oczekiwane << QString::fromStdString(n);
+  for (const std::string& n : Imieniny().ImionaDnia(15, 12))
+    oczekiwane << QString::fromStdString(n);
   EXPECT_FALSE(oczekiwane.isEmpty());
   EXPECT_EQ(okno.DzisiejszeImiona(), oczekiwane);
 
@@ -401,7 +404,9 @@ TEST_F(FormGlownyTest, ChangedRemindersAreSavedCountedAndQueued) {
   EXPECT_EQ(okno.LicznikStrony(1)->text(), QStringLiteral("(1/1)"));
   EXPECT_EQ(okno.Harmonogram().NastepnyIndeks(), alarm);
   EXPECT_EQ(okno.TekstOkazji(), QStringLiteral("Rocznica"));
-  EXPECT_TRUE(folder.Czytaj(QStringLiteral("data/Kestrane/Velmars Personal Organizer/Users/Ewa/reminders.xml"))
+  EXPECT_TRUE(folder
+                  .Czytaj(QStringLiteral(
+                      "data/Kestrane/Velmars Personal Organizer/Users/Ewa/reminders.xml"))
                   .contains("Dentysta"));
   okno.ZapiszWszystko();
 }
@@ -510,7 +515,8 @@ TEST_F(FormGlownyTest, CalendarAndContactFilesGoOutAndComeBackWithoutDuplicates)
   okno.ActionImportIcs()->trigger();
   ASSERT_EQ(prezenter.pokazane.size(), 1u);
   const QStringList wiersze = prezenter.pokazane[0].tresc.split(QLatin1Char('\n'));
-  EXPECT_EQ(wiersze.back(), QStringLiteral("…i 2 więcej")) << prezenter.pokazane[0].tresc.toStdString();
+  EXPECT_EQ(wiersze.back(), QStringLiteral("…i 2 więcej"))
+      << prezenter.pokazane[0].tresc.toStdString();
   EXPECT_EQ(wiersze.filter(QStringLiteral("Notatka")).size(), 10);
   EXPECT_EQ(Przypomnienia().LiczbaWpisow(), 1);
   TFormGlowny::UstawWyborPliku(nullptr);
@@ -563,8 +569,8 @@ TEST_F(FormGlownyTest, AWindowNeverShownIsPlacedFrameIncludedOnce) {
   okno.start();
   EXPECT_FALSE(okno.testAttribute(Qt::WA_WState_Created));
   EXPECT_EQ(okno.pos(), QPoint(Ustawienia().left, Ustawienia().top));
-  EXPECT_EQ(okno.size(), QSize(Ustawienia().right - Ustawienia().left,
-                               Ustawienia().bottom - Ustawienia().top));
+  EXPECT_EQ(okno.size(),
+            QSize(Ustawienia().right - Ustawienia().left, Ustawienia().bottom - Ustawienia().top));
   // Shown, it is placed again as it is: a window whose frame is known
   // keeps its native window.
   okno.ActionPokazExecute();

@@ -91,14 +91,16 @@ class Polecenia : public ::testing::Test {
     ASSERT_TRUE(blok::ZapiszBlokDoPliku(Plik(nazwa, "user.dat"), nazwa.toStdString()));
   }
   QString Plik(const QString& profil, const char* nazwa) const {
-    return folder.Plik(QStringLiteral("users/") + profil + QLatin1Char('/') + QString::fromLatin1(nazwa));
+    return folder.Plik(QStringLiteral("users/") + profil + QLatin1Char('/') +
+                       QString::fromLatin1(nazwa));
   }
 
   // Ola's data: a birthday, an occasion, an alarm, a daily note, a reminder
   // in the trash and tomorrow's alarm with a picture of its own.
   void DaneOli() {
     TTabelaPrzypomnien t;
-    const auto dodaj = [&](const char* nazwa, TDateTime od, uint8_t typ, int32_t powt = 0) -> TPrzypomnienie& {
+    const auto dodaj = [&](const char* nazwa, TDateTime od, uint8_t typ,
+                           int32_t powt = 0) -> TPrzypomnienie& {
       auto& p = t[t.NowyWpis()];
       p.name = nazwa;
       p.fromdate = od;
@@ -167,12 +169,14 @@ TEST(PoleceniaWybor, CommandsAreTellFromTheWindowsOwnArguments) {
       {{"organizer", "--version"}, true},
   };
   for (const auto& c : przypadki)
-    EXPECT_EQ(polecenia::ToPolecenie(c.argumenty), c.polecenie) << c.argumenty.join(' ').toStdString();
+    EXPECT_EQ(polecenia::ToPolecenie(c.argumenty), c.polecenie)
+        << c.argumenty.join(' ').toStdString();
 }
 
 TEST_F(Polecenia, AgendaListsTheDayViewWithoutEmptySlots) {
   DaneOli();
-  const TWynik w = Uruchom({QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("2")});
+  const TWynik w =
+      Uruchom({QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("2")});
   ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
   EXPECT_EQ(w.Linie(), (QStringList{
                            QStringLiteral("2026-03-14  *     30. urodziny: Nowak, Anna"),
@@ -236,9 +240,9 @@ TEST_F(Polecenia, AgendaOfSomeRecordsGivesTheWholeFilesIndexes) {
                   QByteArray::fromStdString(prefiks + przypomnieniaxml::Dokument(t)));
     folder.Zapisz(QStringLiteral("users/Ola/addressbook.xml"),
                   QByteArray::fromStdString(prefiks + ksiazka::Dokument(kontakty)));
-    const TWynik w = Uruchom({QStringLiteral("agenda"), QStringLiteral("--from"),
-                              QStringLiteral("2027-02-20"), QStringLiteral("--days"),
-                              QStringLiteral("40"), QStringLiteral("--json")});
+    const TWynik w =
+        Uruchom({QStringLiteral("agenda"), QStringLiteral("--from"), QStringLiteral("2027-02-20"),
+                 QStringLiteral("--days"), QStringLiteral("40"), QStringLiteral("--json")});
     EXPECT_EQ(w.kod, 0) << w.bledy.toStdString();
     return w.wyjscie;
   };
@@ -278,17 +282,18 @@ TEST_F(Polecenia, NextIsTheQueuesAlarm) {
   EXPECT_EQ(o[QStringLiteral("index")].toInt(), 0);
   EXPECT_EQ(o[QStringLiteral("moment")].toString(), QStringLiteral("2026-03-14T09:05:00"));
   EXPECT_EQ(o[QStringLiteral("title")].toString(), QStringLiteral("Dentysta"));
-  EXPECT_EQ(Uruchom({QStringLiteral("next"), QStringLiteral("--after"), QStringLiteral("2027-01-01 00:00"),
-                     QStringLiteral("--json")})
+  EXPECT_EQ(Uruchom({QStringLiteral("next"), QStringLiteral("--after"),
+                     QStringLiteral("2027-01-01 00:00"), QStringLiteral("--json")})
                 .wyjscie.trimmed(),
             QStringLiteral("null"));
 }
 
 TEST_F(Polecenia, AddSavesANewReminderAsTheEditorWouldAndKeepsTheRest) {
   DaneOli();
-  const TWynik w = Uruchom({QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("  Fryzjer "),
-                            QStringLiteral("--in"), QStringLiteral("90"), QStringLiteral("--content"),
-                            QStringLiteral("ul. Długa 5\n")});
+  const TWynik w =
+      Uruchom({QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("  Fryzjer "),
+               QStringLiteral("--in"), QStringLiteral("90"), QStringLiteral("--content"),
+               QStringLiteral("ul. Długa 5\n")});
   ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
   EXPECT_EQ(w.wyjscie, QStringLiteral("5\n"));
   EXPECT_TRUE(QFile::exists(Plik(QStringLiteral("Ola"), "Backup/reminders_20260314.bak")));
@@ -297,7 +302,8 @@ TEST_F(Polecenia, AddSavesANewReminderAsTheEditorWouldAndKeepsTheRest) {
   TListaIkon ikony;
   ikony.ZbudujNazwy(FolderZrodel() + QStringLiteral("/Icons"));
   QString blad;
-  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
+  ASSERT_TRUE(
+      przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
   ASSERT_EQ(t.LiczbaWpisow(), 6);
   EXPECT_EQ(t[4].icon, "Cake.png");  // a picture of its own survives the rewrite
   const TPrzypomnienie& p = t[5];
@@ -312,13 +318,14 @@ TEST_F(Polecenia, AddSavesANewReminderAsTheEditorWouldAndKeepsTheRest) {
   EXPECT_TRUE(p.defaultStyle);
   EXPECT_EQ(p.anniversary, 2026);
 
-  const TWynik tydzien = Uruchom({QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Basen"),
-                                  QStringLiteral("--at"), QStringLiteral("2026-03-16 18:00"),
-                                  QStringLiteral("--repeat"), QStringLiteral("weekly"),
-                                  QStringLiteral("--until"), QStringLiteral("2026-03-16 18:00"),
-                                  QStringLiteral("--note"), QStringLiteral("--priority"), QStringLiteral("4")});
+  const TWynik tydzien = Uruchom(
+      {QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Basen"),
+       QStringLiteral("--at"), QStringLiteral("2026-03-16 18:00"), QStringLiteral("--repeat"),
+       QStringLiteral("weekly"), QStringLiteral("--until"), QStringLiteral("2026-03-16 18:00"),
+       QStringLiteral("--note"), QStringLiteral("--priority"), QStringLiteral("4")});
   ASSERT_EQ(tydzien.kod, 0) << tydzien.bledy.toStdString();
-  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
+  ASSERT_TRUE(
+      przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
   // An end equal to the start makes it a one-time reminder.
   EXPECT_EQ(t[6].repeating, 0);
   EXPECT_FALSE(t[6].todate_enabled);
@@ -369,13 +376,13 @@ TEST_F(Polecenia, AlertsAndTheRicherRepetitionThroughAddAgendaAndNext) {
        "Niepoprawna wartość: 2w"},
       {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--every", "1000d"},
        "Odstęp powtarzania musi wynosić od 1 do 999."},
-      {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--count", "3"},
-       "Odstęp, dni tygodnia"},
+      {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--count", "3"}, "Odstęp, dni tygodnia"},
       {{"add", "--name", "x", "--at", "2026-03-14 18:00", "--nth", "1"},
        "Początek musi wypadać w wybranym dniu tygodnia miesiąca"},
       {{"add", "--name", "x", "--in", "5", "--before", "400d"}, "Alarm może wyprzedzać termin"},
       {{"add", "--name", "x", "--in", "5", "--before", "soon"}, "Niepoprawna wartość: soon"},
-      {{"add", "--name", "x", "--in", "5", "--on", "mon,funday"}, "Niepoprawna wartość: mon,funday"},
+      {{"add", "--name", "x", "--in", "5", "--on", "mon,funday"},
+       "Niepoprawna wartość: mon,funday"},
   };
   for (const auto& c : zle) {
     const TWynik w = Uruchom(c.argumenty);
@@ -385,15 +392,16 @@ TEST_F(Polecenia, AlertsAndTheRicherRepetitionThroughAddAgendaAndNext) {
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), przed);
 
   // 16 March 2026 is a Monday.
-  const TWynik dodane = Uruchom({"add", "--name", "Basen", "--at", "2026-03-16 18:00", "--before",
-                                 "15,1d", "--every", "2w", "--on", "mon,wed", "--count", "10",
-                                 "--except", "2026-03-18"});
+  const TWynik dodane =
+      Uruchom({"add", "--name", "Basen", "--at", "2026-03-16 18:00", "--before", "15,1d", "--every",
+               "2w", "--on", "mon,wed", "--count", "10", "--except", "2026-03-18"});
   ASSERT_EQ(dodane.kod, 0) << dodane.bledy.toStdString();
   EXPECT_EQ(dodane.wyjscie, QStringLiteral("5\n"));
   TTabelaPrzypomnien t;
   TListaIkon ikony;
   QString blad;
-  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
+  ASSERT_TRUE(
+      przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Ola"), "reminders.xml"), t, ikony, &blad));
   ASSERT_EQ(t.LiczbaWpisow(), 6);
   const TRegulaPowtarzania& r = t[5].regula;
   EXPECT_EQ(t[5].repeating, PowtCoTydzien);
@@ -402,27 +410,30 @@ TEST_F(Polecenia, AlertsAndTheRicherRepetitionThroughAddAgendaAndNext) {
   EXPECT_EQ(r.repeat_count, 10);
   EXPECT_EQ(r.alerts, (std::vector<int32_t>{1440, 15}));
   EXPECT_EQ(r.excluded_dates, std::vector<int32_t>{NumerDniaMomentu(M(2026, 3, 18))});
-  const TWynik ostatni = Uruchom({"add", "--name", "Czynsz", "--at", "2026-03-27 09:00", "--nth",
-                                  "last", "--note"});
+  const TWynik ostatni =
+      Uruchom({"add", "--name", "Czynsz", "--at", "2026-03-27 09:00", "--nth", "last", "--note"});
   ASSERT_EQ(ostatni.kod, 0) << ostatni.bledy.toStdString();
 
   const TWynik agenda = Uruchom({"agenda", "--from", "2026-03-16", "--days", "3"});
   ASSERT_EQ(agenda.kod, 0) << agenda.bledy.toStdString();
-  EXPECT_TRUE(agenda.Linie().contains(QStringLiteral(
-      "2026-03-16 18:00  Basen  [co 2 tygodnie w pon., śr., 10 razy; 1 dzień wcześniej, 15 minut wcześniej]")))
+  EXPECT_TRUE(
+      agenda.Linie().contains(QStringLiteral("2026-03-16 18:00  Basen  [co 2 tygodnie w pon., śr., "
+                                             "10 razy; 1 dzień wcześniej, 15 minut wcześniej]")))
       << agenda.wyjscie.toStdString();
   // The excluded Wednesday is not there; a plain reminder's line is as always.
   EXPECT_FALSE(agenda.wyjscie.contains(QStringLiteral("2026-03-18 18:00")));
   EXPECT_TRUE(agenda.Linie().contains(QStringLiteral("2026-03-17 08:00  Leki")));
-  const QJsonArray wiersze =
-      Uruchom({"agenda", "--from", "2026-03-16", "--json"}).Json().array();
+  const QJsonArray wiersze = Uruchom({"agenda", "--from", "2026-03-16", "--json"}).Json().array();
   QJsonObject basen;
   for (const QJsonValue& v : wiersze)
-    if (v.toObject()[QStringLiteral("title")].toString() == QStringLiteral("Basen")) basen = v.toObject();
-  EXPECT_EQ(basen[QStringLiteral("repeat")].toString(), QStringLiteral("co 2 tygodnie w pon., śr., 10 razy"));
+    if (v.toObject()[QStringLiteral("title")].toString() == QStringLiteral("Basen"))
+      basen = v.toObject();
+  EXPECT_EQ(basen[QStringLiteral("repeat")].toString(),
+            QStringLiteral("co 2 tygodnie w pon., śr., 10 razy"));
   EXPECT_EQ(basen[QStringLiteral("alerts")].toArray(), (QJsonArray{1440, 15}));
-  EXPECT_EQ(basen[QStringLiteral("alert_times")].toArray(),
-            (QJsonArray{QStringLiteral("2026-03-15T18:00:00"), QStringLiteral("2026-03-16T17:45:00")}));
+  EXPECT_EQ(
+      basen[QStringLiteral("alert_times")].toArray(),
+      (QJsonArray{QStringLiteral("2026-03-15T18:00:00"), QStringLiteral("2026-03-16T17:45:00")}));
   const TWynik czynsz = Uruchom({"agenda", "--from", "2026-04-24"});
   EXPECT_TRUE(czynsz.Linie().contains(
       QStringLiteral("2026-04-24 09:00  Czynsz  [w ostatni piątek każdego miesiąca]")))
@@ -443,7 +454,8 @@ TEST_F(Polecenia, AddWaitsForNoWindowAndNeverWritesOverADamagedFile) {
                              QStringLiteral("--in"), QStringLiteral("5")};
   {
     // The window program holds the open profile's lock.
-    platform::TBlokadaJednejKopii okno(PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Ola/"))));
+    platform::TBlokadaJednejKopii okno(
+        PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Ola/"))));
     ASSERT_TRUE(okno.Zajmij());
     const TWynik w = Uruchom(dodaj);
     EXPECT_EQ(w.kod, 3);
@@ -471,13 +483,15 @@ TEST_F(Polecenia, HolidaysOfAYear) {
   ASSERT_EQ(linie.size(), 39);
   EXPECT_EQ(linie.first(), QStringLiteral("2025-01-01  Nowy Rok 2025 *"));
   EXPECT_TRUE(linie.contains(QStringLiteral("2025-04-20  Wielkanoc *")));
-  EXPECT_TRUE(linie.contains(QStringLiteral("2025-05-03  Święto Konstytucji 3 Maja (234. rocznica) *")));
+  EXPECT_TRUE(
+      linie.contains(QStringLiteral("2025-05-03  Święto Konstytucji 3 Maja (234. rocznica) *")));
   EXPECT_TRUE(linie.contains(QStringLiteral("2025-06-09  Zielone Świątki")));
   EXPECT_EQ(linie.last(), QStringLiteral("2025-12-31  Sylwester"));
 
-  const QJsonArray j = Uruchom({QStringLiteral("holidays"), QStringLiteral("2025"), QStringLiteral("--json")})
-                           .Json()
-                           .array();
+  const QJsonArray j =
+      Uruchom({QStringLiteral("holidays"), QStringLiteral("2025"), QStringLiteral("--json")})
+          .Json()
+          .array();
   ASSERT_EQ(j.size(), 39);
   const QJsonObject nowyRok = j[0].toObject();
   EXPECT_EQ(nowyRok[QStringLiteral("index")].toInt(), 9);
@@ -491,18 +505,19 @@ TEST_F(Polecenia, NameDaysByDayAndByName) {
   const TWynik dzien = Uruchom({QStringLiteral("namedays"), QStringLiteral("14.02")});
   ASSERT_EQ(dzien.kod, 0);
   EXPECT_TRUE(dzien.Linie().contains(QStringLiteral("Walenty")));
-  const TWynik imie = Uruchom({QStringLiteral("namedays"), QStringLiteral("--name"), QStringLiteral("walen")});
+  const TWynik imie =
+      Uruchom({QStringLiteral("namedays"), QStringLiteral("--name"), QStringLiteral("walen")});
   EXPECT_EQ(imie.wyjscie, QStringLiteral("Walenty  07.01, 14.02\n"));
-  const QJsonObject o =
-      Uruchom({QStringLiteral("namedays"), QStringLiteral("--name"), QStringLiteral("Walenty"),
-               QStringLiteral("--json")})
-          .Json()
-          .object();
+  const QJsonObject o = Uruchom({QStringLiteral("namedays"), QStringLiteral("--name"),
+                                 QStringLiteral("Walenty"), QStringLiteral("--json")})
+                            .Json()
+                            .object();
   EXPECT_EQ(o[QStringLiteral("days")].toArray().size(), 2);
-  EXPECT_TRUE(Uruchom({QStringLiteral("namedays"), QStringLiteral("29.02"), QStringLiteral("--json")})
-                  .Json()
-                  .array()
-                  .contains(QStringLiteral("Roman")));
+  EXPECT_TRUE(
+      Uruchom({QStringLiteral("namedays"), QStringLiteral("29.02"), QStringLiteral("--json")})
+          .Json()
+          .array()
+          .contains(QStringLiteral("Roman")));
   EXPECT_EQ(Uruchom({QStringLiteral("namedays"), QStringLiteral("30.02")}).kod, 1);
   // Without any profile the built-in names still answer.
   Glowna("", "");
@@ -512,7 +527,8 @@ TEST_F(Polecenia, NameDaysByDayAndByName) {
 TEST_F(Polecenia, ProfilesMarkTheLastOpened) {
   const TWynik w = Uruchom({QStringLiteral("profiles")});
   EXPECT_EQ(w.wyjscie, QStringLiteral("  Jan\n* Ola\n"));
-  const QJsonArray j = Uruchom({QStringLiteral("profiles"), QStringLiteral("--json")}).Json().array();
+  const QJsonArray j =
+      Uruchom({QStringLiteral("profiles"), QStringLiteral("--json")}).Json().array();
   ASSERT_EQ(j.size(), 2);
   EXPECT_EQ(j[1].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Ola"));
   EXPECT_TRUE(j[1].toObject()[QStringLiteral("last")].toBool());
@@ -527,7 +543,8 @@ TEST_F(Polecenia, ProfilesMarkTheLastOpened) {
   u.password_store_encrypted = true;
   folder.Zapisz(QStringLiteral("users/Ola/userconfig.xml"),
                 QByteArray::fromStdString(konfiguracja::Dokument(u)));
-  const QJsonArray z = Uruchom({QStringLiteral("profiles"), QStringLiteral("--json")}).Json().array();
+  const QJsonArray z =
+      Uruchom({QStringLiteral("profiles"), QStringLiteral("--json")}).Json().array();
   ASSERT_EQ(z.size(), 2);
   EXPECT_TRUE(z[0].toObject()[QStringLiteral("passwords_encrypted")].toBool());
   EXPECT_TRUE(z[1].toObject()[QStringLiteral("passwords_encrypted")].toBool());
@@ -539,9 +556,14 @@ TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
   const TWynik nieznane = Uruchom({QStringLiteral("frob")});
   EXPECT_EQ(nieznane.kod, 1);
   EXPECT_TRUE(nieznane.bledy.startsWith(QStringLiteral("Nieznane polecenie: frob\nUżycie:")));
-  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Pusty"), QStringLiteral("next")}).kod, 1);
-  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("../Ola"), QStringLiteral("next")}).kod, 1);
-  EXPECT_EQ(Uruchom({QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("0")}).kod, 1);
+  EXPECT_EQ(
+      Uruchom({QStringLiteral("--profile"), QStringLiteral("Pusty"), QStringLiteral("next")}).kod,
+      1);
+  EXPECT_EQ(
+      Uruchom({QStringLiteral("--profile"), QStringLiteral("../Ola"), QStringLiteral("next")}).kod,
+      1);
+  EXPECT_EQ(Uruchom({QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("0")}).kod,
+            1);
   const TWynik pomoc = Uruchom({QStringLiteral("--help")});
   EXPECT_EQ(pomoc.kod, 0);
   EXPECT_TRUE(pomoc.wyjscie.startsWith(QStringLiteral("Użycie: organizer")));
@@ -552,16 +574,17 @@ TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
   // "-h" as an option's value is still that value.
   for (const QStringList& polecenie :
        {QStringList{QStringLiteral("add"), QStringLiteral("--help")},
-        QStringList{QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("3"), QStringLiteral("-h")},
+        QStringList{QStringLiteral("agenda"), QStringLiteral("--days"), QStringLiteral("3"),
+                    QStringLiteral("-h")},
         QStringList{QStringLiteral("sync"), QStringLiteral("--help")}}) {
     const TWynik w = Uruchom(polecenie);
     EXPECT_EQ(w.kod, 0) << polecenie.join(' ').toStdString() << ": " << w.bledy.toStdString();
     EXPECT_EQ(w.wyjscie, pomoc.wyjscie) << polecenie.join(' ').toStdString();
   }
   DaneOli();
-  const TWynik nazwa = Uruchom({QStringLiteral("--profile"), QStringLiteral("Ola"), QStringLiteral("add"),
-                                QStringLiteral("--name"), QStringLiteral("-h"), QStringLiteral("--in"),
-                                QStringLiteral("5")});
+  const TWynik nazwa = Uruchom({QStringLiteral("--profile"), QStringLiteral("Ola"),
+                                QStringLiteral("add"), QStringLiteral("--name"),
+                                QStringLiteral("-h"), QStringLiteral("--in"), QStringLiteral("5")});
   EXPECT_EQ(nazwa.kod, 0) << nazwa.bledy.toStdString();
   EXPECT_EQ(nazwa.wyjscie, QStringLiteral("5\n"));
 
@@ -570,7 +593,9 @@ TEST_F(Polecenia, UsageErrorsAndTheChosenLanguage) {
   EXPECT_EQ(bezProfilu.kod, 1);
   EXPECT_EQ(bezProfilu.bledy, QStringLiteral("No profile is chosen; name one with --profile.\n"));
   DaneOli();
-  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Ola"), QStringLiteral("agenda")}).Linie().first(),
+  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Ola"), QStringLiteral("agenda")})
+                .Linie()
+                .first(),
             QStringLiteral("2026-03-14  *     30th birthday: Nowak, Anna"));
 
   QStringList brakPliku = {QStringLiteral("organizer"), QStringLiteral("--config"),
@@ -598,21 +623,26 @@ TEST_F(Polecenia, ExportAndImportMoveRemindersAndContactsBetweenProfiles) {
   EXPECT_TRUE(folder.Czytaj(QStringLiteral("ola.vcf")).contains("Nowak"));
 
   // Into Jan's empty profile; the second import of the calendar adds nothing.
-  w = Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-ics"), ics});
+  w = Uruchom(
+      {QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-ics"), ics});
   ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
   EXPECT_FALSE(w.wyjscie.isEmpty());  // the summary
-  w = Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-vcf"), vcf,
-               QStringLiteral("--folder"), QStringLiteral("Od Oli")});
+  w = Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-vcf"),
+               vcf, QStringLiteral("--folder"), QStringLiteral("Od Oli")});
   ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
   const QByteArray poPierwszym = folder.Czytaj(QStringLiteral("users/Jan/reminders.xml"));
-  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-ics"), ics}).kod, 0);
+  EXPECT_EQ(Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"),
+                     QStringLiteral("import-ics"), ics})
+                .kod,
+            0);
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Jan/reminders.xml")), poPierwszym);
 
   TTabelaPrzypomnien t;
   TListaIkon ikony;
   ikony.ZbudujNazwy(FolderZrodel() + QStringLiteral("/Icons"));
   QString blad;
-  ASSERT_TRUE(przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Jan"), "reminders.xml"), t, ikony, &blad));
+  ASSERT_TRUE(
+      przypomnieniaxml::Wczytaj(Plik(QStringLiteral("Jan"), "reminders.xml"), t, ikony, &blad));
   ASSERT_EQ(t.LiczbaWpisow(), 4);  // the four outside the trash
   EXPECT_EQ(t[0].name, "Dentysta");
   EXPECT_EQ(t[0].fromdate, M(2026, 3, 14, 9, 5));
@@ -626,8 +656,9 @@ TEST_F(Polecenia, ExportAndImportMoveRemindersAndContactsBetweenProfiles) {
 
   // A folder name that differs only in letter case is that folder, as the
   // window holds folder names: no second "od oli" beside it.
-  folder.Zapisz(QStringLiteral("inny.vcf"),
-                "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kowal;Piotr;;;\r\nFN:Piotr Kowal\r\nEND:VCARD\r\n");
+  folder.Zapisz(
+      QStringLiteral("inny.vcf"),
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Kowal;Piotr;;;\r\nFN:Piotr Kowal\r\nEND:VCARD\r\n");
   w = Uruchom({QStringLiteral("--profile"), QStringLiteral("Jan"), QStringLiteral("import-vcf"),
                folder.Plik(QStringLiteral("inny.vcf")), QStringLiteral("--folder"),
                QStringLiteral("od oli")});
@@ -645,10 +676,13 @@ TEST_F(Polecenia, ImportsWaitForNoWindowAndRefuseAFileThatIsNoCalendar) {
   DaneOli();
   folder.Zapisz(QStringLiteral("zly.ics"), "to nie jest kalendarz");
   {
-    platform::TBlokadaJednejKopii okno(PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Ola/"))));
+    platform::TBlokadaJednejKopii okno(
+        PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Ola/"))));
     ASSERT_TRUE(okno.Zajmij());
-    EXPECT_EQ(Uruchom({QStringLiteral("import-ics"), folder.Plik(QStringLiteral("zly.ics"))}).kod, 3);
-    EXPECT_EQ(Uruchom({QStringLiteral("import-vcf"), folder.Plik(QStringLiteral("zly.ics"))}).kod, 3);
+    EXPECT_EQ(Uruchom({QStringLiteral("import-ics"), folder.Plik(QStringLiteral("zly.ics"))}).kod,
+              3);
+    EXPECT_EQ(Uruchom({QStringLiteral("import-vcf"), folder.Plik(QStringLiteral("zly.ics"))}).kod,
+              3);
     // Exporting reads only.
     EXPECT_EQ(Uruchom({QStringLiteral("export-ics"), folder.Plik(QStringLiteral("a.ics"))}).kod, 0);
   }
@@ -658,7 +692,8 @@ TEST_F(Polecenia, ImportsWaitForNoWindowAndRefuseAFileThatIsNoCalendar) {
   EXPECT_FALSE(w.bledy.isEmpty());
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Ola/reminders.xml")), przed);
   EXPECT_EQ(Uruchom({QStringLiteral("import-ics")}).kod, 1);
-  EXPECT_EQ(Uruchom({QStringLiteral("export-vcf"), folder.Plik(QStringLiteral("brak/x.vcf"))}).kod, 2);
+  EXPECT_EQ(Uruchom({QStringLiteral("export-vcf"), folder.Plik(QStringLiteral("brak/x.vcf"))}).kod,
+            2);
 }
 
 TEST_F(Polecenia, ImportsRefuseWhatIsNoFileOrTooLargeAndAddNothingTwice) {

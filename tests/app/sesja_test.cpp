@@ -62,8 +62,8 @@ class SesjaTest : public ::testing::Test {
 
 TEST_F(SesjaTest, WithoutAUsableProfileTheSessionShowsNone) {
   QDir().mkpath(folder.Plik(QStringLiteral("outside")));
-  for (const QString& nazwa : {QString(), QStringLiteral("Missing"), QStringLiteral(".."),
-                               QStringLiteral("../outside")}) {
+  for (const QString& nazwa :
+       {QString(), QStringLiteral("Missing"), QStringLiteral(".."), QStringLiteral("../outside")}) {
     widok.zdarzenia.clear();
     sesja.UstawProfil(nazwa);
     sesja.userstart();
@@ -117,10 +117,12 @@ TEST_F(SesjaTest, SwitchingWritesTheFirstProfileThenOpensTheSecond) {
 
   TUstawieniaUzytkownika a;
   QString blad;
-  ASSERT_TRUE(konfiguracja::Wczytaj(folder.Plik(QStringLiteral("users/A/userconfig.xml")), a, 0, &blad));
+  ASSERT_TRUE(
+      konfiguracja::Wczytaj(folder.Plik(QStringLiteral("users/A/userconfig.xml")), a, 0, &blad));
   EXPECT_EQ(a.closedTime, dt::ZCzesci(2026, 12, 15, 11, 30));
   TKonfiguracjaGlowna glowna;
-  ASSERT_TRUE(konfiguracja::Wczytaj(folder.Plik(QStringLiteral("main/mainconfig.xml")), glowna, &blad));
+  ASSERT_TRUE(
+      konfiguracja::Wczytaj(folder.Plik(QStringLiteral("main/mainconfig.xml")), glowna, &blad));
   EXPECT_EQ(glowna.last_username, "B");
   EXPECT_EQ(sesja.Profil(), QStringLiteral("B"));
   EXPECT_TRUE(widok.zdarzenia.contains(QStringLiteral("profil:B")));
@@ -140,8 +142,8 @@ TEST_F(SesjaTest, ClosingWritesTheSettingsAndKeepsTheName) {
 // A written collection without its folder ids: they are handed out afresh
 // by every load; all else comes back identical.
 QString BezId(const std::string& xml) {
-  return QString::fromStdString(xml).replace(QRegularExpression(QStringLiteral("<group id=\"\\d+\"")),
-                                             QStringLiteral("<group"));
+  return QString::fromStdString(xml).replace(
+      QRegularExpression(QStringLiteral("<group id=\"\\d+\"")), QStringLiteral("<group"));
 }
 
 // Something of every kind in every collection.
@@ -188,10 +190,9 @@ TEST_F(SesjaTest, AProfileIsWrittenWholeAndReadBackIdentical) {
   sesja.UstawProfil(QStringLiteral("Ela"));
   sesja.userstart();
   WypelnijProfil();
-  const std::string przed[] = {
-      przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
-      notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), "Ela"),
-      imieniny::Dokument(Imieniny())};
+  const std::string przed[] = {przypomnieniaxml::Dokument(Przypomnienia()),
+                               ksiazka::Dokument(Kontakty()), notatki::Dokument(Notatki()),
+                               hasla::Dokument(Hasla(), "Ela"), imieniny::Dokument(Imieniny())};
   sesja.userkoniec();
 
   for (const char* plik : {"reminders.xml", "addressbook.xml", "notes.xml", "passwords.xml",
@@ -208,10 +209,9 @@ TEST_F(SesjaTest, AProfileIsWrittenWholeAndReadBackIdentical) {
   EXPECT_TRUE(PodpowiedziAdresow().Miasta().empty());
 
   sesja.PrzelaczUzytkownika(QStringLiteral("Ela"));
-  const std::string po[] = {
-      przypomnieniaxml::Dokument(Przypomnienia()), ksiazka::Dokument(Kontakty()),
-      notatki::Dokument(Notatki()), hasla::Dokument(Hasla(), "Ela"),
-      imieniny::Dokument(Imieniny())};
+  const std::string po[] = {przypomnieniaxml::Dokument(Przypomnienia()),
+                            ksiazka::Dokument(Kontakty()), notatki::Dokument(Notatki()),
+                            hasla::Dokument(Hasla(), "Ela"), imieniny::Dokument(Imieniny())};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(BezId(po[i]), BezId(przed[i])) << i;
   EXPECT_EQ(Hasla()[0].pass, "zażółć gęślą jaźń");
   EXPECT_EQ(Kontakty()[0].birthday_early_reminder, 300);

@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "app/formglowny.h"
+#include "storage/konfiguracja.h"
 #include "support/oknoglowne.h"
 #include "support/pulpit.h"
-#include "storage/konfiguracja.h"
 #include "support/tymczasowy.h"
 
 namespace {
@@ -143,16 +143,19 @@ TEST_F(PulpitX11, ASecondStartBringsForwardTheWindowHiddenInTheNotificationArea)
   ASSERT_TRUE(pulpit::Czekaj([&] { return QFileInfo::exists(kanal); }, 60000))
       << pierwszy.p.readAll().toStdString();
   // Started: its icon is in the panel (the only window it shows).
-  ASSERT_TRUE(pulpit::Czekaj([&] {
-    return pulpit::OknoNaEkranie(*x_, {QStringLiteral("--pid"), QString::number(pierwszy.p.processId())});
-  }, 60000)) << pierwszy.p.readAll().toStdString();
+  ASSERT_TRUE(pulpit::Czekaj(
+      [&] {
+        return pulpit::OknoNaEkranie(
+            *x_, {QStringLiteral("--pid"), QString::number(pierwszy.p.processId())});
+      },
+      60000))
+      << pierwszy.p.readAll().toStdString();
   EXPECT_FALSE(OknoWidoczne());
 
   int kod = -1;
   Uruchom(QStringLiteral(ORGANIZER_BIN), {}, &kod);
   EXPECT_EQ(kod, 0);
-  EXPECT_TRUE(pulpit::Czekaj([&] { return OknoWidoczne(); }))
-      << pierwszy.p.readAll().toStdString();
+  EXPECT_TRUE(pulpit::Czekaj([&] { return OknoWidoczne(); })) << pierwszy.p.readAll().toStdString();
 }
 
 // For real on X11: the window of zasobnik_x11 on an X server of its own

@@ -32,9 +32,9 @@ class ZasobnikX11 : public ::testing::Test, protected TSrodowiskoOknaGlownego {
   // it): a window that went into the panel is not mapped.
   static bool NaEkranie() {
     QProcess p;
-    p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"),
-                                        QStringLiteral("^Velmar's Personal Organizer")});
+    p.start(QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+             QStringLiteral("^Velmar's Personal Organizer")});
     if (!p.waitForFinished(10000)) return true;
     return p.exitCode() == 0 && !p.readAll().trimmed().isEmpty();
   }

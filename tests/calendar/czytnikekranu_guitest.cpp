@@ -36,8 +36,8 @@ QString Python() {
 
 // Runs a program to its end (at most `ms`); its exit code, -1 when it did
 // not end by itself.
-int Uruchom(const QString& program, const QStringList& argumenty,
-            const QProcessEnvironment& env, QString* wyjscie = nullptr, int ms = 30000) {
+int Uruchom(const QString& program, const QStringList& argumenty, const QProcessEnvironment& env,
+            QString* wyjscie = nullptr, int ms = 30000) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.setProcessChannelMode(QProcess::MergedChannels);
@@ -57,7 +57,8 @@ class CzytnikEkranu : public ::testing::Test {
     for (const char* program : {"Xvfb", "dbus-daemon", "xdotool"})
       if (!pulpit::Jest(program)) GTEST_SKIP() << program << " is not installed";
     for (const QString& program : {kLauncher, kRejestr})
-      if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << program.toStdString() << " is missing";
+      if (!QFileInfo(program).isExecutable())
+        GTEST_SKIP() << program.toStdString() << " is missing";
     if (Uruchom(Python(), {QStringLiteral("-c"), QStringLiteral("import pyatspi")},
                 QProcessEnvironment::systemEnvironment()) != 0)
       GTEST_SKIP() << "pyatspi is not installed";
@@ -77,13 +78,15 @@ class CzytnikEkranu : public ::testing::Test {
     launcher_.p.setProcessEnvironment(env_);
     launcher_.p.setStandardOutputFile(QProcess::nullDevice());
     launcher_.p.setStandardErrorFile(QProcess::nullDevice());
-    launcher_.p.start(kLauncher, {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
+    launcher_.p.start(kLauncher,
+                      {QStringLiteral("--launch-immediately"), QStringLiteral("--a11y=1")});
     ASSERT_TRUE(launcher_.p.waitForStarted(10000));
     QString adres;
     ASSERT_TRUE(pulpit::Czekaj([&] {
       const QDBusReply<QString> odpowiedz = magistrala_.Polaczenie().call(
-          QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                         QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
+          QDBusMessage::createMethodCall(
+              QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+              QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
           QDBus::Block, 2000);
       if (odpowiedz.isValid()) adres = odpowiedz.value();
       return !adres.isEmpty();
@@ -99,7 +102,9 @@ class CzytnikEkranu : public ::testing::Test {
     QDBusConnection dostepnosc = QDBusConnection::connectToBus(adres, polaczenie);
     const bool jest = pulpit::Czekaj([&] {
       return dostepnosc.interface() &&
-             dostepnosc.interface()->isServiceRegistered(QStringLiteral("org.a11y.atspi.Registry")).value();
+             dostepnosc.interface()
+                 ->isServiceRegistered(QStringLiteral("org.a11y.atspi.Registry"))
+                 .value();
     });
     QDBusConnection::disconnectFromBus(polaczenie);
     ASSERT_TRUE(jest) << "the accessibility registry did not start";

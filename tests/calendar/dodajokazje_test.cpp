@@ -138,8 +138,7 @@ TEST_F(DodajOkazje, DuplicatesFollowTheAnswer) {
     tabela[4].fromdate = dt::ZCzesci(2018, 4, 1);
     pytania.clear();
 
-    const TDodawanieOkazji d =
-        Dodaj(2015, 2018, {kWielkanoc, kBozeNarodzenie}, c.odpowiedz);
+    const TDodawanieOkazji d = Dodaj(2015, 2018, {kWielkanoc, kBozeNarodzenie}, c.odpowiedz);
     EXPECT_EQ(int(pytania.size()), c.pytan);
     EXPECT_EQ(pytania.front().first, "Easter Sunday");
     EXPECT_EQ(pytania.front().second, dt::ZCzesci(2015, 4, 5));

@@ -91,25 +91,24 @@ TEST_F(Dostepnosc, TheMonthGridIsATableOfDaysWithTheirMarks) {
   QAccessibleInterface* wybrana = tabela->selectedCells().first();
   EXPECT_EQ(wybrana->role(), QAccessible::Cell);
   EXPECT_EQ(wybrana->text(QAccessible::Name), QStringLiteral("Tuesday, 22 October 2024"));
-  EXPECT_EQ(wybrana->text(QAccessible::Description),
-            QStringLiteral("reminders: 1, birthday"));
+  EXPECT_EQ(wybrana->text(QAccessible::Description), QStringLiteral("reminders: 1, birthday"));
   EXPECT_TRUE(wybrana->state().selected);
   EXPECT_EQ(siatka->childAt(wybrana->rect().center().x(), wybrana->rect().center().y()), wybrana);
   EXPECT_EQ(siatka->indexOfChild(wybrana), 7 * wybrana->tableCellInterface()->rowIndex() +
-                                                wybrana->tableCellInterface()->columnIndex());
+                                               wybrana->tableCellInterface()->columnIndex());
 
   // Today, and a grey day of the next month (1 October 2024 is a Tuesday:
   // row 0 holds the last days of September).
   const QAccessibleInterface* dzis = tabela->cellAt(2, 1);
   EXPECT_EQ(dzis->text(QAccessible::Name), QStringLiteral("Tuesday, 15 October 2024"));
   EXPECT_EQ(dzis->text(QAccessible::Description), QStringLiteral("today"));
-  EXPECT_EQ(tabela->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Monday, 30 September 2024"));
+  EXPECT_EQ(tabela->cellAt(0, 0)->text(QAccessible::Name),
+            QStringLiteral("Monday, 30 September 2024"));
   EXPECT_TRUE(tabela->cellAt(0, 0)->text(QAccessible::Description).isEmpty());
 
   // The choosers have names.
-  const std::pair<QWidget*, const char*> pola[] = {{panel.wybdzien(), "Day"},
-                                                   {panel.wybrok(), "Year"},
-                                                   {panel.Button1(), "Previous month"}};
+  const std::pair<QWidget*, const char*> pola[] = {
+      {panel.wybdzien(), "Day"}, {panel.wybrok(), "Year"}, {panel.Button1(), "Previous month"}};
   for (const auto& [pole, nazwa] : pola) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(pole);
     ASSERT_NE(i, nullptr);

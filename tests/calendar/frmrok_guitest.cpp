@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QToolButton>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <array>
 #include <cctype>
@@ -65,7 +65,7 @@ const TMiaraCzcionki& MiaraProsta() {
 
 // The month names of a language as the phrases give them.
 void NazwyMiesiecy(bool polskie) {
-  const char* pl[] = {"Styczeń", "Luty",     "Marzec",  "Kwiecień",    "Maj",      "Czerwiec",
+  const char* pl[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
                       "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
   const char* en[] = {"January", "February", "March",     "April",   "May",      "June",
                       "July",    "August",   "September", "October", "November", "December"};
@@ -78,8 +78,7 @@ void NazwyMiesiecy(bool polskie) {
 TEST_P(UkladRoku, PlacesTheMonth) {
   const TPrzypadekUkladu& p = GetParam();
   const char* skroty[] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
-  for (int d = 1; d <= 7; ++d)
-    Frazy().DodajFraze("dtygs_0" + std::to_string(d), skroty[d - 1]);
+  for (int d = 1; d <= 7; ++d) Frazy().DodajFraze("dtygs_0" + std::to_string(d), skroty[d - 1]);
   NazwyMiesiecy(true);
   std::array<TKalendarz, 12> m{};
   UlozMiesiace(m, 615, 603, p.kolumny, p.pionowo, p.przesuniecie, MiaraProsta());
@@ -109,29 +108,28 @@ TEST_P(UkladRoku, PlacesTheMonth) {
 // column.
 INSTANTIATE_TEST_SUITE_P(
     Miesiace, UkladRoku,
-    ::testing::Values(
-        TPrzypadekUkladu{"4 along rows, Feb", 4, false, 0, 2, 156, 3, 150, 197, true, true, true,
-                         21 + 1 + 16},
-        TPrzypadekUkladu{"4 along rows, May", 4, false, 0, 5, 3, 203, 150, 197, true, true, false,
-                         21 + 1},
-        TPrzypadekUkladu{"4 along rows, scrolled", 4, false, -100, 5, 3, 103, 150, 197, true, true,
-                         false, 21 + 1},
-        TPrzypadekUkladu{"3 along rows, Mar", 3, false, 0, 3, 411, 3, 201, 147, true, true, true,
-                         16 + 1 + 16},
-        TPrzypadekUkladu{"3 down, Apr ends column 0", 3, true, 0, 4, 3, 453, 201, 147, false, true,
-                         false, 16 + 1},
-        TPrzypadekUkladu{"3 down, May tops column 1", 3, true, 0, 5, 207, 3, 201, 147, true, false,
-                         true, 16 + 1 + 16},
-        TPrzypadekUkladu{"1 column, Jan", 1, false, 0, 1, 3, 3, 609, 47, true, false, true,
-                         11 + 1 + 9},
-        TPrzypadekUkladu{"1 column, Mar", 1, false, 0, 3, 3, 103, 609, 47, false, false, false,
-                         11 + 1},
-        TPrzypadekUkladu{"1 column, Dec", 1, false, 0, 12, 3, 553, 609, 47, false, true, false,
-                         11 + 1},
-        TPrzypadekUkladu{"6 along rows, Dec", 6, false, 0, 12, 513, 303, 99, 297, true, true, false,
-                         14 + 1},
-        TPrzypadekUkladu{"6 down, Jul", 6, true, 0, 7, 309, 3, 99, 297, true, false, true,
-                         14 + 1 + 14}),
+    ::testing::Values(TPrzypadekUkladu{"4 along rows, Feb", 4, false, 0, 2, 156, 3, 150, 197, true,
+                                       true, true, 21 + 1 + 16},
+                      TPrzypadekUkladu{"4 along rows, May", 4, false, 0, 5, 3, 203, 150, 197, true,
+                                       true, false, 21 + 1},
+                      TPrzypadekUkladu{"4 along rows, scrolled", 4, false, -100, 5, 3, 103, 150,
+                                       197, true, true, false, 21 + 1},
+                      TPrzypadekUkladu{"3 along rows, Mar", 3, false, 0, 3, 411, 3, 201, 147, true,
+                                       true, true, 16 + 1 + 16},
+                      TPrzypadekUkladu{"3 down, Apr ends column 0", 3, true, 0, 4, 3, 453, 201, 147,
+                                       false, true, false, 16 + 1},
+                      TPrzypadekUkladu{"3 down, May tops column 1", 3, true, 0, 5, 207, 3, 201, 147,
+                                       true, false, true, 16 + 1 + 16},
+                      TPrzypadekUkladu{"1 column, Jan", 1, false, 0, 1, 3, 3, 609, 47, true, false,
+                                       true, 11 + 1 + 9},
+                      TPrzypadekUkladu{"1 column, Mar", 1, false, 0, 3, 3, 103, 609, 47, false,
+                                       false, false, 11 + 1},
+                      TPrzypadekUkladu{"1 column, Dec", 1, false, 0, 12, 3, 553, 609, 47, false,
+                                       true, false, 11 + 1},
+                      TPrzypadekUkladu{"6 along rows, Dec", 6, false, 0, 12, 513, 303, 99, 297,
+                                       true, true, false, 14 + 1},
+                      TPrzypadekUkladu{"6 down, Jul", 6, true, 0, 7, 309, 3, 99, 297, true, false,
+                                       true, 14 + 1 + 14}),
     [](const auto& info) {
       std::string n = info.param.opis;
       for (char& z : n)
@@ -143,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 // names while they fit down to 9 pixels, then the letters, then none.
 TEST(UkladRoku, DayNamesShortenWithTheColumns) {
   const char* skroty[] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
-  for (int d = 1; d <= 7; ++d)
-    Frazy().DodajFraze("dtygs_0" + std::to_string(d), skroty[d - 1]);
+  for (int d = 1; d <= 7; ++d) Frazy().DodajFraze("dtygs_0" + std::to_string(d), skroty[d - 1]);
   const struct {
     int kolumna, najwiekszy;
     TFormaNazwDni forma;
@@ -409,9 +406,7 @@ TEST_F(WidokRoku, TheViewFollowsTheDayTheKeysMoveTo) {
   widok_->trPowiekszenie()->setValue(400);
   QApplication::processEvents();
   const QRect widoczne = widok_->pntRok()->rect();
-  const auto naWidoku = [&] {
-    return widoczne.contains(Punkt(glowny_.Miesiac, glowny_.Dzien));
-  };
+  const auto naWidoku = [&] { return widoczne.contains(Punkt(glowny_.Miesiac, glowny_.Dzien)); };
   for (int i = 0; i < 9; ++i) {
     klawisz(Qt::Key_PageDown);
     EXPECT_TRUE(naWidoku()) << Wybrany().toString(Qt::ISODate).toStdString();
@@ -569,9 +564,9 @@ TEST_F(RokWOknieGlownym, ADarkFrameColourReachesNoInnerControl) {
   const QPalette pulpit = QApplication::palette();
   const TPanelKalendarza& kal = *okno.PanelKalendarza();
   const TfrmRok& rok = *okno.FrmRok();
-  QWidget* const wewnatrz[] = {kal.Button1(),    kal.wybdzien(),       kal.wybmies(),
-                               kal.wybrok(),     kal.Button2(),        kal.btnPokazDzisiaj(),
-                               kal.btnCalyRok(), rok.spWybranyRok(),   rok.trPowiekszenie()};
+  QWidget* const wewnatrz[] = {kal.Button1(),    kal.wybdzien(),     kal.wybmies(),
+                               kal.wybrok(),     kal.Button2(),      kal.btnPokazDzisiaj(),
+                               kal.btnCalyRok(), rok.spWybranyRok(), rok.trPowiekszenie()};
   for (QWidget* w : wewnatrz)
     for (const auto rola : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
                             QPalette::Button, QPalette::Base})

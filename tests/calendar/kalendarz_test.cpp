@@ -73,9 +73,9 @@ TEST_F(Kalendarz, NormalizingTakesOneStepIntoTheNeighbouringMonth) {
     int rok, miesiac, dzien;
     int oczRok, oczMiesiac, oczDzien;
   } const przypadki[] = {
-      {2024, 1, 32, 2024, 2, 1},    {2024, 12, 32, 2025, 1, 1},  {2024, 2, 30, 2024, 3, 1},
-      {2024, 3, 0, 2024, 2, 29},    {2023, 3, -1, 2023, 2, 27},  {2024, 1, 0, 2023, 12, 31},
-      {2024, 1, 70, 2024, 2, 39},   {2024, 4, 30, 2024, 4, 30},
+      {2024, 1, 32, 2024, 2, 1},  {2024, 12, 32, 2025, 1, 1}, {2024, 2, 30, 2024, 3, 1},
+      {2024, 3, 0, 2024, 2, 29},  {2023, 3, -1, 2023, 2, 27}, {2024, 1, 0, 2023, 12, 31},
+      {2024, 1, 70, 2024, 2, 39}, {2024, 4, 30, 2024, 4, 30},
   };
   for (const auto& p : przypadki) {
     TKalendarz k;
@@ -174,34 +174,82 @@ TEST_F(Kalendarz, MonthWiseOccurrences) {
   const TPrzypadekLiczenia przypadki[] = {
       {"once", ZCzesci(2025, 3, 5, 8, 0), PowtJednorazowo, 0, 2025, 3, {5}},
       {"unknown repetition", ZCzesci(2025, 3, 5, 8, 0), 7, 0, 2025, 4, {}},
-      {"monthly 31st in its own month", ZCzesci(2025, 1, 31, 10, 0), PowtCoMiesiac, 0, 2025, 1,
+      {"monthly 31st in its own month",
+       ZCzesci(2025, 1, 31, 10, 0),
+       PowtCoMiesiac,
+       0,
+       2025,
+       1,
        {31}},
       {"monthly 31st in April", ZCzesci(2025, 1, 31, 10, 0), PowtCoMiesiac, 0, 2025, 4, {30}},
       {"monthly 31st in February", ZCzesci(2025, 1, 31, 10, 0), PowtCoMiesiac, 0, 2025, 2, {28}},
-      {"monthly 31st in a leap February", ZCzesci(2024, 1, 31, 10, 0), PowtCoMiesiac, 0, 2024, 2,
+      {"monthly 31st in a leap February",
+       ZCzesci(2024, 1, 31, 10, 0),
+       PowtCoMiesiac,
+       0,
+       2024,
+       2,
        {29}},
       {"monthly before its start", ZCzesci(2025, 1, 31, 10, 0), PowtCoMiesiac, 0, 2024, 12, {}},
-      {"monthly after its end", ZCzesci(2025, 1, 31, 10, 0), PowtCoMiesiac,
-       ZCzesci(2025, 3, 30, 23, 0), 2025, 3, {}},
+      {"monthly after its end",
+       ZCzesci(2025, 1, 31, 10, 0),
+       PowtCoMiesiac,
+       ZCzesci(2025, 3, 30, 23, 0),
+       2025,
+       3,
+       {}},
       {"daily ends the day before the end when its time is later",
-       ZCzesci(2025, 3, 10, 12, 0), PowtCodziennie, ZCzesci(2025, 3, 14, 10, 0), 2025, 3,
+       ZCzesci(2025, 3, 10, 12, 0),
+       PowtCodziennie,
+       ZCzesci(2025, 3, 14, 10, 0),
+       2025,
+       3,
        {10, 11, 12, 13}},
-      {"daily ends on the end day when its time is not later", ZCzesci(2025, 3, 10, 12, 0),
-       PowtCodziennie, ZCzesci(2025, 3, 14, 12, 0), 2025, 3, {10, 11, 12, 13, 14}},
-      {"daily without end", ZCzesci(2025, 2, 26, 0, 0), PowtCodziennie, 0, 2025, 2,
-       {26, 27, 28}},
+      {"daily ends on the end day when its time is not later",
+       ZCzesci(2025, 3, 10, 12, 0),
+       PowtCodziennie,
+       ZCzesci(2025, 3, 14, 12, 0),
+       2025,
+       3,
+       {10, 11, 12, 13, 14}},
+      {"daily without end", ZCzesci(2025, 2, 26, 0, 0), PowtCodziennie, 0, 2025, 2, {26, 27, 28}},
       {"weekly", ZCzesci(2025, 3, 3, 9, 0), PowtCoTydzien, 0, 2025, 3, {3, 10, 17, 24, 31}},
-      {"weekly from midnight counts its own day once", ZCzesci(2025, 3, 3, 0, 0), PowtCoTydzien,
-       0, 2025, 3, {3, 10, 17, 24, 31}},
-      {"weekly in a later month", ZCzesci(2025, 3, 3, 9, 0), PowtCoTydzien, 0, 2025, 4,
+      {"weekly from midnight counts its own day once",
+       ZCzesci(2025, 3, 3, 0, 0),
+       PowtCoTydzien,
+       0,
+       2025,
+       3,
+       {3, 10, 17, 24, 31}},
+      {"weekly in a later month",
+       ZCzesci(2025, 3, 3, 9, 0),
+       PowtCoTydzien,
+       0,
+       2025,
+       4,
        {7, 14, 21, 28}},
-      {"weekly counts the end day", ZCzesci(2025, 3, 3, 9, 0), PowtCoTydzien,
-       ZCzesci(2025, 3, 17, 8, 0), 2025, 3, {3, 10, 17}},
-      {"weekly across 1900", ZCzesci(1899, 12, 25, 9, 0), PowtCoTydzien, 0, 1900, 1,
+      {"weekly counts the end day",
+       ZCzesci(2025, 3, 3, 9, 0),
+       PowtCoTydzien,
+       ZCzesci(2025, 3, 17, 8, 0),
+       2025,
+       3,
+       {3, 10, 17}},
+      {"weekly across 1900",
+       ZCzesci(1899, 12, 25, 9, 0),
+       PowtCoTydzien,
+       0,
+       1900,
+       1,
        {1, 8, 15, 22, 29}},
       {"yearly", ZCzesci(2020, 6, 10, 9, 0), PowtCoRok, 0, 2025, 6, {10}},
       {"yearly in another month", ZCzesci(2020, 6, 10, 9, 0), PowtCoRok, 0, 2025, 7, {}},
-      {"yearly 29 February in a common year", ZCzesci(2024, 2, 29, 9, 0), PowtCoRok, 0, 2025, 2,
+      {"yearly 29 February in a common year",
+       ZCzesci(2024, 2, 29, 9, 0),
+       PowtCoRok,
+       0,
+       2025,
+       2,
        {28}},
       {"yearly before its start", ZCzesci(2024, 2, 29, 9, 0), PowtCoRok, 0, 2023, 2, {}},
   };
@@ -245,11 +293,13 @@ TEST_F(Kalendarz, TheRicherRepetitionMarksEachOccurrencesDay) {
 // every kind of series, end and rule, with and without hidden daily ones.
 TEST_F(Kalendarz, TheYearInOnePassCountsAsEachMonth) {
   std::mt19937 los(28);
-  const auto liczba = [&los](int od, int do_) { return std::uniform_int_distribution<int>(od, do_)(los); };
+  const auto liczba = [&los](int od, int do_) {
+    return std::uniform_int_distribution<int>(od, do_)(los);
+  };
   for (int i = 0; i < 600; ++i) {
-    TPrzypomnienie& p = Dodaj(ZCzesci(liczba(2022, 2025), liczba(1, 12), liczba(1, 28),
-                                      liczba(0, 23), liczba(0, 3) * 15),
-                              liczba(0, 5), liczba(0, 2));
+    TPrzypomnienie& p = Dodaj(
+        ZCzesci(liczba(2022, 2025), liczba(1, 12), liczba(1, 28), liczba(0, 23), liczba(0, 3) * 15),
+        liczba(0, 5), liczba(0, 2));
     if (liczba(0, 9) == 0) p.fromdate = dt::DodajDni(p.fromdate, liczba(0, 3));  // the 29th … 31st
     p.todate_enabled = liczba(0, 2) == 0;
     p.todate = dt::DodajMinuty(p.fromdate, liczba(0, 900) * 24 * 60 + liczba(-600, 600));
@@ -297,7 +347,8 @@ TEST_F(Kalendarz, TheYearInOnePassCountsAsEachMonth) {
         const TKalendarz& k = naRaz[std::size_t(m - 1)];
         for (int d = 0; d < 31; ++d) {
           const TKratka &a = k.Kratki[std::size_t(d)], &b = osobno.Kratki[std::size_t(d)];
-          const auto opis = ::testing::Message() << rok << "-" << m << "-" << d + 1 << " hidden " << ukryj;
+          const auto opis = ::testing::Message()
+                            << rok << "-" << m << "-" << d + 1 << " hidden " << ukryj;
           EXPECT_EQ(a.Przypomnienia, b.Przypomnienia) << opis;
           EXPECT_EQ(a.Notatki, b.Notatki) << opis;
           EXPECT_EQ(a.PrzypomnieniaWlasne, b.PrzypomnieniaWlasne) << opis;
@@ -397,8 +448,7 @@ TEST_F(Kalendarz, Clicks) {
     TKalendarz k = Miesiac(2024, 10);
     k.KlikInnyMiesiac = p.klikInny;
     EXPECT_EQ(k.KliknijW(p.x, p.y), p.wynik) << p.opis;
-    EXPECT_EQ(k.Rok * 10000 + k.Miesiac * 100 + k.Dzien,
-              p.rok * 10000 + p.miesiac * 100 + p.dzien)
+    EXPECT_EQ(k.Rok * 10000 + k.Miesiac * 100 + k.Dzien, p.rok * 10000 + p.miesiac * 100 + p.dzien)
         << p.opis;
     EXPECT_EQ(k.Kratki[0].Przypomnienia, k.Miesiac == 11 ? 1 : 0) << p.opis;
   }

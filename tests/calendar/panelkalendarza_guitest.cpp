@@ -283,9 +283,8 @@ TEST_F(PanelKalendarza, TheMonthListHoldsItsLongestNameWhole) {
     QStyleOptionComboBox opcje;
     opcje.initFrom(&lista);
     opcje.rect = lista.rect();
-    const QRect pole =
-        lista.style()->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField,
-                                      &lista);
+    const QRect pole = lista.style()->subControlRect(QStyle::CC_ComboBox, &opcje,
+                                                     QStyle::SC_ComboBoxEditField, &lista);
     EXPECT_GE(pole.width(), lista.fontMetrics().horizontalAdvance(najdluzsza))
         << jezyk << " " << najdluzsza.toStdString();
     EXPECT_LE(panel_.wybrok()->geometry().right(), panel_.width() - 1) << jezyk;

@@ -249,32 +249,33 @@ TEST_F(RysujKalendarz, DayHeaderStaysInsideItsBox) {
                            QStringLiteral("Noto Sans")})
     if (QFontDatabase::hasFamily(k)) kroje << k;
   for (const QString& kroj : kroje)
-  for (const char* jezyk : {"Polski", "English"}) {
-    QApplication::setFont(QFont(kroj, czcionka.pointSize()));
-    ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(jezyk)));
-    for (const qreal skala : {1.0, 2.0})
-      for (const int wysokosc : {34, 50, 74, 100, 134})
-        for (const int szerokosc : {260, 700})
-          for (const QString& podpis : {QString(), QStringLiteral("Narodowe Święto Niepodległości")}) {
-            const QRect pudelko(10, 10, szerokosc, wysokosc);
-            QImage obraz(QSize(szerokosc + 20, wysokosc + 20) * skala, QImage::Format_RGB32);
-            obraz.setDevicePixelRatio(skala);
-            obraz.fill(Qt::white);
-            {
-              QPainter p(&obraz);
-              RysujDzien(p, pudelko, QDate(2026, 12, 15), podpis, true, imiona);
+    for (const char* jezyk : {"Polski", "English"}) {
+      QApplication::setFont(QFont(kroj, czcionka.pointSize()));
+      ASSERT_TRUE(WczytajJezyk(QString::fromLatin1(jezyk)));
+      for (const qreal skala : {1.0, 2.0})
+        for (const int wysokosc : {34, 50, 74, 100, 134})
+          for (const int szerokosc : {260, 700})
+            for (const QString& podpis :
+                 {QString(), QStringLiteral("Narodowe Święto Niepodległości")}) {
+              const QRect pudelko(10, 10, szerokosc, wysokosc);
+              QImage obraz(QSize(szerokosc + 20, wysokosc + 20) * skala, QImage::Format_RGB32);
+              obraz.setDevicePixelRatio(skala);
+              obraz.fill(Qt::white);
+              {
+                QPainter p(&obraz);
+                RysujDzien(p, pudelko, QDate(2026, 12, 15), podpis, true, imiona);
+              }
+              const QRect wnetrze(
+                  QPoint(pudelko.topLeft()) * skala,
+                  QPoint(pudelko.bottomRight() + QPoint(1, 1)) * skala - QPoint(1, 1));
+              int poza = 0;
+              for (int y = 0; y < obraz.height(); ++y)
+                for (int x = 0; x < obraz.width(); ++x)
+                  if (!wnetrze.contains(x, y) && obraz.pixel(x, y) != qRgb(255, 255, 255)) ++poza;
+              EXPECT_EQ(poza, 0) << kroj.toStdString() << " " << jezyk << " " << skala << "x "
+                                 << szerokosc << "×" << wysokosc << " " << podpis.toStdString();
             }
-            const QRect wnetrze(QPoint(pudelko.topLeft()) * skala,
-                                QPoint(pudelko.bottomRight() + QPoint(1, 1)) * skala -
-                                    QPoint(1, 1));
-            int poza = 0;
-            for (int y = 0; y < obraz.height(); ++y)
-              for (int x = 0; x < obraz.width(); ++x)
-                if (!wnetrze.contains(x, y) && obraz.pixel(x, y) != qRgb(255, 255, 255)) ++poza;
-            EXPECT_EQ(poza, 0) << kroj.toStdString() << " " << jezyk << " " << skala << "x " << szerokosc << "×" << wysokosc
-                               << " " << podpis.toStdString();
-          }
-  }
+    }
   QApplication::setFont(czcionka);
   Frazy().Wyczysc();
   UstawFolderJezykow(folder);

@@ -72,7 +72,8 @@ TEST(CzcionkaPulpitu, IsTheApplicationFontsTypefaceAtAPixelSize) {
     const QFont f = CzcionkaPulpitu(23, true);
     EXPECT_EQ(f.pixelSize(), 23);
     EXPECT_TRUE(f.bold());
-    EXPECT_EQ(QFontInfo(f).family(), QFontInfo(QApplication::font()).family()) << kroj.toStdString();
+    EXPECT_EQ(QFontInfo(f).family(), QFontInfo(QApplication::font()).family())
+        << kroj.toStdString();
   }
   QApplication::setFont(przed);
 }

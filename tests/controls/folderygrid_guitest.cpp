@@ -126,8 +126,8 @@ TEST_F(FolderyGridDrzewo, FilterHidesFoldersWithoutMatches) {
   EXPECT_TRUE(Wiersze().empty());
   EXPECT_EQ(grid.Row(), 0);
   Wypelnij();
-  EXPECT_EQ(Wiersze(), (std::vector<std::string>{"R/0", "A/24", "B/48", "a1/48", "a2/48", "C/24",
-                                                 "r1/24"}));
+  EXPECT_EQ(Wiersze(),
+            (std::vector<std::string>{"R/0", "A/24", "B/48", "a1/48", "a2/48", "C/24", "r1/24"}));
 }
 
 TEST_F(FolderyGridDrzewo, RefillKeepsThePositionWithinTheRows) {
@@ -145,8 +145,8 @@ TEST_F(FolderyGridDrzewo, RefillKeepsThePositionWithinTheRows) {
 TEST_F(FolderyGridDrzewo, RowsTellTheirFolders) {
   const int32_t s = Folder("S");
   Wypelnij();
-  const std::vector<std::pair<int, int32_t>> przypadki = {
-      {0, -1}, {1, r}, {2, a}, {3, a}, {5, r}, {6, s}, {7, -1}};
+  const std::vector<std::pair<int, int32_t>> przypadki = {{0, -1}, {1, r}, {2, a}, {3, a},
+                                                          {5, r},  {6, s}, {7, -1}};
   for (const auto& [row, id] : przypadki) {
     EXPECT_EQ(IdFolderuWiersza(lista, row), id) << "row " << row;
     EXPECT_EQ(IndeksFolderuWiersza(lista, row), id < 0 ? -1 : lista.folders.IndeksFolderu(id));
@@ -313,8 +313,8 @@ TEST_F(FolderyGridPrzeciaganie, MouseGestureMovesAnElement) {
   const QPoint przesuniecie = v->geometry().topLeft();
   auto wyslij = [&](QEvent::Type typ, QPoint wSiatce, Qt::MouseButtons trzymane) {
     const QPoint wWidoku = wSiatce - przesuniecie;
-    QMouseEvent e(typ, QPointF(wWidoku), QPointF(v->mapToGlobal(wWidoku)), Qt::LeftButton,
-                  trzymane, Qt::NoModifier);
+    QMouseEvent e(typ, QPointF(wWidoku), QPointF(v->mapToGlobal(wWidoku)), Qt::LeftButton, trzymane,
+                  Qt::NoModifier);
     QCoreApplication::sendEvent(v, &e);
   };
   const QPoint start = Punkt(4);  // e1
@@ -323,7 +323,7 @@ TEST_F(FolderyGridPrzeciaganie, MouseGestureMovesAnElement) {
   EXPECT_EQ(grid.MouseDownRow(), 4);
   wyslij(QEvent::MouseMove, start + QPoint(10, 0), Qt::LeftButton);
   EXPECT_TRUE(grid.Dragging());
-  EXPECT_FALSE(stan.aktywne);  // not yet 25 pixels
+  EXPECT_FALSE(stan.aktywne);   // not yet 25 pixels
   const QPoint cel = Punkt(6);  // c1, in C
   wyslij(QEvent::MouseMove, cel, Qt::LeftButton);
   EXPECT_TRUE(stan.aktywne);
@@ -334,8 +334,7 @@ TEST_F(FolderyGridPrzeciaganie, MouseGestureMovesAnElement) {
   EXPECT_EQ(grid.MouseDownRow(), -1);
   EXPECT_EQ(lista[0].folder_id, c);
   EXPECT_EQ(zmiany, std::vector<int>{1});
-  EXPECT_EQ(Wiersze(), (std::vector<std::string>{"R/0", "A/24", "B/48", "C/24", "e1/48",
-                                                 "c1/48"}));
+  EXPECT_EQ(Wiersze(), (std::vector<std::string>{"R/0", "A/24", "B/48", "C/24", "e1/48", "c1/48"}));
 }
 
 // Tree lines: R { A { a1, a2 }, B { b1 } } with r1 in R.
@@ -370,8 +369,8 @@ class FolderyGridGalezie : public FolderyGridTest {
 
 TEST_F(FolderyGridGalezie, SegmentsFollowTheBranches) {
   Wypelnij();
-  ASSERT_EQ(Wiersze(), (std::vector<std::string>{"R/0", "A/24", "a1/48", "a2/48", "B/24", "b1/48",
-                                                 "r1/24"}));
+  ASSERT_EQ(Wiersze(),
+            (std::vector<std::string>{"R/0", "A/24", "a1/48", "a2/48", "B/24", "b1/48", "r1/24"}));
   using L = std::vector<std::string>;
   EXPECT_EQ(Linie(1), L{});                                     // R: no indent
   EXPECT_EQ(Linie(2), (L{"12:0-19", "h12-23@10"}));             // A: B follows
@@ -414,13 +413,10 @@ TEST_F(FolderyGridNazwy, NamesMustBeGivenAndUnique) {
     const char* komunikat;  // null: accepted
   };
   const std::vector<TPrzypadek> przypadki = {
-      {"", -1, "Enter a folder name"},
-      {"   ", -1, "Enter a folder name"},
-      {"Nowy", -1, nullptr},
-      {"DOM", 0, nullptr},            // renaming Dom keeps its own name
-      {"ŁÓDŹ", -1, "Folder exists"},  // another branch, another letter case
-      {"łódź ", 1, "Folder exists"},
-      {"łódź", 2, nullptr},
+      {"", -1, "Enter a folder name"}, {"   ", -1, "Enter a folder name"},
+      {"Nowy", -1, nullptr},           {"DOM", 0, nullptr},  // renaming Dom keeps its own name
+      {"ŁÓDŹ", -1, "Folder exists"},                         // another branch, another letter case
+      {"łódź ", 1, "Folder exists"},   {"łódź", 2, nullptr},
       {"praca", 0, "Folder exists"},
   };
   for (const TPrzypadek& p : przypadki) {

@@ -61,7 +61,7 @@ TEST(LinieNapisu, OneLineTwoLinesOrNone) {
 // Text areas of the buttons at the sizes people use: tiles and list rows
 // from a narrow left panel to a maximised window.
 TEST(RozmiarNapisow, TheLargestSizeAtWhichEveryCaptionFits) {
-  const QSize miejsca[] = {{60, 30}, {66, 14}, {84, 40}, {110, 24}, {118, 60},
+  const QSize miejsca[] = {{60, 30},  {66, 14},  {84, 40},  {110, 24}, {118, 60},
                            {150, 22}, {200, 46}, {260, 40}, {400, 100}};
   for (const QStringList* napisy : {&kPolskie, &kAngielskie})
     for (const QSize& m : miejsca) {

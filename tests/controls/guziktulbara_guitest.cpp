@@ -23,7 +23,8 @@ struct TLinie {
 };
 
 TLinie Linie(const QIcon& ikona, QIcon::Mode tryb) {
-  const QImage obraz = ikona.pixmap(QSize(24, 24), 2.0, tryb).toImage().convertToFormat(QImage::Format_ARGB32);
+  const QImage obraz =
+      ikona.pixmap(QSize(24, 24), 2.0, tryb).toImage().convertToFormat(QImage::Format_ARGB32);
   TLinie l;
   for (int y = 0; y < obraz.height(); ++y)
     for (int x = 0; x < obraz.width(); ++x) {

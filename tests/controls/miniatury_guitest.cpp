@@ -31,8 +31,8 @@ TEST_P(Miniatura, KeepsTheProportionsAndTransparency) {
   const auto& c = GetParam();
   TFolderTestowy folder;
   ASSERT_TRUE(PolowaPrzezroczysta(c.zrodloW, c.zrodloH).save(folder.Plik("ikona.png")));
-  ASSERT_TRUE(MiniaturaPliku(folder.Plik("ikona.png"), folder.Plik("~thumb.ikona.png"), c.celW,
-                             c.celH));
+  ASSERT_TRUE(
+      MiniaturaPliku(folder.Plik("ikona.png"), folder.Plik("~thumb.ikona.png"), c.celW, c.celH));
   const QImage wynik(folder.Plik("~thumb.ikona.png"), "PNG");
   ASSERT_FALSE(wynik.isNull());
   EXPECT_EQ(wynik.size(), QSize(c.wynikW, c.wynikH));

@@ -54,8 +54,8 @@ TEST(Modalnie, TheDesktopsDialogsAreModalToTheirWindowOnly) {
   okno.show();
 
   TOtwarty o = Otworz([&] {
-    EXPECT_TRUE(PlikDoOtwarcia(&okno, QStringLiteral("Dźwięk"), folder.Plik(QStringLiteral("dzwonek.wav")),
-                               QStringLiteral("*.wav"))
+    EXPECT_TRUE(PlikDoOtwarcia(&okno, QStringLiteral("Dźwięk"),
+                               folder.Plik(QStringLiteral("dzwonek.wav")), QStringLiteral("*.wav"))
                     .isEmpty());
   });
   EXPECT_EQ(o.modalnosc, Qt::WindowModal);

@@ -38,13 +38,12 @@ TEST_P(PrzesuniecieKoloru, ShiftsEveryChannelBetween0And254) {
   EXPECT_EQ(TGradientPanel::PrzesunKolor(QColor(c.kolor), c.zmiana).rgb(), QColor(c.wynik).rgb());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GradientPanel, PrzesuniecieKoloru,
-    ::testing::Values(PrzypadekPrzesuniecia{0xFFFFFF, 50, 0xFEFEFE},
-                      PrzypadekPrzesuniecia{0xFFFFFF, 0, 0xFEFEFE},
-                      PrzypadekPrzesuniecia{0x102030, -0x18, 0x000818},
-                      PrzypadekPrzesuniecia{0x80C0F0, 14, 0x8ECEFE},
-                      PrzypadekPrzesuniecia{0x808080, -255, 0x000000}));
+INSTANTIATE_TEST_SUITE_P(GradientPanel, PrzesuniecieKoloru,
+                         ::testing::Values(PrzypadekPrzesuniecia{0xFFFFFF, 50, 0xFEFEFE},
+                                           PrzypadekPrzesuniecia{0xFFFFFF, 0, 0xFEFEFE},
+                                           PrzypadekPrzesuniecia{0x102030, -0x18, 0x000818},
+                                           PrzypadekPrzesuniecia{0x80C0F0, 14, 0x8ECEFE},
+                                           PrzypadekPrzesuniecia{0x808080, -255, 0x000000}));
 
 TEST(GradientPanel, StartsWithTheButtonFaceAndAutomaticColours) {
   TGradientPanel panel;
@@ -112,7 +111,7 @@ TEST(GradientPanel, LighterFrameUsesShiftedColours) {
   panel.SetFrameLightenLevel(40);
   const QImage obraz = Obraz(panel);
   const QColor ramka(140, 140, 140), tlo(100, 100, 100);
-  EXPECT_EQ(obraz.pixelColor(2, 2), ramka);    // first row, full width
+  EXPECT_EQ(obraz.pixelColor(2, 2), ramka);  // first row, full width
   EXPECT_EQ(obraz.pixelColor(15, 2), ramka);
   EXPECT_EQ(obraz.pixelColor(15, 46), ramka);  // last row
   EXPECT_EQ(obraz.pixelColor(2, 20), ramka);   // sides
@@ -289,11 +288,12 @@ INSTANTIATE_TEST_SUITE_P(
     Zegar, Wskazowki,
     ::testing::Values(
         PrzypadekWskazowek{QTime(0, 0, 0), {0, -60}, {0, -91}, {0, -94}},
-        PrzypadekWskazowek{QTime(15, 0, 45), {60, 0}, {91 * std::sin(M_PI * 4.5 / 180),
-                                                        -91 * std::cos(M_PI * 4.5 / 180)},
+        PrzypadekWskazowek{QTime(15, 0, 45),
+                           {60, 0},
+                           {91 * std::sin(M_PI * 4.5 / 180), -91 * std::cos(M_PI * 4.5 / 180)},
                            {-94, 0}},
-        PrzypadekWskazowek{QTime(6, 30, 30), {60 * std::sin(M_PI * 195 / 180),
-                                              -60 * std::cos(M_PI * 195 / 180)},
+        PrzypadekWskazowek{QTime(6, 30, 30),
+                           {60 * std::sin(M_PI * 195 / 180), -60 * std::cos(M_PI * 195 / 180)},
                            {91 * std::sin(M_PI * 183 / 180), -91 * std::cos(M_PI * 183 / 180)},
                            {0, 94}}));
 
@@ -313,7 +313,7 @@ TEST(Zegar, PaintsTheFaceOverTheBackgroundAndStaysSquare) {
   EXPECT_EQ(zegar.heightForWidth(64), 64);
   const QImage obraz = Obraz(zegar);
   EXPECT_EQ(obraz.pixelColor(0, 0), QColor(10, 200, 10));  // corner: background
-  EXPECT_EQ(obraz.pixelColor(60, 45), QColor(Qt::white));   // inside the face
+  EXPECT_EQ(obraz.pixelColor(60, 45), QColor(Qt::white));  // inside the face
 }
 
 }  // namespace

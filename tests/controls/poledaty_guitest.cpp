@@ -56,8 +56,8 @@ TEST(PoleDaty, IsTypedAndSteppedByParts) {
     Klawisze(pole, QString::fromLatin1(c.klawisze));
     EXPECT_EQ(pole.date(), c.wynik);
     EXPECT_EQ(pole.text(), QString::fromUtf8(c.tekst));
-    EXPECT_EQ(zmiany > 0, c.wynik != (c.zRokiem ? c.start : QDate(2004, c.start.month(),
-                                                                   c.start.day())));
+    EXPECT_EQ(zmiany > 0,
+              c.wynik != (c.zRokiem ? c.start : QDate(2004, c.start.month(), c.start.day())));
   }
 }
 

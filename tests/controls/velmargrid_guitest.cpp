@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QPalette>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include <gtest/gtest.h>
 
@@ -143,8 +143,8 @@ TEST_F(VelmarGridTest, CellRecordsDefaultAndTravelWithTheirRows) {
 // whether it is checked.
 int PoleDlaCzytnika(TVelmarGrid& grid, int col, int row) {
   QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&grid);
-  QAccessibleInterface* c = i && i->tableInterface() ? i->tableInterface()->cellAt(row - 1, col)
-                                                     : nullptr;
+  QAccessibleInterface* c =
+      i && i->tableInterface() ? i->tableInterface()->cellAt(row - 1, col) : nullptr;
   if (!c || !c->state().checkable) return -1;
   return c->state().checked ? 1 : 0;
 }
@@ -300,31 +300,61 @@ TEST_F(VelmarGridTest, ColumnsFitTheClientWidth) {
   const int m = grid.ClientWidth() - 1;
   ASSERT_GT(m, 200);
   const std::vector<TPrzypadekKolumn> przypadki = {
-      {"stretch takes the rest", 1, [](int) { return std::vector<int>{50, 60, 70}; },
-       [](int m) { return std::vector<int>{50, m - 120, 70}; }},
+      {"stretch takes the rest", 1,
+       [](int) {
+         return std::vector<int>{50, 60, 70};
+       },
+       [](int m) {
+         return std::vector<int>{50, m - 120, 70};
+       }},
       {"stretch with full others keeps 32", 0,
-       [](int m) { return std::vector<int>{50, m - 100, 100}; },
-       [](int m) { return std::vector<int>{32, m - 100, 68}; }},
-      {"fit widens the last", -1, [](int) { return std::vector<int>{50, 60, 70}; },
-       [](int m) { return std::vector<int>{50, 60, m - 110}; }},
+       [](int m) {
+         return std::vector<int>{50, m - 100, 100};
+       },
+       [](int m) {
+         return std::vector<int>{32, m - 100, 68};
+       }},
+      {"fit widens the last", -1,
+       [](int) {
+         return std::vector<int>{50, 60, 70};
+       },
+       [](int m) {
+         return std::vector<int>{50, 60, m - 110};
+       }},
       {"fit shrinks the last only as needed", -1,
-       [](int m) { return std::vector<int>{m - 60, 40, 40}; },
-       [](int m) { return std::vector<int>{m - 60, 40, 20}; }},
+       [](int m) {
+         return std::vector<int>{m - 60, 40, 40};
+       },
+       [](int m) {
+         return std::vector<int>{m - 60, 40, 20};
+       }},
       {"fit shrinks from the last towards the first", -1,
-       [](int m) { return std::vector<int>{m - 40, 60, 40}; },
-       [](int m) { return std::vector<int>{m - 40, 24, 16}; }},
-      {"fit keeps 16 per column", -1, [](int m) { return std::vector<int>{m, m, m}; },
-       [](int m) { return std::vector<int>{m - 32, 16, 16}; }},
-      {"fit leaves an exact fit", -1, [](int m) { return std::vector<int>{m - 100, 60, 40}; },
-       [](int m) { return std::vector<int>{m - 100, 60, 40}; }},
+       [](int m) {
+         return std::vector<int>{m - 40, 60, 40};
+       },
+       [](int m) {
+         return std::vector<int>{m - 40, 24, 16};
+       }},
+      {"fit keeps 16 per column", -1,
+       [](int m) {
+         return std::vector<int>{m, m, m};
+       },
+       [](int m) {
+         return std::vector<int>{m - 32, 16, 16};
+       }},
+      {"fit leaves an exact fit", -1,
+       [](int m) {
+         return std::vector<int>{m - 100, 60, 40};
+       },
+       [](int m) {
+         return std::vector<int>{m - 100, 60, 40};
+       }},
   };
   for (const TPrzypadekKolumn& p : przypadki) {
     const std::vector<int> przed = p.przed(m);
     for (int k = 0; k < 3; ++k) grid.SetColWidth(k, przed[std::size_t(k)]);
-    if (p.rozciagnij >= 0)
-      RozciagnijKolumne(grid, p.rozciagnij);
-    else
-      DopasujKolumny(grid);
+    if (p.rozciagnij >= 0) RozciagnijKolumne(grid, p.rozciagnij);
+    else DopasujKolumny(grid);
     const std::vector<int> po = {grid.ColWidth(0), grid.ColWidth(1), grid.ColWidth(2)};
     EXPECT_EQ(po, p.po(m)) << p.nazwa;
   }
@@ -372,7 +402,7 @@ TEST(VelmarGridKolory, SelectedTextReadsOnTheBand) {
       {QColor(0x70, 0x00, 0x00), niebieski, bialy},  // dark blue times
       {QColor(0xFF, 0x00, 0x00), niebieski, bialy},  // the top priority's red
       {QColor(0x70, 0x00, 0x00), granatowy, bialy},
-      {jasny, granatowy, jasny},                     // reads well: kept
+      {jasny, granatowy, jasny},  // reads well: kept
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(KolorTekstuNaZaznaczeniu(p.wlasny, czarny, p.pasek, bialy), p.oczekiwany)

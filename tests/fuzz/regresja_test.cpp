@@ -32,8 +32,8 @@ TEST_P(WejsciaCelu, SaObsluzone) {
       QFile f(folder + QLatin1Char('/') + nazwa);
       ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
       const QByteArray dane = f.readAll();
-      EXPECT_EQ(cel.cel(reinterpret_cast<const uint8_t*>(dane.constData()), std::size_t(dane.size())),
-                "")
+      EXPECT_EQ(
+          cel.cel(reinterpret_cast<const uint8_t*>(dane.constData()), std::size_t(dane.size())), "")
           << rodzaj << cel.nazwa << '/' << nazwa.toStdString();
       ++ile;
     }
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, WejsciaCelu, ::testing::ValuesIn(cele::Wszystkie(
 // A folder whose name matches no entry point would never be run.
 TEST(FolderyFuzz, NazywajaCele) {
   for (const char* rodzaj : {"corpus", "regression"}) {
-    for (const QString& nazwa : QDir(kFuzz + QLatin1String(rodzaj))
-                                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& nazwa :
+         QDir(kFuzz + QLatin1String(rodzaj)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
       EXPECT_NE(cele::Znajdz(nazwa.toStdString()), nullptr) << rodzaj << '/' << nazwa.toStdString();
   }
 }

@@ -31,17 +31,31 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, FrazyPliku,
     ::testing::Values(
         PrzypadekLinii{"plain", "key=value\n", "key", QStringLiteral("value")},
-        PrzypadekLinii{"spaces belong to key and text", "key = value\n", "key ", QStringLiteral(" value")},
+        PrzypadekLinii{"spaces belong to key and text", "key = value\n", "key ",
+                       QStringLiteral(" value")},
         PrzypadekLinii{"quotes removed", "k=\" spaced \"\n", "k", QStringLiteral(" spaced ")},
         PrzypadekLinii{"single quote kept", "k=\"\n", "k", QStringLiteral("\"")},
-        PrzypadekLinii{"only one quote pair removed", "k=\"\"x\"\"\n", "k", QStringLiteral("\"x\"")},
-        PrzypadekLinii{"backslash n becomes CR LF", "k=first\\nsecond\n", "k", QStringLiteral("first\r\nsecond")},
+        PrzypadekLinii{"only one quote pair removed", "k=\"\"x\"\"\n", "k",
+                       QStringLiteral("\"x\"")},
+        PrzypadekLinii{"backslash n becomes CR LF", "k=first\\nsecond\n", "k",
+                       QStringLiteral("first\r\nsecond")},
         PrzypadekLinii{"split at first equals sign", "k=a=b\n", "k", QStringLiteral("a=b")},
         PrzypadekLinii{"empty key", "=text\n", "", QStringLiteral("text")},
-        PrzypadekLinii{"UTF-8 text", "k=Zażółć gęślą jaźń\n", "k", QStringLiteral("Zażółć gęślą jaźń")},
-        PrzypadekLinii{"UTF-8 mark removed", "\xEF\xBB\xBF" "first=1\n", "first", QStringLiteral("1")},
-        PrzypadekLinii{"UTF-16 mark removed", "\xFF\xFE" "first=1\n", "first", QStringLiteral("1")},
-        PrzypadekLinii{"UTF-32 mark removed", QByteArray("\xFF\xFE\x00\x00" "first=1\n", 12), "first", QStringLiteral("1")},
+        PrzypadekLinii{"UTF-8 text", "k=Zażółć gęślą jaźń\n", "k",
+                       QStringLiteral("Zażółć gęślą jaźń")},
+        PrzypadekLinii{"UTF-8 mark removed",
+                       "\xEF\xBB\xBF"
+                       "first=1\n",
+                       "first", QStringLiteral("1")},
+        PrzypadekLinii{"UTF-16 mark removed",
+                       "\xFF\xFE"
+                       "first=1\n",
+                       "first", QStringLiteral("1")},
+        PrzypadekLinii{"UTF-32 mark removed",
+                       QByteArray("\xFF\xFE\x00\x00"
+                                  "first=1\n",
+                                  12),
+                       "first", QStringLiteral("1")},
         PrzypadekLinii{"CR line ends", "a=1\rb=2\r", "b", QStringLiteral("2")},
         PrzypadekLinii{"CR LF line ends", "a=1\r\nb=2\r\n", "a", QStringLiteral("1")},
         PrzypadekLinii{"last line without end", "a=1\nb=2", "b", QStringLiteral("2")}));
@@ -113,7 +127,7 @@ TEST(Frazy, WstawWartosciFillsThePlacesInTurn) {
     const char* wynik;
   } przypadki[] = {
       {"%s has %s", {QStringLiteral("Ala"), QStringLiteral("a cat")}, "Ala has a cat"},
-      {"%s and %s", {QStringLiteral("one")}, "one and %s"},              // a place stays
+      {"%s and %s", {QStringLiteral("one")}, "one and %s"},               // a place stays
       {"only %s", {QStringLiteral("a"), QStringLiteral("b")}, "only a"},  // a value is left out
       {"%s, %s", {QStringLiteral("%s"), QStringLiteral("x")}, "%s, x"},   // a value's "%s" stays
       {"no places", {QStringLiteral("x")}, "no places"},
@@ -130,11 +144,11 @@ TEST(Frazy, OrdinalsAndDatesAsTheLanguageWritesThem) {
     const char* jezyk;
     int liczba;
     const char* porzadkowa;
-  } liczby[] = {{"English", 1, "1st"},    {"English", 2, "2nd"},    {"English", 3, "3rd"},
-                {"English", 4, "4th"},    {"English", 11, "11th"},  {"English", 12, "12th"},
-                {"English", 13, "13th"},  {"English", 21, "21st"},  {"English", 36, "36th"},
+  } liczby[] = {{"English", 1, "1st"},     {"English", 2, "2nd"},     {"English", 3, "3rd"},
+                {"English", 4, "4th"},     {"English", 11, "11th"},   {"English", 12, "12th"},
+                {"English", 13, "13th"},   {"English", 21, "21st"},   {"English", 36, "36th"},
                 {"English", 101, "101st"}, {"English", 112, "112th"}, {"English", 123, "123rd"},
-                {"Polski", 1, "1."},      {"Polski", 12, "12."},    {"Polski", 36, "36."}};
+                {"Polski", 1, "1."},       {"Polski", 12, "12."},     {"Polski", 36, "36."}};
   struct {
     const char* jezyk;
     const char* dzien;

@@ -32,8 +32,8 @@ class JezykPlik : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(JezykPlik, DefinesEveryKeyWithText) {
   TPhraseList lista;
-  lista.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/") + QString::fromLatin1(GetParam()) +
-                          QStringLiteral(".lng"));
+  lista.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/") +
+                          QString::fromLatin1(GetParam()) + QStringLiteral(".lng"));
   const auto klucze = Klucze();
   ASSERT_GT(klucze.size(), 400);
   for (const QByteArray& k : klucze) {
@@ -67,13 +67,15 @@ TEST(Jezyki, PlaceholdersAgree) {
   pl.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
   en.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
   for (const QByteArray& k : Klucze())
-    EXPECT_EQ(Symbole(pl.Fraza(k.toStdString())), Symbole(en.Fraza(k.toStdString()))) << k.constData();
+    EXPECT_EQ(Symbole(pl.Fraza(k.toStdString())), Symbole(en.Fraza(k.toStdString())))
+        << k.constData();
 }
 
 TEST(Jezyki, PolishUsesItsOwnLetters) {
   TPhraseList pl;
   pl.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
-  EXPECT_EQ(pl.Fraza("Wystpi_bd_podczas_zapisu_pliku"), QStringLiteral("Wystąpił błąd podczas zapisu pliku:"));
+  EXPECT_EQ(pl.Fraza("Wystpi_bd_podczas_zapisu_pliku"),
+            QStringLiteral("Wystąpił błąd podczas zapisu pliku:"));
   EXPECT_EQ(pl.Fraza("mies_09"), QStringLiteral("Wrzesień"));
 }
 

@@ -11,8 +11,9 @@ class KomunikatTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Frazy().Wyczysc();
-    for (const char* k : {"MB_Pytanie", "MB_Blad", "MB_Ostrzezenie", "MB_Info", "MB_OK", "MB_Anuluj",
-                          "MB_Tak", "MB_Nie", "MB_NieNaWszystkie", "MB_TakNaWszystkie"})
+    for (const char* k :
+         {"MB_Pytanie", "MB_Blad", "MB_Ostrzezenie", "MB_Info", "MB_OK", "MB_Anuluj", "MB_Tak",
+          "MB_Nie", "MB_NieNaWszystkie", "MB_TakNaWszystkie"})
       Frazy().DodajFraze(k, std::string("<") + k + ">");
   }
   void TearDown() override { Frazy().Wyczysc(); }
@@ -59,7 +60,8 @@ TEST_F(KomunikatTest, GivenCaptionWins) {
 
 TEST_F(KomunikatTest, GivenButtonsKeepOrderAndNoneIsDefault) {
   prezenter.odpowiedz = komunikat::TakNaWszystkie;
-  EXPECT_EQ(KomunikatZPrzyciskami(komunikat::Pytanie, QStringLiteral("m"), QString(), {6, 7, 2, 10, 9, 42}),
+  EXPECT_EQ(KomunikatZPrzyciskami(komunikat::Pytanie, QStringLiteral("m"), QString(),
+                                  {6, 7, 2, 10, 9, 42}),
             10);
   const auto& okno = prezenter.pokazane.at(0);
   std::vector<int> ids;

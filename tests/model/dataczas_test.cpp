@@ -14,14 +14,10 @@ struct Moment {
 
 // Known values: day 0, the negative convention, and both ends of the range.
 const Moment kMomenty[] = {
-    {1899, 12, 30, 0, 0, 0, 0, 0.0},
-    {1899, 12, 29, 6, 0, 0, 0, -1.25},
-    {1899, 12, 31, 18, 0, 0, 0, 1.75},
-    {1900, 1, 1, 0, 0, 0, 0, 2.0},
-    {2000, 2, 29, 12, 0, 0, 0, 36585.5},
-    {1, 1, 1, 0, 0, 0, 0, -693593.0},
-    {9999, 12, 31, 23, 59, 59, 999, NAN},
-    {2026, 3, 14, 7, 30, 15, 250, NAN},
+    {1899, 12, 30, 0, 0, 0, 0, 0.0},      {1899, 12, 29, 6, 0, 0, 0, -1.25},
+    {1899, 12, 31, 18, 0, 0, 0, 1.75},    {1900, 1, 1, 0, 0, 0, 0, 2.0},
+    {2000, 2, 29, 12, 0, 0, 0, 36585.5},  {1, 1, 1, 0, 0, 0, 0, -693593.0},
+    {9999, 12, 31, 23, 59, 59, 999, NAN}, {2026, 3, 14, 7, 30, 15, 250, NAN},
     {1600, 2, 29, 23, 59, 59, 1, NAN},
 };
 
@@ -50,8 +46,8 @@ TEST(DataCzas, PartsRoundTrip) {
 }
 
 TEST(DataCzas, InvalidPartsAreRefused) {
-  const int zle[][7] = {{2026, 2, 29, 0, 0, 0, 0},  {2026, 13, 1, 0, 0, 0, 0},
-                        {2026, 1, 1, 24, 0, 0, 0},  {2026, 1, 1, 0, 60, 0, 0},
+  const int zle[][7] = {{2026, 2, 29, 0, 0, 0, 0},   {2026, 13, 1, 0, 0, 0, 0},
+                        {2026, 1, 1, 24, 0, 0, 0},   {2026, 1, 1, 0, 60, 0, 0},
                         {2026, 1, 1, 0, 0, 0, 1000}, {0, 1, 1, 0, 0, 0, 0},
                         {10000, 1, 1, 0, 0, 0, 0}};
   for (const auto& z : zle) {
@@ -72,8 +68,8 @@ TEST(DataCzas, RoundingToMidnightCarriesIntoNextDay) {
 }
 
 TEST(DataCzas, OutOfRangeValuesAreHarmless) {
-  const double zle[] = {-693594.0, 2958466.0, 1e300, -1e300, NAN,
-                        std::numeric_limits<double>::infinity()};
+  const double zle[] = {-693594.0, 2958466.0, 1e300,
+                        -1e300,    NAN,       std::numeric_limits<double>::infinity()};
   for (double t : zle) {
     EXPECT_FALSE(dt::WZakresie(t));
     EXPECT_FALSE(dt::Data(t).isValid());
@@ -97,11 +93,10 @@ TEST(DataCzas, CalendarQuestions) {
     int dzienTygodnia, tydzien, rokTygodnia, dzienRoku;
   };
   const Przypadek przypadki[] = {
-      {2026, 1, 1, 4, 1, 2026, 1},     // Thursday
-      {2027, 1, 1, 5, 53, 2026, 1},    // Friday, still in 2026's last week
-      {2024, 12, 30, 1, 1, 2025, 365}, // Monday of 2025's first week
-      {2024, 12, 31, 2, 1, 2025, 366},
-      {1899, 12, 30, 6, 52, 1899, 364},
+      {2026, 1, 1, 4, 1, 2026, 1},      // Thursday
+      {2027, 1, 1, 5, 53, 2026, 1},     // Friday, still in 2026's last week
+      {2024, 12, 30, 1, 1, 2025, 365},  // Monday of 2025's first week
+      {2024, 12, 31, 2, 1, 2025, 366}, {1899, 12, 30, 6, 52, 1899, 364},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(testing::Message() << p.r << '-' << p.m << '-' << p.d);
@@ -126,8 +121,8 @@ TEST(DataCzas, AddMonthsKeepsOrClampsTheDay) {
     int wr, wm, wd;
   };
   const Przypadek przypadki[] = {
-      {2026, 1, 31, 1, 2026, 2, 28}, {2024, 1, 31, 1, 2024, 2, 29},
-      {2026, 3, 31, 1, 2026, 4, 30}, {2026, 3, 31, -1, 2026, 2, 28},
+      {2026, 1, 31, 1, 2026, 2, 28},  {2024, 1, 31, 1, 2024, 2, 29},
+      {2026, 3, 31, 1, 2026, 4, 30},  {2026, 3, 31, -1, 2026, 2, 28},
       {2026, 12, 15, 1, 2027, 1, 15}, {2026, 1, 15, -13, 2024, 12, 15},
       {2024, 2, 29, 12, 2025, 2, 28},
   };
@@ -160,10 +155,8 @@ TEST(DataCzas, AddingCrossesDayZeroOnTheTimeLine) {
   EXPECT_DOUBLE_EQ(dt::DodajGodziny(0.25, -12), -1.75);
   EXPECT_DOUBLE_EQ(dt::DodajDni(0.5, -1.25), -1.25);
   EXPECT_DOUBLE_EQ(dt::DodajDni(-1.25, 1.25), 0.5);
-  EXPECT_EQ(dt::DodajMinuty(dt::ZCzesci(2026, 3, 14, 23, 30), 45),
-            dt::ZCzesci(2026, 3, 15, 0, 15));
-  EXPECT_EQ(dt::DodajSekundy(dt::ZCzesci(2026, 1, 1), -1),
-            dt::ZCzesci(2025, 12, 31, 23, 59, 59));
+  EXPECT_EQ(dt::DodajMinuty(dt::ZCzesci(2026, 3, 14, 23, 30), 45), dt::ZCzesci(2026, 3, 15, 0, 15));
+  EXPECT_EQ(dt::DodajSekundy(dt::ZCzesci(2026, 1, 1), -1), dt::ZCzesci(2025, 12, 31, 23, 59, 59));
 }
 
 TEST(DataCzas, DaysBetweenIsExact) {
@@ -174,11 +167,10 @@ TEST(DataCzas, DaysBetweenIsExact) {
   const Przypadek przypadki[] = {
       {dt::ZCzesci(2026, 3, 14, 7, 30), dt::ZCzesci(2026, 3, 10, 7, 30), 4},
       {dt::ZCzesci(2026, 3, 10, 7, 30), dt::ZCzesci(2026, 3, 14, 7, 29, 59, 999), 3},
-      {dt::ZCzesci(9999, 12, 31, 23, 59, 59, 999), dt::ZCzesci(9999, 1, 1, 23, 59, 59, 999),
-       364},
+      {dt::ZCzesci(9999, 12, 31, 23, 59, 59, 999), dt::ZCzesci(9999, 1, 1, 23, 59, 59, 999), 364},
       {dt::ZCzesci(1, 1, 1, 13), dt::ZCzesci(1, 1, 11, 13), 10},
-      {-1.25, 0.5, 1},  // 1899-12-29 06:00 to 1899-12-30 12:00
-      {-1.75, 0.25, 0}, // twelve hours across day 0
+      {-1.25, 0.5, 1},   // 1899-12-29 06:00 to 1899-12-30 12:00
+      {-1.75, 0.25, 0},  // twelve hours across day 0
       {5.0, 5.0, 0},
   };
   for (const Przypadek& p : przypadki) {

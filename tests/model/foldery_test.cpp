@@ -101,9 +101,10 @@ TEST_F(Foldery, MovingIntoAnotherFolder) {
   struct Przypadek {
     int32_t a, b;
     bool moze;
-  } przypadki[] = {{2, 2, false}, {2, 6, false}, {2, 4, false}, {4, 2, false},
-                   {2, 99, false}, {4, 3, true}, {1, 7, true}, {7, 6, true}};
-  for (const auto& p : przypadki) EXPECT_EQ(d.MoznaPrzeniesc(p.a, p.b), p.moze) << p.a << "→" << p.b;
+  } przypadki[] = {{2, 2, false},  {2, 6, false}, {2, 4, false}, {4, 2, false},
+                   {2, 99, false}, {4, 3, true},  {1, 7, true},  {7, 6, true}};
+  for (const auto& p : przypadki)
+    EXPECT_EQ(d.MoznaPrzeniesc(p.a, p.b), p.moze) << p.a << "→" << p.b;
 
   EXPECT_FALSE(d.Przenies(2, 4));
   EXPECT_TRUE(d.Przenies(4, 3));
@@ -122,10 +123,10 @@ TEST_F(Foldery, RemovingAFolderMovesItsElementsToTheSurvivor) {
     k.folder_id = folder;
     k.deleted = usuniety;
   };
-  dodaj(4, false);  // a1
-  dodaj(6, true);   // a11
-  dodaj(5, false);  // a2
-  dodaj(3, false);  // b
+  dodaj(4, false);                 // a1
+  dodaj(6, true);                  // a11
+  dodaj(5, false);                 // a2
+  dodaj(3, false);                 // b
   lista.UsunFolderZElementami(2);  // a with its subtree
   EXPECT_EQ(Drzewo(d), "root .b t");
   EXPECT_EQ(lista[0].folder_id, 1);

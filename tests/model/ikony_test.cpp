@@ -37,8 +37,8 @@ TEST(Ikony, ListHoldsBuiltInsThenUsablePictures) {
 
   TObrazyTestowe obrazy;
   TListaIkon lista;
-  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("Icons")), folder.Plik(QStringLiteral("cfg/IconThumbs")),
-                        &obrazy);
+  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("Icons")),
+                        folder.Plik(QStringLiteral("cfg/IconThumbs")), &obrazy);
 
   ASSERT_EQ(lista.Ile(), 6);
   EXPECT_EQ(lista.NazwaIkony(0, true), "*note*");
@@ -49,8 +49,8 @@ TEST(Ikony, ListHoldsBuiltInsThenUsablePictures) {
 
   // A second build makes no thumbnails again.
   obrazy.zrobione.clear();
-  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("Icons")), folder.Plik(QStringLiteral("cfg/IconThumbs")),
-                        &obrazy);
+  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("Icons")),
+                        folder.Plik(QStringLiteral("cfg/IconThumbs")), &obrazy);
   EXPECT_TRUE(obrazy.zrobione.isEmpty());
   EXPECT_EQ(lista.Ile(), 6);
 }
@@ -58,8 +58,8 @@ TEST(Ikony, ListHoldsBuiltInsThenUsablePictures) {
 TEST(Ikony, ThumbnailFolderIsCreated) {
   TFolderTestowy folder;
   TListaIkon lista;
-  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("none")), folder.Plik(QStringLiteral("a/b/IconThumbs")),
-                        nullptr);
+  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("none")),
+                        folder.Plik(QStringLiteral("a/b/IconThumbs")), nullptr);
   EXPECT_TRUE(QFileInfo(folder.Plik(QStringLiteral("a/b/IconThumbs"))).isDir());
   EXPECT_EQ(lista.Ile(), 4);
 }
@@ -71,7 +71,8 @@ TEST(Ikony, LookUpIsExactAndNamesLoseTheirExtension) {
   for (const char* n : {"sun.PNG", "abc", "x.png"}) folder.Zapisz(QStringLiteral("I/") + n, "ok");
   TObrazyTestowe obrazy;
   TListaIkon lista;
-  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("I")), folder.Plik(QStringLiteral("T")), &obrazy);
+  lista.ZbudujListeIkon(folder.Plik(QStringLiteral("I")), folder.Plik(QStringLiteral("T")),
+                        &obrazy);
   ASSERT_EQ(lista.Ile(), 6);
   EXPECT_EQ(lista.IndeksIkony("sun.PNG"), 4);
   EXPECT_EQ(lista.IndeksIkony("sun.png"), -1);
@@ -80,8 +81,8 @@ TEST(Ikony, LookUpIsExactAndNamesLoseTheirExtension) {
     int indeks;
     bool zRozszerzeniem;
     const char* nazwa;
-  } przypadki[] = {{4, false, "sun"}, {4, true, "sun.PNG"}, {5, false, "x"},
-                   {1, false, "*reminder*"}, {-1, false, ""}, {6, true, ""}};
+  } przypadki[] = {{4, false, "sun"},        {4, true, "sun.PNG"}, {5, false, "x"},
+                   {1, false, "*reminder*"}, {-1, false, ""},      {6, true, ""}};
   for (const auto& p : przypadki) EXPECT_EQ(lista.NazwaIkony(p.indeks, p.zRozszerzeniem), p.nazwa);
 }
 

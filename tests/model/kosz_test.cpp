@@ -37,8 +37,8 @@ class Kosz : public ::testing::Test {
     }
   }
   template <typename T>
-  static void Elementy(TListaElementow<T>& lista, const std::string& nazwy,
-                       std::set<int> usuniete, int32_t folder) {
+  static void Elementy(TListaElementow<T>& lista, const std::string& nazwy, std::set<int> usuniete,
+                       int32_t folder) {
     for (char c : nazwy) {
       T& e = lista.Nowy();
       if constexpr (std::is_same_v<T, TAdresObj>) e.display_name = std::string(1, c);
@@ -104,9 +104,9 @@ TEST_F(Kosz, RestoredElementKeepsItsFolderOrGoesToTheRootWhenTheFolderIsGone) {
 TEST_F(Kosz, UnknownKindsAndPositionsAreIgnored) {
   DodajPrzypomnienia(2, {0, 1});
   Elementy(kontakty, "a", {0}, korzen);
-  const std::vector<TWpisKosza> zle = {{0, 0}, {5, 0}, {KoszPrzypomnienie, -1},
-                                       {KoszPrzypomnienie, 2}, {KoszKontakt, 1},
-                                       {KoszNotatka, 0}, {KoszHaslo, -3}};
+  const std::vector<TWpisKosza> zle = {
+      {0, 0},           {5, 0},           {KoszPrzypomnienie, -1}, {KoszPrzypomnienie, 2},
+      {KoszKontakt, 1}, {KoszNotatka, 0}, {KoszHaslo, -3}};
   for (const TWpisKosza& w : zle) EXPECT_FALSE(kosz.Przywroc(w)) << int(w.rodzaj) << w.pozycja;
   EXPECT_EQ(kosz.Wpisy().size(), 3u);
 
@@ -125,11 +125,8 @@ TEST_F(Kosz, EmptyingMovesTheLastReminderIntoEachFreedPlace) {
     std::set<int> usuniete;
     const char* zostaje;
   } const przypadki[] = {
-      {{1, 3}, "0 4 2"},
-      {{4}, "0 1 2 3"},
-      {{0, 4}, "3 1 2"},
-      {{0, 1, 2, 3, 4}, ""},
-      {{}, "0 1 2 3 4"},
+      {{1, 3}, "0 4 2"},     {{4}, "0 1 2 3"},  {{0, 4}, "3 1 2"},
+      {{0, 1, 2, 3, 4}, ""}, {{}, "0 1 2 3 4"},
   };
   for (const auto& p : przypadki) {
     tabela.Wyczysc();

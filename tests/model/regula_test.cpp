@@ -33,17 +33,23 @@ TEST(Regula, ChecksOfWhatTheUserGives) {
   const TDateTime ostatniWtorek = dt::ZCzesci(2026, 12, 29, 9, 0);
   const PrzypadekSprawdzenia przypadki[] = {
       {"a plain reminder", Seria(PowtJednorazowo, wtorek, [](R&) {}), nullptr},
-      {"alerts on a single reminder", Seria(PowtJednorazowo, wtorek, [](R& r) { r.alerts = {15, 1440}; }),
+      {"alerts on a single reminder",
+       Seria(PowtJednorazowo, wtorek,
+             [](R& r) {
+               r.alerts = {15, 1440};
+             }),
        nullptr},
-      {"an alert over a year before", Seria(PowtJednorazowo, wtorek, [](R& r) { r.alerts = {527041}; }),
-       "remd_err_alert"},
+      {"an alert over a year before",
+       Seria(PowtJednorazowo, wtorek, [](R& r) { r.alerts = {527041}; }), "remd_err_alert"},
       {"seventeen alerts", Seria(PowtJednorazowo, wtorek, [](R& r) { r.alerts.assign(17, 5); }),
        "remd_err_alerts"},
       {"an interval without a repetition",
-       Seria(PowtJednorazowo, wtorek, [](R& r) { r.repeat_interval = 2; }), "remd_err_needs_repeat"},
-      {"a count without a repetition", Seria(PowtJednorazowo, wtorek, [](R& r) { r.repeat_count = 3; }),
+       Seria(PowtJednorazowo, wtorek, [](R& r) { r.repeat_interval = 2; }),
        "remd_err_needs_repeat"},
-      {"every 999 days", Seria(PowtCodziennie, wtorek, [](R& r) { r.repeat_interval = 999; }), nullptr},
+      {"a count without a repetition",
+       Seria(PowtJednorazowo, wtorek, [](R& r) { r.repeat_count = 3; }), "remd_err_needs_repeat"},
+      {"every 999 days", Seria(PowtCodziennie, wtorek, [](R& r) { r.repeat_interval = 999; }),
+       nullptr},
       {"every 1000 days", Seria(PowtCodziennie, wtorek, [](R& r) { r.repeat_interval = 1000; }),
        "remd_err_interval"},
       {"every 0 weeks", Seria(PowtCoTydzien, wtorek, [](R& r) { r.repeat_interval = 0; }),
@@ -57,7 +63,8 @@ TEST(Regula, ChecksOfWhatTheUserGives) {
        "remd_err_weekdays_start"},
       {"weekdays of a monthly series",
        Seria(PowtCoMiesiac, wtorek, [](R& r) { r.weekdays = R::Bit(2); }), "remd_err_weekdays"},
-      {"the third Tuesday", Seria(PowtCoMiesiac, wtorek, [](R& r) { r.weekday_ordinal = 3; }), nullptr},
+      {"the third Tuesday", Seria(PowtCoMiesiac, wtorek, [](R& r) { r.weekday_ordinal = 3; }),
+       nullptr},
       {"the second Tuesday from the third",
        Seria(PowtCoMiesiac, wtorek, [](R& r) { r.weekday_ordinal = 2; }), "remd_err_ordinal_start"},
       {"the last Tuesday from the third",
@@ -83,7 +90,7 @@ TEST(Regula, ListsKeepTheirOrderAndAnExclusionTakesItsOverride) {
   TZmianaWystapienia a, b, c;
   a.occurrence_date = 7;
   a.moment = 7.5;
-  b.moment = 11.25;  // added
+  b.moment = 11.25;       // added
   c.occurrence_date = 7;  // a second one for the same day: the first stays
   c.moment = 8.5;
   r.overrides = {a, b, c};
@@ -107,7 +114,8 @@ TEST(Regula, ListsKeepTheirOrderAndAnExclusionTakesItsOverride) {
   // A day's moment also before 1900, where a value's fraction counts back.
   for (int rok : {1026, 1899, 1900, 2026}) {
     const int32_t dzien = NumerDniaMomentu(dt::ZCzesci(rok, 3, 30, 23, 59));
-    EXPECT_EQ(MomentDnia(dzien, dt::ZCzesci(2026, 1, 1, 18, 30)), dt::ZCzesci(rok, 3, 30, 18, 30)) << rok;
+    EXPECT_EQ(MomentDnia(dzien, dt::ZCzesci(2026, 1, 1, 18, 30)), dt::ZCzesci(rok, 3, 30, 18, 30))
+        << rok;
   }
 
   R pusta;

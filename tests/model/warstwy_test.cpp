@@ -65,8 +65,9 @@ TEST(Warstwy, TheCoreIncludesNothingOfTheWindow) {
   QStringList rdzen;
   for (auto m = kPlik.globalMatch(zrodla); m.hasNext();) rdzen << m.next().captured(1);
   EXPECT_GT(rdzen.size(), 30);  // the list was found and read
-  static const QRegularExpression kInclude(QStringLiteral(R"re(^\s*#\s*include\s*"([a-z]+/[a-z_]+)\.h")re"),
-                                           QRegularExpression::MultilineOption);
+  static const QRegularExpression kInclude(
+      QStringLiteral(R"re(^\s*#\s*include\s*"([a-z]+/[a-z_]+)\.h")re"),
+      QRegularExpression::MultilineOption);
   QStringList obce;
   for (const QString& plik : rdzen)
     for (const QString& rozszerzenie : {QStringLiteral(".cpp"), QStringLiteral(".h")}) {

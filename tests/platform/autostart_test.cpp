@@ -1,10 +1,10 @@
 #include "platform/autostart.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <optional>
 

@@ -27,7 +27,8 @@ class TLogind : public QObject, protected QDBusContext {
  public slots:
   QDBusObjectPath GetSessionByPID(uint pid) {
     if (pid == kNaszPid) return QDBusObjectPath(kNaszaSesja);
-    sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"), QStringLiteral("none"));
+    sendErrorReply(QStringLiteral("org.freedesktop.login1.NoSessionForPID"),
+                   QStringLiteral("none"));
     return {};
   }
   QDBusObjectPath GetSession(const QString& id) {
@@ -79,10 +80,9 @@ class BlokadaEkranu : public ::testing::Test {
   // A round trip to the bus on `c`: what `c` sent before (the listener's
   // match rules) has been handled by the bus when it returns.
   static void Przez(QDBusConnection& c) {
-    c.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                          QStringLiteral("/org/freedesktop/DBus"),
-                                          QStringLiteral("org.freedesktop.DBus"),
-                                          QStringLiteral("GetId")));
+    c.call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
   }
   // The count once at least `n` arrived (at most 30 s: only a failing run
   // waits that long). Signals of one sender arrive in order: after the last
@@ -110,11 +110,11 @@ TEST_F(BlokadaEkranu, EitherDesktopsScreensaverLocksAndItsEndDoesNot) {
          "ActiveChanged", {false});
   Wyslij(pulpit, QStringLiteral("/ScreenSaver"), "org.freedesktop.ScreenSaver", "ActiveChanged",
          {true});
-  Wyslij(pulpit, QStringLiteral("/org/gnome/ScreenSaver"), "org.gnome.ScreenSaver",
-         "ActiveChanged", {true});
+  Wyslij(pulpit, QStringLiteral("/org/gnome/ScreenSaver"), "org.gnome.ScreenSaver", "ActiveChanged",
+         {true});
   EXPECT_EQ(Czekaj(zablokowany, 2), 2);
-  Wyslij(pulpit, QStringLiteral("/org/gnome/ScreenSaver"), "org.gnome.ScreenSaver",
-         "ActiveChanged", {false});
+  Wyslij(pulpit, QStringLiteral("/org/gnome/ScreenSaver"), "org.gnome.ScreenSaver", "ActiveChanged",
+         {false});
   Wyslij(pulpit, QStringLiteral("/org/freedesktop/ScreenSaver"), "org.freedesktop.ScreenSaver",
          "ActiveChanged", {true});
   EXPECT_EQ(Czekaj(zablokowany, 3), 3);

@@ -1,14 +1,14 @@
 #include "platform/dzwiek.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QThread>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QThread>
 
 #include <memory>
 #include <utility>
@@ -35,8 +35,8 @@ bool ZapiszWav(const QString& sciezka) {
   s << quint32(36 + probki.size());
   s.writeRawData("WAVEfmt ", 8);
   s << quint32(16) << quint16(1) << quint16(1)  // PCM, mono
-    << kProbkowanie << kProbkowanie               // byte rate = rate × 1 byte
-    << quint16(1) << quint16(8);                  // block align, bits per sample
+    << kProbkowanie << kProbkowanie             // byte rate = rate × 1 byte
+    << quint16(1) << quint16(8);                // block align, bits per sample
   s.writeRawData("data", 4);
   s << quint32(probki.size());
   s.writeRawData(probki.constData(), probki.size());
@@ -57,7 +57,9 @@ TEST(OdtwarzaczQt, WithoutAnAudioDeviceTheFailureIsTold) {
   ASSERT_TRUE(ZapiszWav(wav));
   TOdtwarzaczQt odtwarzacz;
   std::vector<std::pair<platform::TBladDzwieku, QString>> bledy;
-  odtwarzacz.OnBlad = [&](platform::TBladDzwieku b, const QString& plik) { bledy.push_back({b, plik}); };
+  odtwarzacz.OnBlad = [&](platform::TBladDzwieku b, const QString& plik) {
+    bledy.push_back({b, plik});
+  };
   odtwarzacz.Odtworz(katalog.filePath("brak.wav"));
   EXPECT_TRUE(bledy.empty());
   odtwarzacz.Odtworz(wav);
@@ -108,7 +110,8 @@ TEST(OdtwarzaczQt, PlaysOrSkipsWithoutBlocking) {
   auto odtwarzacz = std::make_unique<TOdtwarzaczQt>();
   platform::IOdtwarzaczDzwieku& dzwiek = *odtwarzacz;
   dzwiek.Zatrzymaj();  // nothing played yet
-  for (const QString& plik : {katalog.filePath("missing.wav"), QString(), katalog.path(), nieWav, wav, wav}) {
+  for (const QString& plik :
+       {katalog.filePath("missing.wav"), QString(), katalog.path(), nieWav, wav, wav}) {
     dzwiek.Odtworz(plik);
     QCoreApplication::processEvents();
   }

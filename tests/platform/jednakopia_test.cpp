@@ -1,15 +1,15 @@
 #include "platform/jednakopia.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 using platform::TBlokadaJednejKopii;
 
@@ -117,15 +117,11 @@ TEST(BlokadaDomyslna, FollowsRuntimeFolder) {
   const QString zapasowa = TBlokadaJednejKopii::DomyslnaSciezka();
   EXPECT_EQ(zapasowa, runtime.filePath("cache/velmars-organizer.lock"));
   EXPECT_TRUE(QFileInfo(runtime.filePath("cache")).isDir());
-  if (dawnyCache.isEmpty())
-    qunsetenv("XDG_CACHE_HOME");
-  else
-    qputenv("XDG_CACHE_HOME", dawnyCache);
+  if (dawnyCache.isEmpty()) qunsetenv("XDG_CACHE_HOME");
+  else qputenv("XDG_CACHE_HOME", dawnyCache);
 
-  if (byl)
-    qputenv("XDG_RUNTIME_DIR", dawny);
-  else
-    qunsetenv("XDG_RUNTIME_DIR");
+  if (byl) qputenv("XDG_RUNTIME_DIR", dawny);
+  else qunsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace

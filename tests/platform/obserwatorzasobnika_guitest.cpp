@@ -29,7 +29,8 @@ TEST(ObserwatorZasobnika, TheWatcherAndItsHostsOnTheBusMakeItLookAgain) {
       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
 
   // The panel: a connection of its own on the same bus.
-  QDBusConnection panel = QDBusConnection::connectToBus(magistrala.Adres(), QStringLiteral("panel"));
+  QDBusConnection panel =
+      QDBusConnection::connectToBus(magistrala.Adres(), QStringLiteral("panel"));
   ASSERT_TRUE(panel.isConnected());
   ASSERT_TRUE(panel.registerService(kUsluga));
   EXPECT_TRUE(pulpit::Czekaj([&ile] { return ile == 1; }));

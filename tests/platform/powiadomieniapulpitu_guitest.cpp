@@ -3,21 +3,21 @@
 
 #include "platform/powiadomieniapulpitu.h"
 
-#include <QDBusMessage>
 #include <gtest/gtest.h>
+#include <QDBusMessage>
 
 #include <vector>
 
 #include "support/pulpit.h"
 #include "support/tymczasowy.h"
 
-using platform::TPowiadomienie;
 using platform::TPowiadomieniaPulpitu;
+using platform::TPowiadomienie;
 
 namespace {
 
-#define WYMAGAJ_DUNSTA()                                                                   \
-  if (!pulpit::Jest("dunst") || !pulpit::Jest("Xvfb") || !pulpit::Jest("dbus-daemon"))     \
+#define WYMAGAJ_DUNSTA()                                                               \
+  if (!pulpit::Jest("dunst") || !pulpit::Jest("Xvfb") || !pulpit::Jest("dbus-daemon")) \
   GTEST_SKIP() << "dunst, Xvfb or dbus-daemon is not installed"
 
 TPowiadomienie Alarm() {
@@ -28,8 +28,8 @@ TPowiadomienie Alarm() {
   p.pilnosc = 2;
   p.obraz = QImage(16, 16, QImage::Format_ARGB32);
   p.obraz.fill(Qt::red);
-  p.akcje = {QStringLiteral("snooze-5"), QStringLiteral("Drzemka 5 min"),
-             QStringLiteral("delete"), QStringLiteral("Usuń")};
+  p.akcje = {QStringLiteral("snooze-5"), QStringLiteral("Drzemka 5 min"), QStringLiteral("delete"),
+             QStringLiteral("Usuń")};
   return p;
 }
 
@@ -38,8 +38,9 @@ struct TSlyszane {
     QObject::connect(&p, &TPowiadomieniaPulpitu::akcja, [this](uint32_t id, const QString& k) {
       akcje.push_back({id, k});
     });
-    QObject::connect(&p, &TPowiadomieniaPulpitu::zamkniete,
-                     [this](uint32_t id, uint32_t powod) { zamkniete.push_back({id, powod}); });
+    QObject::connect(&p, &TPowiadomieniaPulpitu::zamkniete, [this](uint32_t id, uint32_t powod) {
+      zamkniete.push_back({id, powod});
+    });
     QObject::connect(&p, &TPowiadomieniaPulpitu::serwerOdszedl, [this] { ++odejscia; });
   }
   std::vector<std::pair<uint32_t, QString>> akcje;
@@ -72,7 +73,8 @@ TEST(PowiadomieniaPulpitu, ReachDunstWithActionsAndBringTheChoiceBack) {
   EXPECT_EQ(pola[4], QStringLiteral("CRITICAL"));
 
   const QStringList menu = dunst.WybierzAkcje(QStringLiteral("Usuń"));
-  EXPECT_EQ(menu.filter(QStringLiteral("Drzemka 5 min")).size(), 1) << menu.join('\n').toStdString();
+  EXPECT_EQ(menu.filter(QStringLiteral("Drzemka 5 min")).size(), 1)
+      << menu.join('\n').toStdString();
   EXPECT_EQ(menu.filter(QStringLiteral("[%1,delete]").arg(id)).size(), 1);
   ASSERT_TRUE(pulpit::Czekaj([&] { return !slyszane.akcje.empty(); }));
   EXPECT_EQ(slyszane.akcje.front(), std::make_pair(id, QStringLiteral("delete")));
@@ -102,7 +104,8 @@ TEST(PowiadomieniaPulpitu, OnlyTheServerAnswersAndNoServerShowsNothing) {
     const uint32_t id = powiadomienia.Pokaz(Alarm());
     ASSERT_NE(id, 0u);
     // A forged answer from another connection to the bus.
-    QDBusConnection obcy = QDBusConnection::connectToBus(magistrala.Adres(), QStringLiteral("obcy"));
+    QDBusConnection obcy =
+        QDBusConnection::connectToBus(magistrala.Adres(), QStringLiteral("obcy"));
     ASSERT_TRUE(obcy.isConnected());
     QDBusMessage podrobka = QDBusMessage::createSignal(
         QStringLiteral("/org/freedesktop/Notifications"),
@@ -112,8 +115,8 @@ TEST(PowiadomieniaPulpitu, OnlyTheServerAnswersAndNoServerShowsNothing) {
     QDBusConnection::disconnectFromBus(QStringLiteral("obcy"));
     dunst.WybierzAkcje(QStringLiteral("Drzemka"));
     ASSERT_TRUE(pulpit::Czekaj([&] { return !slyszane.akcje.empty(); }));
-    EXPECT_EQ(slyszane.akcje, (std::vector<std::pair<uint32_t, QString>>{
-                                  {id, QStringLiteral("snooze-5")}}));
+    EXPECT_EQ(slyszane.akcje,
+              (std::vector<std::pair<uint32_t, QString>>{{id, QStringLiteral("snooze-5")}}));
   }
   EXPECT_TRUE(pulpit::Czekaj([&] { return slyszane.odejscia > 0; }));
 }

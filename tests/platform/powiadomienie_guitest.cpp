@@ -1,10 +1,10 @@
 #include "platform/powiadomienie.h"
 
+#include <gtest/gtest.h>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <sys/socket.h>
 #include <sys/stat.h>

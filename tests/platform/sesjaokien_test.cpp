@@ -21,8 +21,8 @@ TEST(SesjaOkien, X11FirstWhereWaylandOffersXWaylandAndNothingWasChosen) {
       {"", "wayland-0", ":0", "wayland", false, "xcb;wayland"},
       {"", "wayland-0", ":0", "", false, "xcb;wayland"},
       {"", "", ":0", "wayland", false, "xcb;wayland"},
-      {"", "wayland-0", "", "wayland", false, ""},   // pure Wayland
-      {"", "", ":0", "x11", false, ""},              // X11: Qt's choice is X11 already
+      {"", "wayland-0", "", "wayland", false, ""},           // pure Wayland
+      {"", "", ":0", "x11", false, ""},                      // X11: Qt's choice is X11 already
       {"wayland", "wayland-0", ":0", "wayland", false, ""},  // the user's choice
       {"", "wayland-0", ":0", "wayland", true, ""},
       {"", "", "", "", false, ""},

@@ -43,33 +43,41 @@ TEST(StarePrzypomnienie, CountsWholeDaysFromTheEndOrTheStart) {
       {"repeating, ended 7 days ago", zKoncem, true},
       {"the end counts, not the start", koniecPozniej, false},
       {"in the trash", wKoszu, false},
-      {"ended after a count 7 days ago", [&] {
+      {"ended after a count 7 days ago",
+       [&] {
          TPrzypomnienie r = codzienne;
          r.fromdate = dt::ZCzesci(2026, 5, 4, 8, 0);
          r.regula.repeat_count = 10;  // the last on 13 May
          return r;
-       }(), true},
-      {"a count that ends 6 days ago", [&] {
+       }(),
+       true},
+      {"a count that ends 6 days ago",
+       [&] {
          TPrzypomnienie r = codzienne;
          r.fromdate = dt::ZCzesci(2026, 5, 5, 8, 0);
          r.regula.repeat_count = 10;
          return r;
-       }(), false},
-      {"an occurrence moved past the end", [&] {
+       }(),
+       false},
+      {"an occurrence moved past the end",
+       [&] {
          TPrzypomnienie r = zKoncem;
          TZmianaWystapienia z;
          z.occurrence_date = NumerDniaMomentu(tydzien);
          z.moment = szescDni;
          r.regula.overrides = {z};
          return r;
-       }(), false},
-      {"a date added to a one-time reminder", [&] {
+       }(),
+       false},
+      {"a date added to a one-time reminder",
+       [&] {
          TPrzypomnienie r = Jednorazowe(tydzien);
          TZmianaWystapienia z;
          z.moment = kDzis;
          r.regula.overrides = {z};
          return r;
-       }(), false},
+       }(),
+       false},
   };
   for (const auto& c : przypadki)
     EXPECT_EQ(StarePrzypomnienie(c.p, kProgiCzyszczenia[1], kDzis), c.stare) << c.opis;

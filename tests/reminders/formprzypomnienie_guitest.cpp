@@ -290,7 +290,8 @@ TEST_F(FormPrzypomnienieTest, AnAdvanceAlertSaysHowLongUntilTheMoment) {
     otwieracz.Pokaz(o);
     EXPECT_EQ(Kontrolka<QLabel>(o, "nazwa")->text().toStdString(), c.tytul);
     EXPECT_EQ(Kontrolka<QLabel>(o, "godzina")->text(),
-              QString::number(dt::Godzina(c.moment)) + dt::Czas(c.moment).toString(QStringLiteral(":mm:00")));
+              QString::number(dt::Godzina(c.moment)) +
+                  dt::Czas(c.moment).toString(QStringLiteral(":mm:00")));
     ASSERT_TRUE(Zamknij(o));
   }
 
@@ -336,7 +337,8 @@ TEST_F(FormPrzypomnienieTest, DeleteOnlyThisOccurrenceOrAll) {
   Animuj(o);
   o->btnRozwinClick();
   EXPECT_FALSE(Kontrolka<QCheckBox>(o, "chUsunTo")->isVisible());
-  EXPECT_EQ(Kontrolka<QCheckBox>(o, "chUsunTeraz")->text(), QStringLiteral("Usuń to przypomnienie"));
+  EXPECT_EQ(Kontrolka<QCheckBox>(o, "chUsunTeraz")->text(),
+            QStringLiteral("Usuń to przypomnienie"));
 }
 
 // Snoozing an advance alert reminds again before the same moment; the copy
@@ -527,11 +529,13 @@ TEST_F(FormPrzypomnienieTest, BirthdayAndNameDayTexts) {
   }
   // In English the ages are English ordinals and the date has no dot.
   Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
-  const TTrescKontaktow angielska = TFormPrzypomnienie::TrescKontaktow(OkienkoUrodzin, QDate(2026, 12, 15));
+  const TTrescKontaktow angielska =
+      TFormPrzypomnienie::TrescKontaktow(OkienkoUrodzin, QDate(2026, 12, 15));
   EXPECT_EQ(angielska.nazwa, QStringLiteral("Anna Nowak \u2013 today: 36th birthday\r\n"));
   EXPECT_EQ(angielska.tresc, QStringLiteral("Jan Kowalski \u2013 tomorrow 41st birthday\r\n"
                                             "Ewa Wiśniewska \u2013 in 5 days 47th birthday\r\n"));
-  EXPECT_EQ(TFormPrzypomnienie::TekstDaty(dt::ZCzesci(2026, 12, 16)), QStringLiteral("16 December 2026"));
+  EXPECT_EQ(TFormPrzypomnienie::TekstDaty(dt::ZCzesci(2026, 12, 16)),
+            QStringLiteral("16 December 2026"));
   Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
 
   // The window: today's lines in the title, the coming ones in the text.

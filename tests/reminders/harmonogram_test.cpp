@@ -114,8 +114,8 @@ TEST_F(Harmonogram, QueueTakesTheEarliestAlarmAndTheLowestIndexOnATie) {
   EXPECT_EQ(widok.tekst, QStringLiteral("Następne: brak"));
 
   for (int i = 0; i < 3; ++i) Alarm(M(2026, 3, 14, 8));
-  Przypomnienia()[0].type = 0;                // a plain note
-  Przypomnienia()[1].special_occasion = true; // announced once a day instead
+  Przypomnienia()[0].type = 0;                 // a plain note
+  Przypomnienia()[1].special_occasion = true;  // announced once a day instead
   Przypomnienia()[2].deleted = true;
   Alarm(M(2026, 3, 14, 7, 30));  // 3
   Alarm(M(2026, 3, 13, 9), 1);   // 4: daily, next at 09:00
@@ -199,10 +199,10 @@ TEST_F(Harmonogram, ProgramStartedJustAfterAnAlarm) {
 }
 
 TEST_F(Harmonogram, MissedAlarmsGoBackAtMostFourteenDaysEachOnce) {
-  Alarm(M(2026, 1, 1, 9), 1);     // daily: once, at the earliest missed 09:00
-  Alarm(M(2026, 2, 25, 10));      // 17 days ago: too old
-  Alarm(M(2026, 3, 4, 10));       // 10 days ago
-  Alarm(M(2026, 3, 14, 10));      // later today: not missed
+  Alarm(M(2026, 1, 1, 9), 1);  // daily: once, at the earliest missed 09:00
+  Alarm(M(2026, 2, 25, 10));   // 17 days ago: too old
+  Alarm(M(2026, 3, 4, 10));    // 10 days ago
+  Alarm(M(2026, 3, 14, 10));   // later today: not missed
   const int notka = Alarm(M(2026, 3, 4, 10));
   Przypomnienia()[notka].type = 0;
   Ustawienia().closedTime = M(2026, 2, 21, 12);  // three weeks closed
@@ -270,7 +270,7 @@ TEST_F(Harmonogram, BirthdaysAndNameDaysOpenOnePopUpEach) {
     k.birthday_enabled = k.birthday_reminder = urodziny;
     k.nameday_enabled = k.nameday_reminder = imieniny;
   };
-  kontakt(QDate(1990, 5, 1), true, true);   // not today
+  kontakt(QDate(1990, 5, 1), true, true);  // not today
   kontakt(QDate(1990, 3, 14), true, false);
   kontakt(QDate(2000, 3, 14), false, true);
   Teraz(M(2026, 3, 14, 7));

@@ -113,8 +113,8 @@ TEST(OdpowiedzAlarmu, OfASeriesTheAnswerActsOnTheAlertsOccurrence) {
   TOdpowiedzAlarmu tylkoTo;
   tylkoTo.usunTo = true;
   tylkoTo.alert = alert;
-  ASSERT_TRUE(ZastosujOdpowiedz(kopia, kopia.Tozsamosc(0), indeks, kopia[0], tylkoTo,
-                                alert.moment));
+  ASSERT_TRUE(
+      ZastosujOdpowiedz(kopia, kopia.Tozsamosc(0), indeks, kopia[0], tylkoTo, alert.moment));
   EXPECT_FALSE(kopia[0].deleted);
   EXPECT_EQ(kopia[0].regula.excluded_dates, std::vector<int32_t>{z.occurrence_date});
 
@@ -123,8 +123,8 @@ TEST(OdpowiedzAlarmu, OfASeriesTheAnswerActsOnTheAlertsOccurrence) {
     TDateTime fromdate;
     std::vector<int32_t> alerts;
   } przypadki[] = {
-      {10, z.moment, {20}},                                // 18:40 is before 19:00
-      {45, dt::ZCzesci(2026, 12, 16, 19, 15), {}},         // after the moment: at the delay
+      {10, z.moment, {20}},                         // 18:40 is before 19:00
+      {45, dt::ZCzesci(2026, 12, 16, 19, 15), {}},  // after the moment: at the delay
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.minuty);
@@ -134,8 +134,8 @@ TEST(OdpowiedzAlarmu, OfASeriesTheAnswerActsOnTheAlertsOccurrence) {
     drzemka.drzemka = true;
     drzemka.minuty = c.minuty;
     drzemka.alert = alert;
-    ASSERT_TRUE(ZastosujOdpowiedz(kopia, kopia.Tozsamosc(0), indeks, kopia[0], drzemka,
-                                  alert.moment));
+    ASSERT_TRUE(
+        ZastosujOdpowiedz(kopia, kopia.Tozsamosc(0), indeks, kopia[0], drzemka, alert.moment));
     ASSERT_EQ(kopia.LiczbaWpisow(), 2);
     const TPrzypomnienie& d = kopia[1];
     EXPECT_EQ(d.name, "Basen (później)");

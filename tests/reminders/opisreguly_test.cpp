@@ -32,8 +32,8 @@ class Opis : public ::testing::Test {
  protected:
   void TearDown() override { Frazy().Wyczysc(); }
   static void Jezyk(const char* nazwa) {
-    Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/") + QString::fromLatin1(nazwa) +
-                              QStringLiteral(".lng"));
+    Frazy().WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/") +
+                              QString::fromLatin1(nazwa) + QStringLiteral(".lng"));
   }
 };
 
@@ -56,14 +56,17 @@ TEST_F(Opis, RepetitionsInWords) {
        "co 5 tygodni", "every 5 weeks"},
       {Seria(PowtCoTydzien, ZCzesci(2026, 12, 14, 9), [](R& r) { r.weekdays = R::kDniRobocze; }),
        "w dni robocze", "every weekday"},
-      {Seria(PowtCoTydzien, ZCzesci(2026, 12, 14, 9), [](R& r) {
-         r.weekdays = R::kDniRobocze;
-         r.repeat_interval = 22;
-       }),
+      {Seria(PowtCoTydzien, ZCzesci(2026, 12, 14, 9),
+             [](R& r) {
+               r.weekdays = R::kDniRobocze;
+               r.repeat_interval = 22;
+             }),
        "co 22 tygodnie w dni robocze", "every 22 weeks on weekdays"},
-      {Seria(PowtCoTydzien, ZCzesci(2026, 12, 19, 9), [](R& r) { r.weekdays = R::Bit(6) | R::Bit(7); }),
+      {Seria(PowtCoTydzien, ZCzesci(2026, 12, 19, 9),
+             [](R& r) { r.weekdays = R::Bit(6) | R::Bit(7); }),
        "co tydzień w sob., niedz.", "weekly on Sat, Sun"},
-      {Seria(PowtCoMiesiac, ZCzesci(2026, 12, 25, 9), [](R& r) { r.weekday_ordinal = R::kOstatni; }),
+      {Seria(PowtCoMiesiac, ZCzesci(2026, 12, 25, 9),
+             [](R& r) { r.weekday_ordinal = R::kOstatni; }),
        "w ostatni piątek każdego miesiąca", "the last Friday of each month"},
       {Seria(PowtCoMiesiac, ZCzesci(2026, 12, 2, 9),
              [](R& r) {

@@ -59,18 +59,48 @@ TEST(Urodziny, ReminderRules) {
       {"yesterday: next year", {1990, 5, 10}, 0, false, {2026, 5, 11}, P::Brak, P::Brak, 364},
       {"k days before", {1990, 5, 10}, 3, false, {2026, 5, 7}, P::Wczesniej, P::Wczesniej, 3},
       {"k-1 days before without daily", {1990, 5, 10}, 3, false, {2026, 5, 8}, P::Brak, P::Brak, 2},
-      {"within the last k days, daily", {1990, 5, 10}, 3, true, {2026, 5, 8}, P::Codziennie,
-       P::Codziennie, 2},
+      {"within the last k days, daily",
+       {1990, 5, 10},
+       3,
+       true,
+       {2026, 5, 8},
+       P::Codziennie,
+       P::Codziennie,
+       2},
       {"before the last k days, daily", {1990, 5, 10}, 3, true, {2026, 5, 6}, P::Brak, P::Brak, 4},
-      {"early reminder across the new year", {1990, 1, 3}, 5, false, {2026, 12, 29},
-       P::Wczesniej, P::Wczesniej, 5},
+      {"early reminder across the new year",
+       {1990, 1, 3},
+       5,
+       false,
+       {2026, 12, 29},
+       P::Wczesniej,
+       P::Wczesniej,
+       5},
       // A leap day in between: still exactly k days before.
-      {"early reminder over 29 Feb", {1990, 3, 5}, 10, false, {2028, 2, 24}, P::Wczesniej,
-       P::Wczesniej, 10},
-      {"born in a later year: no birthday, name day yes", {2030, 5, 10}, 0, false, {2026, 5, 10},
-       P::Brak, P::Dzis, 0},
-      {"early reminder before the birth year", {2030, 1, 3}, 5, false, {2026, 12, 29}, P::Brak,
-       P::Wczesniej, 5},
+      {"early reminder over 29 Feb",
+       {1990, 3, 5},
+       10,
+       false,
+       {2028, 2, 24},
+       P::Wczesniej,
+       P::Wczesniej,
+       10},
+      {"born in a later year: no birthday, name day yes",
+       {2030, 5, 10},
+       0,
+       false,
+       {2026, 5, 10},
+       P::Brak,
+       P::Dzis,
+       0},
+      {"early reminder before the birth year",
+       {2030, 1, 3},
+       5,
+       false,
+       {2026, 12, 29},
+       P::Brak,
+       P::Wczesniej,
+       5},
   };
   for (const auto& c : przypadki) {
     const TAdresObj k = Kontakt(c.urodzony, c.wczesniej, c.codziennie);
@@ -96,7 +126,6 @@ TEST(Urodziny, SwitchedOffOrDeletedContactsAreNeverDue) {
   EXPECT_EQ(SprawdzUrodziny(k, dzis).powod, P::Brak);
   EXPECT_FALSE(UrodzinyWDniu(k, dzis));
 }
-
 
 // A birthday without its year (kept in 2004) counts in every year, also
 // before 2004, and gives no age.

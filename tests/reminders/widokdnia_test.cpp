@@ -66,11 +66,13 @@ class WidokDnia : public ::testing::Test {
   }
   static std::vector<QString> Nazwy(const TWidokDnia& w) {
     std::vector<QString> n;
-    for (const TWierszDnia& r : w.wiersze) n.push_back(r.rodzaj == WierszGodziny ? r.czas : r.nazwa);
+    for (const TWierszDnia& r : w.wiersze)
+      n.push_back(r.rodzaj == WierszGodziny ? r.czas : r.nazwa);
     return n;
   }
 
-  TProfilTestowy profil{QStringLiteral("jan"), kDzien + 0.5,
+  TProfilTestowy profil{QStringLiteral("jan"),
+                        kDzien + 0.5,
                         {{"Narodziny_", "Born: "},
                          {"_urodziny_", " birthday of "},
                          {"urodzinyB", "Birthday:"},
@@ -210,7 +212,7 @@ TEST_F(WidokDnia, BirthdaysThenNameDaysThenOccasions) {
   Urodziny("Ala", 1983).birthday_reminder = true;
   Urodziny("Ewa", 1990).deleted = true;
   Kontakt("Iza").birthday = dt::ZCzesci(1990, 3, 15);  // birthday not enabled
-  Urodziny("Jan", 2014);                              // not born yet
+  Urodziny("Jan", 2014);                               // not born yet
 
   const TWidokDnia w = Zbuduj();
   ASSERT_EQ(w.calodzienne, 3);
@@ -268,7 +270,8 @@ TEST_F(WidokDnia, AnniversaryNumberForTheSelectedDay) {
     p.repeating = PowtCoRok;
     p.anniversary = 2000;
     p.anniversary_enabled = rocznica;
-    EXPECT_EQ(Zbuduj().wiersze[10].nazwa, rocznica ? QStringLiteral("13 lat") : QStringLiteral("%1 lat"));
+    EXPECT_EQ(Zbuduj().wiersze[10].nazwa,
+              rocznica ? QStringLiteral("13 lat") : QStringLiteral("%1 lat"));
   }
 }
 
@@ -314,7 +317,8 @@ TEST_F(WidokDnia, EachOccurrenceAtItsOwnMomentWithItsRepetitionInWords) {
   TPrzypomnienie& co2 = Dodaj("Pool", dt::ZCzesci(2013, 3, 11, 9, 0));  // a Monday
   co2.repeating = PowtCoTydzien;
   co2.regula.repeat_interval = 2;
-  co2.regula.weekdays = TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3) | TRegulaPowtarzania::Bit(5);
+  co2.regula.weekdays =
+      TRegulaPowtarzania::Bit(1) | TRegulaPowtarzania::Bit(3) | TRegulaPowtarzania::Bit(5);
   TPrzypomnienie& trzeci = Dodaj("Club", dt::ZCzesci(2013, 1, 18, 18, 30));
   trzeci.repeating = PowtCoMiesiac;
   trzeci.regula.weekday_ordinal = 3;
@@ -337,15 +341,17 @@ TEST_F(WidokDnia, EachOccurrenceAtItsOwnMomentWithItsRepetitionInWords) {
   std::vector<std::string> wiersze;
   for (const TWierszDnia& r : w.wiersze)
     if (r.rodzaj == WierszPrzypomnienia)
-      wiersze.push_back((r.czas + QLatin1Char(' ') + r.nazwa + QStringLiteral(" | ") + r.powtarzanie +
+      wiersze.push_back((r.czas + QLatin1Char(' ') + r.nazwa + QStringLiteral(" | ") +
+                         r.powtarzanie +
                          (r.alerty.isEmpty() ? QString() : QStringLiteral(" | ") + r.alerty))
                             .toStdString());
-  EXPECT_EQ(wiersze, (std::vector<std::string>{
-                         " 7:00 Walk | daily, 10 times",
-                         " 9:00 Pool | every 2 weeks on Mon, Wed, Fri",
-                         "14:45 Later walk | daily, 10 times",
-                         "18:30 Club | the third Friday of each month | 1 day before, 15 minutes before",
-                     }));
+  EXPECT_EQ(wiersze,
+            (std::vector<std::string>{
+                " 7:00 Walk | daily, 10 times",
+                " 9:00 Pool | every 2 weeks on Mon, Wed, Fri",
+                "14:45 Later walk | daily, 10 times",
+                "18:30 Club | the third Friday of each month | 1 day before, 15 minutes before",
+            }));
   for (const TWierszDnia& r : w.wiersze)
     if (r.nazwa == QStringLiteral("Walk")) EXPECT_EQ(r.wystapienie.dzien, dzien(16));
 }
@@ -358,7 +364,8 @@ TEST(CzasWiersza, ReadsHoursAndMinutes) {
       {" 9:05", QTime(9, 5)}, {"23:59", QTime(23, 59)}, {"14:30", QTime(14, 30)},
       {" 0:00", QTime(0, 0)}, {"", QTime(0, 0)},        {"abc", QTime(0, 0)},
   };
-  for (const auto& c : przypadki) EXPECT_EQ(CzasWiersza(QString::fromUtf8(c.tekst)), c.czas) << c.tekst;
+  for (const auto& c : przypadki)
+    EXPECT_EQ(CzasWiersza(QString::fromUtf8(c.tekst)), c.czas) << c.tekst;
 }
 
 TEST(WierszBiezacegoCzasu, WalksToTheLastRowNotLaterThanNow) {
@@ -380,14 +387,10 @@ TEST(WierszBiezacegoCzasu, WalksToTheLastRowNotLaterThanNow) {
     TDateTime teraz;
     int wiersz;
   } const przypadki[] = {
-      {dt::ZCzesci(2013, 3, 15, 0, 0), 1},
-      {dt::ZCzesci(2013, 3, 15, 0, 59), 1},
-      {dt::ZCzesci(2013, 3, 15, 14, 5), 14},
-      {dt::ZCzesci(2013, 3, 15, 14, 10), 15},
-      {dt::ZCzesci(2013, 3, 15, 14, 29, 59), 15},
-      {dt::ZCzesci(2013, 3, 15, 14, 30, 20), 16},
-      {dt::ZCzesci(2013, 3, 15, 23, 59), 25},
-      {dt::ZCzesci(2013, 3, 16, 14, 20), -1},
+      {dt::ZCzesci(2013, 3, 15, 0, 0), 1},        {dt::ZCzesci(2013, 3, 15, 0, 59), 1},
+      {dt::ZCzesci(2013, 3, 15, 14, 5), 14},      {dt::ZCzesci(2013, 3, 15, 14, 10), 15},
+      {dt::ZCzesci(2013, 3, 15, 14, 29, 59), 15}, {dt::ZCzesci(2013, 3, 15, 14, 30, 20), 16},
+      {dt::ZCzesci(2013, 3, 15, 23, 59), 25},     {dt::ZCzesci(2013, 3, 16, 14, 20), -1},
       {dt::ZCzesci(2013, 3, 14, 14, 20), -1},
   };
   for (const auto& c : przypadki) EXPECT_EQ(WierszBiezacegoCzasu(w, c.teraz), c.wiersz) << c.teraz;

@@ -59,14 +59,13 @@ TEST(Wystapienia, OccurrenceInSpanIsTheEarliestCandidate) {
        M(2026, 4, 30, 11), koniecRoku, M(2026, 5, 31, 10)},
       {"monthly from the 31st, span from 30 April 09:00", Rem(M(2026, 1, 31, 10), 3),
        M(2026, 4, 30, 9), koniecRoku, M(2026, 4, 30, 10)},
-      {"monthly, the 10th after the 15th of December", Rem(M(2026, 1, 10, 8), 3),
-       M(2026, 12, 15), M(2027, 12, 31), M(2027, 1, 10, 8)},
+      {"monthly, the 10th after the 15th of December", Rem(M(2026, 1, 10, 8), 3), M(2026, 12, 15),
+       M(2027, 12, 31), M(2027, 1, 10, 8)},
       {"yearly in the future", Rem(M(2027, 3, 10), 4), M(2026, 5, 1), M(2028, 1, 1),
        M(2027, 3, 10)},
-      {"yearly, past this year's day", Rem(M(2020, 3, 10, 7), 4), M(2026, 3, 10, 8),
-       M(2030, 1, 1), M(2027, 3, 10, 7)},
-      {"unknown repetition never occurs", Rem(M(2026, 3, 14, 10), 7), M(2026, 1, 1), koniecRoku,
-       0},
+      {"yearly, past this year's day", Rem(M(2020, 3, 10, 7), 4), M(2026, 3, 10, 8), M(2030, 1, 1),
+       M(2027, 3, 10, 7)},
+      {"unknown repetition never occurs", Rem(M(2026, 3, 14, 10), 7), M(2026, 1, 1), koniecRoku, 0},
       {"unknown repetition, even at its start", Rem(M(2026, 3, 14, 10), 7), M(2026, 3, 14, 10),
        koniecRoku, 0},
   };
@@ -107,12 +106,12 @@ TEST(Wystapienia, OccurrenceOnADay) {
       {"once at 23:59:59.999", Rem(M(2026, 3, 14, 23, 59, 59, 999), 0), M(2026, 3, 14), false},
       {"daily on its end day", Rem(M(2026, 3, 14, 10), 1, M(2026, 3, 20, 10)), M(2026, 3, 20),
        true},
-      {"daily after its end day", Rem(M(2026, 3, 14, 10), 1, M(2026, 3, 20, 10)),
-       M(2026, 3, 21), false},
+      {"daily after its end day", Rem(M(2026, 3, 14, 10), 1, M(2026, 3, 20, 10)), M(2026, 3, 21),
+       false},
       {"daily before its start", Rem(M(2026, 3, 14, 10), 1, M(2026, 3, 20, 10)), M(2026, 3, 10),
        false},
-      {"daily ending earlier in the day than its time", Rem(M(2026, 3, 14, 12), 1,
-       M(2026, 3, 20, 10)), M(2026, 3, 20), false},
+      {"daily ending earlier in the day than its time",
+       Rem(M(2026, 3, 14, 12), 1, M(2026, 3, 20, 10)), M(2026, 3, 20), false},
       {"monthly 31st in February", Rem(styczen31, 3), M(2026, 2, 28), true},
       {"monthly 31st in a leap February", Rem(M(2028, 1, 31, 10), 3), M(2028, 2, 29), true},
       {"monthly 31st not on 28 Feb of a leap year", Rem(M(2028, 1, 31, 10), 3), M(2028, 2, 28),
@@ -147,7 +146,8 @@ TZmianaWystapienia Zmiana(int32_t dzien, TDateTime moment, const char* nazwa = n
   return z;
 }
 
-TPrzypomnienie Regula(TDateTime od, int32_t powtarzanie, const std::function<void(TPrzypomnienie&)>& ustaw) {
+TPrzypomnienie Regula(TDateTime od, int32_t powtarzanie,
+                      const std::function<void(TPrzypomnienie&)>& ustaw) {
   TPrzypomnienie p = Rem(od, powtarzanie);
   ustaw(p);
   p.regula.Uporzadkuj();
@@ -159,7 +159,8 @@ std::vector<std::string> Teksty(const TPrzypomnienie& p, TDateTime od, TDateTime
   WystapieniaMiedzy(p, od, doKiedy, w);
   std::vector<std::string> t;
   for (const TWystapienie& x : w)
-    t.push_back(dt::DoQDateTime(x.moment).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString());
+    t.push_back(
+        dt::DoQDateTime(x.moment).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString());
   return t;
 }
 
@@ -189,7 +190,8 @@ TEST(WystapieniaRegul, EveryOccurrenceOfTheRicherSeries) {
        S{"2026-12-14 09:00", "2026-12-16 09:00", "2026-12-28 09:00", "2026-12-30 09:00",
          "2027-01-11 09:00", "2027-01-13 09:00"}},
       {"weekdays only, asked from the middle of a week",
-       Regula(M(2026, 12, 14, 7, 30), PowtCoTydzien, [](auto& p) { p.regula.weekdays = R::kDniRobocze; }),
+       Regula(M(2026, 12, 14, 7, 30), PowtCoTydzien,
+              [](auto& p) { p.regula.weekdays = R::kDniRobocze; }),
        M(2026, 12, 17, 8), M(2026, 12, 23),
        S{"2026-12-18 07:30", "2026-12-21 07:30", "2026-12-22 07:30"}},
       {"every 2 months from the 31st: each month's own last day",
@@ -200,9 +202,11 @@ TEST(WystapieniaRegul, EveryOccurrenceOfTheRicherSeries) {
       // 13 January 2026 is the second Tuesday.
       {"the second Tuesday of each month",
        Regula(M(2026, 1, 13, 18), PowtCoMiesiac, [](auto& p) { p.regula.weekday_ordinal = 2; }),
-       M(2026, 1, 14), M(2026, 5, 1), S{"2026-02-10 18:00", "2026-03-10 18:00", "2026-04-14 18:00"}},
+       M(2026, 1, 14), M(2026, 5, 1),
+       S{"2026-02-10 18:00", "2026-03-10 18:00", "2026-04-14 18:00"}},
       {"the last Friday of each month, February of a leap year too",
-       Regula(M(2028, 1, 28, 9), PowtCoMiesiac, [](auto& p) { p.regula.weekday_ordinal = R::kOstatni; }),
+       Regula(M(2028, 1, 28, 9), PowtCoMiesiac,
+              [](auto& p) { p.regula.weekday_ordinal = R::kOstatni; }),
        M(2028, 1, 1), M(2028, 6, 1),
        S{"2028-01-28 09:00", "2028-02-25 09:00", "2028-03-31 09:00", "2028-04-28 09:00",
          "2028-05-26 09:00"}},
@@ -278,7 +282,9 @@ TEST(WystapieniaRegul, EveryOccurrenceOfTheRicherSeries) {
        M(2026, 3, 2), M(2027, 1, 1), S{"2026-03-02 10:00", "2026-06-01 08:00"}},
       {"a single reminder with an added date",
        Regula(M(2026, 3, 1, 10), PowtJednorazowo,
-              [](auto& p) { p.regula.overrides = {Zmiana(TZmianaWystapienia::kDodane, M(2026, 3, 15, 10))}; }),
+              [](auto& p) {
+                p.regula.overrides = {Zmiana(TZmianaWystapienia::kDodane, M(2026, 3, 15, 10))};
+              }),
        M(2026, 1, 1), M(2027, 1, 1), S{"2026-03-01 10:00", "2026-03-15 10:00"}},
   };
   for (const auto& c : przypadki) EXPECT_EQ(Teksty(c.p, c.od, c.doKiedy), c.oczekiwane) << c.opis;
@@ -330,13 +336,22 @@ TEST(WystapieniaRegul, TheEarliestAlertOfEveryOccurrence) {
        Regula(M(2026, 12, 16, 0, 10), PowtJednorazowo, [](auto& p) { p.regula.alerts = {30}; }),
        M(2026, 12, 15, 23), M(2026, 12, 15, 23, 40), M(2026, 12, 16, 0, 10), 30},
       {"a day before comes first",
-       Regula(M(2026, 12, 1, 9), PowtCodziennie, [](auto& p) { p.regula.alerts = {1440, 15}; }),
+       Regula(M(2026, 12, 1, 9), PowtCodziennie,
+              [](auto& p) {
+                p.regula.alerts = {1440, 15};
+              }),
        M(2026, 12, 14, 8, 46), M(2026, 12, 14, 9), M(2026, 12, 15, 9), 1440},
       {"then the quarter-hour one",
-       Regula(M(2026, 12, 1, 9), PowtCodziennie, [](auto& p) { p.regula.alerts = {1440, 15}; }),
+       Regula(M(2026, 12, 1, 9), PowtCodziennie,
+              [](auto& p) {
+                p.regula.alerts = {1440, 15};
+              }),
        M(2026, 12, 14, 9, 0, 1), M(2026, 12, 15, 8, 45), M(2026, 12, 15, 9), 15},
       {"on a tie the nearer occurrence",
-       Regula(M(2026, 12, 1, 9), PowtCodziennie, [](auto& p) { p.regula.alerts = {1440, 0}; }),
+       Regula(M(2026, 12, 1, 9), PowtCodziennie,
+              [](auto& p) {
+                p.regula.alerts = {1440, 0};
+              }),
        M(2026, 12, 14, 8, 59), M(2026, 12, 14, 9), M(2026, 12, 14, 9), 0},
       {"an excluded occurrence has no alerts",
        Regula(M(2026, 12, 1, 9), PowtCodziennie,
@@ -355,7 +370,7 @@ TEST(WystapieniaRegul, TheEarliestAlertOfEveryOccurrence) {
                 p.regula.overrides = {Zmiana(Dzien(2026, 12, 21), M(2026, 12, 20, 18))};
               }),
        M(2026, 12, 14, 9), M(2026, 12, 20, 17), M(2026, 12, 20, 18), 60},
-      {"the last of a count", 
+      {"the last of a count",
        Regula(M(2026, 12, 14, 9), PowtCodziennie,
               [](auto& p) {
                 p.regula.alerts = {10};

@@ -7,11 +7,11 @@
 // accessible interfaces of their own and are looked at by their own tests.
 
 #include <QAccessible>
-#include <QRegularExpression>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -44,10 +44,8 @@ bool Obslugiwana(QAccessible::Role rola) {
     case QAccessible::ColumnHeader:
     case QAccessible::Table:
     case QAccessible::List:
-    case QAccessible::MenuItem:
-      return true;
-    default:
-      return false;
+    case QAccessible::MenuItem: return true;
+    default: return false;
   }
 }
 
@@ -125,14 +123,16 @@ TTabela Tabela(TVelmarGrid& siatka) {
 // Whether every column reads as a word, not empty and not a number.
 bool KolumnyNazwane(const QStringList& kolumny) {
   static const QRegularExpression liczba(QStringLiteral("^\\s*\\d*\\s*$"));
-  return !kolumny.isEmpty() &&
-         std::none_of(kolumny.begin(), kolumny.end(),
-                      [](const QString& k) { return liczba.match(k).hasMatch(); });
+  return !kolumny.isEmpty() && std::none_of(kolumny.begin(), kolumny.end(), [](const QString& k) {
+    return liczba.match(k).hasMatch();
+  });
 }
 
 class DostepnoscWOknie : public TScenariusz {
  protected:
-  DostepnoscWOknie() { angielski.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng")); }
+  DostepnoscWOknie() {
+    angielski.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/English.lng"));
+  }
   QString En(const char* klucz) const { return angielski.Fraza(klucz); }
   TPhraseList angielski;
 };
@@ -234,7 +234,8 @@ TEST_F(DostepnoscWOknie, EveryTableIsNamedAndItsColumnsReadWhatTheyHold) {
             (QStringList{En("kol_imie"), En("kol_dni")}));
 
   // The dialogs' lists, whose headers are hidden.
-  TFormUserzy profile(okno.Sesja(), [] {}, &okno);
+  TFormUserzy profile(
+      okno.Sesja(), [] {}, &okno);
   TfrmDodajOkazje okazje(okno, &okno);
   for (TVelmarGrid* siatka : {profile.grZnalezioneProfile(), okazje.findChild<TVelmarGrid*>()}) {
     ASSERT_NE(siatka, nullptr);

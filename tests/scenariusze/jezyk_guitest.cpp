@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QFile>
-#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,19 +15,20 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include "app/blokadahasel.h"
 #include "controls/guzikstrony.h"
 #include "controls/velmargrid.h"
 #include "lang/frazy.h"
-#include "reminders/formprzypomnienie.h"
-#include "support/scenariusz.h"
-#include "app/blokadahasel.h"
 #include "platform/blokadaekranu.h"
+#include "reminders/formprzypomnienie.h"
 #include "storage/skarbiec.h"
+#include "support/scenariusz.h"
 #include "windows/formedycja.h"
 #include "windows/formhasla.h"
 #include "windows/formhasloglowne.h"
@@ -49,7 +49,8 @@ class ZmianaJezyka : public TScenariusz {
     polski.WczytajPlikJezyka(FolderZrodel() + QStringLiteral("/Lng/Polski.lng"));
     // Each Polish text that the English file does not share.
     QSet<QString> angielskie;
-    for (const QByteArray& k : Klucze()) angielskie.insert(angielski.Fraza(k.toStdString()).trimmed());
+    for (const QByteArray& k : Klucze())
+      angielskie.insert(angielski.Fraza(k.toStdString()).trimmed());
     for (const QByteArray& k : Klucze()) {
       const QString t = polski.Fraza(k.toStdString()).trimmed();
       if (!angielskie.contains(t)) polskieFrazy.insert(t);
@@ -185,7 +186,8 @@ TEST_F(ZmianaJezyka, TheOptionsWindowItWasChangedFromFollowsAtOnce) {
   GdyOtworzy([&](QWidget* w) {
     auto* opcje = qobject_cast<TfrmOpcje*>(w);
     ASSERT_NE(opcje, nullptr);
-    EXPECT_EQ(opcje->Etykieta(opcje->speCzasPierwszPrz())->text(), polski.Fraza("Op_CzasPierwszPrz"));
+    EXPECT_EQ(opcje->Etykieta(opcje->speCzasPierwszPrz())->text(),
+              polski.Fraza("Op_CzasPierwszPrz"));
     // The language button opens the chooser.
     WybierzJezyk(QStringLiteral("English"));
     opcje->btnJezyk()->click();

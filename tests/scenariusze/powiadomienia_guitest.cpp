@@ -75,15 +75,17 @@ TEST_F(Powiadomienia, AnAlarmOnTheDesktopIsSnoozedDeletedAndOpenedFromItsActions
   CzasDo(ZCzesci(2026, 12, 15, 9, 30));
   EXPECT_TRUE(Okienka().empty());
   ASSERT_TRUE(pulpit::Czekaj([&] { return dunst.Pokazane().size() == 1; }));
-  EXPECT_EQ(dunst.Pokazane()[0].section(QLatin1Char('|'), 0, 2),
-            QStringLiteral("Velmar's Personal Organizer|Leki|15. grudnia 2026 r., 9:30\nDwie tabletki"));
+  EXPECT_EQ(
+      dunst.Pokazane()[0].section(QLatin1Char('|'), 0, 2),
+      QStringLiteral("Velmar's Personal Organizer|Leki|15. grudnia 2026 r., 9:30\nDwie tabletki"));
   EXPECT_EQ(dunst.Pokazane()[0].section(QLatin1Char('|'), 4), QStringLiteral("CRITICAL"));
   zegar.Ustaw(ZCzesci(2026, 12, 15, 9, 31, 20));
   const QStringList menu = dunst.WybierzAkcje(Fraza("powiad_drzemka_5"));
   for (const char* k : {"powiad_drzemka_5", "powiad_drzemka_15", "powiad_drzemka_60", "powiad_usun",
                         "powiad_otworz"})
     EXPECT_FALSE(menu.filter(QStringLiteral("#") + Fraza(k) + QStringLiteral(" (Leki)")).isEmpty())
-        << k << "\n" << menu.join('\n').toStdString();
+        << k << "\n"
+        << menu.join('\n').toStdString();
 
   // Snooze 5 min: the one-time copy at 9:36, on disk; the original stays;
   // the notification is gone and the register is empty again.
@@ -127,7 +129,8 @@ TEST_F(Powiadomienia, WithoutAServerOrWhenItGoesThePopUpOpens) {
   PierwszeInformacje();
   CzasDo(ZCzesci(2026, 12, 15, 9, 30));
   ASSERT_EQ(Okienka().size(), 1u);
-  EXPECT_EQ(Okienka()[0]->findChild<QLabel*>(QStringLiteral("nazwa"))->text(), QStringLiteral("Leki"));
+  EXPECT_EQ(Okienka()[0]->findChild<QLabel*>(QStringLiteral("nazwa"))->text(),
+            QStringLiteral("Leki"));
   ZamknijOkienko(Okienka()[0]);
 
   pulpit::TXvfb x;
@@ -141,7 +144,8 @@ TEST_F(Powiadomienia, WithoutAServerOrWhenItGoesThePopUpOpens) {
     EXPECT_EQ(Okno().ListaOkienek().Ile(), 1);
   }
   ASSERT_TRUE(pulpit::Czekaj([&] { return Okienka().size() == 1; }));
-  EXPECT_EQ(Okienka()[0]->findChild<QLabel*>(QStringLiteral("nazwa"))->text(), QStringLiteral("Spacer"));
+  EXPECT_EQ(Okienka()[0]->findChild<QLabel*>(QStringLiteral("nazwa"))->text(),
+            QStringLiteral("Spacer"));
   EXPECT_EQ(Okno().ListaOkienek().Ile(), 1);
 }
 

@@ -38,7 +38,8 @@ class Reguly : public TScenariusz {
  protected:
   QStringList TytulyOkienek() {
     QStringList t;
-    for (TFormPrzypomnienie* o : Okienka()) t << o->findChild<QLabel*>(QStringLiteral("nazwa"))->text();
+    for (TFormPrzypomnienie* o : Okienka())
+      t << o->findChild<QLabel*>(QStringLiteral("nazwa"))->text();
     return t;
   }
   // The list's words for the repetition of the row with that title.

@@ -4,11 +4,11 @@
 // chosen language, the help menu's addresses and where messages open.
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,10 +22,10 @@
 #include "app/program.h"
 #include "calendar/frmrok.h"
 #include "lang/frazy.h"
-#include "storage/konfiguracja.h"
+#include "lang/komunikat_qt.h"
 #include "platform/jednakopia.h"
 #include "platform/powiadomienie.h"
-#include "lang/komunikat_qt.h"
+#include "storage/konfiguracja.h"
 #include "support/pulpit.h"
 #include "support/scenariusz.h"
 #include "windows/formabout.h"
@@ -51,10 +51,13 @@ TEST(StartProgramu, AnyOtherWordStartsTheWindowAndTermEndsTheLanguageChooser) {
   program.p.start(QStringLiteral(ORGANIZER_BIN), {QStringLiteral("/home/ewa/plan.ics")});
   ASSERT_TRUE(program.p.waitForStarted(10000));
   // The chooser is the first start's only window.
-  ASSERT_TRUE(pulpit::Czekaj([&] {
-    return program.p.state() != QProcess::Running ||
-           pulpit::OknoNaEkranie(x, {QStringLiteral("--name"), QStringLiteral("^Velmar's Personal Organizer$")});
-  }, 60000));
+  ASSERT_TRUE(pulpit::Czekaj(
+      [&] {
+        return program.p.state() != QProcess::Running ||
+               pulpit::OknoNaEkranie(
+                   x, {QStringLiteral("--name"), QStringLiteral("^Velmar's Personal Organizer$")});
+      },
+      60000));
   ASSERT_EQ(program.p.state(), QProcess::Running) << program.p.readAll().toStdString();
   ::kill(pid_t(program.p.processId()), SIGTERM);
   EXPECT_TRUE(program.p.waitForFinished(30000));
@@ -116,7 +119,8 @@ TEST(StartProgramu, TheDesktopEntrysActionsAreTheProgramsRequests) {
   ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
   QStringList akcje, polecenia;
   for (const QString& linia : QString::fromUtf8(plik.readAll()).split(QLatin1Char('\n'))) {
-    if (linia.startsWith(QLatin1String("Actions="))) akcje = linia.mid(8).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (linia.startsWith(QLatin1String("Actions=")))
+      akcje = linia.mid(8).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (linia.startsWith(QLatin1String("[Desktop Action "))) polecenia << linia.mid(16).chopped(1);
     if (linia.startsWith(QLatin1String("Exec=organizer --")))
       EXPECT_TRUE(ProsbaStartu({QStringLiteral("organizer"), linia.mid(15)}).has_value())

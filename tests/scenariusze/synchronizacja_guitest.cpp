@@ -30,10 +30,10 @@
 #include "app/synchronizacjawoknie.h"
 #include "lang/frazy.h"
 #include "platform/sejfhasel.h"
+#include "storage/podsumowanie.h"
 #include "support/radicale.h"
 #include "support/scenariusz.h"
 #include "support/sejftestowy.h"
-#include "storage/podsumowanie.h"
 #include "sync/klientdav.h"
 #include "sync/polaczenie.h"
 #include "sync/transportqt.h"
@@ -128,14 +128,17 @@ class Synchronizacja : public TScenariusz {
     int n = 0;
     QDirIterator it(serwer->FolderDanych(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
-      if (const QString f = it.next(); !f.contains(QStringLiteral("/.")) && f.endsWith(QStringLiteral(".ics")))
+      if (const QString f = it.next();
+          !f.contains(QStringLiteral("/.")) && f.endsWith(QStringLiteral(".ics")))
         ++n;
     return n;
   }
   // A phone: a plain HTTP request to the server.
-  synchro::TOdpowiedz Telefon(const QByteArray& metoda, const QUrl& adres, const QByteArray& tresc = {}) {
+  synchro::TOdpowiedz Telefon(const QByteArray& metoda, const QUrl& adres,
+                              const QByteArray& tresc = {}) {
     synchro::TTransportQt transport({serwer->Odcisk()}, 10000);
-    synchro::TPolaczenie p(transport, {serwer->Adres(), QStringLiteral("ola"), kHaslo.toUtf8(), false});
+    synchro::TPolaczenie p(transport,
+                           {serwer->Adres(), QStringLiteral("ola"), kHaslo.toUtf8(), false});
     synchro::TZapytanie z{metoda, adres, {}, tresc};
     if (metoda == "PUT") z.Naglowek("Content-Type", "text/calendar; charset=utf-8");
     return p.Wyslij(z);
@@ -143,7 +146,8 @@ class Synchronizacja : public TScenariusz {
   // The account's calendar, made as another device made it.
   QString Kalendarz() {
     synchro::TTransportQt transport({serwer->Odcisk()}, 10000);
-    synchro::TPolaczenie p(transport, {serwer->Adres(), QStringLiteral("ola"), kHaslo.toUtf8(), false});
+    synchro::TPolaczenie p(transport,
+                           {serwer->Adres(), QStringLiteral("ola"), kHaslo.toUtf8(), false});
     synchro::TKlientDav klient(p);
     synchro::TKonto konto;
     EXPECT_TRUE(klient.Odkryj(konto).Ok());
@@ -153,7 +157,7 @@ class Synchronizacja : public TScenariusz {
   }
   QString KluczSejfu() const {
     return platform::KluczHaslaSynchronizacji(QStringLiteral("Ola"), QStringLiteral("ola"),
-                                             serwer->Adres().toString());
+                                              serwer->Adres().toString());
   }
 
   std::unique_ptr<TRadicale> serwer;
@@ -168,9 +172,12 @@ TEST_F(Synchronizacja, SetUpInTheOptionsItSyncsAtOpeningAfterAChangeAndByHand) {
 
   Ustaw([](TStronaSynchronizacji& s) {
     // The account had none: one of each, named after the profile.
-    EXPECT_EQ(s.cbKalendarz()->currentText(), WstawWartosci(Fraza("Op_Sync_Nowa"), {QStringLiteral("Ola")}));
-    EXPECT_EQ(s.cbKsiazka()->currentText(), WstawWartosci(Fraza("Op_Sync_Nowa"), {QStringLiteral("Ola")}));
-    EXPECT_EQ(s.lbZnajdowanie()->text(), Wstaw(Fraza("Op_Sync_Znaleziono"), {QStringLiteral("1"), QStringLiteral("1")}));
+    EXPECT_EQ(s.cbKalendarz()->currentText(),
+              WstawWartosci(Fraza("Op_Sync_Nowa"), {QStringLiteral("Ola")}));
+    EXPECT_EQ(s.cbKsiazka()->currentText(),
+              WstawWartosci(Fraza("Op_Sync_Nowa"), {QStringLiteral("Ola")}));
+    EXPECT_EQ(s.lbZnajdowanie()->text(),
+              Wstaw(Fraza("Op_Sync_Znaleziono"), {QStringLiteral("1"), QStringLiteral("1")}));
   });
   // The password went to the secret store, never into the settings file.
   EXPECT_TRUE(Czekaj([this] { return sejf.hasla.count(KluczSejfu()) == 1; }));
@@ -224,7 +231,8 @@ TEST_F(Synchronizacja, SetUpInTheOptionsItSyncsAtOpeningAfterAChangeAndByHand) {
       "UID:telefon-kino@example.org\r\nDTSTAMP:20261215T070000Z\r\n"
       "DTSTART:20261215T170000\r\nDTEND:20261215T190000\r\nSUMMARY:Kino\r\n"
       "END:VEVENT\r\nEND:VCALENDAR\r\n";
-  const synchro::TOdpowiedz o = Telefon("PUT", QUrl(u.kalendarz + QStringLiteral("kino.ics")), zdarzenie);
+  const synchro::TOdpowiedz o =
+      Telefon("PUT", QUrl(u.kalendarz + QStringLiteral("kino.ics")), zdarzenie);
   ASSERT_TRUE(o.Dobra()) << o.status;
   EXPECT_FALSE(TytulyListy().contains(QStringLiteral("Kino")));
   ASSERT_TRUE(Polecenie(Okno().ActionSynchronizuj()));
@@ -296,7 +304,8 @@ TEST_F(Synchronizacja, ARunGoingOnWhenTheProfileClosesIsCutOffAndNothingIsLost) 
   u.uzytkownik = QStringLiteral("ola");
   u.kalendarz = adres + QStringLiteral("ola/kalendarz/");
   synchro::ZapiszUstawieniaSynchronizacji(FolderProfilu(), u);
-  sejf.hasla[platform::KluczHaslaSynchronizacji(QStringLiteral("Ola"), u.uzytkownik, adres)] = "hasło";
+  sejf.hasla[platform::KluczHaslaSynchronizacji(QStringLiteral("Ola"), u.uzytkownik, adres)] =
+      "hasło";
   Uruchom();
 
   QTimer* start = S().TmrPoOtwarciu();
@@ -304,7 +313,8 @@ TEST_F(Synchronizacja, ARunGoingOnWhenTheProfileClosesIsCutOffAndNothingIsLost) 
   QMetaObject::invokeMethod(start, "timeout");
   QTcpSocket* polaczenie = nullptr;
   ASSERT_TRUE(Czekaj([&] {
-    if (!polaczenie && milczacy.hasPendingConnections()) polaczenie = milczacy.nextPendingConnection();
+    if (!polaczenie && milczacy.hasPendingConnections())
+      polaczenie = milczacy.nextPendingConnection();
     return polaczenie && polaczenie->bytesAvailable() > 0;
   }));
   EXPECT_TRUE(S().Trwa());
@@ -341,7 +351,8 @@ TEST_F(SynchronizacjaTls, AnUntrustedCertificateIsShownByItsFingerprintAndAccept
     ASSERT_EQ(prezenter.pokazane.size(), 1u);
     // The whole fingerprint, eight bytes a line.
     for (int i = 0; i < 4; ++i)
-      EXPECT_TRUE(prezenter.pokazane[0].tresc.contains(odcisk.mid(24 * i, 23) + QStringLiteral("\r\n")))
+      EXPECT_TRUE(
+          prezenter.pokazane[0].tresc.contains(odcisk.mid(24 * i, 23) + QStringLiteral("\r\n")))
           << prezenter.pokazane[0].tresc.toStdString();
     EXPECT_EQ(s.cbKalendarz()->currentData().toString(), QString());
     // Asked again, and accepted.

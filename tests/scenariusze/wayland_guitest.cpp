@@ -41,11 +41,10 @@ struct TSladWayland {
 
   static TSladWayland Czytaj(const QString& slad) {
     TSladWayland w;
-    std::map<QString, QSize> bufory;       // wl_buffer@N -> size
+    std::map<QString, QSize> bufory;          // wl_buffer@N -> size
     std::map<QString, QString> powierzchnie;  // xdg_surface@N -> wl_surface@M
-    std::map<QString, std::size_t> okna;   // wl_surface@M or xdg_toplevel@T -> window
-    static const QRegularExpression wywolanie(
-        QStringLiteral(R"(-> (\w+@\d+)\.(\w+)\((.*)\)\s*$)"));
+    std::map<QString, std::size_t> okna;      // wl_surface@M or xdg_toplevel@T -> window
+    static const QRegularExpression wywolanie(QStringLiteral(R"(-> (\w+@\d+)\.(\w+)\((.*)\)\s*$)"));
     static const QRegularExpression zdarzenie(QStringLiteral(R"(\] (\w+@\d+)\.(\w+)\((.*)\)\s*$)"));
     for (const QString& linia : slad.split(QLatin1Char('\n'))) {
       auto m = wywolanie.match(linia);
@@ -139,10 +138,8 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), weston.Gniazdo());
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
-    if (x11.isEmpty())
-      env.remove(QStringLiteral("DISPLAY"));
-    else
-      env.insert(QStringLiteral("DISPLAY"), x11);
+    if (x11.isEmpty()) env.remove(QStringLiteral("DISPLAY"));
+    else env.insert(QStringLiteral("DISPLAY"), x11);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     // A session bus of its own, as a session has. Without one, beside an X
     // server, libdbus forks to start dbus-launch; a fork of the threaded
@@ -155,16 +152,16 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     // check stays on; the program's leaks are checked where it runs inside
     // the tests' own process.
     if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-      env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) +
-                                                     QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
+      env.insert(QStringLiteral("ASAN_OPTIONS"),
+                 env.value(QStringLiteral("ASAN_OPTIONS")) +
+                     QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(ORGANIZER_BIN), argumenty);
     EXPECT_TRUE(p.waitForStarted(10000));
     QByteArray slad;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms && p.state() == QProcess::Running &&
-           !gotowe(QString::fromUtf8(slad))) {
+    while (t.elapsed() < ms && p.state() == QProcess::Running && !gotowe(QString::fromUtf8(slad))) {
       p.waitForReadyRead(50);
       slad += p.readAllStandardError();
     }
@@ -179,10 +176,10 @@ class Wayland : public ::testing::Test, protected TSrodowiskoOknaGlownego {
     QStringList powiedziane;
     for (const QString& linia : tekst.split(QLatin1Char('\n')))
       if (!linia.startsWith(QLatin1Char('['))) powiedziane << linia;
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << powiedziane.join('\n').right(6000).toStdString();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit)
+        << powiedziane.join('\n').right(6000).toStdString();
     return tekst;
   }
-
 };
 
 TEST_F(Wayland, APopUpIsMadeAtItsFullSizeOnTheOutputAndTheHiddenStartShowsNoWindow) {
@@ -222,7 +219,8 @@ TEST_F(Wayland, APopUpIsMadeAtItsFullSizeOnTheOutputAndTheHiddenStartShowsNoWind
 // With an X server beside the compositor (XWayland) the program takes the
 // X11 platform: it never talks to the compositor itself.
 TEST_F(Wayland, WithAnXServerBesideItTheProgramTakesX11) {
-  if (!WaylandJest() || !pulpit::Jest("dbus-daemon") || !pulpit::Jest("Xvfb") || !pulpit::Jest("xdotool"))
+  if (!WaylandJest() || !pulpit::Jest("dbus-daemon") || !pulpit::Jest("Xvfb") ||
+      !pulpit::Jest("xdotool"))
     GTEST_SKIP() << "weston, Qt's Wayland platform, dbus-daemon, Xvfb or xdotool is not installed";
   pulpit::TWeston weston(1024, 768);
   ASSERT_TRUE(weston.Dziala());
@@ -233,7 +231,8 @@ TEST_F(Wayland, WithAnXServerBesideItTheProgramTakesX11) {
   // Until its windows are on that X server (it has chosen and set out).
   bool naX11 = false;
   const auto okna = [&x, &naX11](const QString&) {
-    naX11 = pulpit::OknoNaEkranie(x, {QStringLiteral("--name"), QStringLiteral("Velmar's Personal Organizer")});
+    naX11 = pulpit::OknoNaEkranie(
+        x, {QStringLiteral("--name"), QStringLiteral("Velmar's Personal Organizer")});
     return naX11;
   };
   const QString slad = Uruchom(weston, x.Ekran(), {}, okna, 60000);

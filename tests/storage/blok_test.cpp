@@ -121,7 +121,8 @@ TEST(Blok, WholeFile) {
   QString blad;
   ASSERT_TRUE(blok::ZapiszBlokDoPliku(sciezka, tekst, &blad)) << blad.toStdString();
   // Qt also reports the owner's rights as the current user's.
-  const auto prawa = QFile::permissions(sciezka) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser);
+  const auto prawa =
+      QFile::permissions(sciezka) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser);
   EXPECT_EQ(prawa, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
   std::string wynik;

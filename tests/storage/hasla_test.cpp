@@ -94,7 +94,7 @@ TEST(Szyfr, ReadingTheStoredForm) {
       {"trailing single digit ignored", QByteArray("604FE9F").toBase64().toStdString(), "Jan",
        Odszyfruj(QByteArray("604FE9").toBase64().toStdString(), "Jan")},
       {"no Windows-1250 byte", "RDEyMjY1", "Zoja", "?a"},  // plain bytes: "Жa" in UTF-8
-      {"not UTF-8", "RkVCQw==", "Zoja", "?A"},           // plain bytes: FF 41
+      {"not UTF-8", "RkVCQw==", "Zoja", "?A"},             // plain bytes: FF 41
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -104,8 +104,8 @@ TEST(Szyfr, ReadingTheStoredForm) {
   const std::string inny = Odszyfruj(zapisany, "Jana");
   EXPECT_NE(inny, "sekretne hasło");
 
-  for (const std::string zly : {"NjA0RkU", "NjA0RkU5=", "NjA*RkU5", "Nj=0RkU5", "NjA0R===",
-                                "NjA0Rk\xC5\x82"}) {
+  for (const std::string zly :
+       {"NjA0RkU", "NjA0RkU5=", "NjA*RkU5", "Nj=0RkU5", "NjA0R===", "NjA0Rk\xC5\x82"}) {
     SCOPED_TRACE(zly);
     EXPECT_THROW(Odszyfruj(zly, "Jan"), xmlkonw::BladOdczytu);
   }
@@ -175,8 +175,8 @@ TEST_F(PlikHasel, RoundTripKeepsTreeFlagsAndEveryField) {
 
 TEST_F(PlikHasel, MalformedLoginStopsTheLoadBadHexadecimalDoesNot) {
   const std::string zlyHex = QByteArray("XYZW").toBase64().toStdString();
-  Zapisz("<passwords><group><password><name>bez daty</name><login>" + zlyHex +
-         "</login><pass>" + Zaszyfruj("tajne", "K") +
+  Zapisz("<passwords><group><password><name>bez daty</name><login>" + zlyHex + "</login><pass>" +
+         Zaszyfruj("tajne", "K") +
          "</pass></password>"
          "<password><name>zły</name><login>NjA0RkU</login></password>"
          "<password><name>dalej</name></password></group></passwords>");
@@ -226,8 +226,9 @@ TEST_F(HaslaProfilu, OpenProfileFileIsOwnerOnlyAndKeyedWithItsName) {
 
   QFile f(Plik(QStringLiteral("Zoja")));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("<passwords><group><password><name>A</name><login>@@@@</login></password></group>"
-          "</passwords>");
+  f.write(
+      "<passwords><group><password><name>A</name><login>@@@@</login></password></group>"
+      "</passwords>");
   f.close();
   WczytajHasla();
   ASSERT_EQ(prezenter_.pokazane.size(), 1u);

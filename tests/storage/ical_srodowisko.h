@@ -52,10 +52,8 @@ class Ical : public ::testing::Test {
     python_ = python;
   }
   void TearDown() override {
-    if (mialStrefe_)
-      qputenv("TZ", poprzedniaStrefa_);
-    else
-      qunsetenv("TZ");
+    if (mialStrefe_) qputenv("TZ", poprzedniaStrefa_);
+    else qunsetenv("TZ");
     tzset();
     Frazy().Wyczysc();
   }
@@ -111,14 +109,15 @@ class Ical : public ::testing::Test {
     }
     const QString dane = folder_.Plik(nazwa);
     QDir().mkpath(dane);
-    const QString raport = Uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-i"), ics});
+    const QString raport =
+        Uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-i"), ics});
     EXPECT_TRUE(raport.contains(QStringLiteral("0 skipped"))) << raport.toStdString();
-    wynik = Wiersze(Uruchom(calcurse, {QStringLiteral("-D"), dane, QStringLiteral("-Q"),
-                                       QStringLiteral("--from"), od, QStringLiteral("--days"),
-                                       QString::number(dni), QStringLiteral("--format-recur-apt"),
-                                       QStringLiteral("@%m %(start:%Y-%m-%d %H:%M)\\n"),
-                                       QStringLiteral("--format-apt"),
-                                       QStringLiteral("@%m %(start:%Y-%m-%d %H:%M)\\n")}));
+    wynik = Wiersze(Uruchom(
+        calcurse,
+        {QStringLiteral("-D"), dane, QStringLiteral("-Q"), QStringLiteral("--from"), od,
+         QStringLiteral("--days"), QString::number(dni), QStringLiteral("--format-recur-apt"),
+         QStringLiteral("@%m %(start:%Y-%m-%d %H:%M)\\n"), QStringLiteral("--format-apt"),
+         QStringLiteral("@%m %(start:%Y-%m-%d %H:%M)\\n")}));
     return true;
   }
   // The events khal lists for the span (`od` YYYY-MM-DD, `ile` like "730d")
@@ -142,9 +141,9 @@ class Ical : public ::testing::Test {
                     "local_timezone = Europe/Warsaw\n[sqlite]\npath = " +
                     folder_.Plik(nazwa + QStringLiteral(".db")) + "\n")
                        .toUtf8());
-    const QString raport = Uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("import"),
-                                          QStringLiteral("--batch"), QStringLiteral("-a"),
-                                          QStringLiteral("k"), ics});
+    const QString raport =
+        Uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("import"),
+                       QStringLiteral("--batch"), QStringLiteral("-a"), QStringLiteral("k"), ics});
     EXPECT_TRUE(raport.trimmed().isEmpty()) << raport.toStdString();
     wynik = Wiersze(Uruchom(khal, {QStringLiteral("-c"), konf, QStringLiteral("list"),
                                    QStringLiteral("--format"), QStringLiteral("@{title} {start}"),

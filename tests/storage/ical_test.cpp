@@ -17,10 +17,10 @@
 #include "lang/frazy.h"
 #include "model/ikony.h"
 #include "reminders/wystapienia.h"
+#include "storage/ical_srodowisko.h"
 #include "storage/przypomnieniaxml.h"
 #include "support/tymczasowy.h"
 #include "support/xml.h"
-#include "storage/ical_srodowisko.h"
 
 namespace {
 
@@ -151,9 +151,9 @@ TEST_F(Ical, ExportWritesTheStandardProperties) {
   for (const char* wiersz :
        {"DTSTART:20240229T073015\r\n",
         "RRULE:FREQ=YEARLY;UNTIL=20301231T235959;BYMONTHDAY=-1;BYMONTH=2\r\n",
-        "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1\r\n", "RRULE:FREQ=DAILY\r\n",
-        "PRIORITY:1\r\n", "PRIORITY:9\r\n", "ACTION:DISPLAY\r\n", "TRIGGER:PT0S\r\n",
-        "CATEGORIES:OCCASION\r\n", "CATEGORIES:HOLIDAY\r\n", "X-VELMAR-ICON:tort.png\r\n"})
+        "RRULE:FREQ=MONTHLY;BYMONTHDAY=-1\r\n", "RRULE:FREQ=DAILY\r\n", "PRIORITY:1\r\n",
+        "PRIORITY:9\r\n", "ACTION:DISPLAY\r\n", "TRIGGER:PT0S\r\n", "CATEGORIES:OCCASION\r\n",
+        "CATEGORIES:HOLIDAY\r\n", "X-VELMAR-ICON:tort.png\r\n"})
     EXPECT_NE(tekst.find(wiersz), std::string::npos) << wiersz;
   // Floating local times only.
   EXPECT_EQ(tekst.find("TZID"), std::string::npos);
@@ -181,7 +181,6 @@ std::string Wydarzenie(const std::string& uid, const std::string& wiersze) {
   return "BEGIN:VEVENT\r\nUID:" + uid + "\r\nDTSTAMP:20240101T000000Z\r\n" + wiersze +
          "END:VEVENT\r\n";
 }
-
 
 struct PrzypadekImportu {
   const char* opis;
@@ -255,13 +254,15 @@ TEST_F(Ical, ImportsWhatOtherProgramsWrite) {
          EXPECT_EQ(p.todate, dt::ZCzesci(2024, 1, 29, 11, 0));
        }},
       {"the second Tuesday of each month",
-       Wydarzenie("u9n", "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU\r\nSUMMARY:K\r\n"),
+       Wydarzenie("u9n",
+                  "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU\r\nSUMMARY:K\r\n"),
        [](const TPrzypomnienie& p) {
          EXPECT_EQ(p.repeating, PowtCoMiesiac);
          EXPECT_EQ(p.regula.weekday_ordinal, 2);
        }},
       {"an unsupported rule keeps the first occurrence",
-       Wydarzenie("u9", "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU,4TU\r\nSUMMARY:K\r\n"),
+       Wydarzenie("u9",
+                  "DTSTART:20240109T180000\r\nRRULE:FREQ=MONTHLY;BYDAY=2TU,4TU\r\nSUMMARY:K\r\n"),
        [](const TPrzypomnienie& p) {
          EXPECT_EQ(p.repeating, 0);
          EXPECT_FALSE(p.todate_enabled);
@@ -453,7 +454,6 @@ TEST_F(Ical, MonthEndRulesGiveTheOrganizersDates) {
   EXPECT_EQ(python, nasze);
 }
 
-
 // calcurse and khal read the exported yearly 29 February and monthly 31st
 // and give the organizer's dates (calcurse ignores BYSETPOS, which these
 // rules no longer use). Each program is asked in a data folder of its own.
@@ -473,8 +473,8 @@ TEST_F(Ical, CalendarProgramsGiveTheOrganizersDatesOfMonthEnds) {
   for (QDate d(2024, 1, 1); d < QDate(2034, 1, 1); d = d.addDays(1))
     for (int i = 0; i < t.LiczbaWpisow(); ++i)
       if (CzyPrzypomnienieWDniu(t[i], dt::ZDaty(d)))
-        nasze.insert(t[i].name + ' ' + d.toString(QStringLiteral("yyyy-MM-dd")).toStdString() + ' ' +
-                     dt::Czas(t[i].fromdate).toString(QStringLiteral("HH:mm")).toStdString());
+        nasze.insert(t[i].name + ' ' + d.toString(QStringLiteral("yyyy-MM-dd")).toStdString() +
+                     ' ' + dt::Czas(t[i].fromdate).toString(QStringLiteral("HH:mm")).toStdString());
   ASSERT_EQ(nasze.size(), 130u);
 
   int sprawdzone = 0;
@@ -506,7 +506,8 @@ class IcalImport : public Ical {
     TTabelaPrzypomnien ponownie;
     QString blad;
     TListaIkon ikony;
-    EXPECT_TRUE(przypomnieniaxml::Wczytaj(xmlkonw::TZrodlo::Tekst(dokument), ponownie, ikony, &blad))
+    EXPECT_TRUE(
+        przypomnieniaxml::Wczytaj(xmlkonw::TZrodlo::Tekst(dokument), ponownie, ikony, &blad))
         << blad.toStdString();
     EXPECT_EQ(ponownie.LiczbaWpisow(), tabela_.LiczbaWpisow());
     // Read back it is what the next save writes (an icon the list does not
@@ -559,7 +560,8 @@ TEST_F(IcalImport, TextThatIsNotUtf8IsDecodedAndNeverReachesTheFileRaw) {
 TEST_F(IcalImport, RepeatingEventsOfAnotherZoneKeepTheirLocalTimesOrSaySoWhere) {
   const std::string google =
       "BEGIN:VCALENDAR\r\nPRODID:-//Google Inc//Google Calendar 70.9054//EN\r\nVERSION:2.0\r\n"
-      "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nX-WR-CALNAME:Praca\r\nX-WR-TIMEZONE:Europe/Warsaw\r\n" +
+      "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\nX-WR-CALNAME:Praca\r\nX-WR-TIMEZONE:Europe/"
+      "Warsaw\r\n" +
       std::string(kNowyJork) +
       "BEGIN:VEVENT\r\nDTSTART;TZID=America/New_York:20240108T090000\r\n"
       "DTEND;TZID=America/New_York:20240108T100000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
@@ -632,10 +634,11 @@ TEST_F(IcalImport, ACutOffOrPartlyDamagedFileGivesEveryCompleteEntry) {
   const Przypadek przypadki[] = {
       {"cut off inside an entry", "BEGIN:VEVENT\nUID:c6\nDTSTART:20240306T10", "line 34"},
       {"cut off after a summary", "BEGIN:VEVENT\nUID:c6\nSUMMARY:Sixth\nDTSTART:2024", "Sixth"},
-      {"garbage after the entries", "\x01\x02garbage\n<html><body>oops</body></html>\nEND:VCALENDAR\n",
-       "Lines 34–35"},
-      {"an alarm left open", "BEGIN:VEVENT\nUID:c6\nSUMMARY:Open\nDTSTART:20240306T100000\n"
-                             "BEGIN:VALARM\nTRIGGER:-PT5M\nEND:VEVENT\nEND:VCALENDAR\n",
+      {"garbage after the entries",
+       "\x01\x02garbage\n<html><body>oops</body></html>\nEND:VCALENDAR\n", "Lines 34–35"},
+      {"an alarm left open",
+       "BEGIN:VEVENT\nUID:c6\nSUMMARY:Open\nDTSTART:20240306T100000\n"
+       "BEGIN:VALARM\nTRIGGER:-PT5M\nEND:VEVENT\nEND:VCALENDAR\n",
        "Open"},
   };
   for (const Przypadek& c : przypadki) {
@@ -654,8 +657,8 @@ struct PrzypadekStraty {
   const char* opis;
   std::string wpisy;
   int zaimportowane, uproszczone, pominiete;
-  const char* nazwa;   // the first imported entry's title
-  const char* powod;   // a word of the reason
+  const char* nazwa;  // the first imported entry's title
+  const char* powod;  // a word of the reason
 };
 
 // Nothing is lost without a word: each entry is imported faithfully, or
@@ -664,13 +667,15 @@ struct PrzypadekStraty {
 TEST_F(IcalImport, EveryLossIsSaid) {
   const PrzypadekStraty przypadki[] = {
       {"extra dates of a single event are its occurrences",
-       Wydarzenie("r1", "DTSTART:20240301T100000\r\nRDATE:20240315T100000,20240401T100000\r\n"
-                        "SUMMARY:Dentist\r\n"),
+       Wydarzenie("r1",
+                  "DTSTART:20240301T100000\r\nRDATE:20240315T100000,20240401T100000\r\n"
+                  "SUMMARY:Dentist\r\n"),
        1, 0, 0, "Dentist", nullptr},
       {"an alert at a fixed moment of a series",
-       Wydarzenie("r2", "DTSTART:20240301T100000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Bins\r\n"
-                        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20240301T080000Z\r\n"
-                        "END:VALARM\r\n"),
+       Wydarzenie("r2",
+                  "DTSTART:20240301T100000\r\nRRULE:FREQ=WEEKLY\r\nSUMMARY:Bins\r\n"
+                  "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20240301T080000Z\r\n"
+                  "END:VALARM\r\n"),
        1, 1, 0, "Bins", "fixed"},
       {"a journal entry",
        "BEGIN:VJOURNAL\r\nUID:j1\r\nDTSTAMP:20240101T000000Z\r\nDTSTART;VALUE=DATE:20240301\r\n"
@@ -684,15 +689,18 @@ TEST_F(IcalImport, EveryLossIsSaid) {
        Wydarzenie("x1", "DTSTART:20240301T100000\r\nRRULE:FREQ=FORTNIGHTLY\r\nSUMMARY:Bins\r\n"), 1,
        1, 0, "Bins", "RRULE"},
       {"a week-long all-day event",
-       Wydarzenie("w1", "DTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240708\r\n"
-                        "SUMMARY:Holidays\r\n"),
+       Wydarzenie("w1",
+                  "DTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240708\r\n"
+                  "SUMMARY:Holidays\r\n"),
        1, 1, 0, "Holidays", "Holidays"},
       {"a one-day all-day event says nothing",
-       Wydarzenie("w2", "DTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240702\r\n"
-                        "SUMMARY:Day off\r\n"),
+       Wydarzenie("w2",
+                  "DTSTART;VALUE=DATE:20240701\r\nDTEND;VALUE=DATE:20240702\r\n"
+                  "SUMMARY:Day off\r\n"),
        1, 0, 0, "Day off", nullptr},
       {"no summary: the description's first line",
-       Wydarzenie("n1", "DTSTART:20240301T100000\r\nDESCRIPTION:  Call the bank  \\nabout the card\r\n"),
+       Wydarzenie("n1",
+                  "DTSTART:20240301T100000\r\nDESCRIPTION:  Call the bank  \\nabout the card\r\n"),
        1, 0, 0, "Call the bank", nullptr},
       {"no summary and no description", Wydarzenie("n2", "DTSTART:20240301T100000\r\n"), 1, 0, 0,
        "(untitled)", nullptr},
@@ -732,9 +740,10 @@ TEST_F(IcalImport, TheSummaryListsTenReasonsAndCountsTheRest) {
 // Our own X- texts come back as they went, whatever escapes another program
 // (or a damaged file) put into them.
 TEST_F(IcalImport, OurOwnTextsComeBackByteForByte) {
-  Zaimportuj(Kalendarz(Wydarzenie("i1", "DTSTART:20240301T100000\r\nSUMMARY:Icon\r\n"
-                                        "X-VELMAR-ICON:*reminder\\S\r\n"
-                                        "X-VELMAR-SOUNDFILE:C:\\\\Sounds\\ding.wav \r\n")));
+  Zaimportuj(Kalendarz(Wydarzenie("i1",
+                                  "DTSTART:20240301T100000\r\nSUMMARY:Icon\r\n"
+                                  "X-VELMAR-ICON:*reminder\\S\r\n"
+                                  "X-VELMAR-SOUNDFILE:C:\\\\Sounds\\ding.wav \r\n")));
   ASSERT_EQ(tabela_.LiczbaWpisow(), 1);
   const std::string eksport = Eksportuj(tabela_, nullptr, {});
   TTabelaPrzypomnien druga;

@@ -18,10 +18,10 @@
 
 namespace {
 
+using dt::ZCzesci;
 using ical::Eksportuj;
 using ical::Importuj;
 using ical::TPodsumowanie;
-using dt::ZCzesci;
 using R = TRegulaPowtarzania;
 
 int32_t Dzien(int r, int m, int d) { return NumerDniaMomentu(ZCzesci(r, m, d)); }
@@ -72,9 +72,8 @@ TTabelaPrzypomnien ZRegulami() {
     p.regula.weekday_ordinal = 2;
     p.regula.repeat_interval = 2;
   });
-  dodaj("Clocks", PowtCoRok, ZCzesci(2027, 3, 28, 10, 0), [](TPrzypomnienie& p) {
-    p.regula.weekday_ordinal = R::kOstatni;
-  });
+  dodaj("Clocks", PowtCoRok, ZCzesci(2027, 3, 28, 10, 0),
+        [](TPrzypomnienie& p) { p.regula.weekday_ordinal = R::kOstatni; });
   dodaj("Water", PowtCodziennie, ZCzesci(2026, 6, 1, 20, 0), [](TPrzypomnienie& p) {
     p.regula.repeat_interval = 3;
     p.regula.alerts = {-10};
@@ -83,12 +82,10 @@ TTabelaPrzypomnien ZRegulami() {
     p.regula.weekdays = R::kDniRobocze;
     p.regula.excluded_dates = {Dzien(2026, 12, 24), Dzien(2026, 12, 31)};
   });
-  dodaj("Month end", PowtCoMiesiac, ZCzesci(2026, 5, 31, 12, 0), [](TPrzypomnienie& p) {
-    p.regula.repeat_interval = 2;
-  });
-  dodaj("Leap", PowtCoRok, ZCzesci(2024, 2, 29, 8, 0), [](TPrzypomnienie& p) {
-    p.regula.repeat_interval = 3;
-  });
+  dodaj("Month end", PowtCoMiesiac, ZCzesci(2026, 5, 31, 12, 0),
+        [](TPrzypomnienie& p) { p.regula.repeat_interval = 2; });
+  dodaj("Leap", PowtCoRok, ZCzesci(2024, 2, 29, 8, 0),
+        [](TPrzypomnienie& p) { p.regula.repeat_interval = 3; });
   dodaj("Dentist", PowtJednorazowo, ZCzesci(2026, 9, 1, 14, 30), [](TPrzypomnienie& p) {
     p.regula.alerts = {1170};
     p.regula.overrides = {Zmiana(TZmianaWystapienia::kDodane, ZCzesci(2026, 9, 15, 14, 30))};
@@ -102,7 +99,8 @@ const TDateTime kDo = ZCzesci(2028, 6, 1);
 
 // A wall-clock moment as written (also one a clock change skips).
 QString Minuta(TDateTime t) {
-  return dt::Data(t).toString(QStringLiteral("yyyy-MM-dd ")) + dt::Czas(t).toString(QStringLiteral("HH:mm"));
+  return dt::Data(t).toString(QStringLiteral("yyyy-MM-dd ")) +
+         dt::Czas(t).toString(QStringLiteral("HH:mm"));
 }
 
 // Each occurrence as "title|moment|alert,alert…" (alerts of alarms only).
@@ -114,7 +112,8 @@ std::set<std::string> Nasze(const TTabelaPrzypomnien& t, bool zAlertami = true) 
     if (p.deleted) continue;
     WystapieniaMiedzy(p, kOd, kDo, wystapienia, 100000);
     for (const TWystapienie& x : wystapienia) {
-      QString linia = QString::fromStdString(NazwaWystapienia(p, x)) + QLatin1Char('|') + Minuta(x.moment);
+      QString linia =
+          QString::fromStdString(NazwaWystapienia(p, x)) + QLatin1Char('|') + Minuta(x.moment);
       if (zAlertami) {
         QStringList alerty;
         if (p.type == 1) {
@@ -335,7 +334,8 @@ TEST_F(IcalPowtarzanie, ExportWritesTheStandardForms) {
 TEST_F(IcalPowtarzanie, PythonAgreesOnEveryOccurrenceAndAlertOfTheExport) {
   const TTabelaPrzypomnien t = ZRegulami();
   std::set<std::string> odniesienie;
-  if (!Odniesienie(Eksportuj(t, nullptr, {}), odniesienie)) GTEST_SKIP() << "python3 is not installed";
+  if (!Odniesienie(Eksportuj(t, nullptr, {}), odniesienie))
+    GTEST_SKIP() << "python3 is not installed";
   const std::set<std::string> nasze = Nasze(t);
   EXPECT_GT(nasze.size(), 700u);
   EXPECT_TRUE(odniesienie == nasze) << Roznica(nasze, odniesienie);
@@ -344,7 +344,8 @@ TEST_F(IcalPowtarzanie, PythonAgreesOnEveryOccurrenceAndAlertOfTheExport) {
 // calcurse and khal list the export's occurrences as the organizer does.
 TEST_F(IcalPowtarzanie, CalendarProgramsAgreeOnTheOccurrencesOfTheExport) {
   const TTabelaPrzypomnien t = ZRegulami();
-  folder_.Zapisz(QStringLiteral("regula.ics"), QByteArray::fromStdString(Eksportuj(t, nullptr, {})));
+  folder_.Zapisz(QStringLiteral("regula.ics"),
+                 QByteArray::fromStdString(Eksportuj(t, nullptr, {})));
   const QString ics = folder_.Plik(QStringLiteral("regula.ics"));
   std::set<std::string> nasze;
   for (const std::string& l : Nasze(t, false)) {
@@ -381,7 +382,6 @@ const char* const kWarszawa =
     "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nTZNAME:CET\r\n"
     "DTSTART:19701025T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nEND:STANDARD\r\n"
     "END:VTIMEZONE\r\n";
-
 
 std::string Alarmy(std::initializer_list<const char*> wyzwalacze, const char* akcja = "DISPLAY") {
   std::string w;
@@ -457,20 +457,23 @@ std::string Thunderbird() {
          "DTSTAMP:20260602T080000Z\r\nUID:8c0d8f2e-6b2a-4e83-9a5c-1d2e3f4a5b6c\r\n"
          "SUMMARY:Book club\r\nRRULE:FREQ=MONTHLY;COUNT=10;BYDAY=2TU\r\n"
          "EXDATE;TZID=Europe/Warsaw:20260811T180000\r\n"
-         "DTSTART;TZID=Europe/Warsaw:20260714T180000\r\nDTEND;TZID=Europe/Warsaw:20260714T200000\r\n"
+         "DTSTART;TZID=Europe/Warsaw:20260714T180000\r\nDTEND;TZID=Europe/"
+         "Warsaw:20260714T200000\r\n"
          "X-MOZ-GENERATION:2\r\n" +
          klub +
          "END:VEVENT\r\n"
          "BEGIN:VEVENT\r\nCREATED:20260601T080000Z\r\nDTSTAMP:20260602T080000Z\r\n"
          "UID:8c0d8f2e-6b2a-4e83-9a5c-1d2e3f4a5b6c\r\nSUMMARY:Book club at Ania's\r\n"
          "RECURRENCE-ID;TZID=Europe/Warsaw:20260908T180000\r\n"
-         "DTSTART;TZID=Europe/Warsaw:20260909T190000\r\nDTEND;TZID=Europe/Warsaw:20260909T210000\r\n"
+         "DTSTART;TZID=Europe/Warsaw:20260909T190000\r\nDTEND;TZID=Europe/"
+         "Warsaw:20260909T210000\r\n"
          "SEQUENCE:1\r\n" +
          klub +
          "END:VEVENT\r\n"
          "BEGIN:VEVENT\r\nDTSTAMP:20260602T080000Z\r\nUID:1f2e3d4c-0000-4000-8000-000000000002\r\n"
          "SUMMARY:Gym\r\nRRULE:FREQ=DAILY;UNTIL=20270101T060000Z;BYDAY=MO,TU,WE,TH,FR\r\n"
-         "DTSTART;TZID=Europe/Warsaw:20260601T070000\r\nDTEND;TZID=Europe/Warsaw:20260601T080000\r\n" +
+         "DTSTART;TZID=Europe/Warsaw:20260601T070000\r\nDTEND;TZID=Europe/"
+         "Warsaw:20260601T080000\r\n" +
          Alarmy({";RELATED=END:-PT5M"}) +
          "END:VEVENT\r\n"
          "BEGIN:VEVENT\r\nDTSTAMP:20260602T080000Z\r\nUID:1f2e3d4c-0000-4000-8000-000000000003\r\n"
@@ -481,7 +484,8 @@ std::string Thunderbird() {
          "BEGIN:VEVENT\r\nDTSTAMP:20260602T080000Z\r\nUID:1f2e3d4c-0000-4000-8000-000000000004\r\n"
          "SUMMARY:Water plants\r\nRRULE:FREQ=DAILY;COUNT=12;INTERVAL=3\r\n"
          "RDATE;TZID=Europe/Warsaw:20260620T200000\r\n"
-         "DTSTART;TZID=Europe/Warsaw:20260601T200000\r\nDTEND;TZID=Europe/Warsaw:20260601T201500\r\n" +
+         "DTSTART;TZID=Europe/Warsaw:20260601T200000\r\nDTEND;TZID=Europe/"
+         "Warsaw:20260601T201500\r\n" +
          Alarmy({";VALUE=DURATION:-PT10M"}) + "END:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
@@ -490,8 +494,9 @@ std::string Thunderbird() {
 // writes its appointments (floating times, no UID, BYDAY with ordinals, the
 // notification as a VALARM in seconds).
 std::string PlikKhal() {
-  return std::string("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
-                     "PRODID:-//PIMUTILS.ORG//NONSGML khal / icalendar //EN\r\n") +
+  return std::string(
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+             "PRODID:-//PIMUTILS.ORG//NONSGML khal / icalendar //EN\r\n") +
          kWarszawa +
          "BEGIN:VEVENT\r\nSUMMARY:Standup\r\n"
          "DTSTART;TZID=Europe/Warsaw;VALUE=DATE-TIME:20261214T090000\r\n"
@@ -503,7 +508,8 @@ std::string PlikKhal() {
          "BEGIN:VEVENT\r\nSUMMARY:Call London\r\n"
          "DTSTART;TZID=Europe/London;VALUE=DATE-TIME:20261220T180000\r\n"
          "DTEND;TZID=Europe/London;VALUE=DATE-TIME:20261220T190000\r\n"
-         "DTSTAMP;VALUE=DATE-TIME:20261201T002757Z\r\nUID:F9G6JPI8OV74ZQT59PI6B005TW2VRN5T80D2\r\n" +
+         "DTSTAMP;VALUE=DATE-TIME:20261201T002757Z\r\nUID:"
+         "F9G6JPI8OV74ZQT59PI6B005TW2VRN5T80D2\r\n" +
          Alarmy({":-PT1H"}) + "END:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
@@ -580,18 +586,20 @@ TEST_F(IcalPowtarzanie, WhatCannotBeKeptIsSaid) {
        "DTSTART:20260601T100000\r\nRRULE:FREQ=DAILY\r\nSUMMARY:A\r\n" +
            Alarmy({";VALUE=DATE-TIME:20260601T080000Z"}),
        "fixed moment"},
-      {"an alert two years ahead",
-       "DTSTART:20260601T100000\r\nSUMMARY:A\r\n" + Alarmy({":-P800D"}), "366 days"},
-      {"seventeen alerts", "DTSTART:20260601T100000\r\nSUMMARY:A\r\n" +
-                               Alarmy({":-PT1M", ":-PT2M", ":-PT3M", ":-PT4M", ":-PT5M", ":-PT6M",
-                                       ":-PT7M", ":-PT8M", ":-PT9M", ":-PT10M", ":-PT11M",
-                                       ":-PT12M", ":-PT13M", ":-PT14M", ":-PT15M", ":-PT16M",
-                                       ":-PT17M"}),
+      {"an alert two years ahead", "DTSTART:20260601T100000\r\nSUMMARY:A\r\n" + Alarmy({":-P800D"}),
+       "366 days"},
+      {"seventeen alerts",
+       "DTSTART:20260601T100000\r\nSUMMARY:A\r\n" +
+           Alarmy({":-PT1M", ":-PT2M", ":-PT3M", ":-PT4M", ":-PT5M", ":-PT6M", ":-PT7M", ":-PT8M",
+                   ":-PT9M", ":-PT10M", ":-PT11M", ":-PT12M", ":-PT13M", ":-PT14M", ":-PT15M",
+                   ":-PT16M", ":-PT17M"}),
        "16"},
       {"weeks starting on Sunday, every second week with Sunday and Monday",
-       "DTSTART:20260607T100000\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU;BYDAY=SU,MO\r\nSUMMARY:A\r\n",
+       "DTSTART:20260607T100000\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;WKST=SU;BYDAY=SU,MO\r\nSUMMARY:"
+       "A\r\n",
        "only the first occurrence"},
-      {"the fifth Friday", "DTSTART:20260529T100000\r\nRRULE:FREQ=MONTHLY;BYDAY=5FR\r\nSUMMARY:A\r\n",
+      {"the fifth Friday",
+       "DTSTART:20260529T100000\r\nRRULE:FREQ=MONTHLY;BYDAY=5FR\r\nSUMMARY:A\r\n",
        "only the first occurrence"},
   };
   for (const auto& c : przypadki) {
@@ -599,7 +607,9 @@ TEST_F(IcalPowtarzanie, WhatCannotBeKeptIsSaid) {
     TPodsumowanie s;
     const TTabelaPrzypomnien t = Zaimportuj(
         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//x//EN\r\nBEGIN:VEVENT\r\nUID:u\r\n"
-        "DTSTAMP:20260101T000000Z\r\n" + c.wpis + "END:VEVENT\r\nEND:VCALENDAR\r\n", s);
+        "DTSTAMP:20260101T000000Z\r\n" +
+            c.wpis + "END:VEVENT\r\nEND:VCALENDAR\r\n",
+        s);
     EXPECT_EQ(s.zaimportowane, 1);
     EXPECT_EQ(s.uproszczone, 1);
     EXPECT_TRUE(s.powody.join(QLatin1Char('\n')).contains(QLatin1String(c.powod)))

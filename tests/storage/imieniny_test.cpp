@@ -55,8 +55,7 @@ TEST(ImieninyWbudowane, TheEmbeddedCalendar) {
   ASSERT_NE(Szukaj(t, "Maria"), nullptr);
   EXPECT_EQ(Szukaj(t, "Maria")->dates.size(), 35u);
   const auto luty29 = t.ImionaDnia(29, 2);
-  EXPECT_EQ(luty29,
-            (std::vector<std::string>{"Antonia", "August", "Oswald", "Roman"}));
+  EXPECT_EQ(luty29, (std::vector<std::string>{"Antonia", "August", "Oswald", "Roman"}));
 }
 
 // --- the binary records ------------------------------------------------------
@@ -97,19 +96,41 @@ TEST(ImieninyWbudowane, ADamagedResourceStopsAtTheDamage) {
   const std::vector<Przypadek> przypadki = {
       {"complete", dwa, true, 2},
       {"empty", QByteArray(), true, 0},
-      {"negative name length", dopisz([](QByteArray& b) { Int32(b, -5); b.append("Ola"); }),
+      {"negative name length", dopisz([](QByteArray& b) {
+         Int32(b, -5);
+         b.append("Ola");
+       }),
        false, 1},
-      {"name past the end", dopisz([](QByteArray& b) { Int32(b, 100); b.append("Ola"); }),
+      {"name past the end", dopisz([](QByteArray& b) {
+         Int32(b, 100);
+         b.append("Ola");
+       }),
        false, 1},
       {"huge name length", dopisz([](QByteArray& b) { Int32(b, INT32_MAX); }), false, 1},
-      {"negative count",
-       dopisz([](QByteArray& b) { Int32(b, 3); b.append("Ola"); Int32(b, -1); }), false, 1},
-      {"count past the end",
-       dopisz([](QByteArray& b) { Int32(b, 3); b.append("Ola"); Int32(b, 2); b.append(8, '\0'); }),
+      {"negative count", dopisz([](QByteArray& b) {
+         Int32(b, 3);
+         b.append("Ola");
+         Int32(b, -1);
+       }),
        false, 1},
-      {"huge count",
-       dopisz([](QByteArray& b) { Int32(b, 3); b.append("Ola"); Int32(b, INT32_MAX); }), false, 1},
-      {"no count", dopisz([](QByteArray& b) { Int32(b, 3); b.append("Ola"); }), false, 1},
+      {"count past the end", dopisz([](QByteArray& b) {
+         Int32(b, 3);
+         b.append("Ola");
+         Int32(b, 2);
+         b.append(8, '\0');
+       }),
+       false, 1},
+      {"huge count", dopisz([](QByteArray& b) {
+         Int32(b, 3);
+         b.append("Ola");
+         Int32(b, INT32_MAX);
+       }),
+       false, 1},
+      {"no count", dopisz([](QByteArray& b) {
+         Int32(b, 3);
+         b.append("Ola");
+       }),
+       false, 1},
       {"a stray byte", dopisz([](QByteArray& b) { b.append('\x07'); }), false, 1},
   };
   for (const auto& p : przypadki) {
@@ -138,22 +159,16 @@ TEST(ImieninyTabela, FindingNames) {
   const TImieniny t = Maly();
   struct Przypadek {
     const char* tekst;
-    int indeks;   // IndeksImienia
+    int indeks;      // IndeksImienia
     int znalezione;  // ZnajdzImie
   };
   const Przypadek przypadki[] = {
-      {"aaron", 0, 0},
-      {"ALAN", 3, 3},      // exact before the earlier "Ala" that it begins with
-      {"al", -1, 2},       // the first name that begins with it
-      {"alanx", -1, 3},    // the longest matching start
-      {"łukasz", 5, 5},    // Polish letters in either case
-      {"ŁUKASZ", 5, 5},
-      {"łuk", -1, 5},
-      {"łx", -1, 4},
-      {"żANETA", 6, 6},
-      {"abelard", -1, 1},
-      {"q", -1, -1},
-      {"", -1, -1},
+      {"aaron", 0, 0},    {"ALAN", 3, 3},  // exact before the earlier "Ala" that it begins with
+      {"al", -1, 2},                       // the first name that begins with it
+      {"alanx", -1, 3},                    // the longest matching start
+      {"łukasz", 5, 5},                    // Polish letters in either case
+      {"ŁUKASZ", 5, 5},   {"łuk", -1, 5}, {"łx", -1, 4}, {"żANETA", 6, 6},
+      {"abelard", -1, 1}, {"q", -1, -1},  {"", -1, -1},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
@@ -211,12 +226,13 @@ TEST_F(ImieninyXml, RoundTripAndLayout) {
 }
 
 TEST_F(ImieninyXml, ReadingRules) {
-  Zapisz("<x>"
-         "<name id='0' value='Ala'><date m='2' d='29'/><date d='3'/><date m='4'/>"
-         "<other m='258' d='257'/></name>"
-         "<name id='1'><date m='1' d='1'/></name>"
-         "<!-- c --><any VALUE='Ola'><DATE M='5' D='6'/></any>"
-         "</x>");
+  Zapisz(
+      "<x>"
+      "<name id='0' value='Ala'><date m='2' d='29'/><date d='3'/><date m='4'/>"
+      "<other m='258' d='257'/></name>"
+      "<name id='1'><date m='1' d='1'/></name>"
+      "<!-- c --><any VALUE='Ola'><DATE M='5' D='6'/></any>"
+      "</x>");
   TImieniny t;
   t.DodajImie(0, "stare", {});
   ASSERT_TRUE(Wczytaj(Plik(), t, &blad_)) << blad_.toStdString();
@@ -268,7 +284,8 @@ TEST_F(ImieninyProfilu, BuiltInUntilTheProfileHasItsOwn) {
   EXPECT_EQ(Imieniny().IndeksImienia("Aaron"), -1);
   EXPECT_TRUE(prezenter.pokazane.empty());
 
-  folder.Zapisz(QStringLiteral("users/Ala/namedays.xml"), "<namedays><name value='A'><date m='?' d='1'/>");
+  folder.Zapisz(QStringLiteral("users/Ala/namedays.xml"),
+                "<namedays><name value='A'><date m='?' d='1'/>");
   WczytajImieniny();
   EXPECT_EQ(prezenter.pokazane.size(), 1u);
   EXPECT_EQ(Imieniny().Ile(), 1410);  // the damaged document was not used

@@ -155,10 +155,10 @@ TEST(KonfiguracjaDokument, UserSectionsInOrderAndIndented) {
   ASSERT_TRUE(dok.load_string(tekst.c_str()));
   std::vector<std::string> sekcje;
   for (pugi::xml_node s : dok.document_element().children()) sekcje.emplace_back(s.name());
-  const std::vector<std::string> oczekiwane{"mainwindow",   "namedays",      "global",
-                                            "files",        "reminders",     "column_widths",
-                                            "default_values", "auto_clean_reminders",
-                                            "year_calendar", "colors", "password_store"};
+  const std::vector<std::string> oczekiwane{
+      "mainwindow",    "namedays",      "global",         "files",
+      "reminders",     "column_widths", "default_values", "auto_clean_reminders",
+      "year_calendar", "colors",        "password_store"};
   EXPECT_EQ(sekcje, oczekiwane);
   EXPECT_GT(std::count(tekst.begin(), tekst.end(), '\n'), 10);
   const std::string glowny = Dokument(TKonfiguracjaGlowna{});
@@ -183,9 +183,9 @@ TEST_F(Konfiguracja, OnlyExistingColumnsAreReadAndTheFirstOfAnIdCounts) {
 // pop-up; a value the program does not know reads as the pop-up.
 TEST_F(Konfiguracja, AlarmStyleIsOptionalAndRangeChecked) {
   EXPECT_EQ(Dokument(TUstawieniaUzytkownika{}).find("alarm_style"), std::string::npos);
-  for (const auto& [tekst, styl] : {std::pair{"1", AlarmPulpit}, std::pair{"0", AlarmOkienko},
-                                    std::pair{"2", AlarmOkienko}, std::pair{"255", AlarmOkienko},
-                                    std::pair{"-4", AlarmOkienko}}) {
+  for (const auto& [tekst, styl] :
+       {std::pair{"1", AlarmPulpit}, std::pair{"0", AlarmOkienko}, std::pair{"2", AlarmOkienko},
+        std::pair{"255", AlarmOkienko}, std::pair{"-4", AlarmOkienko}}) {
     Zapisz(std::string("<configuration><default_values><reminders><alarm_style>") + tekst +
            "</alarm_style></reminders></default_values></configuration>");
     TUstawieniaUzytkownika u;
@@ -198,8 +198,8 @@ TEST_F(Konfiguracja, AlarmStyleIsOptionalAndRangeChecked) {
 TEST_F(Konfiguracja, ColoursThatCannotBeReadFallBack) {
   const struct {
     const char* tekst;
-    int32_t tlo;      // background_color
-    int32_t ramki;    // frames
+    int32_t tlo;    // background_color
+    int32_t ramki;  // frames
   } przypadki[] = {
       {"clRed", 255, 255},
       {"abc", 16777215, 13420484},

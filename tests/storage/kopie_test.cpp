@@ -56,7 +56,8 @@ QMap<QString, QByteArray> Stan(const QString& folder) {
 }
 
 QStringList Kopie(const TFolderTestowy& folder) {
-  return QDir(folder.Plik(QStringLiteral("Backup"))).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+  return QDir(folder.Plik(QStringLiteral("Backup")))
+      .entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // Saves `dane` over `plik` in a child process that may write no file beyond
@@ -120,7 +121,8 @@ TEST(KopieNazwa, TodaysBackupLivesInBackupAndDropsTheLastExtension) {
       {"/d/e/plain", "/d/e/Backup/plain_20250615.bak"},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(kopie::NazwaKopii(QString::fromUtf8(p.plik), kDzis), QString::fromUtf8(p.kopia)) << p.plik;
+    EXPECT_EQ(kopie::NazwaKopii(QString::fromUtf8(p.plik), kDzis), QString::fromUtf8(p.kopia))
+        << p.plik;
 }
 
 // Older backups get mtimes in an order unrelated to their names, so that only
@@ -169,13 +171,12 @@ TEST_P(KopiePrzerzedzanie, KeepsTheNewestOlderBackupsAndMakesTodays) {
   EXPECT_EQ(folder_.Czytaj(QStringLiteral("reminders.xml")), QByteArray("present"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Przypadki, KopiePrzerzedzanie,
-    ::testing::Values(TPrzerzedzanie{"Count30With35Older", 30, 35, false, 29},
-                      TPrzerzedzanie{"Count1", 1, 5, false, 0},
-                      TPrzerzedzanie{"FewerThanCount", 30, 4, false, 4},
-                      TPrzerzedzanie{"TiesKeepFirstListed", 3, 5, true, 2}),
-    [](const auto& info) { return std::string(info.param.opis); });
+INSTANTIATE_TEST_SUITE_P(Przypadki, KopiePrzerzedzanie,
+                         ::testing::Values(TPrzerzedzanie{"Count30With35Older", 30, 35, false, 29},
+                                           TPrzerzedzanie{"Count1", 1, 5, false, 0},
+                                           TPrzerzedzanie{"FewerThanCount", 30, 4, false, 4},
+                                           TPrzerzedzanie{"TiesKeepFirstListed", 3, 5, true, 2}),
+                         [](const auto& info) { return std::string(info.param.opis); });
 
 TEST_F(Kopie_, NoDataFileMeansNoBackupAndNothingDeleted) {
   Kopia(QStringLiteral("reminders_20250101.bak"), "b1", kPoczatek);

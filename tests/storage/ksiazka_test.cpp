@@ -51,7 +51,8 @@ class Ksiazka : public ::testing::Test {
 TEST_F(Ksiazka, RoundTripKeepsTreeFlagsAndEveryField) {
   TListaKontaktow l;
   const int32_t korzen = l.folders.DodajFolder("Stara nazwa", nullptr)->folder.id;
-  TWezelFolderu* rodzina = l.folders.DodajFolder("Rodzina & <bliscy>", l.folders.ZnajdzFolder(korzen));
+  TWezelFolderu* rodzina =
+      l.folders.DodajFolder("Rodzina & <bliscy>", l.folders.ZnajdzFolder(korzen));
   TWezelFolderu* kuzyni = l.folders.DodajFolder("Kuzyni \"łódzcy\"", rodzina);
   kuzyni->folder.folded = true;
   TWezelFolderu* praca = l.folders.DodajFolder("Praca", nullptr);
@@ -91,11 +92,10 @@ TEST_F(Ksiazka, RoundTripKeepsTreeFlagsAndEveryField) {
   ASSERT_TRUE(Wczytaj(Plik(), r, "Kontakty", nullptr, &blad_)) << blad_.toStdString();
 
   // Fresh ids in pre-order, last_id not reset; the root takes the given name.
-  EXPECT_EQ(Foldery(r.folders),
-            (std::vector<std::pair<std::string, int32_t>>{{"Kontakty", 12},
-                                                          {"Rodzina & <bliscy>", 13},
-                                                          {"Kuzyni \"łódzcy\"", 14},
-                                                          {"Praca", 15}}));
+  EXPECT_EQ(
+      Foldery(r.folders),
+      (std::vector<std::pair<std::string, int32_t>>{
+          {"Kontakty", 12}, {"Rodzina & <bliscy>", 13}, {"Kuzyni \"łódzcy\"", 14}, {"Praca", 15}}));
   EXPECT_FALSE(r.folders.FolderPoId(12)->folded);
   EXPECT_FALSE(r.folders.FolderPoId(13)->folded);
   EXPECT_TRUE(r.folders.FolderPoId(14)->folded);
@@ -139,7 +139,9 @@ TEST_F(Ksiazka, DamagedFileKeepsWhatWasReadBeforeTheFailure) {
   const auto plik = [](const std::string& grupa, const std::string& b) {
     return "<addressbook><group id=\"7\" name=\"R\"" + grupa +
            "><group id=\"3\" name=\"Sub\"><contact><firstname>A</firstname></contact></group>"
-           "<contact><firstname>B</firstname>" + b + "</contact></group>"
+           "<contact><firstname>B</firstname>" +
+           b +
+           "</contact></group>"
            "<group id=\"9\" name=\"Inny\"><contact><firstname>C</firstname></contact></group>"
            "</addressbook>";
   };
@@ -154,15 +156,23 @@ TEST_F(Ksiazka, DamagedFileKeepsWhatWasReadBeforeTheFailure) {
       {"truncated document", plik("", "").substr(0, 120), {"stary"}, 1, "offset"},
       {"bad number", plik("", "<contact_type>5x</contact_type>"), {"A"}, 2, "5x"},
       {"bad yes/no", plik("", "<deleted>yes</deleted>"), {"A"}, 2, "yes"},
-      {"impossible date", plik("", "<birthday>2025-02-30T00:00:00Z</birthday>"), {"A"}, 2,
+      {"impossible date",
+       plik("", "<birthday>2025-02-30T00:00:00Z</birthday>"),
+       {"A"},
+       2,
        "2025-02-30"},
-      {"early count out of range", plik("", "<birthday_early_reminder>70000</birthday_early_reminder>"),
-       {"A"}, 2, "70000"},
+      {"early count out of range",
+       plik("", "<birthday_early_reminder>70000</birthday_early_reminder>"),
+       {"A"},
+       2,
+       "70000"},
       {"bad folded", plik(" folded=\"maybe\"", ""), {"A"}, 2, "maybe"},
       {"later group without name",
        "<addressbook><group><contact><firstname>A</firstname></contact></group>"
        "<group id=\"2\"><contact><firstname>B</firstname></contact></group></addressbook>",
-       {"A"}, 1, "name"},
+       {"A"},
+       1,
+       "name"},
   };
   std::string gleboki = "<addressbook>";
   for (int i = 0; i < 1001; ++i) gleboki += "<group name=\"g\">";
@@ -189,8 +199,9 @@ TEST_F(Ksiazka, MissingFileLeavesTheCollectionAndMissingFieldsKeepDefaults) {
   ASSERT_TRUE(Wczytaj(Plik(), l, "x", nullptr, &blad_));
   EXPECT_EQ(Foldery(l.folders), (std::vector<std::pair<std::string, int32_t>>{{"Kontakty", 1}}));
 
-  Zapisz("<addressbook><Group NAME=\"ignored\"><junk/><CONTACT><FirstName>Ola</FirstName>"
-         "<contact_type>261</contact_type></CONTACT></Group></addressbook>");
+  Zapisz(
+      "<addressbook><Group NAME=\"ignored\"><junk/><CONTACT><FirstName>Ola</FirstName>"
+      "<contact_type>261</contact_type></CONTACT></Group></addressbook>");
   ASSERT_TRUE(Wczytaj(Plik(), l, "Kontakty", nullptr, &blad_)) << blad_.toStdString();
   ASSERT_EQ(l.Count(), 1);
   EXPECT_EQ(l[0].firstname, "Ola");
@@ -252,17 +263,18 @@ TEST_F(Ksiazka, LaterFieldsAreOptionalAndAnIdentityIsMadeOnce) {
 // and a birthday of whole days, of a year long gone, with a time of day,
 // and none.
 TEST_F(Ksiazka, IdentitiesMadeForContactsWithoutOneStayTheSame) {
-  Zapisz("<addressbook><group>"
-         "<contact><firstname>Ada</firstname><lastname>Nowak</lastname>"
-         "<display_name>Ada N.</display_name><birthday>1990-05-17T00:00:00Z</birthday></contact>"
-         "<contact><uid>urn:uuid:1b4e28ba-2fa1-11d2-883f-0016d3cca427</uid></contact>"
-         "<contact><firstname>Żaneta</firstname><lastname>Łęcka-Ściborska</lastname></contact>"
-         "<contact><firstname>Jan</firstname><birthday>2004-02-29T12:00:00Z</birthday></contact>"
-         "<contact><lastname>Stary</lastname><birthday>0001-01-01T00:00:00Z</birthday></contact>"
-         "<contact><display_name>A|B</display_name><birthday>2009-07-06T00:00:00Z</birthday>"
-         "</contact>"
-         "<contact><firstname>Ewa</firstname><birthday>1899-12-29T18:00:00Z</birthday></contact>"
-         "</group></addressbook>");
+  Zapisz(
+      "<addressbook><group>"
+      "<contact><firstname>Ada</firstname><lastname>Nowak</lastname>"
+      "<display_name>Ada N.</display_name><birthday>1990-05-17T00:00:00Z</birthday></contact>"
+      "<contact><uid>urn:uuid:1b4e28ba-2fa1-11d2-883f-0016d3cca427</uid></contact>"
+      "<contact><firstname>Żaneta</firstname><lastname>Łęcka-Ściborska</lastname></contact>"
+      "<contact><firstname>Jan</firstname><birthday>2004-02-29T12:00:00Z</birthday></contact>"
+      "<contact><lastname>Stary</lastname><birthday>0001-01-01T00:00:00Z</birthday></contact>"
+      "<contact><display_name>A|B</display_name><birthday>2009-07-06T00:00:00Z</birthday>"
+      "</contact>"
+      "<contact><firstname>Ewa</firstname><birthday>1899-12-29T18:00:00Z</birthday></contact>"
+      "</group></addressbook>");
   TListaKontaktow l;
   ASSERT_TRUE(Wczytaj(Plik(), l, "Kontakty", nullptr, &blad_)) << blad_.toStdString();
   ASSERT_EQ(l.Count(), 7);
@@ -278,16 +290,17 @@ TEST_F(Ksiazka, IdentitiesMadeForContactsWithoutOneStayTheSame) {
 }
 
 TEST_F(Ksiazka, CitiesAndCountriesOfAddressesAreOffered) {
-  Zapisz("<addressbook><group>"
-         "<contact><addresses><address id=\"1\"><city>Kraków</city><country>Polska</country>"
-         "</address></addresses></contact>"
-         "<contact><addresses><address><city></city><country>Polska</country></address>"
-         "</addresses></contact>"
-         "<contact><city>Berlin</city><country>Niemcy</country></contact>"
-         "<contact><addresses><address><street>Rue 1</street><city>Paryż</city>"
-         "<country>Francja</country></address><address><city>Lyon</city></address>"
-         "</addresses></contact>"
-         "</group></addressbook>");
+  Zapisz(
+      "<addressbook><group>"
+      "<contact><addresses><address id=\"1\"><city>Kraków</city><country>Polska</country>"
+      "</address></addresses></contact>"
+      "<contact><addresses><address><city></city><country>Polska</country></address>"
+      "</addresses></contact>"
+      "<contact><city>Berlin</city><country>Niemcy</country></contact>"
+      "<contact><addresses><address><street>Rue 1</street><city>Paryż</city>"
+      "<country>Francja</country></address><address><city>Lyon</city></address>"
+      "</addresses></contact>"
+      "</group></addressbook>");
   TListaKontaktow l;
   TPodpowiedzi podpowiedzi;
   podpowiedzi.DodajMiasto("Łódź");
@@ -305,7 +318,9 @@ class KsiazkaProfilu : public ::testing::Test {
  protected:
   void SetUp() override { Kontakty().Wyczysc(); }
   void TearDown() override { Kontakty().Wyczysc(); }
-  QString Plik() const { return Lokalizacje().FolderUzytkownika() + QStringLiteral("addressbook.xml"); }
+  QString Plik() const {
+    return Lokalizacje().FolderUzytkownika() + QStringLiteral("addressbook.xml");
+  }
   TProfilTestowy profil_{QStringLiteral("Zoja"), 0, {{"contact_root", "Kontakty"}}};
   TFolderTestowy& folder_ = profil_.folder;
   TPrezenterTestowy prezenter_;
@@ -326,8 +341,9 @@ TEST_F(KsiazkaProfilu, SavesAndLoadsTheOpenProfileAndReportsAFailure) {
 
   QFile f(Plik());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("<addressbook><group><contact><firstname>Ala</firstname></contact>"
-          "<contact><birthday>zła</birthday></contact></group></addressbook>");
+  f.write(
+      "<addressbook><group><contact><firstname>Ala</firstname></contact>"
+      "<contact><birthday>zła</birthday></contact></group></addressbook>");
   f.close();
   WczytajKsiazke();
   ASSERT_EQ(prezenter_.pokazane.size(), 1u);

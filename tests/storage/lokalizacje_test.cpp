@@ -41,7 +41,8 @@ TEST(Lokalizacje, UnknownBaseLeavesTheRelativePartUnderTheProgramFolder) {
   bezUkosnika.chop(1);
   TLokalizacje l;
   l.WczytajLokalizacje(TBazy(QString(), QString()), bezUkosnika);
-  EXPECT_EQ(l.FolderGlowny(), program.Sciezka() + QStringLiteral("Kestrane/Velmars Personal Organizer/"));
+  EXPECT_EQ(l.FolderGlowny(),
+            program.Sciezka() + QStringLiteral("Kestrane/Velmars Personal Organizer/"));
   EXPECT_EQ(l.FolderUzytkownikow(),
             program.Sciezka() + QStringLiteral("Kestrane/Velmars Personal Organizer/Users/"));
 }
@@ -79,10 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, LokalizacjePlik,
     ::testing::Values(
         TPlikLokalizacji{"BlankKeepsDefault",
-                         "<config><paths><main_config>  \t </main_config></paths></config>", "=", "="},
-        TPlikLokalizacji{"AbsoluteGetsSlash",
-                         "<config><paths><user_files_root>/data/x</user_files_root></paths></config>",
-                         "=", "/data/x/"},
+                         "<config><paths><main_config>  \t </main_config></paths></config>", "=",
+                         "="},
+        TPlikLokalizacji{
+            "AbsoluteGetsSlash",
+            "<config><paths><user_files_root>/data/x</user_files_root></paths></config>", "=",
+            "/data/x/"},
         TPlikLokalizacji{"RelativeFromProgramFolder",
                          "<config><paths><main_config>dane/glowny</main_config>"
                          "<user_files_root> ludzie/ </user_files_root></paths></config>",
@@ -92,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "<user_files_root>/data\\y</user_files_root></paths></config>",
                          "@dane/sub/", "/data/y/"},
         TPlikLokalizacji{"AnyRootName",
-                         "<Whatever><paths><main_config>/m</main_config></paths></Whatever>", "/m/", "="},
+                         "<Whatever><paths><main_config>/m</main_config></paths></Whatever>", "/m/",
+                         "="},
         TPlikLokalizacji{"PathsFoundDepthFirst",
                          "<config><a><b><paths><main_config>/deep</main_config></paths></b></a>"
                          "<paths><main_config>/shallow</main_config>"
@@ -118,9 +122,8 @@ TEST(Lokalizacje, ProfileNameMustNameOneFolder) {
   const struct {
     const char* nazwa;
     bool dobra;
-  } przypadki[] = {{"", false},           {".", false},     {"..", false},
-                   {"a/b", false},        {"a\\b", false},  {"Jan Kowalski", true},
-                   {"Zażółć", true},      {"...", true}};
+  } przypadki[] = {{"", false},     {".", false},           {"..", false},    {"a/b", false},
+                   {"a\\b", false}, {"Jan Kowalski", true}, {"Zażółć", true}, {"...", true}};
   for (const auto& p : przypadki)
     EXPECT_EQ(BezpiecznaNazwaProfilu(QString::fromUtf8(p.nazwa)), p.dobra) << p.nazwa;
 }

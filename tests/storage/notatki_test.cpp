@@ -91,9 +91,10 @@ TEST_F(PlikNotatek, RoundTripKeepsTreeFlagsAndEveryField) {
 }
 
 TEST_F(PlikNotatek, MissingDateIsTheLoadTimeAndDamageStopsTheLoad) {
-  Zapisz("<notes><group name=\"x\"><note id=\"5\"><name>bez daty</name></note>"
-         "<note><name>zła</name><date>2026-13-01T00:00:00Z</date></note>"
-         "<note><name>dalej</name></note></group></notes>");
+  Zapisz(
+      "<notes><group name=\"x\"><note id=\"5\"><name>bez daty</name></note>"
+      "<note><name>zła</name><date>2026-13-01T00:00:00Z</date></note>"
+      "<note><name>dalej</name></note></group></notes>");
   TListaNotatek l;
   EXPECT_FALSE(Wczytaj(Plik(), l, "Notatki", kTeraz, &blad_));
   EXPECT_TRUE(blad_.contains(QStringLiteral("2026-13-01"))) << blad_.toStdString();
@@ -186,8 +187,14 @@ TEST_F(NotatkiProfilu, NamesThatAreNotPlainFileNamesAreNeverTouched) {
   ASSERT_TRUE(blok::ZapiszBlokDoPliku(Profil(QStringLiteral("tajne.dat")), "sekret"));
   ASSERT_TRUE(QDir().mkpath(Profil(QStringLiteral("notes/sub"))));
   const std::string odmowione[] = {
-      "",           ".",          "..",        "../tajne.dat", "..\\tajne.dat",
-      "sub/x.dat",  "a\\b.dat",   folder_.Plik(QStringLiteral("abs.dat")).toStdString(),
+      "",
+      ".",
+      "..",
+      "../tajne.dat",
+      "..\\tajne.dat",
+      "sub/x.dat",
+      "a\\b.dat",
+      folder_.Plik(QStringLiteral("abs.dat")).toStdString(),
       std::string("ab\0c.dat", 8),
   };
   for (const std::string& nazwa : odmowione) {

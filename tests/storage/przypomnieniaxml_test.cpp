@@ -123,12 +123,29 @@ TEST_F(PrzypomnieniaXml, LayoutAndWritingOrder) {
   const pugi::xml_node lista = dok.child("calendar").child("reminders");
   ASSERT_TRUE(lista);
 
-  const std::vector<std::string> wlasny = {
-      "name", "type", "content", "repeating", "priority", "icon", "fromdate", "todate",
-      "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
-      "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
-      "horizontal_position", "animation_type", "window_width", "auto_background_color",
-      "background_color", "deleted"};
+  const std::vector<std::string> wlasny = {"name",
+                                           "type",
+                                           "content",
+                                           "repeating",
+                                           "priority",
+                                           "icon",
+                                           "fromdate",
+                                           "todate",
+                                           "todate_enabled",
+                                           "anniversary",
+                                           "special_occasion",
+                                           "holiday",
+                                           "anniversary_enabled",
+                                           "deleteaftershow",
+                                           "defaultStyle",
+                                           "soundfile",
+                                           "vertical_position",
+                                           "horizontal_position",
+                                           "animation_type",
+                                           "window_width",
+                                           "auto_background_color",
+                                           "background_color",
+                                           "deleted"};
   std::vector<std::string> domyslny = wlasny;
   domyslny.erase(domyslny.begin() + 15, domyslny.begin() + 22);
 
@@ -208,12 +225,20 @@ TEST_F(PrzypomnieniaXml, AlarmStyleIsWrittenOnlySetAndReadRangeChecked) {
   EXPECT_EQ(r[1].alarm_style, AlarmOkienko);
 
   const std::string look = "<defaultStyle>false</defaultStyle>";
-  Zapisz("<calendar><reminders>"
-         "<reminder><name>a</name>" + look + "<alarm_style>7</alarm_style></reminder>"
-         "<reminder><name>b</name>" + look + "<alarm_style>-1</alarm_style></reminder>"
-         "<reminder><name>c</name><defaultStyle>true</defaultStyle><alarm_style>1</alarm_style></reminder>"
-         "<reminder><name>d</name>" + look + "<alarm_style>300</alarm_style></reminder>"
-         "</reminders></calendar>");
+  Zapisz(
+      "<calendar><reminders>"
+      "<reminder><name>a</name>" +
+      look +
+      "<alarm_style>7</alarm_style></reminder>"
+      "<reminder><name>b</name>" +
+      look +
+      "<alarm_style>-1</alarm_style></reminder>"
+      "<reminder><name>c</name><defaultStyle>true</defaultStyle><alarm_style>1</alarm_style></"
+      "reminder>"
+      "<reminder><name>d</name>" +
+      look +
+      "<alarm_style>300</alarm_style></reminder>"
+      "</reminders></calendar>");
   ASSERT_TRUE(Czytaj(r)) << blad_.toStdString();
   ASSERT_EQ(r.LiczbaWpisow(), 4);
   EXPECT_EQ(r[0].alarm_style, AlarmOkienko);
@@ -243,8 +268,7 @@ TEST_F(PrzypomnieniaXml, ReadingRules) {
          EXPECT_EQ(t[1].name, "b");
          EXPECT_EQ(t[2].name, "c");
        }},
-      {"missing fields keep the defaults of a new record",
-       "<reminder/>",
+      {"missing fields keep the defaults of a new record", "<reminder/>",
        [](const TTabelaPrzypomnien& t) {
          ASSERT_EQ(t.LiczbaWpisow(), 1);
          EXPECT_TRUE(t[0].defaultStyle);
@@ -281,10 +305,14 @@ TEST_F(PrzypomnieniaXml, ReadingRules) {
          EXPECT_EQ(t[1].animation_type, 1);
        }},
       {"background: colour names, numbers, and white for anything else",
-       "<reminder><defaultStyle>false</defaultStyle><background_color>clWhite</background_color></reminder>"
-       "<reminder><defaultStyle>false</defaultStyle><background_color>255</background_color></reminder>"
-       "<reminder><defaultStyle>false</defaultStyle><background_color>$FF00</background_color></reminder>"
-       "<reminder><defaultStyle>false</defaultStyle><background_color>reddish</background_color></reminder>"
+       "<reminder><defaultStyle>false</defaultStyle><background_color>clWhite</background_color></"
+       "reminder>"
+       "<reminder><defaultStyle>false</defaultStyle><background_color>255</background_color></"
+       "reminder>"
+       "<reminder><defaultStyle>false</defaultStyle><background_color>$FF00</background_color></"
+       "reminder>"
+       "<reminder><defaultStyle>false</defaultStyle><background_color>reddish</background_color></"
+       "reminder>"
        "<reminder><defaultStyle>false</defaultStyle></reminder>",
        [](const TTabelaPrzypomnien& t) {
          ASSERT_EQ(t.LiczbaWpisow(), 5);
@@ -494,12 +522,30 @@ TEST_F(PrzypomnieniaXml, FilesWithoutTheRuleStayAsTheyWereAndOlderReadersSkipIt)
   const std::string zRegula = Dokument(z);
   pugi::xml_document dok;
   ASSERT_TRUE(dok.load_string(zRegula.c_str()));
-  const std::set<std::string> stare = {
-      "name", "type", "content", "repeating", "priority", "icon", "fromdate", "todate",
-      "todate_enabled", "anniversary", "special_occasion", "holiday", "anniversary_enabled",
-      "deleteaftershow", "defaultStyle", "soundfile", "vertical_position",
-      "horizontal_position", "animation_type", "window_width", "auto_background_color",
-      "background_color", "deleted", "uid"};
+  const std::set<std::string> stare = {"name",
+                                       "type",
+                                       "content",
+                                       "repeating",
+                                       "priority",
+                                       "icon",
+                                       "fromdate",
+                                       "todate",
+                                       "todate_enabled",
+                                       "anniversary",
+                                       "special_occasion",
+                                       "holiday",
+                                       "anniversary_enabled",
+                                       "deleteaftershow",
+                                       "defaultStyle",
+                                       "soundfile",
+                                       "vertical_position",
+                                       "horizontal_position",
+                                       "animation_type",
+                                       "window_width",
+                                       "auto_background_color",
+                                       "background_color",
+                                       "deleted",
+                                       "uid"};
   const pugi::xml_node rekord = dok.child("calendar").child("reminders").first_child();
   int nowych = 0;
   for (const pugi::xpath_node& x : rekord.select_nodes(".//*")) {

@@ -84,10 +84,8 @@ TEST(Sejf, EveryFlippedBitIsRefusedAndNeverTakenForAWrongPassword) {
     zepsuty[i] = char(zepsuty[i] ^ (1 << (i % 8)));
     const TBlad b = Otworz(zepsuty, "tajne");
     bledy.insert(b);
-    if (i < 8)
-      EXPECT_EQ(b, TBlad::NieTenFormat) << "byte " << i;
-    else
-      EXPECT_EQ(b, TBlad::Uszkodzony) << "byte " << i;
+    if (i < 8) EXPECT_EQ(b, TBlad::NieTenFormat) << "byte " << i;
+    else EXPECT_EQ(b, TBlad::Uszkodzony) << "byte " << i;
   }
   EXPECT_EQ(bledy, (std::set<TBlad>{TBlad::NieTenFormat, TBlad::Uszkodzony}));
 }
@@ -96,7 +94,7 @@ TEST(Sejf, TruncatedFilesAreRefused) {
   const std::string plik = Plik();
   for (std::size_t n = 0; n < plik.size(); ++n) {
     const TBlad b = Otworz(plik.substr(0, n), "tajne");
-    const TBlad oczekiwany = n < 8 ? TBlad::NieTenFormat
+    const TBlad oczekiwany = n < 8                                   ? TBlad::NieTenFormat
                              : n < sejf::kNaglowek + sejf::kZnacznik ? TBlad::Uciety
                                                                      : TBlad::Uszkodzony;
     EXPECT_EQ(b, oczekiwany) << n << " bytes";

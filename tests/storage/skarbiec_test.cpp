@@ -408,8 +408,8 @@ TEST_F(Skarbiec_, TheSessionOpensLockedAndLocksWhenItCloses) {
   // Renaming the profile keeps the file as it is, and the profile unlocks
   // in its new folder.
   const QByteArray plik = Bajty(PlikSejfu());
-  ASSERT_TRUE(QDir(Lokalizacje().FolderUzytkownikow()).rename(QStringLiteral("Zoja"),
-                                                               QStringLiteral("Zoja K")));
+  ASSERT_TRUE(QDir(Lokalizacje().FolderUzytkownikow())
+                  .rename(QStringLiteral("Zoja"), QStringLiteral("Zoja K")));
   EXPECT_TRUE(ZmienKluczHasel(QStringLiteral("Zoja"), QStringLiteral("Zoja K")));
   Lokalizacje().UstawProfil(QStringLiteral("Zoja K"));
   EXPECT_EQ(Bajty(PlikSejfu()), plik);
@@ -482,10 +482,10 @@ TEST(SilaHasla, LengthAndMixingCountRepeatsAndRunsDoNot) {
     TSila sila;
   } przypadki[] = {
       {"", TSila::Brak},
-      {"Ab1!", TSila::Slabe},             // too short whatever it mixes
+      {"Ab1!", TSila::Slabe},  // too short whatever it mixes
       {"password", TSila::Slabe},
-      {"qwertyuiop", TSila::Slabe},       // a keyboard row
-      {"abcdefghijkl", TSila::Slabe},     // a run
+      {"qwertyuiop", TSila::Slabe},    // a keyboard row
+      {"abcdefghijkl", TSila::Slabe},  // a run
       {"aaaaaaaaaaaaaaaaaaaa", TSila::Slabe},
       {"12345678901234", TSila::Slabe},
       {"kotek2ma", TSila::Srednie},

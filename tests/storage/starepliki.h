@@ -142,8 +142,7 @@ inline QByteArray PlikNotatek(const std::vector<TStaraNotatka>& notatki,
 }
 
 inline QByteArray PlikHasel(const std::vector<TStareHaslo>& hasla,
-                            const std::vector<std::string>& foldery = {},
-                            const TLiczniki& l = {}) {
+                            const std::vector<std::string>& foldery = {}, const TLiczniki& l = {}) {
   TPisarz p;
   p.Naglowek(kHasla).Licznik(hasla.size(), l.rekordy);
   for (const TStareHaslo& h : hasla)
@@ -216,9 +215,8 @@ inline void ZapiszPelnyProfil(const QString& folder, const std::string& uzytkown
   Zapisz(folder, QStringLiteral("passwd.dat"),
          PlikHasel({{"Poczta", "anna", "tajne", "https://poczta.example", "", 0, -1}}, {"Praca"}));
   Zapisz(folder, QStringLiteral("adress.dat"),
-         PlikKontaktow({{.firstname = "Jan", .lastname = "Nowak", .city = "Krakow",
-                         .folder = 0}},
-                        {"Rodzina"}));
+         PlikKontaktow({{.firstname = "Jan", .lastname = "Nowak", .city = "Krakow", .folder = 0}},
+                       {"Rodzina"}));
   TSwieta swieta{};
   Zaznacz(swieta, 3, 5);
   Zapisz(folder, QStringLiteral("alarms.dat"),

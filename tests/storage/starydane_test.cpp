@@ -30,8 +30,8 @@
 #include "storage/ksiazka.h"
 #include "storage/notatki.h"
 #include "storage/przypomnieniaxml.h"
-#include "support/tymczasowy.h"
 #include "storage/starepliki.h"
+#include "support/tymczasowy.h"
 
 // The largest single allocation made while `g_mierz` is on: a damaged file
 // must never make the reader ask for memory it claims to need. Under
@@ -108,8 +108,9 @@ TEST(StaryTekst, ReadsAScrambledBlockAsUtf8) {
 
 TEST(StaryTekst, ProfileNameFromUserDat) {
   TFolderTestowy f;
-  Zapisz(f.Plik("dobry"), QStringLiteral("USER.DAT"), JedenTekst("Anna \xA3\xB9"
-                                                                 "cka"));
+  Zapisz(f.Plik("dobry"), QStringLiteral("USER.DAT"),
+         JedenTekst("Anna \xA3\xB9"
+                    "cka"));
   Zapisz(f.Plik("zly"), QStringLiteral("user.dat"), TPisarz().Tekst("abc", 99).dane);
   QDir().mkpath(f.Plik("pusty"));
 
@@ -198,31 +199,30 @@ std::vector<std::string> Foldery(const TElementObjLista& l) {
 }
 
 TEST_F(Import, OnlyAnAddressBookReplacesContactsAndResetsTheNames) {
-  Daj("adress.dat",
-      PlikKontaktow({{.firstname = "Jan",
-                      .lastname = "Kowalski",
-                      .nickname = "Kowal",
-                      .titles = "dr",
-                      .street = "D\xB3uga 1",
-                      .city = "Krak\xF3w",
-                      .country = "Polska",
-                      .phones = "123\r\n456",
-                      .emails = "jan@example.com",
-                      .websites = "https://example.com",
-                      .info = "Kolega",
-                      .birthday = dt::ZCzesci(1980, 5, 17),
-                      .birthday_set = 1,
-                      .birthday_remind = 7,  // any non-zero byte
-                      .birthday_days = 200,
-                      .nameday = dt::ZCzesci(2004, 6, 24),
-                      .nameday_set = 1,
-                      .nameday_remind = 0,
-                      .nameday_days = 3,
-                      .deleted = 1,
-                      .folder = -1,
-                      .kind = 0x0103},
-                     {.firstname = "Ola", .city = "Gda\xF1sk", .folder = 0}},
-                    {"Rodzina", "Praca"}));
+  Daj("adress.dat", PlikKontaktow({{.firstname = "Jan",
+                                    .lastname = "Kowalski",
+                                    .nickname = "Kowal",
+                                    .titles = "dr",
+                                    .street = "D\xB3uga 1",
+                                    .city = "Krak\xF3w",
+                                    .country = "Polska",
+                                    .phones = "123\r\n456",
+                                    .emails = "jan@example.com",
+                                    .websites = "https://example.com",
+                                    .info = "Kolega",
+                                    .birthday = dt::ZCzesci(1980, 5, 17),
+                                    .birthday_set = 1,
+                                    .birthday_remind = 7,  // any non-zero byte
+                                    .birthday_days = 200,
+                                    .nameday = dt::ZCzesci(2004, 6, 24),
+                                    .nameday_set = 1,
+                                    .nameday_remind = 0,
+                                    .nameday_days = 3,
+                                    .deleted = 1,
+                                    .folder = -1,
+                                    .kind = 0x0103},
+                                   {.firstname = "Ola", .city = "Gda\xF1sk", .folder = 0}},
+                                  {"Rodzina", "Praca"}));
   Importuj();
 
   ASSERT_EQ(Kontakty().Count(), 2);
@@ -263,7 +263,9 @@ TEST_F(Import, NotesTakeTheirBodiesUnlessTheProfileHasThem) {
   QDir().mkpath(Profil() + "notes");
   Zapisz(Profil(), QStringLiteral("notes/Istnieje.dat"), JedenTekst("własny"));
   Daj("NOTES.DAT", PlikNotatek({{"Zakupy", "Zakupy", dt::ZCzesci(2010, 1, 2, 3, 4), 0, 0},
-                                {"Bez tre\x9C" "ci", "Brak", 40000, 1, -1},
+                                {"Bez tre\x9C"
+                                 "ci",
+                                 "Brak", 40000, 1, -1},
                                 {"Stara", "Istnieje", 40000, 0, 1},
                                 {"Zepsuta", "Zepsuta", 40000, 0, -1},
                                 {"Zla nazwa", "../ucieczka", 40000, 0, -1}},
@@ -276,8 +278,7 @@ TEST_F(Import, NotesTakeTheirBodiesUnlessTheProfileHasThem) {
   Importuj();
 
   ASSERT_EQ(Notatki().Count(), 5);
-  EXPECT_EQ(Foldery(Notatki()),
-            (std::vector<std::string>{"1:Notatki^", "2:Dom+", "3:Praca+"}));
+  EXPECT_EQ(Foldery(Notatki()), (std::vector<std::string>{"1:Notatki^", "2:Dom+", "3:Praca+"}));
   const TNotkaObj& z = Notatki()[0];
   EXPECT_EQ(z.name, "Zakupy");
   EXPECT_EQ(z.filename, "Zakupy.dat");
@@ -304,8 +305,10 @@ TEST_F(Import, NotesTakeTheirBodiesUnlessTheProfileHasThem) {
 }
 
 TEST_F(Import, WithoutNotesDatTheNotesKeepTheirFileNames) {
-  Daj("passwd.dat", PlikHasel({{"Poczta", "anna", "ta\xBF" "ne", "https://poczta.example",
-                                "PIN 1234", 1, 0},
+  Daj("passwd.dat", PlikHasel({{"Poczta", "anna",
+                                "ta\xBF"
+                                "ne",
+                                "https://poczta.example", "PIN 1234", 1, 0},
                                {"Sklep", "", "", "", "", 0, -1}},
                               {"Praca"}));
   Daj("notes/Moja.dat", JedenTekst("nie ta"));
@@ -318,9 +321,9 @@ TEST_F(Import, WithoutNotesDatTheNotesKeepTheirFileNames) {
 
   ASSERT_EQ(Hasla().Count(), 2);
   const THasloObj& h = Hasla()[0];
-  EXPECT_EQ(h.name + "|" + std::string(h.login) + "|" + std::string(h.pass) + "|" + h.url + "|" +
-                h.info,
-            "Poczta|anna|tażne|https://poczta.example|PIN 1234");
+  EXPECT_EQ(
+      h.name + "|" + std::string(h.login) + "|" + std::string(h.pass) + "|" + h.url + "|" + h.info,
+      "Poczta|anna|tażne|https://poczta.example|PIN 1234");
   EXPECT_TRUE(h.deleted);
   EXPECT_EQ(h.folder_id, 2);
   EXPECT_EQ(h.date, kTeraz);
@@ -334,24 +337,24 @@ TEST_F(Import, RemindersAndTheHolidayTable) {
   Zaznacz(swieta, 3, 5);
   Zaznacz(swieta, 29, 2);  // 1900 has no 29 February
   Zaznacz(swieta, 31, 4);  // no such day
-  Daj("alarms.dat",
-      PlikPrzypomnien({{.repeating = 3,
-                        .priority = 4,
-                        .icon = 0,
-                        .start = dt::ZCzesci(2020, 4, 1, 8, 15),
-                        .unused = 9,
-                        .end = dt::ZCzesci(2021, 4, 1),
-                        .end_set = 1,
-                        .anniversary_counting = 2,
-                        .anniversary = 1990,
-                        .name = "Rocznica %1",
-                        .content = "Tre\x9C\xE6",
-                        .sound = "C:\\dzwiek.wav",
-                        .deleted = 1,
-                        .kind = 1,
-                        .delete_after = 1},
-                       {.icon = 16}, {.icon = 17}},
-                      swieta));
+  Daj("alarms.dat", PlikPrzypomnien({{.repeating = 3,
+                                      .priority = 4,
+                                      .icon = 0,
+                                      .start = dt::ZCzesci(2020, 4, 1, 8, 15),
+                                      .unused = 9,
+                                      .end = dt::ZCzesci(2021, 4, 1),
+                                      .end_set = 1,
+                                      .anniversary_counting = 2,
+                                      .anniversary = 1990,
+                                      .name = "Rocznica %1",
+                                      .content = "Tre\x9C\xE6",
+                                      .sound = "C:\\dzwiek.wav",
+                                      .deleted = 1,
+                                      .kind = 1,
+                                      .delete_after = 1},
+                                     {.icon = 16},
+                                     {.icon = 17}},
+                                    swieta));
   Importuj();
 
   const TTabelaPrzypomnien& t = Przypomnienia();
@@ -389,8 +392,9 @@ TEST_F(Import, RemindersAndTheHolidayTable) {
 }
 
 TEST_F(Import, NamesDatReplacesTheNames) {
-  Daj("Names.dat", PlikImion({{"Zdzis\xB3" "aw", {dt::ZCzesci(2000, 11, 27), kNaN,
-                                                  dt::ZCzesci(2000, 2, 29, 12)}},
+  Daj("Names.dat", PlikImion({{"Zdzis\xB3"
+                               "aw",
+                               {dt::ZCzesci(2000, 11, 27), kNaN, dt::ZCzesci(2000, 2, 29, 12)}},
                               {"", {}}}));
   Importuj();
   ASSERT_EQ(Imieniny().Ile(), 2);
@@ -488,12 +492,14 @@ const TUszkodzony kUszkodzone[] = {
      kZachowane},
     {"header only", "adress.dat", Kolekcja::Kontakty, [] { return Naglowek(kKontakty); },
      kZachowane},
-    {"empty file", "alarms.dat", Kolekcja::Przypomnienia, [] { return QByteArray(); },
-     kZachowane},
+    {"empty file", "alarms.dat", Kolekcja::Przypomnienia, [] { return QByteArray(); }, kZachowane},
     {"truncated in the second record", "notes.dat", Kolekcja::Notatki,
      [] { return Obciety(PlikNotatek(DwieNotatki(), {"Dom"}), 20); }, 1},
     {"truncated in the folder section", "passwd.dat", Kolekcja::Hasla,
-     [] { return Obciety(PlikHasel({{"a", "", "", "", "", 0, 1}}, {"Dom", "Praca"}), 3); }, 1},
+     [] {
+       return Obciety(PlikHasel({{"a", "", "", "", "", 0, 1}}, {"Dom", "Praca"}), 3);
+     },
+     1},
     {"truncated in the second record", "alarms.dat", Kolekcja::Przypomnienia,
      [] { return Obciety(PlikPrzypomnien(DwaPrzypomnienia()), 372 + 10); }, 1},
     {"holiday table cut short", "alarms.dat", Kolekcja::Przypomnienia,
@@ -504,11 +510,9 @@ const TUszkodzony kUszkodzone[] = {
      },
      2},
     {"count far larger than the file", "adress.dat", Kolekcja::Kontakty,
-     [] { return PlikKontaktow({{.firstname = "a"}}, {}, {.rekordy = 2000000000}); },
-     kZachowane},
+     [] { return PlikKontaktow({{.firstname = "a"}}, {}, {.rekordy = 2000000000}); }, kZachowane},
     {"count far larger than the file", "alarms.dat", Kolekcja::Przypomnienia,
-     [] { return PlikPrzypomnien(DwaPrzypomnienia(), {}, {.rekordy = 0x7FFFFFFF}); },
-     kZachowane},
+     [] { return PlikPrzypomnien(DwaPrzypomnienia(), {}, {.rekordy = 0x7FFFFFFF}); }, kZachowane},
     {"negative count", "notes.dat", Kolekcja::Notatki,
      [] { return PlikNotatek(DwieNotatki(), {}, {.rekordy = -1}); }, kZachowane},
     {"negative count", "alarms.dat", Kolekcja::Przypomnienia,
@@ -547,7 +551,10 @@ const TUszkodzony kUszkodzone[] = {
      },
      0},
     {"truncated", "names.dat", Kolekcja::Imiona,
-     [] { return Obciety(PlikImion({{"Ala", {1, 2}}, {"Ola", {3}}}), 4); }, 0},
+     [] {
+       return Obciety(PlikImion({{"Ala", {1, 2}}, {"Ola", {3}}}), 4);
+     },
+     0},
     {"huge date count", "names.dat", Kolekcja::Imiona,
      [] {
        TPisarz p;
@@ -556,7 +563,10 @@ const TUszkodzony kUszkodzone[] = {
      },
      0},
     {"huge name count", "names.dat", Kolekcja::Imiona,
-     [] { return PlikImion({{"Ala", {1}}}, {.rekordy = 0x7FFFFFFF}); }, 0},
+     [] {
+       return PlikImion({{"Ala", {1}}}, {.rekordy = 0x7FFFFFFF});
+     },
+     0},
 };
 
 class UszkodzonyPlik : public Import, public ::testing::WithParamInterface<TUszkodzony> {};
@@ -604,9 +614,7 @@ TEST_P(UszkodzonyPlik, EndsThatFileAndKeepsWhatItMust) {
           EXPECT_EQ(Przypomnienia()[i].name, std::string(1, char('a' + i)));
       }
       break;
-    case Kolekcja::Imiona:
-      EXPECT_TRUE(WbudowaneImiona());
-      break;
+    case Kolekcja::Imiona: EXPECT_TRUE(WbudowaneImiona()); break;
   }
   // The other collections are untouched.
   if (u.kolekcja != Kolekcja::Notatki) {

@@ -80,11 +80,15 @@ std::vector<TPrzypadek> PrzypadkiPrzypomnien() {
   return {
       {"as written", przypomnieniaxml::Dokument(Tabela(40)), true},
       {"as written, beyond one buffer", przypomnieniaxml::Dokument(Tabela(3000)), true},
-      {"one record larger than the buffer", Przypomnienia(R("<content>" + duzy + "</content>")), true},
-      {"references", Przypomnienia(R("<name>&lt;&gt;&amp;&quot;&apos;&#65;&#x17C;&#x1F600;</name>")), true},
-      {"whitespace-only text", Przypomnienia(R("<name> \t\n </name><content>\r\n</content>")), true},
+      {"one record larger than the buffer", Przypomnienia(R("<content>" + duzy + "</content>")),
+       true},
+      {"references",
+       Przypomnienia(R("<name>&lt;&gt;&amp;&quot;&apos;&#65;&#x17C;&#x1F600;</name>")), true},
+      {"whitespace-only text", Przypomnienia(R("<name> \t\n </name><content>\r\n</content>")),
+       true},
       {"spaces around text", Przypomnienia(R("<name>  a  b  </name>")), true},
-      {"whitespace kept by a reference", Przypomnienia(R("<name>&#32; \t</name><content>&#10;</content>")), true},
+      {"whitespace kept by a reference",
+       Przypomnienia(R("<name>&#32; \t</name><content>&#10;</content>")), true},
       {"empty elements", Przypomnienia(R("<name/><content /><icon></icon>")), true},
       {"a field twice", Przypomnienia(R("<name>first</name><name>second</name>")), true},
       {"letter case of names", Przypomnienia(R("<NAME>x</NAME><Type>1</Type>")), true},
@@ -94,37 +98,48 @@ std::vector<TPrzypadek> PrzypadkiPrzypomnien() {
       {"attributes on fields", Przypomnienia(R("<name lang='pl' x=\"1\">x</name>")), true},
       {"records of any name", Przypomnienia("<item>" + zwykly + "</item><r/>"), true},
       {"an empty record", Przypomnienia("<reminder/><reminder />"), true},
-      {"indented", std::string(kDeklaracja) + "\n<calendar>\n  <reminders>\n    " +
-                       R("\n      <name>a</name>\n      <type>0</type>\n    ") +
-                       "\n  </reminders>\n</calendar>\n", true},
+      {"indented",
+       std::string(kDeklaracja) + "\n<calendar>\n  <reminders>\n    " +
+           R("\n      <name>a</name>\n      <type>0</type>\n    ") +
+           "\n  </reminders>\n</calendar>\n",
+       true},
       {"no declaration", "<calendar><reminders>" + R(zwykly) + "</reminders></calendar>", true},
-      {"root with attributes", "<calendar version=\"2\"><reminders>" + R("<name>a</name>") +
-                                   "</reminders></calendar>", true},
+      {"root with attributes",
+       "<calendar version=\"2\"><reminders>" + R("<name>a</name>") + "</reminders></calendar>",
+       true},
       {"empty list", Przypomnienia(""), true},
       {"self-closing list", std::string(kDeklaracja) + "<calendar><reminders/></calendar>", true},
       {"empty root", std::string(kDeklaracja) + "<calendar/>", true},
       {"root without list", std::string(kDeklaracja) + "<calendar></calendar>", true},
-      {"a value that cannot be read", Przypomnienia(R("<name>a</name>") + R("<type>x</type>") +
-                                                    R("<name>c</name>")), true},
+      {"a value that cannot be read",
+       Przypomnienia(R("<name>a</name>") + R("<type>x</type>") + R("<name>c</name>")), true},
       {"a bad date", Przypomnienia(R("<fromdate>2026-02-30</fromdate>")), true},
-      {"a colour that is no colour", Przypomnienia(R("<defaultStyle>0</defaultStyle>"
-                                                    "<background_color>blue</background_color>")), true},
+      {"a colour that is no colour",
+       Przypomnienia(R("<defaultStyle>0</defaultStyle>"
+                       "<background_color>blue</background_color>")),
+       true},
       {"unknown reference", Przypomnienia(R("<name>a &foo; b</name>")), false},
       {"raw carriage return", Przypomnienia(R("<name>a\rb\r\nc</name>")), false},
       {"comment in a record", Przypomnienia(R("<name>a<!-- c -->b</name>")), false},
       {"CDATA in a record", Przypomnienia(R("<name><![CDATA[<x>]]></name>")), false},
       {"text beside an element", Przypomnienia(R("<name>a<b/>c</name>")), false},
       {"text between fields", Przypomnienia(R("x<name>a</name>")), false},
-      {"another list before", std::string(kDeklaracja) +
-                                  "<calendar><notes/><reminders>" + R("<name>a</name>") +
-                                  "</reminders></calendar>", false},
-      {"list in another case", std::string(kDeklaracja) + "<calendar><Reminders>" +
-                                   R("<name>a</name>") + "</Reminders></calendar>", false},
-      {"a second list", std::string(kDeklaracja) + "<calendar><reminders>" + R("<name>a</name>") +
-                            "</reminders><reminders>" + R("<name>b</name>") +
-                            "</reminders></calendar>", false},
-      {"declared Latin-2", "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><calendar><reminders>" +
-                               R("<name>a</name>") + "</reminders></calendar>", false},
+      {"another list before",
+       std::string(kDeklaracja) + "<calendar><notes/><reminders>" + R("<name>a</name>") +
+           "</reminders></calendar>",
+       false},
+      {"list in another case",
+       std::string(kDeklaracja) + "<calendar><Reminders>" + R("<name>a</name>") +
+           "</Reminders></calendar>",
+       false},
+      {"a second list",
+       std::string(kDeklaracja) + "<calendar><reminders>" + R("<name>a</name>") +
+           "</reminders><reminders>" + R("<name>b</name>") + "</reminders></calendar>",
+       false},
+      {"declared Latin-2",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><calendar><reminders>" +
+           R("<name>a</name>") + "</reminders></calendar>",
+       false},
       {"byte-order mark", "\xEF\xBB\xBF" + Przypomnienia(R("<name>a</name>")), false},
       {"end tag that does not match", Przypomnienia(R("<name>a</nam>")), false},
       {"cut off", Przypomnienia(R("<name>a</name>")).substr(0, 80), false},
@@ -144,8 +159,10 @@ TEST(StrumienPrzypomnien, ReadsEveryDocumentAsTheWholeDocumentReaderDoes) {
     // Both tables hold a record before: a file that does not load keeps it.
     TTabelaPrzypomnien a = Tabela(1), b = Tabela(1);
     QString bladA, bladB;
-    const bool okA = przypomnieniaxml::Wczytaj(folder.Plik(QStringLiteral("a.xml")), a, ikony, &bladA);
-    const bool okB = przypomnieniaxml::Wczytaj(folder.Plik(QStringLiteral("b.xml")), b, ikony, &bladB);
+    const bool okA =
+        przypomnieniaxml::Wczytaj(folder.Plik(QStringLiteral("a.xml")), a, ikony, &bladA);
+    const bool okB =
+        przypomnieniaxml::Wczytaj(folder.Plik(QStringLiteral("b.xml")), b, ikony, &bladB);
     EXPECT_EQ(okA, okB);
     EXPECT_EQ(BezPozycji(bladA).toStdString(), BezPozycji(bladB).toStdString());
     EXPECT_EQ(przypomnieniaxml::Dokument(a), przypomnieniaxml::Dokument(b));
@@ -154,8 +171,8 @@ TEST(StrumienPrzypomnien, ReadsEveryDocumentAsTheWholeDocumentReaderDoes) {
     TTabelaPrzypomnien c = Tabela(1);
     std::vector<int> indeksy;
     const bool wybrane = przypomnieniaxml::WczytajWybrane(
-        folder.Plik(QStringLiteral("a.xml")), ikony, [](const TPrzypomnienie&) { return true; },
-        c, indeksy);
+        folder.Plik(QStringLiteral("a.xml")), ikony, [](const TPrzypomnienie&) { return true; }, c,
+        indeksy);
     const bool oczekiwane = p.prosty && okA;
     EXPECT_EQ(wybrane, oczekiwane);
     if (wybrane) {
@@ -173,7 +190,8 @@ TEST(StrumienPrzypomnien, KeepsTheChosenRecordsWithTheirIndexes) {
   const TListaIkon ikony;
   const TTabelaPrzypomnien wszystkie = Tabela(500);
   TFolderTestowy folder;
-  folder.Zapisz(QStringLiteral("a.xml"), QByteArray::fromStdString(przypomnieniaxml::Dokument(wszystkie)));
+  folder.Zapisz(QStringLiteral("a.xml"),
+                QByteArray::fromStdString(przypomnieniaxml::Dokument(wszystkie)));
   TTabelaPrzypomnien c;
   std::vector<int> indeksy;
   ASSERT_TRUE(przypomnieniaxml::WczytajWybrane(
@@ -225,14 +243,15 @@ TEST(StrumienPrzypomnien, ALargeFileReadInTwoHalvesGivesWhatOnePassGives) {
     folder.Zapisz(QStringLiteral("a.xml"), QByteArray::fromStdString(c.tekst));
     TTabelaPrzypomnien wybrane;
     std::vector<int> indeksy;
-    ASSERT_EQ(przypomnieniaxml::WczytajWybrane(folder.Plik(QStringLiteral("a.xml")), ikony,
-                                               wybierz, wybrane, indeksy),
+    ASSERT_EQ(przypomnieniaxml::WczytajWybrane(folder.Plik(QStringLiteral("a.xml")), ikony, wybierz,
+                                               wybrane, indeksy),
               c.czyta);
     if (!c.czyta) continue;
     TTabelaPrzypomnien pelna, oczekiwane;
     std::vector<int> oczekiwaneIndeksy;
     QString blad;
-    ASSERT_TRUE(przypomnieniaxml::Wczytaj(folder.Plik(QStringLiteral("a.xml")), pelna, ikony, &blad));
+    ASSERT_TRUE(
+        przypomnieniaxml::Wczytaj(folder.Plik(QStringLiteral("a.xml")), pelna, ikony, &blad));
     for (int i = 0; i < pelna.LiczbaWpisow(); ++i)
       if (wybierz(pelna[i])) {
         oczekiwane.Dodaj(pelna[i]);
@@ -282,20 +301,25 @@ std::vector<TPrzypadek> PrzypadkiKsiazki() {
   Wypelnij(l, 30);
   TListaKontaktow duza;
   Wypelnij(duza, 3000);
-  const std::string k = K("<firstname>Ala</firstname><addresses><address id=\"1\"><street>S</street>"
-                          "<city>C</city></address></addresses><birthday>1990-05-01T00:00:00Z</birthday>"
-                          "<birthday_enabled>true</birthday_enabled>");
+  const std::string k =
+      K("<firstname>Ala</firstname><addresses><address id=\"1\"><street>S</street>"
+        "<city>C</city></address></addresses><birthday>1990-05-01T00:00:00Z</birthday>"
+        "<birthday_enabled>true</birthday_enabled>");
   return {
       {"as written", ksiazka::Dokument(l), true},
       {"as written, beyond one buffer", ksiazka::Dokument(duza), true},
-      {"nested groups", Ksiazka(G("name=\"r\"", G("name=\"a\" folded=\"true\"", k) +
-                                                   G("name=\"b\"", G("name=\"c\"", k)) + k)),
+      {"nested groups",
+       Ksiazka(G("name=\"r\"",
+                 G("name=\"a\" folded=\"true\"", k) + G("name=\"b\"", G("name=\"c\"", k)) + k)),
        true},
-      {"group name with references", Ksiazka(G("name=\"r\"", G("name=\"&lt;a&gt; &#x17C;\"", k))), true},
+      {"group name with references", Ksiazka(G("name=\"r\"", G("name=\"&lt;a&gt; &#x17C;\"", k))),
+       true},
       {"an empty group", Ksiazka(G("name=\"r\"", "<group name=\"pusta\"/>" + k)), true},
       {"two top-level groups", Ksiazka(G("name=\"r\"", k) + G("name=\"drugi\"", k)), true},
-      {"an address in another case", Ksiazka(G("name=\"r\"", K("<addresses><Address><city>X</city>"
-                                                               "</Address></addresses>"))), true},
+      {"an address in another case",
+       Ksiazka(G("name=\"r\"", K("<addresses><Address><city>X</city>"
+                                 "</Address></addresses>"))),
+       true},
       {"no groups", Ksiazka(""), true},
       {"empty root", std::string(kDeklaracja) + "<addressbook/>", true},
       {"a value that cannot be read",
@@ -352,8 +376,10 @@ TEST(StrumienKsiazki, ReadsEveryDocumentAsTheWholeDocumentReaderDoes) {
     Przygotuj(b);
     TPodpowiedzi podpA, podpB;
     QString bladA, bladB;
-    const bool okA = ksiazka::Wczytaj(folder.Plik(QStringLiteral("a.xml")), a, "Korzeń", &podpA, &bladA);
-    const bool okB = ksiazka::Wczytaj(folder.Plik(QStringLiteral("b.xml")), b, "Korzeń", &podpB, &bladB);
+    const bool okA =
+        ksiazka::Wczytaj(folder.Plik(QStringLiteral("a.xml")), a, "Korzeń", &podpA, &bladA);
+    const bool okB =
+        ksiazka::Wczytaj(folder.Plik(QStringLiteral("b.xml")), b, "Korzeń", &podpB, &bladB);
     EXPECT_EQ(okA, okB);
     EXPECT_EQ(BezPozycji(bladA).toStdString(), BezPozycji(bladB).toStdString());
     Oczekuj(Stan(a), Stan(b));
@@ -364,8 +390,9 @@ TEST(StrumienKsiazki, ReadsEveryDocumentAsTheWholeDocumentReaderDoes) {
     TListaKontaktow c;
     Przygotuj(c);
     std::vector<int> pozycje;
-    const bool wybrane = ksiazka::WczytajWybrane(folder.Plik(QStringLiteral("a.xml")), c, "Korzeń",
-                                                 [](const TAdresObj&) { return true; }, pozycje);
+    const bool wybrane = ksiazka::WczytajWybrane(
+        folder.Plik(QStringLiteral("a.xml")), c, "Korzeń", [](const TAdresObj&) { return true; },
+        pozycje);
     EXPECT_EQ(wybrane, p.prosty && okA);
     if (wybrane) {
       EXPECT_EQ(ksiazka::Dokument(c), ksiazka::Dokument(a));
@@ -409,8 +436,9 @@ TEST(StrumienNotatek, ReadsEveryDocumentAsTheWholeDocumentReaderDoes) {
   const std::string n = N("<filename>a.dat</filename><name>A</name>");
   const TPrzypadek przypadki[] = {
       {"as written", notatki::Dokument(l), true},
-      {"a comment and CDATA in records", Notatki(G("name=\"r\"", N("<name>a<!-- c --></name>") +
-                                                                    N("<name><![CDATA[<b>]]></name>"))), true},
+      {"a comment and CDATA in records",
+       Notatki(G("name=\"r\"", N("<name>a<!-- c --></name>") + N("<name><![CDATA[<b>]]></name>"))),
+       true},
       {"unknown reference", Notatki(G("name=\"r\"", N("<name>&foo;</name>"))), true},
       {"raw carriage return", Notatki(G("name=\"r\"", N("<name>a\r\nb</name>"))), true},
       {"a bad date", Notatki(G("name=\"r\"", n + N("<date>x</date>"))), true},

@@ -25,13 +25,34 @@ using vcard::TPodsumowanie;
 // Every field of two contacts, folder and trash flag aside.
 void PorownajPola(const TAdresObj& a, const TAdresObj& b) {
 #define POLE(p) EXPECT_EQ(a.p, b.p) << #p << " of " << a.firstname << "/" << a.display_name
-  POLE(titles); POLE(firstname); POLE(lastname); POLE(nickname); POLE(display_name);
-  POLE(street); POLE(city); POLE(country); POLE(phonenumbers); POLE(emails); POLE(websites);
-  POLE(birthday); POLE(nameday); POLE(birthday_enabled); POLE(nameday_enabled);
-  POLE(birthday_reminder); POLE(nameday_reminder); POLE(birthday_early_reminder);
-  POLE(nameday_early_reminder); POLE(birthday_early_daily_reminder);
-  POLE(nameday_early_daily_reminder); POLE(info); POLE(contact_type); POLE(organization);
-  POLE(job_title); POLE(postal_code); POLE(region); POLE(birthday_no_year);
+  POLE(titles);
+  POLE(firstname);
+  POLE(lastname);
+  POLE(nickname);
+  POLE(display_name);
+  POLE(street);
+  POLE(city);
+  POLE(country);
+  POLE(phonenumbers);
+  POLE(emails);
+  POLE(websites);
+  POLE(birthday);
+  POLE(nameday);
+  POLE(birthday_enabled);
+  POLE(nameday_enabled);
+  POLE(birthday_reminder);
+  POLE(nameday_reminder);
+  POLE(birthday_early_reminder);
+  POLE(nameday_early_reminder);
+  POLE(birthday_early_daily_reminder);
+  POLE(nameday_early_daily_reminder);
+  POLE(info);
+  POLE(contact_type);
+  POLE(organization);
+  POLE(job_title);
+  POLE(postal_code);
+  POLE(region);
+  POLE(birthday_no_year);
 #undef POLE
 }
 
@@ -70,8 +91,9 @@ class VCard : public ::testing::Test {
     p.phonenumbers = "+48 600 100 200\r\n+48 22 111 22 33,,12";
     p.emails = "a@b.pl\r\nżółw@przykład.pl";
     p.websites = "https://x.pl/?a=1,2;b=3\r\nhttp://ą.pl";
-    p.info = "  wiersz 1, ze średnikiem; i \\ ukośnikiem\r\n\r\n\twiersz 3: " +
-             std::string(120, 'x') + " " + QString(40, QChar(0x0105)).toStdString() + "  ";
+    p.info =
+        "  wiersz 1, ze średnikiem; i \\ ukośnikiem\r\n\r\n\twiersz 3: " + std::string(120, 'x') +
+        " " + QString(40, QChar(0x0105)).toStdString() + "  ";
     p.birthday = dt::ZCzesci(1980, 2, 29);
     p.nameday = dt::ZCzesci(2004, 12, 6);
     p.birthday_enabled = p.nameday_enabled = true;
@@ -90,7 +112,7 @@ class VCard : public ::testing::Test {
     firma.lastname = "Łódzkie Zakłady \"Ąę\" Sp. z o.o.";
     firma.contact_type = 4;
     firma.city = "Kraków";
-    firma.nameday = dt::ZCzesci(1999, 3, 3);  // a name day outside the usual year
+    firma.nameday = dt::ZCzesci(1999, 3, 3);   // a name day outside the usual year
     firma.birthday = dt::ZCzesci(1950, 1, 1);  // set but switched off
     firma.nameday_reminder = true;
 
@@ -145,7 +167,8 @@ TEST_F(VCard, RoundTripKeepsEveryFieldOfContactsOutsideTheTrash) {
   EXPECT_NE(tekst.find("\r\nBDAY:19800229\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("\r\nX-VELMAR-NAMEDAY:--1206\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("\r\nKIND:org\r\n"), std::string::npos);
-  EXPECT_NE(tekst.find("\r\nUID:urn:uuid:6f1c2b7e-0d3a-4b8e-9c5f-2a1e3d4c5b6a\r\n"), std::string::npos);
+  EXPECT_NE(tekst.find("\r\nUID:urn:uuid:6f1c2b7e-0d3a-4b8e-9c5f-2a1e3d4c5b6a\r\n"),
+            std::string::npos);
   EXPECT_NE(tekst.find("\r\nORG:Zakłady\\; Dział\\, Pion\r\n"), std::string::npos);
   EXPECT_NE(tekst.find("\r\nTITLE:Kierownik\\, starszy\r\n"), std::string::npos);
   std::string rozwiniety = tekst;
@@ -328,7 +351,8 @@ TEST_F(VCard, ExportedFileParsesInVobject) {
       "import vobject,sys\n"
       "for c in vobject.readComponents(open(sys.argv[1], encoding='utf-8').read()):\n"
       "  n = c.n.value\n"
-      "  print(repr((c.fn.value, n.family, n.given, [e.value for e in c.contents.get('email', [])])))\n");
+      "  print(repr((c.fn.value, n.family, n.given, [e.value for e in c.contents.get('email', "
+      "[])])))\n");
   QString wynik, bledy;
   for (const QString& python : pythony) {
     QProcess proces;
@@ -347,7 +371,6 @@ TEST_F(VCard, ExportedFileParsesInVobject) {
   EXPECT_TRUE(wiersze[1].endsWith(QStringLiteral(", 'Łódzkie Zakłady \"Ąę\" Sp. z o.o.', '', [])")))
       << wiersze[1].toStdString();
 }
-
 
 TEST_F(VCard, ImportingAnExportAgainAddsNothing) {
   l_[0].uid.clear();  // a contact from before identities: matched by its name, birthday, phone
@@ -384,8 +407,10 @@ TEST_F(VCard, ImportingAnExportAgainAddsNothing) {
 TEST_F(VCard, OrganisationTitleAddressAndWhatHasNoPlace) {
   const std::string tekst =
       "BEGIN:VCARD\r\nVERSION:3.0\r\nPRODID:-//Apple Inc.//iPhone OS 3.0//EN\r\n"
-      "N:Appleseed;John;Q.;Dr.;Jr.\r\nFN:Dr. John Q. Appleseed Jr.\r\nORG:Apple Inc.;Engineering;\r\n"
-      "TITLE:Senior Engineer\r\nitem1.ADR;type=WORK;type=pref:;;1 Infinite Loop;Cupertino;CA;95014;USA\r\n"
+      "N:Appleseed;John;Q.;Dr.;Jr.\r\nFN:Dr. John Q. Appleseed Jr.\r\nORG:Apple "
+      "Inc.;Engineering;\r\n"
+      "TITLE:Senior Engineer\r\nitem1.ADR;type=WORK;type=pref:;;1 Infinite "
+      "Loop;Cupertino;CA;95014;USA\r\n"
       "item1.X-ABADR:us\r\nitem2.ADR;type=HOME:PO Box 7;;;Palo Alto;CA;94301;USA\r\n"
       "BDAY;X-APPLE-OMIT-YEAR=1604:1604-12-31\r\n"
       "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD\r\n"
@@ -440,7 +465,8 @@ TEST_F(VCard, TheSummaryListsTenReasonsAndCountsTheRest) {
 // A text that is no UTF-8 and names no character set comes in as Windows
 // text; the file written afterwards stays valid.
 TEST_F(VCard, TextThatIsNotUtf8StaysOutOfTheFile) {
-  Wczytaj("BEGIN:VCARD\r\nVERSION:2.1\r\nN:M\xfcller;J\xfcrgen\r\nNOTE:caf\xe9\x01\r\nEND:VCARD\r\n");
+  Wczytaj(
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN:M\xfcller;J\xfcrgen\r\nNOTE:caf\xe9\x01\r\nEND:VCARD\r\n");
   ASSERT_EQ(cel_.Count(), 1);
   EXPECT_EQ(cel_[0].lastname, "Müller");
   EXPECT_EQ(cel_[0].firstname, "Jürgen");

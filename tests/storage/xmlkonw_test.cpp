@@ -68,9 +68,9 @@ TEST(XmlKonw, ReadsYesNo) {
     const char* tekst;
     int wynik;  // 0 no, 1 yes, -1 throws
   };
-  const Przypadek przypadki[] = {{"True", 1},  {"true", 1},  {"FALSE", 0}, {"1", 1},
-                                 {"0", 0},     {"-7", 1},    {"000", 0},   {"yes", -1},
-                                 {"", -1},     {"truex", -1}, {" 1", -1},  {"-", -1}};
+  const Przypadek przypadki[] = {{"True", 1}, {"true", 1},   {"FALSE", 0}, {"1", 1},
+                                 {"0", 0},    {"-7", 1},     {"000", 0},   {"yes", -1},
+                                 {"", -1},    {"truex", -1}, {" 1", -1},   {"-", -1}};
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.tekst);
     if (p.wynik < 0) {
@@ -121,8 +121,9 @@ TEST(XmlKonw, ReadsColours) {
 // --- fields --------------------------------------------------------------
 
 TEST(XmlKonw, FieldErrorsNameTheFieldAndText) {
-  auto d = Wczytaj("<r><priority>12a</priority><small>300</small><big>3000000000</big>"
-                   "<flag>maybe</flag><when>2026-02-30</when></r>");
+  auto d = Wczytaj(
+      "<r><priority>12a</priority><small>300</small><big>3000000000</big>"
+      "<flag>maybe</flag><when>2026-02-30</when></r>");
   const pugi::xml_node r = d.child("r");
   int32_t i32 = 0;
   uint8_t u8 = 7;
@@ -244,9 +245,8 @@ TEST(XmlKonw, FindsInPreOrder) {
   };
   const Przypadek przypadki[] = {
       {"name", "inner"},  // inside an earlier child, before the direct <name>
-      {"NAME", "inner"},  {"deep", ""},       {"zAŻÓŁĆ", "pl"}, {"σίσυφος", "gr"},
-      {"y", ""},          {"missing", nullptr}, {"r", nullptr}, {"nam", nullptr},
-      {"names", nullptr}, {"", nullptr},
+      {"NAME", "inner"},    {"deep", ""},   {"zAŻÓŁĆ", "pl"}, {"σίσυφος", "gr"},  {"y", ""},
+      {"missing", nullptr}, {"r", nullptr}, {"nam", nullptr}, {"names", nullptr}, {"", nullptr},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.szukana);
@@ -279,14 +279,11 @@ void Zbuduj(pugi::xml_node e, std::mt19937& los, int glebokosc) {
   const int ile = std::uniform_int_distribution<int>(0, 4)(los);
   for (int i = 0; i < ile; ++i) {
     switch (los() % 8) {
-      case 0:
-        e.append_child(pugi::node_pcdata).set_value("t");
-        continue;
+      case 0: e.append_child(pugi::node_pcdata).set_value("t"); continue;
       case 1:  // named, but not an element
         e.append_child(pugi::node_pi).set_name(kNazwy[los() % 6]);
         continue;
-      default:
-        break;
+      default: break;
     }
     pugi::xml_node c = e.append_child(kNazwy[los() % 6]);
     if (glebokosc < 4) Zbuduj(c, los, glebokosc + 1);
@@ -387,8 +384,8 @@ TEST(XmlKonw, ElementWithAttributeMatchesExactly) {
     const char* wartosc;
     const char* tekst;
   };
-  const Przypadek przypadki[] = {{"1", "first"}, {"10", "longer"}, {"", "blank"},
-                                 {"01", nullptr}, {"2", nullptr}};
+  const Przypadek przypadki[] = {
+      {"1", "first"}, {"10", "longer"}, {"", "blank"}, {"01", nullptr}, {"2", nullptr}};
   for (const Przypadek& p : przypadki) {
     const pugi::xml_node n = ElementZAtrybutem(r, "item", "id", p.wartosc);
     if (p.tekst) {
@@ -400,7 +397,6 @@ TEST(XmlKonw, ElementWithAttributeMatchesExactly) {
   EXPECT_FALSE(ElementZAtrybutem(r, "item", "ID", "1"));
 }
 
-
 // Nothing outside XML's characters is ever written: bytes that are no UTF-8
 // become U+FFFD, other control characters than tab, line feed and carriage
 // return are left out, with both writers.
@@ -410,7 +406,10 @@ TEST(XmlKonw, WritersKeepToTheCharactersXmlAllows) {
   };
   const Przypadek przypadki[] = {
       {"zwykły", "zwykły"},
-      {"a\x01" "b\x08\x0b\x0c\x1f" "c", "abc"},
+      {"a\x01"
+       "b\x08\x0b\x0c\x1f"
+       "c",
+       "abc"},
       {"tab\tLF\nCR\r", "tab\tLF\nCR\r"},
       {"Latin-1 caf\xe9!", "Latin-1 caf\xEF\xBF\xBD!"},
       {"cut \xC5", "cut \xEF\xBF\xBD"},
@@ -441,7 +440,6 @@ TEST(XmlKonw, WritersKeepToTheCharactersXmlAllows) {
   }
 }
 
-
 // Every data file, written with a text that XML cannot hold in every text
 // field of its kind that a user or an import can fill.
 TEST(XmlKonw, EveryDataFileStaysValidXml) {
@@ -454,10 +452,10 @@ TEST(XmlKonw, EveryDataFileStaysValidXml) {
   const int32_t f = k.folders.DodajFolder(zly, nullptr)->folder.id;
   TAdresObj& a = k.Nowy();
   a.folder_id = f;
-  for (std::string* pole : {&a.titles, &a.firstname, &a.lastname, &a.nickname, &a.display_name,
-                            &a.street, &a.city, &a.country, &a.phonenumbers, &a.emails,
-                            &a.websites, &a.info, &a.uid, &a.organization, &a.job_title,
-                            &a.postal_code, &a.region})
+  for (std::string* pole :
+       {&a.titles, &a.firstname, &a.lastname, &a.nickname, &a.display_name, &a.street, &a.city,
+        &a.country, &a.phonenumbers, &a.emails, &a.websites, &a.info, &a.uid, &a.organization,
+        &a.job_title, &a.postal_code, &a.region})
     *pole = zly;
   TListaNotatek n;
   TNotkaObj& notka = n.Nowy();
@@ -473,11 +471,13 @@ TEST(XmlKonw, EveryDataFileStaysValidXml) {
   g.last_username = g.selected_language = g.user_full_name = zly;
   TUstawieniaUzytkownika u;
   u.sound = zly;
-  const std::pair<const char*, std::string> pliki[] = {
-      {"reminders", przypomnieniaxml::Dokument(t)}, {"addressbook", ksiazka::Dokument(k)},
-      {"notes", notatki::Dokument(n)},              {"passwords", hasla::Dokument(h, zly)},
-      {"namedays", imieniny::Dokument(i)},          {"mainconfig", konfiguracja::Dokument(g)},
-      {"userconfig", konfiguracja::Dokument(u)}};
+  const std::pair<const char*, std::string> pliki[] = {{"reminders", przypomnieniaxml::Dokument(t)},
+                                                       {"addressbook", ksiazka::Dokument(k)},
+                                                       {"notes", notatki::Dokument(n)},
+                                                       {"passwords", hasla::Dokument(h, zly)},
+                                                       {"namedays", imieniny::Dokument(i)},
+                                                       {"mainconfig", konfiguracja::Dokument(g)},
+                                                       {"userconfig", konfiguracja::Dokument(u)}};
   for (const auto& [nazwa, dokument] : pliki) {
     EXPECT_TRUE(PoprawnyXml(dokument)) << nazwa;
     EXPECT_TRUE(TekstXmlCzysty(dokument)) << nazwa;

@@ -110,8 +110,8 @@ bool ZasobnikNaEkranie(const TXvfb& x) {
   bool jest = false;
   if (!xcb_connection_has_error(c)) {
     const QByteArray nazwa = "_NET_SYSTEM_TRAY_S" + QByteArray::number(ekran);
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(nazwa.size()), nazwa.constData()), nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, uint16_t(nazwa.size()), nazwa.constData()), nullptr);
     if (atom) {
       xcb_get_selection_owner_reply_t* wlasciciel =
           xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
@@ -130,7 +130,8 @@ bool OknoNaEkranie(const TXvfb& x, const QStringList& kryteria) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), x.Ekran());
   p.setProcessEnvironment(env);
-  p.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + kryteria);
+  p.start(QStringLiteral("xdotool"),
+          QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + kryteria);
   if (!p.waitForFinished(30000)) {
     p.kill();
     p.waitForFinished(3000);
@@ -147,7 +148,8 @@ QProcessEnvironment SrodowiskoX11(const TFolderTestowy& dom, const TXvfb& x,
        {"HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
     const QString f = dom.Plik(QString::fromLatin1(zmienna));
     QDir().mkpath(f);
-    QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(f,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     env.insert(QString::fromLatin1(zmienna), f);
   }
   env.insert(QStringLiteral("DISPLAY"), x.Ekran());
@@ -156,7 +158,7 @@ QProcessEnvironment SrodowiskoX11(const TFolderTestowy& dom, const TXvfb& x,
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
   if (env.contains(QStringLiteral("ASAN_OPTIONS")))
     env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) +
-                                                  QStringLiteral(":strict_string_checks=0"));
+                                                   QStringLiteral(":strict_string_checks=0"));
   return env;
 }
 
@@ -176,18 +178,20 @@ TDunst::TDunst(const TMagistrala& magistrala, const TXvfb& x) : magistrala_(magi
                      .arg(f)
                      .toUtf8());
   // Each line in one write, so that a reader never sees half of it.
-  folder_.Zapisz(QStringLiteral("dziennik.sh"),
-                 QStringLiteral("#!/bin/sh\nlinia=$(printf '%s|%s|%s|%s|%s' \"$1\" \"$2\" \"$3\" \"$4\" "
-                                "\"$5\" | tr '\\n' '\\r')\nprintf '%s\\n' \"$linia\" >> '%1pokazane.txt'\n")
-                     .arg(f)
-                     .toUtf8());
+  folder_.Zapisz(
+      QStringLiteral("dziennik.sh"),
+      QStringLiteral("#!/bin/sh\nlinia=$(printf '%s|%s|%s|%s|%s' \"$1\" \"$2\" \"$3\" \"$4\" "
+                     "\"$5\" | tr '\\n' '\\r')\nprintf '%s\\n' \"$linia\" >> '%1pokazane.txt'\n")
+          .arg(f)
+          .toUtf8());
   for (const char* s : {"menu.sh", "dziennik.sh"})
     QFile::setPermissions(folder_.Plik(QString::fromLatin1(s)),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  folder_.Zapisz(QStringLiteral("dunstrc"),
-                 QStringLiteral("[global]\n    dmenu = %1menu.sh\n[dziennik]\n    script = %1dziennik.sh\n")
-                     .arg(f)
-                     .toUtf8());
+  folder_.Zapisz(
+      QStringLiteral("dunstrc"),
+      QStringLiteral("[global]\n    dmenu = %1menu.sh\n[dziennik]\n    script = %1dziennik.sh\n")
+          .arg(f)
+          .toUtf8());
   env_ = QProcessEnvironment::systemEnvironment();
   env_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), magistrala.Adres());
   env_.insert(QStringLiteral("DISPLAY"), x.Ekran());
@@ -195,12 +199,14 @@ TDunst::TDunst(const TMagistrala& magistrala, const TXvfb& x) : magistrala_(magi
   env_.insert(QStringLiteral("HOME"), f);
   env_.insert(QStringLiteral("XDG_CONFIG_HOME"), f);
   proces_.p.setProcessEnvironment(env_);
-  proces_.p.start(QStringLiteral("dunst"), {QStringLiteral("-config"), f + QStringLiteral("dunstrc")});
+  proces_.p.start(QStringLiteral("dunst"),
+                  {QStringLiteral("-config"), f + QStringLiteral("dunstrc")});
   if (!proces_.p.waitForStarted(5000)) return;
   dziala_ = Czekaj([&] {
-    return magistrala_.MaWlasciciela(QStringLiteral("org.freedesktop.Notifications")) ||
-           proces_.p.state() != QProcess::Running;
-  }) && proces_.p.state() == QProcess::Running;
+              return magistrala_.MaWlasciciela(QStringLiteral("org.freedesktop.Notifications")) ||
+                     proces_.p.state() != QProcess::Running;
+            }) &&
+            proces_.p.state() == QProcess::Running;
 }
 
 int TDunst::Dunstctl(const QStringList& argumenty, QString* wyjscie) {
@@ -261,8 +267,8 @@ int TDunst::IlePokazanych() {
 TWeston::TWeston(int szerokosc, int wysokosc) {
   if (!Jest("weston")) return;
   gniazdo_ = QStringLiteral("wl-organizer-test");
-  QFile::setPermissions(folder_.Sciezka(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
+  QFile::setPermissions(folder_.Sciezka(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder_.Sciezka().chopped(1));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.Sciezka().chopped(1));
@@ -270,17 +276,18 @@ TWeston::TWeston(int szerokosc, int wysokosc) {
   env.remove(QStringLiteral("DISPLAY"));
   proces_.p.setProcessEnvironment(env);
   proces_.p.setProcessChannelMode(QProcess::MergedChannels);
-  proces_.p.start(QStringLiteral("weston"),
-                  {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
-                   QStringLiteral("--socket=") + gniazdo_,
-                   QStringLiteral("--width=%1").arg(szerokosc),
-                   QStringLiteral("--height=%1").arg(wysokosc), QStringLiteral("--idle-time=0"),
-                   QStringLiteral("--debug")});
+  proces_.p.start(
+      QStringLiteral("weston"),
+      {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),
+       QStringLiteral("--socket=") + gniazdo_, QStringLiteral("--width=%1").arg(szerokosc),
+       QStringLiteral("--height=%1").arg(wysokosc), QStringLiteral("--idle-time=0"),
+       QStringLiteral("--debug")});
   if (!proces_.p.waitForStarted(5000)) return;
   const QString gniazdo = folder_.Plik(gniazdo_);
   dziala_ = Czekaj([&] {
-    return QFileInfo::exists(gniazdo) || proces_.p.state() != QProcess::Running;
-  }) && proces_.p.state() == QProcess::Running;
+              return QFileInfo::exists(gniazdo) || proces_.p.state() != QProcess::Running;
+            }) &&
+            proces_.p.state() == QProcess::Running;
   // The shell's own clients (the panel, the background) come up first.
   if (dziala_) QThread::msleep(300);
 }

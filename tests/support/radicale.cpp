@@ -25,7 +25,8 @@ bool TRadicale::Uruchom(QString* blad) {
   };
   if (Program().isEmpty()) return zle(QStringLiteral("radicale is not installed"));
   QByteArray hasla;
-  for (const auto& [n, h] : uzytkownicy_) hasla += (n + QLatin1Char(':') + h + QLatin1Char('\n')).toUtf8();
+  for (const auto& [n, h] : uzytkownicy_)
+    hasla += (n + QLatin1Char(':') + h + QLatin1Char('\n')).toUtf8();
   folder_.Zapisz(QStringLiteral("users"), hasla);
   if (tls_ && !QFile::exists(folder_.Plik(QStringLiteral("cert.pem")))) {
     QProcess openssl;
@@ -37,7 +38,8 @@ bool TRadicale::Uruchom(QString* blad) {
                    QStringLiteral("-keyout"), folder_.Plik(QStringLiteral("key.pem")),
                    QStringLiteral("-out"), folder_.Plik(QStringLiteral("cert.pem"))});
     if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0)
-      return zle(QStringLiteral("openssl failed: ") + QString::fromUtf8(openssl.readAllStandardError()));
+      return zle(QStringLiteral("openssl failed: ") +
+                 QString::fromUtf8(openssl.readAllStandardError()));
   }
   // The first start takes a port the system gives it (one chosen here and
   // let go could be taken by another test before the server binds it);
@@ -46,10 +48,13 @@ bool TRadicale::Uruchom(QString* blad) {
   if (tls_)
     cfg += "ssl = True\ncertificate = " + folder_.Plik(QStringLiteral("cert.pem")).toUtf8() +
            "\nkey = " + folder_.Plik(QStringLiteral("key.pem")).toUtf8() + "\n";
-  cfg += "[auth]\ntype = htpasswd\nhtpasswd_filename = " + folder_.Plik(QStringLiteral("users")).toUtf8() +
+  cfg += "[auth]\ntype = htpasswd\nhtpasswd_filename = " +
+         folder_.Plik(QStringLiteral("users")).toUtf8() +
          "\nhtpasswd_encryption = plain\ndelay = 0\n"
          "[rights]\ntype = owner_only\n"
-         "[storage]\nfilesystem_folder = " + FolderDanych().toUtf8() + "\n"
+         "[storage]\nfilesystem_folder = " +
+         FolderDanych().toUtf8() +
+         "\n"
          "[web]\ntype = none\n"
          "[logging]\nlevel = info\n";
   folder_.Zapisz(QStringLiteral("config"), cfg);
@@ -63,7 +68,8 @@ bool TRadicale::Uruchom(QString* blad) {
   proces_->start(Program(), {QStringLiteral("--config"), folder_.Plik(QStringLiteral("config"))});
   if (!proces_->waitForStarted(10000)) return zle(QStringLiteral("radicale did not start"));
   // It names the address it listens on, then says it is ready.
-  static const QRegularExpression nasluch(QStringLiteral(R"(Listening on '\[?127\.0\.0\.1\]?:(\d+)')"));
+  static const QRegularExpression nasluch(
+      QStringLiteral(R"(Listening on '\[?127\.0\.0\.1\]?:(\d+)')"));
   const QDeadlineTimer limit(60000);
   QString dziennik;
   do {
@@ -103,7 +109,9 @@ void TRadicale::Zabij() {
 }
 
 QUrl TRadicale::Adres() const {
-  return QUrl(QStringLiteral("%1://127.0.0.1:%2/").arg(tls_ ? QStringLiteral("https") : QStringLiteral("http")).arg(port_));
+  return QUrl(QStringLiteral("%1://127.0.0.1:%2/")
+                  .arg(tls_ ? QStringLiteral("https") : QStringLiteral("http"))
+                  .arg(port_));
 }
 
 QString TRadicale::Odcisk() const {

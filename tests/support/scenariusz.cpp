@@ -151,10 +151,8 @@ void TScenariusz::KliknijWRoku(const QDate& dzien, bool podwojnie) {
   const QPoint p = SrodekDnia(okno_->FrmRok()->Miesiac(dzien.month()), dzien);
   ASSERT_GE(p.x(), 0) << dzien.toString(Qt::ISODate).toStdString();
   QWidget* pole = okno_->FrmRok()->pntRok();
-  if (podwojnie)
-    QTest::mouseDClick(pole, Qt::LeftButton, Qt::NoModifier, p);
-  else
-    QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, p);
+  if (podwojnie) QTest::mouseDClick(pole, Qt::LeftButton, Qt::NoModifier, p);
+  else QTest::mouseClick(pole, Qt::LeftButton, Qt::NoModifier, p);
   QApplication::processEvents();
 }
 
@@ -209,10 +207,8 @@ void TScenariusz::Odpowiadaj() {
   if (m != ostatniDialog_ && odpowiedzi_.empty() && odKiedyOtwarty_.elapsed() > 3000) {
     ADD_FAILURE() << "an unexpected dialog: " << m->metaObject()->className() << " \""
                   << m->windowTitle().toStdString() << "\"";
-    if (auto* d = qobject_cast<QDialog*>(m))
-      d->reject();
-    else
-      m->close();
+    if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+    else m->close();
     return;
   }
   if (m == ostatniDialog_ || odpowiedzi_.empty()) return;

@@ -21,7 +21,8 @@ class TSejfTestowy : public platform::ISejfHasel {
   bool Czytaj(const QString& k, QByteArray& h, QString* blad) override {
     const auto it = hasla.find(k);
     if (!dziala || it == hasla.end()) {
-      if (blad) *blad = dziala ? QStringLiteral("no such entry") : QStringLiteral("no secret store");
+      if (blad)
+        *blad = dziala ? QStringLiteral("no such entry") : QStringLiteral("no secret store");
       return false;
     }
     h = it->second;

@@ -7,7 +7,6 @@
   QXmlStreamReader r(QByteArray::fromStdString(dokument));
   while (!r.atEnd()) r.readNext();
   if (!r.hasError()) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << r.errorString().toStdString() << " at line " << r.lineNumber() << ", column "
-         << r.columnNumber();
+  return ::testing::AssertionFailure() << r.errorString().toStdString() << " at line "
+                                       << r.lineNumber() << ", column " << r.columnNumber();
 }

@@ -9,13 +9,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
-#include <QEventLoop>
 
 #include <functional>
 #include <map>
@@ -37,13 +37,13 @@
 #include "support/radicale.h"
 #include "support/sejftestowy.h"
 #include "support/tymczasowy.h"
+#include "sync/lokalne.h"
 #include "sync/mapowanie.h"
 #include "sync/modul.h"
 #include "sync/polaczenie.h"
 #include "sync/stan.h"
 #include "sync/transportqt.h"
 #include "sync/ustawienia.h"
-#include "sync/lokalne.h"
 #include "sync/watek.h"
 
 namespace {
@@ -125,9 +125,12 @@ class SynchronizacjaRadicale : public ::testing::Test {
     bufor.setData(wejscie);
     bufor.open(QIODevice::ReadOnly);
     srodowisko.wejscie = &bufor;
-    argumenty = QStringList{QStringLiteral("organizer"), QStringLiteral("--config"),
-                            folder.Plik(QStringLiteral("cfg.xml")), QStringLiteral("--profile"),
-                            QString::fromLatin1(profil), QStringLiteral("sync")} +
+    argumenty = QStringList{QStringLiteral("organizer"),
+                            QStringLiteral("--config"),
+                            folder.Plik(QStringLiteral("cfg.xml")),
+                            QStringLiteral("--profile"),
+                            QString::fromLatin1(profil),
+                            QStringLiteral("sync")} +
                 argumenty;
     w.kod = polecenia::Wykonaj(argumenty, out, err, srodowisko);
     srodowisko.wejscie = nullptr;
@@ -136,7 +139,8 @@ class SynchronizacjaRadicale : public ::testing::Test {
   void Ustaw(const char* profil, QStringList dalej = {}) {
     const TWynik w = Uruchom(profil,
                              QStringList{QStringLiteral("--setup"), serwer->Adres().toString(),
-                                         QStringLiteral("--user"), QStringLiteral("ola")} + dalej,
+                                         QStringLiteral("--user"), QStringLiteral("ola")} +
+                                 dalej,
                              QByteArray(kHaslo) + '\n');
     ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
   }
@@ -153,8 +157,9 @@ class SynchronizacjaRadicale : public ::testing::Test {
     return t;
   }
   void Zapisz(const char* profil, const TTabelaPrzypomnien& t) {
-    folder.Zapisz(QStringLiteral("users/") + QString::fromLatin1(profil) + QStringLiteral("/reminders.xml"),
-                  QByteArray::fromStdString(przypomnieniaxml::Dokument(t)));
+    folder.Zapisz(
+        QStringLiteral("users/") + QString::fromLatin1(profil) + QStringLiteral("/reminders.xml"),
+        QByteArray::fromStdString(przypomnieniaxml::Dokument(t)));
   }
   void Kontakty(const char* profil, TListaKontaktow& k) {
     k.UsunElementy();
@@ -163,8 +168,9 @@ class SynchronizacjaRadicale : public ::testing::Test {
     EXPECT_TRUE(ksiazka::Wczytaj(Plik(profil, "addressbook.xml"), k, "Kontakty", nullptr, nullptr));
   }
   void Zapisz(const char* profil, const TListaKontaktow& k) {
-    folder.Zapisz(QStringLiteral("users/") + QString::fromLatin1(profil) + QStringLiteral("/addressbook.xml"),
-                  QByteArray::fromStdString(ksiazka::Dokument(k)));
+    folder.Zapisz(
+        QStringLiteral("users/") + QString::fromLatin1(profil) + QStringLiteral("/addressbook.xml"),
+        QByteArray::fromStdString(ksiazka::Dokument(k)));
   }
   static TPrzypomnienie& Dodaj(TTabelaPrzypomnien& t, const char* nazwa, TDateTime od, uint8_t typ,
                                int32_t powt = PowtJednorazowo) {
@@ -185,14 +191,16 @@ class SynchronizacjaRadicale : public ::testing::Test {
   // Names of the entries, "(trash)" marking those in the trash.
   static std::multiset<std::string> Nazwy(const TTabelaPrzypomnien& t) {
     std::multiset<std::string> w;
-    for (int i = 0; i < t.LiczbaWpisow(); ++i) w.insert(t[i].name + (t[i].deleted ? " (trash)" : ""));
+    for (int i = 0; i < t.LiczbaWpisow(); ++i)
+      w.insert(t[i].name + (t[i].deleted ? " (trash)" : ""));
     return w;
   }
 
   // The items the server keeps, counted in its storage folder.
   int NaSerwerze(const char* rozszerzenie) const {
     int n = 0;
-    QDirIterator it(serwer->FolderDanych(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(serwer->FolderDanych(), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString f = it.next();
       // Radicale's caches sit in folders of their own, named with a dot.
@@ -203,17 +211,20 @@ class SynchronizacjaRadicale : public ::testing::Test {
   synchro::TUstawieniaSynchronizacji UstawieniaProfilu(const char* profil) const {
     synchro::TUstawieniaSynchronizacji u;
     EXPECT_TRUE(synchro::WczytajUstawieniaSynchronizacji(
-        folder.Plik(QStringLiteral("users/") + QString::fromLatin1(profil) + QLatin1Char('/')), u, nullptr));
+        folder.Plik(QStringLiteral("users/") + QString::fromLatin1(profil) + QLatin1Char('/')), u,
+        nullptr));
     return u;
   }
 
   // A phone: plain HTTP requests to the server.
-  synchro::TOdpowiedz Telefon(const QByteArray& metoda, const QUrl& adres, const QByteArray& tresc = {},
+  synchro::TOdpowiedz Telefon(const QByteArray& metoda, const QUrl& adres,
+                              const QByteArray& tresc = {},
                               QList<QPair<QByteArray, QByteArray>> naglowki = {}) {
     synchro::TTransportQt transport({serwer->Odcisk()}, 10000);
     synchro::TPolaczenie p(transport, {serwer->Adres(), QStringLiteral("ola"), kHaslo, false});
     synchro::TZapytanie z{metoda, adres, std::move(naglowki), tresc};
-    if (!tresc.isEmpty() && metoda == "PUT") z.Naglowek("Content-Type", "text/calendar; charset=utf-8");
+    if (!tresc.isEmpty() && metoda == "PUT")
+      z.Naglowek("Content-Type", "text/calendar; charset=utf-8");
     if (metoda == "PROPFIND") z.Naglowek("Depth", "1");
     return p.Wyslij(z);
   }
@@ -302,7 +313,8 @@ TEST_F(SynchronizacjaRadicale, TwoDevicesCreateEditAndDeleteAndConverge) {
   const QByteArray przed = folder.Czytaj(QStringLiteral("users/Laptop/reminders.xml"));
   const TWynik w = Uruchom("Laptop", {});
   EXPECT_EQ(w.kod, 0);
-  EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("0, ")) || w.wyjscie.contains(QStringLiteral(": 0")))
+  EXPECT_TRUE(w.wyjscie.contains(QStringLiteral("0, ")) ||
+              w.wyjscie.contains(QStringLiteral(": 0")))
       << w.wyjscie.toStdString();
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Laptop/reminders.xml")), przed);
 
@@ -311,17 +323,18 @@ TEST_F(SynchronizacjaRadicale, TwoDevicesCreateEditAndDeleteAndConverge) {
   ASSERT_EQ(stan.kod, 0);
   const QJsonObject j = QJsonDocument::fromJson(stan.wyjscie.toUtf8()).object();
   EXPECT_EQ(j[QStringLiteral("user")].toString(), QStringLiteral("ola"));
-  EXPECT_EQ(j[QStringLiteral("calendar")].toObject()[QStringLiteral("name")].toString(), QStringLiteral("Laptop"));
+  EXPECT_EQ(j[QStringLiteral("calendar")].toObject()[QStringLiteral("name")].toString(),
+            QStringLiteral("Laptop"));
   EXPECT_EQ(j[QStringLiteral("password")].toString(), QStringLiteral("secret store"));
   EXPECT_TRUE(j[QStringLiteral("last")].toObject()[QStringLiteral("ok")].toBool());
   EXPECT_FALSE(stan.wyjscie.contains(QString::fromUtf8(kHaslo)));
   EXPECT_FALSE(folder.Czytaj(QStringLiteral("users/Laptop/sync.xml")).contains(kHaslo));
   // While the window has the profile open, the sync leaves it alone.
-  platform::TBlokadaJednejKopii okno(PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Laptop/"))));
+  platform::TBlokadaJednejKopii okno(
+      PlikBlokadyProfilu(folder.Plik(QStringLiteral("users/Laptop/"))));
   ASSERT_TRUE(okno.Zajmij());
   EXPECT_EQ(Uruchom("Laptop", {}).kod, polecenia::OknoDziala);
 }
-
 
 TEST_F(SynchronizacjaRadicale, EditsMadeStraightOnTheServerComeInAndLocalEditsGoBack) {
   TTabelaPrzypomnien laptop;
@@ -340,28 +353,34 @@ TEST_F(SynchronizacjaRadicale, EditsMadeStraightOnTheServerComeInAndLocalEditsGo
       "SUMMARY:Spotkanie z telefonu\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"
       "DESCRIPTION:x\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
   EXPECT_EQ(Telefon("PUT", kalendarz.resolved(QUrl(QStringLiteral("telefon-1.ics"))), nowe,
-                    {{"If-None-Match", "*"}}).status, 201);
+                    {{"If-None-Match", "*"}})
+                .status,
+            201);
   const QByteArray karta =
       "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:jan-1\r\nFN:Jan Kowalski\r\nN:Kowalski;Jan;;;\r\n"
       "BDAY:1985-07-04\r\nTEL;TYPE=CELL:+48 500 600 700\r\nEND:VCARD\r\n";
   EXPECT_EQ(Telefon("PUT", ksiazka.resolved(QUrl(QStringLiteral("jan-1.vcf"))), karta,
-                    {{"If-None-Match", "*"}, {"Content-Type", "text/vcard; charset=utf-8"}}).status, 201);
+                    {{"If-None-Match", "*"}, {"Content-Type", "text/vcard; charset=utf-8"}})
+                .status,
+            201);
   laptop = Przyp("Laptop");
   const auto adres = [&](const char* nazwa) {
-    return kalendarz.resolved(QUrl(QString::fromStdString(
-        synchro::NazwaZasobu(Znajdz(laptop, nazwa)->uid, true))));
+    return kalendarz.resolved(
+        QUrl(QString::fromStdString(synchro::NazwaZasobu(Znajdz(laptop, nazwa)->uid, true))));
   };
   const synchro::TOdpowiedz dentysta = Telefon("GET", adres("Dentysta"));
   ASSERT_EQ(dentysta.status, 200);
   QByteArray zmienione = dentysta.tresc;
   zmienione.replace("SUMMARY:Dentysta", "SUMMARY:Dentysta (z telefonu)");
-  EXPECT_TRUE(Telefon("PUT", adres("Dentysta"), zmienione, {{"If-Match", dentysta.Naglowek("ETag")}}).Dobra());
+  EXPECT_TRUE(
+      Telefon("PUT", adres("Dentysta"), zmienione, {{"If-Match", dentysta.Naglowek("ETag")}})
+          .Dobra());
   EXPECT_TRUE(Telefon("DELETE", adres("Basen")).Dobra());
 
   Synchronizuj("Laptop");
   laptop = Przyp("Laptop");
   EXPECT_EQ(Nazwy(laptop), (std::multiset<std::string>{"Basen (trash)", "Dentysta (z telefonu)",
-                                                        "Spotkanie z telefonu"}));
+                                                       "Spotkanie z telefonu"}));
   const TPrzypomnienie* spotkanie = Znajdz(laptop, "Spotkanie z telefonu");
   ASSERT_TRUE(spotkanie);
   EXPECT_EQ(spotkanie->fromdate, M(2026, 3, 20, 14, 0));
@@ -456,8 +475,8 @@ TEST_F(SynchronizacjaRadicale, AWrongPasswordSaysSoAndChangesNothing) {
   Zapisz("Laptop", t);
   // Set up with a wrong password: refused, nothing kept.
   TWynik w = Uruchom("Laptop",
-                     {QStringLiteral("--setup"), serwer->Adres().toString(), QStringLiteral("--user"),
-                      QStringLiteral("ola")},
+                     {QStringLiteral("--setup"), serwer->Adres().toString(),
+                      QStringLiteral("--user"), QStringLiteral("ola")},
                      "zle haslo\n");
   EXPECT_EQ(w.kod, polecenia::BladSynchronizacji);
   EXPECT_TRUE(w.bledy.contains(Tekst("sync_blad_hasla"))) << w.bledy.toStdString();
@@ -481,7 +500,8 @@ TEST_F(SynchronizacjaRadicale, AWrongPasswordSaysSoAndChangesNothing) {
   EXPECT_EQ(folder.Czytaj(QStringLiteral("users/Laptop/reminders.xml")), przyp);
   // Only the last result is new in the state; the server still has the old name.
   synchro::TStan s;
-  ASSERT_TRUE(synchro::stan::Czytaj(folder.Czytaj(QStringLiteral("users/Laptop/syncstate.xml")).toStdString(), s, nullptr));
+  ASSERT_TRUE(synchro::stan::Czytaj(
+      folder.Czytaj(QStringLiteral("users/Laptop/syncstate.xml")).toStdString(), s, nullptr));
   EXPECT_FALSE(s.ostatni.ok);
   EXPECT_EQ(s.ostatni.komunikat, Tekst("sync_blad_hasla"));
   synchro::TStan dawny;
@@ -502,7 +522,8 @@ class SynchronizacjaPrzerwana : public SynchronizacjaRadicale {
       Dodaj(t, ("Wizyta " + std::to_string(i)).c_str(), M(2026, 4, 1 + i % 28, 8 + i % 10), i % 2);
     Zapisz("Laptop", t);
     folder.Zapisz(QStringLiteral("haslo"), kHaslo);
-    QFile::setPermissions(folder.Plik(QStringLiteral("haslo")), QFile::ReadOwner | QFile::WriteOwner);
+    QFile::setPermissions(folder.Plik(QStringLiteral("haslo")),
+                          QFile::ReadOwner | QFile::WriteOwner);
     Ustaw("Laptop", {QStringLiteral("--password-file"), folder.Plik(QStringLiteral("haslo"))});
   }
   // Runs the program and calls `przerwij` once the server holds `po` items.
@@ -567,7 +588,8 @@ TEST_F(SynchronizacjaPrzerwana, TheProgramKilledInTheMiddleLeavesWholeFilesAndCo
   EXPECT_EQ(Przyp("Laptop").LiczbaWpisow(), kIle);
   if (QFile::exists(Plik("Laptop", "syncstate.xml"))) {
     synchro::TStan s;
-    EXPECT_TRUE(synchro::stan::Czytaj(folder.Czytaj(QStringLiteral("users/Laptop/syncstate.xml")).toStdString(), s, nullptr));
+    EXPECT_TRUE(synchro::stan::Czytaj(
+        folder.Czytaj(QStringLiteral("users/Laptop/syncstate.xml")).toStdString(), s, nullptr));
   }
   Synchronizuj("Laptop");
   SprawdzZbiezne();
@@ -582,30 +604,33 @@ TEST_F(SynchronizacjaTls, ASelfSignedCertificateIsRefusedUntilItsFingerprintIsAc
   TTabelaPrzypomnien t;
   Dodaj(t, "Dentysta", M(2026, 3, 14, 9, 5), 1);
   Zapisz("Laptop", t);
-  const QStringList ustaw{QStringLiteral("--setup"), serwer->Adres().toString(), QStringLiteral("--user"),
-                          QStringLiteral("ola")};
+  const QStringList ustaw{QStringLiteral("--setup"), serwer->Adres().toString(),
+                          QStringLiteral("--user"), QStringLiteral("ola")};
   TWynik w = Uruchom("Laptop", ustaw, QByteArray(kHaslo) + '\n');
   EXPECT_EQ(w.kod, polecenia::BladSynchronizacji);
   EXPECT_TRUE(w.bledy.contains(serwer->Odcisk())) << w.bledy.toStdString();
   EXPECT_TRUE(sejf.hasla.empty());
   // Another certificate's fingerprint does not open the door.
-  w = Uruchom("Laptop", ustaw + QStringList{QStringLiteral("--accept-certificate"), QString(64, QLatin1Char('a'))},
-              QByteArray(kHaslo) + '\n');
+  w = Uruchom(
+      "Laptop",
+      ustaw + QStringList{QStringLiteral("--accept-certificate"), QString(64, QLatin1Char('a'))},
+      QByteArray(kHaslo) + '\n');
   EXPECT_EQ(w.kod, polecenia::BladSynchronizacji);
   EXPECT_TRUE(sejf.hasla.empty());
 
-  Ustaw("Laptop", {QStringLiteral("--accept-certificate"), serwer->Odcisk().toLower().remove(QLatin1Char(':'))});
+  Ustaw("Laptop", {QStringLiteral("--accept-certificate"),
+                   serwer->Odcisk().toLower().remove(QLatin1Char(':'))});
   Synchronizuj("Laptop");
   EXPECT_EQ(NaSerwerze(".ics"), 1);
   EXPECT_EQ(UstawieniaProfilu("Laptop").odciski, QStringList{serwer->Odcisk()});
 }
 
-
 TEST_F(SynchronizacjaRadicale, TheWindowsSyncRunsOffTheWindowsThreadAndReportsBack) {
   Ustaw("Laptop");
   // The window's collections, in memory.
   TTabelaPrzypomnien t;
-  for (int i = 0; i < 40; ++i) Dodaj(t, ("Wizyta " + std::to_string(i)).c_str(), M(2026, 4, 1 + i % 28, 9), 1);
+  for (int i = 0; i < 40; ++i)
+    Dodaj(t, ("Wizyta " + std::to_string(i)).c_str(), M(2026, 4, 1 + i % 28, 9), 1);
   TListaKontaktow k;
   k.folders.DodajFolder("Kontakty", nullptr);
   k.Nowy().firstname = "Anna";
@@ -619,7 +644,8 @@ TEST_F(SynchronizacjaRadicale, TheWindowsSyncRunsOffTheWindowsThreadAndReportsBa
     return true;
   };
 
-  std::unique_ptr<synchro::ISynchronizacjaOkna> s = synchro::ModulWbudowany()->NowaSynchronizacjaOkna();
+  std::unique_ptr<synchro::ISynchronizacjaOkna> s =
+      synchro::ModulWbudowany()->NowaSynchronizacjaOkna();
   QEventLoop petla;
   int postepy = 0, poZaWatkiem = 0, tykniecia = 0;
   std::optional<synchro::TOstatniWynik> wynik;

@@ -36,10 +36,8 @@ class TFalszywaKolekcja : public IKolekcjaDav {
     for (const auto& [w, href] : dziennik)
       if (w > od) zmienione[href] = elementy.count(href) > 0;
     for (const auto& [href, jest] : zmienione) {
-      if (jest)
-        z.zmienione.push_back({href, elementy[href].etag});
-      else if (!token.empty())
-        z.usuniete.push_back(href);
+      if (jest) z.zmienione.push_back({href, elementy[href].etag});
+      else if (!token.empty()) z.usuniete.push_back(href);
     }
     z.token = "v" + std::to_string(wersja);
     return {};
@@ -246,7 +244,8 @@ TEST(SilnikSynchronizacji, ItemsTheOrganizerCannotHoldAreLeftOnTheServerAndNotFe
   serwer.Ustaw("/ola/kal/odwolane.ics", Wydarzenie("o", "Odwołane", "STATUS:CANCELLED\r\n"), 100);
   serwer.Ustaw("/ola/kal/zadanie.ics",
                "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:x\r\nBEGIN:VTODO\r\nUID:z\r\n"
-               "SUMMARY:Bez daty\r\nEND:VTODO\r\nEND:VCALENDAR\r\n", 100);
+               "SUMMARY:Bez daty\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+               100);
   // A series with a moved occurrence, as a server keeps it: one object, the
   // series and its exception under one UID.
   serwer.Ustaw("/ola/kal/seria.ics",

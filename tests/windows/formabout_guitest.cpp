@@ -23,8 +23,8 @@ using dt::ZCzesci;
 
 TEST(WersjaProgramu, FourNumbersJoinedByDots) {
   const std::pair<const char*, const char*> przypadki[] = {
-      {"0.1.0", "0.1.0.0"}, {"2", "2.0.0.0"}, {"1.2.3.4", "1.2.3.4"},
-      {"1.2.3.4.5", "1.2.3.4"}, {"", "0.0.0.0"}, {"3.x.7", "3.0.7.0"},
+      {"0.1.0", "0.1.0.0"},     {"2", "2.0.0.0"}, {"1.2.3.4", "1.2.3.4"},
+      {"1.2.3.4.5", "1.2.3.4"}, {"", "0.0.0.0"},  {"3.x.7", "3.0.7.0"},
   };
   for (const auto& [wersja, oczekiwana] : przypadki)
     EXPECT_EQ(WersjaZCzterechLiczb(QString::fromLatin1(wersja)), QString::fromLatin1(oczekiwana))
@@ -127,8 +127,8 @@ TEST_F(OknaPomocy, SupportText) {
   TfrmDonate okno;
   EXPECT_EQ(okno.windowTitle(), QStringLiteral("Support"));
   const QString email = oprogramie::EmailWsparcia();
-  EXPECT_EQ(okno.memInfo()->toPlainText(), QStringLiteral("Send to ") + email +
-                                               QStringLiteral(" \n\nThanks!"));
+  EXPECT_EQ(okno.memInfo()->toPlainText(),
+            QStringLiteral("Send to ") + email + QStringLiteral(" \n\nThanks!"));
   EXPECT_EQ(okno.lbEmailPayPal()->text(), email);
   const QString autor = okno.lbAutorInfo()->text();
   EXPECT_TRUE(autor.startsWith(QStringLiteral("Velmar's Personal Organizer\n")));
@@ -144,9 +144,8 @@ TEST_F(OknaPomocy, EscapeAndEnterCloseTheSmallWindows) {
       okno->show();
       QApplication::processEvents();
       QKeyEvent e(QEvent::KeyPress, klawisz, Qt::NoModifier);
-      QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                          : okno.data(),
-                              &e);
+      QApplication::sendEvent(
+          QApplication::focusWidget() ? QApplication::focusWidget() : okno.data(), &e);
       QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_TRUE(okno.isNull()) << klawisz;
       delete okno;

@@ -29,9 +29,7 @@ namespace {
 class FormAdresEdycja : public ::testing::Test {
  protected:
   FormAdresEdycja()
-      : frazy_(Frazy()),
-        imiona_(Imieniny()),
-        szablon_(KonfiguracjaGlowna().user_full_name) {
+      : frazy_(Frazy()), imiona_(Imieniny()), szablon_(KonfiguracjaGlowna().user_full_name) {
     zegar.Ustaw(dt::ZCzesci(2026, 12, 15, 10, 8, 36));
     UstawZegar(&zegar);
     Frazy().Wyczysc();
@@ -41,8 +39,8 @@ class FormAdresEdycja : public ::testing::Test {
     Frazy().DodajFraze("_lat", " years");
     Frazy().DodajFraze("Dodaj", "Add");
     Frazy().DodajFraze("Popraw", "Change");
-    const char* miesiace[] = {"Styczeń",  "Luty",     "Marzec",   "Kwiecień",
-                              "Maj",      "Czerwiec", "Lipiec",   "Sierpień",
+    const char* miesiace[] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                              "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
                               "Wrzesień", "Październik", "Listopad", "Grudzień"};
     for (int m = 0; m < 12; ++m)
       Frazy().DodajFraze("mies_" + std::string(m < 9 ? "0" : "") + std::to_string(m + 1),
@@ -237,9 +235,8 @@ TEST_F(FormAdresEdycja, EarlyRemindersOnlyTickedAndWithinAYear) {
     int zapisane;
     bool codzienneZapisane;
   } przypadki[] = {
-      {true, 0, true, 0, false},     {true, 1, false, 1, false},
-      {true, 364, true, 364, true},  {true, 365, true, 0, false},
-      {false, 7, true, 0, false},
+      {true, 0, true, 0, false},   {true, 1, false, 1, false}, {true, 364, true, 364, true},
+      {true, 365, true, 0, false}, {false, 7, true, 0, false},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(std::to_string(c.dni) + (c.zaznaczone ? " ticked" : " unticked"));
@@ -308,8 +305,7 @@ TEST_F(FormAdresEdycja, EditFillsTheControlsAndOkSortsByDisplayText) {
   okno.ok()->click();
   std::vector<std::string> kolejnosc;
   for (int i = 0; i < Kontakty().Count(); ++i) kolejnosc.push_back(NazwaKontaktu(Kontakty()[i]));
-  EXPECT_EQ(kolejnosc,
-            (std::vector<std::string>{"Ania", "ewa", "Wójcik, Zofia", "Łucja"}));
+  EXPECT_EQ(kolejnosc, (std::vector<std::string>{"Ania", "ewa", "Wójcik, Zofia", "Łucja"}));
   EXPECT_EQ(okno.PozycjaPoZapisie(), 0);
   EXPECT_EQ(Kontakty()[0].birthday_early_reminder, 300);
   EXPECT_TRUE(Kontakty()[0].birthday_early_daily_reminder);
@@ -426,7 +422,7 @@ TEST_F(FormAdresEdycja, NameDaySearchPicksTheBestDatabaseName) {
 TEST_F(FormAdresEdycja, SectionsRestackAndFitTheWindow) {
   okno.UstawPoczatkowyUklad();
   const TRollButton* guziki[] = {okno.rollbNazwa(), okno.rollbAdres(), okno.rollbOkazje(),
-                                   okno.rollbKontakty(), okno.rollbInformacje()};
+                                 okno.rollbKontakty(), okno.rollbInformacje()};
   const bool oczekiwane[] = {false, false, false, true, true};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(guziki[i]->Rolled(), oczekiwane[i]) << i;
   EXPECT_EQ(okno.pnlKontakty()->maximumHeight(), 19);

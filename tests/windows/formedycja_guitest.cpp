@@ -168,7 +168,7 @@ TEST_F(FormEdycja, NewReminderStoresEveryField) {
   ASSERT_TRUE(okno.WypelnijNowe(-1, false));
   EXPECT_EQ(okno.ok()->text(), QStringLiteral("Add"));
   EXPECT_EQ(okno.data()->date(), QDate(2026, 12, 20));  // the calendar's day
-  EXPECT_EQ(okno.czas()->time(), QTime(10, 8));          // now, in whole minutes
+  EXPECT_EQ(okno.czas()->time(), QTime(10, 8));         // now, in whole minutes
   EXPECT_FALSE(okno.datado()->isEnabled());
   // What the icon shows, not its internal name.
   EXPECT_EQ(okno.lbIkonaNazwa()->text(), QStringLiteral("Default alarm icon"));
@@ -350,7 +350,7 @@ TEST_F(FormEdycja, DefaultLookLocksTheLookControls) {
   EXPECT_EQ(okno.dzwiek()->text(), QStringLiteral("/sounds/bell.wav"));
   EXPECT_TRUE(okno.dzwiekwl()->isChecked());
   for (QWidget* w : std::initializer_list<QWidget*>{okno.cmbPozycjaPion(), okno.shKolorOkna(),
-                                                   okno.dzwiek(), okno.btnZapiszJakoDomyslne()})
+                                                    okno.dzwiek(), okno.btnZapiszJakoDomyslne()})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 
   okno.chWygladDomyslny()->setChecked(false);
@@ -383,9 +383,9 @@ TEST_F(FormEdycja, TheSoundTrialSaysWhyNothingPlays) {
   ASSERT_TRUE(okno.WypelnijNowe(-1, false));
   okno.chWygladDomyslny()->setChecked(false);
   okno.dzwiekwl()->setChecked(true);
-  for (const QString& plik : {folder.Plik(QStringLiteral("dzwonek.wav")),
-                              folder.Plik(QStringLiteral("dzwonek.wav")),
-                              folder.Plik(QStringLiteral("brak.wav"))}) {
+  for (const QString& plik :
+       {folder.Plik(QStringLiteral("dzwonek.wav")), folder.Plik(QStringLiteral("dzwonek.wav")),
+        folder.Plik(QStringLiteral("brak.wav"))}) {
     okno.dzwiek()->setText(plik);
     okno.dzwiekwlClick();  // as choosing the file does
     okno.odtworzdzw()->click();

@@ -1,5 +1,6 @@
 // The password editor: the hidden password and its copy, what OK writes
 // into the password list, refusals and opening the address.
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QApplication>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -70,11 +70,10 @@ class FormHaslaEdycja : public ::testing::Test {
   }
 
   const TDateTime teraz = dt::ZCzesci(2026, 12, 15, 10, 8, 36);
-  TProfilTestowy profil{QStringLiteral("Ala"),
-                        teraz,
-                        {{"Musisz_poda_nazw_hasa", "Name missing"},
-                         {"Dodaj", "Add"},
-                         {"Popraw", "Change"}}};
+  TProfilTestowy profil{
+      QStringLiteral("Ala"),
+      teraz,
+      {{"Musisz_poda_nazw_hasa", "Name missing"}, {"Dodaj", "Add"}, {"Popraw", "Change"}}};
   TPrezenterTestowy prezenter;
   int32_t korzen = 0, banki = 0;
   TFormHaslaEdycja okno;
@@ -116,9 +115,8 @@ TEST_F(FormHaslaEdycja, CopiesExactTextsAndTheHiddenPasswordStaysHidden) {
 
   // At the moment the clipboard takes it, the edit is still masked.
   bool ukryteWCzasieKopii = false;
-  const auto polaczenie = QObject::connect(schowek, &QClipboard::dataChanged, [&] {
-    ukryteWCzasieKopii = NicNieWidac(*okno.haslo());
-  });
+  const auto polaczenie = QObject::connect(
+      schowek, &QClipboard::dataChanged, [&] { ukryteWCzasieKopii = NicNieWidac(*okno.haslo()); });
   okno.kopiuj2()->click();
   QObject::disconnect(polaczenie);
   EXPECT_TRUE(ukryteWCzasieKopii);
@@ -199,8 +197,8 @@ TEST_F(FormHaslaEdycja, OpensOnlyUsableAddresses) {
   struct {
     const char* adres;
     bool mozna;
-  } przypadki[] = {{" www.example.pl ", true}, {"", false}, {"  ", false},
-                   {"javascript:alert(1)", false}};
+  } przypadki[] = {
+      {" www.example.pl ", true}, {"", false}, {"  ", false}, {"javascript:alert(1)", false}};
   for (const auto& c : przypadki) {
     SCOPED_TRACE(c.adres);
     otwieracz.otwarte.clear();
@@ -222,9 +220,9 @@ TEST_F(FormHaslaEdycja, TabGoesDownTheWindowFromTheName) {
   QApplication::setActiveWindow(&okno);
   okno.nazwa()->setFocus(Qt::TabFocusReason);
   const std::vector<QWidget*> oczekiwane = {
-      okno.login(), okno.kopiuj1(), okno.haslo(),          okno.odslonhaslo(),
-      okno.kopiuj2(), okno.url(),   okno.btnOtworz(),      okno.info(),
-      okno.rollbDodatkowe(), okno.ok(), okno.anuluj()};
+      okno.login(),          okno.kopiuj1(), okno.haslo(),     okno.odslonhaslo(),
+      okno.kopiuj2(),        okno.url(),     okno.btnOtworz(), okno.info(),
+      okno.rollbDodatkowe(), okno.ok(),      okno.anuluj()};
   std::vector<QWidget*> kolejne;
   for (size_t i = 0; i < oczekiwane.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

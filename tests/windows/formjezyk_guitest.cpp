@@ -59,8 +59,8 @@ class FormJezyk : public ::testing::Test {
 };
 
 TEST_F(FormJezyk, ListsLanguageFilesSortedWithoutTheirEnding) {
-  for (const char* plik : {"Polski.lng", "English.LNG", "x.lng.lng", "Deutsch.Lng", "notes.txt",
-                           "lng.txt"})
+  for (const char* plik :
+       {"Polski.lng", "English.LNG", "x.lng.lng", "Deutsch.Lng", "notes.txt", "lng.txt"})
     Jezyk(QString::fromLatin1(plik));
   TFormJezyk okno;
   EXPECT_EQ(Pozycje(okno), (QStringList{"Deutsch", "English", "Polski", "x.lng"}));
@@ -78,7 +78,9 @@ struct PrzypadekPokazania {
   const char* zaznaczony;
   bool anulujDostepny;
 };
-void PrintTo(const PrzypadekPokazania& p, std::ostream* os) { *os << "chosen \"" << p.wybrany << '"'; }
+void PrintTo(const PrzypadekPokazania& p, std::ostream* os) {
+  *os << "chosen \"" << p.wybrany << '"';
+}
 
 class FormJezykPokaz : public FormJezyk,
                        public ::testing::WithParamInterface<PrzypadekPokazania> {};

@@ -60,9 +60,9 @@ class FormKoszTest : public ::testing::Test {
     KonfiguracjaGlowna().user_full_name = TKonfiguracjaGlowna{}.user_full_name;
     PrzygotujSzablon();
     Przypomnienia().Wyczysc();
-    for (TElementObjLista* l : {static_cast<TElementObjLista*>(&Kontakty()),
-                                static_cast<TElementObjLista*>(&Notatki()),
-                                static_cast<TElementObjLista*>(&Hasla())}) {
+    for (TElementObjLista* l :
+         {static_cast<TElementObjLista*>(&Kontakty()), static_cast<TElementObjLista*>(&Notatki()),
+          static_cast<TElementObjLista*>(&Hasla())}) {
       l->Wyczysc();
       l->folders.DodajFolder("root", nullptr);
     }
@@ -159,8 +159,8 @@ TEST_F(FormKoszTest, RowsShowKindAndNameInCollectionOrder) {
   Kontakty()[2].deleted = true;  // deleted in the address book afterwards
   okno->odswiezkosz();
 
-  const QString kiedy = QLocale::system().toString(
-      QDateTime(QDate(2024, 5, 6), QTime(7, 8)), QLocale::ShortFormat);
+  const QString kiedy =
+      QLocale::system().toString(QDateTime(QDate(2024, 5, 6), QTime(7, 8)), QLocale::ShortFormat);
   EXPECT_EQ(Wiersze(), (QStringList{QStringLiteral("Reminders | Dentist (") + kiedy + ')',
                                     QStringLiteral("Contacts | Nowak, Ewa"),
                                     QStringLiteral("Contacts | Zet, Adam"),

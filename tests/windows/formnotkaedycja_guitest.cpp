@@ -1,6 +1,7 @@
 // The note editor: what OK writes into the note list and the note's text
 // file, the update date, refusals, and the export to a text file.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
-#include <QApplication>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>

@@ -24,8 +24,8 @@
 #include "storage/konfiguracja.h"
 #include "support/tymczasowy.h"
 #include "windows/formprzoczysc.h"
-#include "windows/szerokoscikolumn.h"
 #include "windows/gospodarz.h"
+#include "windows/szerokoscikolumn.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ class FormPrzypomnieniaTest : public ::testing::Test {
     return {edycja.isEnabled(), usun.isEnabled(), wywolaj.isEnabled(), duplikuj.isEnabled()};
   }
 
-  TProfilTestowy profil{QStringLiteral("jan"), kTeraz,
+  TProfilTestowy profil{QStringLiteral("jan"),
+                        kTeraz,
                         {{"Narodziny_", "Born: "},
                          {"_urodziny_", " birthday of "},
                          {"Imieniny_", "Name day: "},
@@ -240,11 +241,9 @@ TEST_F(FormPrzypomnieniaTest, DeletingARowOfASeriesAsksWhichOnesGo) {
     int odpowiedz;
     bool zmiana;
   } przypadki[] = {
-      {" 9:15", komunikat::Anuluj, false},
-      {" 9:15", komunikat::Tak, true},             // only this one
-      {" 9:15", komunikat::TakNaWszystkie, true},  // all of them
-      {" 8:00", komunikat::Nie, false},
-      {" 8:00", komunikat::Tak, true},
+      {" 9:15", komunikat::Anuluj, false},        {" 9:15", komunikat::Tak, true},  // only this one
+      {" 9:15", komunikat::TakNaWszystkie, true},                                   // all of them
+      {" 8:00", komunikat::Nie, false},           {" 8:00", komunikat::Tak, true},
   };
   for (const auto& c : przypadki) {
     SCOPED_TRACE(std::string(c.wiersz) + " " + std::to_string(c.odpowiedz));
@@ -389,7 +388,8 @@ TEST_F(FormPrzypomnieniaTest, ColumnWidthsComeFromAndGoToTheSettings) {
 // title takes the room and a title too long for it stays on one line, cut,
 // with the whole of it in the tool tip.
 TEST_F(FormPrzypomnieniaTest, ALongTitleStaysOnOneLineCutWithItsToolTip) {
-  const QString dlugi = QStringLiteral("Odebrać paczkę z paczkomatu przy ulicy Długiej przed zamknięciem");
+  const QString dlugi =
+      QStringLiteral("Odebrać paczkę z paczkomatu przy ulicy Długiej przed zamknięciem");
   Dodaj(dlugi.toStdString(), 11, 15).icon = "*reminder*";
   Dodaj("Leki", 8, 0).repeating = 1;
   okno->resize(360, 400);
@@ -411,7 +411,8 @@ TEST_F(FormPrzypomnieniaTest, ALongTitleStaysOnOneLineCutWithItsToolTip) {
   // The tool tip over the cut title holds it whole.
   G().scrollTo(G().model()->index(r - 1, 4));
   const QRect komorka = G().visualRect(G().model()->index(r - 1, 4));
-  QHelpEvent pytanie(QEvent::ToolTip, komorka.center(), G().viewport()->mapToGlobal(komorka.center()));
+  QHelpEvent pytanie(QEvent::ToolTip, komorka.center(),
+                     G().viewport()->mapToGlobal(komorka.center()));
   QCoreApplication::sendEvent(G().viewport(), &pytanie);
   EXPECT_EQ(QToolTip::text(), dlugi);
   QToolTip::hideText();
@@ -457,7 +458,8 @@ class FormPrzOczyscTest : public ::testing::Test {
     return n;
   }
 
-  TProfilTestowy profil{QStringLiteral("jan"), kTeraz,
+  TProfilTestowy profil{QStringLiteral("jan"),
+                        kTeraz,
                         {{"Czy_na_pewno_chcesz_usun_stare_przypom", "Sure?"},
                          {"oczysc_info_automatycznie", "Days since: %d."},
                          {"oczysc_info_normalne", "Choose."}}};

@@ -144,8 +144,8 @@ TEST_F(FormUserzyTest, ShowingSelectsTheCurrentUser) {
   EXPECT_EQ(okno.Zaznaczony(), QStringLiteral("Bob"));
   EXPECT_EQ(okno.wybrany()->text(), QStringLiteral("Bob"));
   EXPECT_EQ(okno.lbTytul()->text(), QStringLiteral("Current user: Bob"));
-  for (QPushButton* b : {okno.dodaj(), okno.zmiennazwe(), okno.usun(), okno.przelacz(),
-                         okno.wyloguj()})
+  for (QPushButton* b :
+       {okno.dodaj(), okno.zmiennazwe(), okno.usun(), okno.przelacz(), okno.wyloguj()})
     EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
   // Clicking a row copies its name; Enter in the list switches to it.
@@ -184,10 +184,8 @@ TEST_F(FormUserzyTest, RefusedActionsShowTheirMessageAndChangeNothing) {
   };
   for (const auto& p : przypadki) {
     prezenter.pokazane.clear();
-    if (p.zaznaczony)
-      Zaznacz(QString::fromLatin1(p.zaznaczony));
-    else
-      okno.Lista()->clearSelection();
+    if (p.zaznaczony) Zaznacz(QString::fromLatin1(p.zaznaczony));
+    else okno.Lista()->clearSelection();
     okno.wybrany()->setText(p.nazwa);
     (okno.*p.akcja)();
     EXPECT_EQ(Komunikaty(), QStringList{p.komunikat}) << p.nazwa.toStdString();
@@ -438,9 +436,9 @@ TEST_F(FormUserzyTest, SearchListsCompleteAndIncompleteProfiles) {
   EXPECT_TRUE(okno.btnImportujWybrany()->isEnabled());
   EXPECT_TRUE(okno.lbSzukajStatus()->text().isEmpty());
   EXPECT_TRUE(okno.btnSzukajStop()->isHidden());
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           okno.btnWybierzFolder(), okno.btnSzukajFolderow(), okno.cmbDyski(), &g,
-           okno.btnZamknij()})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{okno.btnWybierzFolder(), okno.btnSzukajFolderow(),
+                                       okno.cmbDyski(), &g, okno.btnZamknij()})
     EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
   EXPECT_TRUE(okno.pgStrony()->isTabEnabled(0));
 

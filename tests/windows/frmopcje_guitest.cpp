@@ -192,11 +192,10 @@ TEST_F(FrmOpcje, DaysRunFromSundayAndButtonLooksAreTheTwoPhrases) {
   QStringList dni, wyglad;
   for (int i = 0; i < okno.cbPierwszyDzTyg()->count(); ++i)
     dni << okno.cbPierwszyDzTyg()->itemText(i);
-  for (int i = 0; i < okno.cbWygladGuz()->count(); ++i)
-    wyglad << okno.cbWygladGuz()->itemText(i);
-  EXPECT_EQ(dni, (QStringList{Fraza("dtyg_07"), Fraza("dtyg_01"), Fraza("dtyg_02"),
-                              Fraza("dtyg_03"), Fraza("dtyg_04"), Fraza("dtyg_05"),
-                              Fraza("dtyg_06")}));
+  for (int i = 0; i < okno.cbWygladGuz()->count(); ++i) wyglad << okno.cbWygladGuz()->itemText(i);
+  EXPECT_EQ(dni,
+            (QStringList{Fraza("dtyg_07"), Fraza("dtyg_01"), Fraza("dtyg_02"), Fraza("dtyg_03"),
+                         Fraza("dtyg_04"), Fraza("dtyg_05"), Fraza("dtyg_06")}));
   EXPECT_EQ(wyglad, (QStringList{Fraza("Op_WygladGuz01"), Fraza("Op_WygladGuz02")}));
   EXPECT_FALSE(dni.first().isEmpty());
 }
@@ -211,8 +210,7 @@ TEST_F(FrmOpcje, YearColumnsKeepTheListedCountsAndFallBackToOne) {
   for (const auto& p : przypadki) {
     Ustawienia().column_count = p.zapisana;
     TfrmOpcje okno(nullptr);
-    EXPECT_EQ(okno.cmbRokIleKolumn()->currentText(), QString::fromLatin1(p.pokazana))
-        << p.zapisana;
+    EXPECT_EQ(okno.cmbRokIleKolumn()->currentText(), QString::fromLatin1(p.pokazana)) << p.zapisana;
     okno.btnZamknijClick();
     EXPECT_EQ(Ustawienia().column_count, p.po) << p.zapisana;
   }
@@ -230,15 +228,20 @@ TEST_F(FrmOpcje, RowsFollowTheGridOnBothPagesAndOnResize) {
       const int w = (strona->width() - 30) / 2;
       const bool glowna = strona == okno.tabGlowne();
       const std::vector<QWidget*> kontrolki =
-          glowna ? std::vector<QWidget*>{okno.btnJezyk(), okno.speCzasPierwszPrz(),
-                                         okno.chUruchZSyst(), okno.edFormatImienia(),
-                                         okno.edFormatDaty(), okno.cbPierwszyDzTyg(),
-                                         okno.edFormatGodziny(), okno.speIloscPlikowBak(),
+          glowna ? std::vector<QWidget*>{okno.btnJezyk(),
+                                         okno.speCzasPierwszPrz(),
+                                         okno.chUruchZSyst(),
+                                         okno.edFormatImienia(),
+                                         okno.edFormatDaty(),
+                                         okno.cbPierwszyDzTyg(),
+                                         okno.edFormatGodziny(),
+                                         okno.speIloscPlikowBak(),
                                          okno.speAutoCzyszczenieCoIleDni(),
-                                         okno.pnlHasloGlowne(), okno.speBlokadaHasel()}
-                 : std::vector<QWidget*>{okno.cbWygladGuz(), okno.chUkryjCodzienne(),
+                                         okno.pnlHasloGlowne(),
+                                         okno.speBlokadaHasel()}
+                 : std::vector<QWidget*>{okno.cbWygladGuz(),       okno.chUkryjCodzienne(),
                                          okno.chZmniejszajPrzyp(), okno.cmbRokIleKolumn(),
-                                         okno.chRokPionowo(), okno.shKolorRamki(),
+                                         okno.chRokPionowo(),      okno.shKolorRamki(),
                                          okno.cbStylAlarmu()};
       for (std::size_t j = 0; j < kontrolki.size(); ++j) {
         const int gora = 10 + 42 * int(j);

@@ -92,9 +92,10 @@ TEST_F(HasloGlowne, SettingOneAsksForItTwiceHintsItsStrengthAndEncrypts) {
   Wpisz(d.edPowtorz(), QStringLiteral("kot"));
   prezenter.odpowiedz = komunikat::Nie;
   d.okClick();
-  EXPECT_EQ(Pokazane(), (QStringList{QStringLiteral("The master password cannot be empty."),
-                                     QStringLiteral("The new password and its repetition differ."),
-                                     QStringLiteral("This password is easy to guess. Use it all the same?")}));
+  EXPECT_EQ(Pokazane(),
+            (QStringList{QStringLiteral("The master password cannot be empty."),
+                         QStringLiteral("The new password and its repetition differ."),
+                         QStringLiteral("This password is easy to guess. Use it all the same?")}));
   EXPECT_FALSE(d.Praca().Trwa());
   EXPECT_EQ(Skarbiec().Stan(), TStanHasel::Jawne);
   EXPECT_TRUE(d.isVisible());
@@ -142,7 +143,8 @@ TEST_F(HasloGlowne, ChangingAndRemovingAskForThePresentOneWhichAlsoUnlocks) {
     EXPECT_EQ(Pokazane(), QStringList{QStringLiteral("The master password was changed.")});
   }
   Skarbiec().Zablokuj();
-  EXPECT_EQ(Skarbiec().Odblokuj(HasloZTekstu(kGlowne).Widok()).rodzaj, TWynikOdblokowania::ZleHaslo);
+  EXPECT_EQ(Skarbiec().Odblokuj(HasloZTekstu(kGlowne).Widok()).rodzaj,
+            TWynikOdblokowania::ZleHaslo);
 
   // Locked, the present password unlocks first; a wrong one is a wrong try.
   prezenter.pokazane.clear();
@@ -168,10 +170,10 @@ TEST_F(HasloGlowne, ChangingAndRemovingAskForThePresentOneWhichAlsoUnlocks) {
   EXPECT_EQ(d2.result(), QDialog::Accepted);
   EXPECT_EQ(Skarbiec().Stan(), TStanHasel::Jawne);
   ASSERT_TRUE(QFileInfo::exists(Jawny()));
-  EXPECT_EQ(Pokazane(), (QStringList{QStringLiteral("Wrong master password."),
-                                     Fraza("passwd_master_remove_question"),
-                                     Fraza("passwd_master_remove_question"),
-                                     Fraza("passwd_master_remove_done")}));
+  EXPECT_EQ(
+      Pokazane(),
+      (QStringList{QStringLiteral("Wrong master password."), Fraza("passwd_master_remove_question"),
+                   Fraza("passwd_master_remove_question"), Fraza("passwd_master_remove_done")}));
   TListaHasel jawne;
   QString blad;
   ASSERT_TRUE(hasla::Wczytaj(Jawny(), jawne, "Passwords", "Ala", kTeraz, &blad));

@@ -86,11 +86,16 @@ class ImieninyTest : public ::testing::Test {
   TVelmarGrid& G() { return *strona->imiegrid(); }
   int Linia() { return QFontMetrics(G().font()).height(); }
 
-  TProfilTestowy profil{QStringLiteral("ewa"), dt::ZCzesci(2026, 3, 1),
-                        {{"mies_01", "January"},   {"mies_02", "February"},
-                         {"mies_03", "March"},     {"mies_07", "July"},
-                         {"mies_11", "November"},  {"mies_12", "December"},
-                         {"miesd_03", "of March"}, {"Imieniny_w_dniu_", "Name days on:"},
+  TProfilTestowy profil{QStringLiteral("ewa"),
+                        dt::ZCzesci(2026, 3, 1),
+                        {{"mies_01", "January"},
+                         {"mies_02", "February"},
+                         {"mies_03", "March"},
+                         {"mies_07", "July"},
+                         {"mies_11", "November"},
+                         {"mies_12", "December"},
+                         {"miesd_03", "of March"},
+                         {"Imieniny_w_dniu_", "Name days on:"},
                          {"Daty_imienin_dla_", "Dates for:"}}};
   TGospodarz gospodarz;
   std::unique_ptr<TFormEdImienin> edytor;
@@ -153,15 +158,14 @@ TEST_F(ImieninyTest, SearchStartsAfterTheSelectionWrapsAndIgnoresCase) {
     const char* szukany;
     int znaleziony;
   } przypadki[] = {
-      {0, 1, "ANN", 61},     // "Hanna" on 1 March
-      {0, 61, "ann", 208},   // "Anna" on 26 July
-      {0, 208, "aNn", 61},   // wraps to the top
-      {0, 60, "march 1", 61},  // the day column as well
-      {0, 61, "zenon", 61},  // only the selected row: no other match
-      {0, 5, "xyz", 5},      // no match: the selection stays
-      {0, 5, "", 5},
-      {1, 1, "an", 2},       // Bogdan
-      {1, 6, "NN", 1},       // wraps to Anna
+      {0, 1, "ANN", 61},                        // "Hanna" on 1 March
+      {0, 61, "ann", 208},                      // "Anna" on 26 July
+      {0, 208, "aNn", 61},                      // wraps to the top
+      {0, 60, "march 1", 61},                   // the day column as well
+      {0, 61, "zenon", 61},                     // only the selected row: no other match
+      {0, 5, "xyz", 5},                         // no match: the selection stays
+      {0, 5, "", 5},          {1, 1, "an", 2},  // Bogdan
+      {1, 6, "NN", 1},                          // wraps to Anna
   };
   for (const auto& c : przypadki) {
     strona->UstawSortowanie(c.sortowanie);
@@ -269,13 +273,13 @@ TEST_F(ImieninyTest, OkOnADayWritesEveryListedNameAndDropsTheRemovedOnes) {
   edytor->okClick();
   EXPECT_EQ(edytor->result(), QDialog::Accepted);
 
-  EXPECT_EQ(Nazwy(), (std::vector<std::string>{"Ada", "Anna", "Bogdan", "Celina", "Karol",
-                                               "Roman"}));
+  EXPECT_EQ(Nazwy(),
+            (std::vector<std::string>{"Ada", "Anna", "Bogdan", "Celina", "Karol", "Roman"}));
   EXPECT_EQ(Wpis("Anna")->dates, (TDni{{1, 3}, {26, 7}}));
   EXPECT_EQ(Wpis("Bogdan")->dates, (TDni{{1, 3}, {10, 3}}));
   EXPECT_EQ(Wpis("Celina")->dates, (TDni{{1, 3}}));
-  EXPECT_EQ(Imieniny().ImionaDnia(1, 3), (std::vector<std::string>{"Ada", "Anna", "Bogdan",
-                                                                   "Celina"}));
+  EXPECT_EQ(Imieniny().ImionaDnia(1, 3),
+            (std::vector<std::string>{"Ada", "Anna", "Bogdan", "Celina"}));
 }
 
 TEST_F(ImieninyTest, OkOnADayKeepsANameThatHasOtherDays) {

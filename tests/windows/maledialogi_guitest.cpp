@@ -51,7 +51,10 @@ class PodajNazweTest : public ::testing::Test {
           sprawdzone.push_back({n, f});
           return odpowiedz(n);
         },
-        [this](const QString& n, int f, int32_t r) { zapisane.push_back({n, f, r}); }, 3, 7);
+        [this](const QString& n, int f, int32_t r) {
+          zapisane.push_back({n, f, r});
+        },
+        3, 7);
   }
 
   struct Zapis {
@@ -67,19 +70,20 @@ class PodajNazweTest : public ::testing::Test {
 };
 
 TEST_F(PodajNazweTest, ConfirmedNameIsStored) {
-  const bool wynik = Zapytaj(QStringLiteral("Work"), [](const QString&) { return true; },
-                             [](TFrmPodajNazwe& okno) {
-                               EXPECT_EQ(okno.windowTitle(), "Enter the folder name");
-                               EXPECT_EQ(okno.Label1()->text(), "Enter the folder name");
-                               EXPECT_EQ(okno.Ok()->text(), "Save");
-                               EXPECT_EQ(okno.Anuluj()->text(), "Cancel");
-                               EXPECT_TRUE(okno.windowFlags() & Qt::WindowStaysOnTopHint);
-                               // The caret waits at the end of the name.
-                               EXPECT_EQ(okno.NazwaEdit()->cursorPosition(), 4);
-                               EXPECT_FALSE(okno.NazwaEdit()->hasSelectedText());
-                               okno.NazwaEdit()->setText(QStringLiteral("Work 2"));
-                               okno.Ok()->click();
-                             });
+  const bool wynik = Zapytaj(
+      QStringLiteral("Work"), [](const QString&) { return true; },
+      [](TFrmPodajNazwe& okno) {
+        EXPECT_EQ(okno.windowTitle(), "Enter the folder name");
+        EXPECT_EQ(okno.Label1()->text(), "Enter the folder name");
+        EXPECT_EQ(okno.Ok()->text(), "Save");
+        EXPECT_EQ(okno.Anuluj()->text(), "Cancel");
+        EXPECT_TRUE(okno.windowFlags() & Qt::WindowStaysOnTopHint);
+        // The caret waits at the end of the name.
+        EXPECT_EQ(okno.NazwaEdit()->cursorPosition(), 4);
+        EXPECT_FALSE(okno.NazwaEdit()->hasSelectedText());
+        okno.NazwaEdit()->setText(QStringLiteral("Work 2"));
+        okno.Ok()->click();
+      });
   EXPECT_TRUE(wynik);
   ASSERT_EQ(zapisane.size(), 1u);
   EXPECT_EQ(zapisane[0].nazwa, "Work 2");
@@ -88,28 +92,30 @@ TEST_F(PodajNazweTest, ConfirmedNameIsStored) {
 }
 
 TEST_F(PodajNazweTest, FailedCheckKeepsTheDialogOpenAndCancelStoresNothing) {
-  const bool wynik = Zapytaj(QString(), [](const QString&) { return false; },
-                             [this](TFrmPodajNazwe& okno) {
-                               okno.NazwaEdit()->setText(QStringLiteral("Private"));
-                               okno.Ok()->click();
-                               EXPECT_TRUE(okno.isVisible());
-                               EXPECT_EQ(okno.NazwaEdit()->text(), "Private");
-                               ASSERT_EQ(sprawdzone.size(), 1u);
-                               EXPECT_EQ(sprawdzone[0].first, "Private");
-                               EXPECT_EQ(sprawdzone[0].second, 3);
-                               okno.Anuluj()->click();
-                             });
+  const bool wynik = Zapytaj(
+      QString(), [](const QString&) { return false; },
+      [this](TFrmPodajNazwe& okno) {
+        okno.NazwaEdit()->setText(QStringLiteral("Private"));
+        okno.Ok()->click();
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(okno.NazwaEdit()->text(), "Private");
+        ASSERT_EQ(sprawdzone.size(), 1u);
+        EXPECT_EQ(sprawdzone[0].first, "Private");
+        EXPECT_EQ(sprawdzone[0].second, 3);
+        okno.Anuluj()->click();
+      });
   EXPECT_FALSE(wynik);
   EXPECT_TRUE(zapisane.empty());
 }
 
 TEST_F(PodajNazweTest, EscapeCancels) {
-  const bool wynik = Zapytaj(QStringLiteral("Home"), [](const QString&) { return true; },
-                             [](TFrmPodajNazwe& okno) {
-                               QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                               QApplication::sendEvent(okno.NazwaEdit(), &esc);
-                               EXPECT_FALSE(okno.isVisible());
-                             });
+  const bool wynik = Zapytaj(
+      QStringLiteral("Home"), [](const QString&) { return true; },
+      [](TFrmPodajNazwe& okno) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(okno.NazwaEdit(), &esc);
+        EXPECT_FALSE(okno.isVisible());
+      });
   EXPECT_FALSE(wynik);
   EXPECT_TRUE(sprawdzone.empty());
   EXPECT_TRUE(zapisane.empty());
@@ -121,8 +127,8 @@ TEST_F(PodajNazweTest, EscapeCancels) {
 TEST(WyborIkony, ColumnsAndRowsFollowTheCount) {
   struct {
     int ile, kolumn, wierszy;
-  } przypadki[] = {{12, 5, 3},  {60, 10, 6}, {200, 20, 10}, {250, 20, 13}, {31, 5, 7},
-                   {38, 6, 7},  {5, 5, 1},   {4, 1, 4},     {1, 1, 1},     {0, 1, 0}};
+  } przypadki[] = {{12, 5, 3}, {60, 10, 6}, {200, 20, 10}, {250, 20, 13}, {31, 5, 7},
+                   {38, 6, 7}, {5, 5, 1},   {4, 1, 4},     {1, 1, 1},     {0, 1, 0}};
   for (const auto& p : przypadki)
     EXPECT_EQ(TFormWyborIkony::Uklad(p.ile), QSize(p.kolumn, p.wierszy)) << p.ile;
 }
@@ -134,12 +140,12 @@ TEST(WyborIkony, PlacedUnderTheButtonInsideTheWorkArea) {
     QRect guzik;
     QPoint polozenie;
   } przypadki[] = {
-      {QRect(800, 400, 80, 24), QPoint(580, 424)},    // right edges aligned, under it
-      {QRect(10, 400, 80, 24), QPoint(0, 424)},       // at the left edge
-      {QRect(1900, 400, 80, 24), QPoint(1620, 424)},  // past the right edge
-      {QRect(800, 1000, 80, 24), QPoint(580, 840)},   // at the bottom
-      {QRect(1890, 1020, 80, 24), QPoint(1620, 840)}, // in the corner
-      {QRect(800, -50, 80, 24), QPoint(580, 30)},     // above the work area
+      {QRect(800, 400, 80, 24), QPoint(580, 424)},     // right edges aligned, under it
+      {QRect(10, 400, 80, 24), QPoint(0, 424)},        // at the left edge
+      {QRect(1900, 400, 80, 24), QPoint(1620, 424)},   // past the right edge
+      {QRect(800, 1000, 80, 24), QPoint(580, 840)},    // at the bottom
+      {QRect(1890, 1020, 80, 24), QPoint(1620, 840)},  // in the corner
+      {QRect(800, -50, 80, 24), QPoint(580, 30)},      // above the work area
   };
   for (const auto& p : przypadki) {
     const QPoint w = TFormWyborIkony::Polozenie(p.guzik, rozmiar, obszar);
@@ -162,8 +168,8 @@ class WyborIkonyOkno : public ::testing::Test {
   }
 
   void Ruch(const QPoint& p) {
-    QMouseEvent e(QEvent::MouseMove, p, okno->Ikony()->mapToGlobal(p), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, p, okno->Ikony()->mapToGlobal(p), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(okno->Ikony(), &e);
   }
   void Zwolnij(const QPoint& p, Qt::MouseButton przycisk) {
@@ -220,8 +226,8 @@ TEST_F(WyborIkonyOkno, HoverFindsTheIconAndTheMarginClearsIt) {
 TEST_F(WyborIkonyOkno, LeftReleaseChoosesAndCloses) {
   Zwolnij(QPoint(kPierwsza + 5, kPierwsza + kKomorka + 5), Qt::LeftButton);
   EXPECT_TRUE(Zamkniete());
-  EXPECT_EQ(wybrane, std::vector<int>{TFormWyborIkony::Uklad(ListaIkonPrzypomnienia().Ile())
-                                          .width()});
+  EXPECT_EQ(wybrane,
+            std::vector<int>{TFormWyborIkony::Uklad(ListaIkonPrzypomnienia().Ile()).width()});
 }
 
 TEST_F(WyborIkonyOkno, OtherButtonOrEscapeClosesWithoutChoice) {

@@ -129,16 +129,19 @@ TEST_F(StronaSynchronizacji, TheListsBelongToTheAccountTheyWereFoundOn) {
   s.edUzytkownik()->setText(QStringLiteral("ola"));
   synchro::TOdkrycieKonta o;
   o.ok = true;
-  o.kalendarze = {{QStringLiteral("https://dav.example.org/ola/dom/"), QStringLiteral("Dom"), false},
-                  {QStringLiteral("https://dav.example.org/ola/ola/"), QStringLiteral("Ola"), false}};
-  o.ksiazki = {{QStringLiteral("https://dav.example.org/ola/k/"), QStringLiteral("Kontakty"), true}};
+  o.kalendarze = {
+      {QStringLiteral("https://dav.example.org/ola/dom/"), QStringLiteral("Dom"), false},
+      {QStringLiteral("https://dav.example.org/ola/ola/"), QStringLiteral("Ola"), false}};
+  o.ksiazki = {
+      {QStringLiteral("https://dav.example.org/ola/k/"), QStringLiteral("Kontakty"), true}};
   o.kalendarz = 1;
   o.ksiazka = 0;
   s.PokazOdkrycie(o);
   // The suggested ones chosen; "none" offered after them.
   EXPECT_EQ(s.cbKalendarz()->currentText(), QStringLiteral("Ola"));
   EXPECT_EQ(s.cbKalendarz()->count(), 3);
-  EXPECT_EQ(s.cbKsiazka()->currentText(), WstawWartosci(Fraza("Op_Sync_Nowa"), {QStringLiteral("Kontakty")}));
+  EXPECT_EQ(s.cbKsiazka()->currentText(),
+            WstawWartosci(Fraza("Op_Sync_Nowa"), {QStringLiteral("Kontakty")}));
   // Another path on the same server keeps them; another user does not.
   s.edSerwer()->setText(QStringLiteral("https://dav.example.org:443/dav/"));
   EXPECT_EQ(s.cbKalendarz()->count(), 3);
@@ -165,9 +168,9 @@ TEST_F(StronaSynchronizacji, TabGoesThroughThePageInOrderThenToClose) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     kolejne.push_back(QApplication::focusWidget());
   }
-  const std::vector<QWidget*> oczekiwane = {s.edSerwer(),   s.edUzytkownik(), s.edHaslo(),
-                                            s.btnZnajdz(),  s.cbKalendarz(),  s.cbKsiazka(),
-                                            s.speCoIle(),   s.chHttp(),       okno.btnZamknij()};
+  const std::vector<QWidget*> oczekiwane = {s.edSerwer(),  s.edUzytkownik(), s.edHaslo(),
+                                            s.btnZnajdz(), s.cbKalendarz(),  s.cbKsiazka(),
+                                            s.speCoIle(),  s.chHttp(),       okno.btnZamknij()};
   EXPECT_EQ(kolejne, oczekiwane);
   okno.hide();
 }

@@ -231,7 +231,8 @@ class StronyTest : public ::testing::Test {
       for (TElementObjLista* l : Listy()) l->Wyczysc();
     }
   } czysto;
-  TProfilTestowy profil{QStringLiteral("anna"), kTeraz,
+  TProfilTestowy profil{QStringLiteral("anna"),
+                        kTeraz,
                         {{"contact_do_you_want_to_remove", "Delete contact?"},
                          {"notes_do_you_want_to_remove", "Delete note?"},
                          {"passwd_do_you_want_to_remove", "Delete password?"},

@@ -18,19 +18,34 @@ TEST(SzerokosciWedlugTresci, EmptyColumnsNarrowAndTheTitleTakesTheRoom) {
     int miejsce;
     std::vector<int> szerokosci;
   } przypadki[] = {
-      {"roomy, a short repetition", kProjekt, {-1, -1, -1, -1, -1, 0, 60}, 700,
+      {"roomy, a short repetition",
+       kProjekt,
+       {-1, -1, -1, -1, -1, 0, 60},
+       700,
        {38, 26, 26, 26, 700 - 38 - 78 - P - 60, P, 60}},
-      {"an empty day", kProjekt, {-1, 0, 0, 0, -1, 0, 0}, 360,
+      {"an empty day",
+       kProjekt,
+       {-1, 0, 0, 0, -1, 0, 0},
+       360,
        {38, P, P, P, 360 - 38 - 5 * P, P, P}},
       // The default size: the long repetition gives way until the title is
       // as wide as it is.
-      {"a long repetition in little room", kProjekt, {-1, -1, -1, -1, -1, -1, 300}, 340,
+      {"a long repetition in little room",
+       kProjekt,
+       {-1, -1, -1, -1, -1, -1, 300},
+       340,
        {38, 26, 26, 26, 99, 26, 99}},
-      {"a repetition narrowed by the user", {38, 26, 26, 26, 253, 26, 50}, {-1, -1, -1, -1, -1, 0, 80},
-       400, {38, 26, 26, 26, 400 - 38 - 78 - P - 50, P, 50}},
+      {"a repetition narrowed by the user",
+       {38, 26, 26, 26, 253, 26, 50},
+       {-1, -1, -1, -1, -1, 0, 80},
+       400,
+       {38, 26, 26, 26, 400 - 38 - 78 - P - 50, P, 50}},
       // Never below the narrowest text column nor the stretched minimum:
       // the grid then scrolls.
-      {"far too narrow", kProjekt, {-1, -1, -1, -1, -1, -1, 100}, 150,
+      {"far too narrow",
+       kProjekt,
+       {-1, -1, -1, -1, -1, -1, 100},
+       150,
        {38, 26, 26, 26, 32, 26, 40}},
   };
   for (const auto& p : przypadki)

@@ -66,12 +66,17 @@ void SprawdzUtf8(const std::string& s) {
       ++i;
       continue;
     }
-    if ((c & 0xE0) == 0xC0) { dalej = 1; kod = c & 0x1F; }
-    else if ((c & 0xF0) == 0xE0) { dalej = 2; kod = c & 0x0F; }
-    else if ((c & 0xF8) == 0xF0) { dalej = 3; kod = c & 0x07; }
-    else throw TBlad{"the name is not valid UTF-8"};
-    if (i + std::size_t(dalej) >= s.size())
-      throw TBlad{"the name is not valid UTF-8"};
+    if ((c & 0xE0) == 0xC0) {
+      dalej = 1;
+      kod = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      dalej = 2;
+      kod = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      dalej = 3;
+      kod = c & 0x07;
+    } else throw TBlad{"the name is not valid UTF-8"};
+    if (i + std::size_t(dalej) >= s.size()) throw TBlad{"the name is not valid UTF-8"};
     for (int k = 1; k <= dalej; ++k) {
       const unsigned char n = static_cast<unsigned char>(s[i + std::size_t(k)]);
       if ((n & 0xC0) != 0x80) throw TBlad{"the name is not valid UTF-8"};
@@ -125,8 +130,7 @@ std::vector<TDzien> CzytajDaty(const std::string& tekst) {
     if (kawalek.size() != 5 || kawalek[2] != '.')
       throw TBlad{"date \"" + kawalek + "\" is not DD.MM"};
     const TDzien d{DwieCyfry(kawalek, 0), DwieCyfry(kawalek, 3)};
-    if (d.dzien < 1 || d.miesiac < 1 || d.miesiac > 12 ||
-        d.dzien > kDniMiesiaca2000[d.miesiac - 1])
+    if (d.dzien < 1 || d.miesiac < 1 || d.miesiac > 12 || d.dzien > kDniMiesiaca2000[d.miesiac - 1])
       throw TBlad{"date \"" + kawalek + "\" is not a day of the year"};
     if (!daty.empty()) {
       const TDzien& p = daty.back();

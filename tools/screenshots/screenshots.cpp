@@ -8,15 +8,15 @@
 // The default folder is "screenshots" beside the "bin" folder of the build.
 
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 #include <QProcess>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <functional>
@@ -28,9 +28,9 @@
 #include "calendar/kalendarz.h"
 #include "controls/folderygrid.h"
 #include "controls/gradientpanel.h"
+#include "controls/ikonyprogramu.h"
 #include "controls/rollbutton.h"
 #include "controls/velmargrid.h"
-#include "controls/ikonyprogramu.h"
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
 #include "model/kolekcje.h"
@@ -75,9 +75,7 @@ void Zapisz(QWidget& w, const QString& nazwa) {
   else std::printf("%s\n", qPrintable(plik));
 }
 
-TRejestrZrzutow::TRejestrZrzutow(const char* nazwa, TZrzuty zrzuty) {
-  Rejestr()[nazwa] = zrzuty;
-}
+TRejestrZrzutow::TRejestrZrzutow(const char* nazwa, TZrzuty zrzuty) { Rejestr()[nazwa] = zrzuty; }
 
 void UstawRozmiar(TFormGlowny& okno, int szerokosc, int wysokosc, int lewyPanel) {
   okno.resize(szerokosc, wysokosc);
@@ -143,8 +141,8 @@ void WypelnijElementy() {
   const int32_t rodzina = fk.DodajFolderDo("Rodzina", kontakty)->folder.id;
   const int32_t praca = fk.DodajFolderDo("Praca", kontakty)->folder.id;
   fk.DodajFolderDo("Dawni znajomi", kontakty);
-  auto& anna = DodajKontakt("Anna", "Nowak", dt::ZCzesci(1990, 12, 8), dt::ZCzesci(2004, 7, 26),
-                            rodzina);
+  auto& anna =
+      DodajKontakt("Anna", "Nowak", dt::ZCzesci(1990, 12, 8), dt::ZCzesci(2004, 7, 26), rodzina);
   anna.city = "Kraków";
   anna.country = "Polska";
   anna.street = "ul. Długa 12/4";
@@ -156,8 +154,8 @@ void WypelnijElementy() {
   auto& firma = DodajKontakt("", "", 0, 0, praca);
   firma.display_name = "Biuro rachunkowe „Bilans”";
   firma.contact_type = 3;
-  auto& jan = DodajKontakt("Jan", "Kowalski", dt::ZCzesci(1985, 3, 3), dt::ZCzesci(2004, 12, 27),
-                           praca);
+  auto& jan =
+      DodajKontakt("Jan", "Kowalski", dt::ZCzesci(1985, 3, 3), dt::ZCzesci(2004, 12, 27), praca);
   jan.titles = "dr";
   jan.contact_type = 1;
   DodajKontakt("Ewa", "Wiśniewska", dt::ZCzesci(1979, 12, 22), dt::ZCzesci(2004, 12, 24), praca);
@@ -168,10 +166,14 @@ void WypelnijElementy() {
   const int32_t notatki = fn.FolderNr(0)->id;
   const int32_t dom = fn.DodajFolderDo("Dom", notatki)->folder.id;
   const int32_t przepisy = fn.DodajFolderDo("Przepisy", notatki)->folder.id;
-  DodajNotatke("Lista zakupów", "Mleko\nChleb\nJabłka\nKawa", dt::ZCzesci(2026, 12, 14, 18, 5), dom);
-  DodajNotatke("Numery liczników", "Prąd: 012345\nGaz: 98-76-54", dt::ZCzesci(2026, 11, 30, 9, 12), dom);
-  DodajNotatke("Pierniki", "500 g mąki, 200 g miodu, przyprawa do piernika", dt::ZCzesci(2026, 12, 1, 20, 40), przepisy);
-  DodajNotatke("Pomysły na prezenty", "Książka dla Jana, szal dla Ewy", dt::ZCzesci(2026, 12, 10, 21, 0), notatki);
+  DodajNotatke("Lista zakupów", "Mleko\nChleb\nJabłka\nKawa", dt::ZCzesci(2026, 12, 14, 18, 5),
+               dom);
+  DodajNotatke("Numery liczników", "Prąd: 012345\nGaz: 98-76-54", dt::ZCzesci(2026, 11, 30, 9, 12),
+               dom);
+  DodajNotatke("Pierniki", "500 g mąki, 200 g miodu, przyprawa do piernika",
+               dt::ZCzesci(2026, 12, 1, 20, 40), przepisy);
+  DodajNotatke("Pomysły na prezenty", "Książka dla Jana, szal dla Ewy",
+               dt::ZCzesci(2026, 12, 10, 21, 0), notatki);
   auto& stara = Notatki().Nowy();
   stara.name = "Stary szkic";
   stara.filename = NowaNazwaNotatki();
@@ -184,9 +186,12 @@ void WypelnijElementy() {
   const int32_t hasla = fh.FolderNr(0)->id;
   const int32_t bank = fh.DodajFolderDo("Banki", hasla)->folder.id;
   const int32_t poczta = fh.DodajFolderDo("Poczta", hasla)->folder.id;
-  DodajHaslo("Bank – konto osobiste", "anna.kowalska", "https://bank.example.pl", dt::ZCzesci(2026, 9, 2, 8, 15), bank);
-  DodajHaslo("Poczta domowa", "anna@example.pl", "https://poczta.example.pl", dt::ZCzesci(2026, 10, 20, 19, 30), poczta);
-  DodajHaslo("Sklep internetowy", "akowalska", "https://sklep.example.pl", dt::ZCzesci(2026, 12, 3, 14, 0), hasla);
+  DodajHaslo("Bank – konto osobiste", "anna.kowalska", "https://bank.example.pl",
+             dt::ZCzesci(2026, 9, 2, 8, 15), bank);
+  DodajHaslo("Poczta domowa", "anna@example.pl", "https://poczta.example.pl",
+             dt::ZCzesci(2026, 10, 20, 19, 30), poczta);
+  DodajHaslo("Sklep internetowy", "akowalska", "https://sklep.example.pl",
+             dt::ZCzesci(2026, 12, 3, 14, 0), hasla);
   DodajHaslo("Stare forum", "anka79", "", dt::ZCzesci(2019, 1, 1, 10, 0), hasla);
   Hasla().Element(Hasla().Count() - 1)->deleted = true;
 }
@@ -392,9 +397,9 @@ int main(int argc, char** argv) {
     skala = argumenty.at(poz + 1);
     argumenty.remove(poz, 2);
   }
-  g_folder = argumenty.isEmpty()
-                 ? QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() + QStringLiteral("/../screenshots")
-                 : argumenty.first();
+  g_folder = argumenty.isEmpty() ? QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath() +
+                                       QStringLiteral("/../screenshots")
+                                 : argumenty.first();
   g_folder = QDir(g_folder).absolutePath();
   QDir().mkpath(g_folder);
 
@@ -403,8 +408,9 @@ int main(int argc, char** argv) {
     // application starts.
     int wynik = 0;
     for (const char* s : {"1", "2"}) {
-      const int w = QProcess::execute(QString::fromLocal8Bit(argv[0]),
-                                      {QStringLiteral("--scale"), QString::fromLatin1(s), g_folder});
+      const int w =
+          QProcess::execute(QString::fromLocal8Bit(argv[0]),
+                            {QStringLiteral("--scale"), QString::fromLatin1(s), g_folder});
       if (w != 0) wynik = 1;
     }
     return wynik;

@@ -65,9 +65,11 @@ void Zrzuty(TFormGlowny& glowne) {
   const int przypomnien = Przypomnienia().LiczbaWpisow();
   const int kontaktow = Kontakty().Count();
 
-  const int zTrescia = DodajAlarm(
-      "Spotkanie z księgową", "Zabrać faktury za listopad i wyciągi z konta.\n"
-      "Zapytać o rozliczenie ulgi na dzieci oraz o termin złożenia deklaracji.", 1, 1);
+  const int zTrescia =
+      DodajAlarm("Spotkanie z księgową",
+                 "Zabrać faktury za listopad i wyciągi z konta.\n"
+                 "Zapytać o rozliczenie ulgi na dzieci oraz o termin złożenia deklaracji.",
+                 1, 1);
   Przypomnienia()[zTrescia].deleteaftershow = true;
   const int bezTresci = DodajAlarm("Wyjść po dzieci do szkoły", "", 1, 0);
   auto* o = otworz(OkienkoPrzypomnienia, zTrescia, false);

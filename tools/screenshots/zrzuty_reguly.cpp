@@ -117,7 +117,8 @@ void Okienka(TFormGlowny& glowne, const QString& jezyk) {
     TAlert a = AlertW(wystapienie);
     a.minut = minut;
     a.moment = dt::DodajMinuty(wystapienie, -minut);
-    auto* o = static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(OkienkoPrzypomnienia, indeks, a, false));
+    auto* o =
+        static_cast<TFormPrzypomnienie*>(otwieracz.Utworz(OkienkoPrzypomnienia, indeks, a, false));
     otwieracz.Pokaz(o);
     for (int i = 0; i < 1000 && o->Animuje(); ++i) {
       o->TimerRozsunTimer();

@@ -48,11 +48,11 @@ void Rozmiary(TFormGlowny& okno) {
     for (const auto& r : rozmiary) {
       UstawRozmiar(okno, r.szerokosc, r.wysokosc);
       okno.pokazramke(TFormGlowny::StronaPrzypomnien);
-      Zapisz(okno, QStringLiteral("size-main-%1-%2").arg(QLatin1String(r.nazwa),
-                                                          QLatin1String(j.nazwa)));
+      Zapisz(okno,
+             QStringLiteral("size-main-%1-%2").arg(QLatin1String(r.nazwa), QLatin1String(j.nazwa)));
       okno.pokazramke(TFormGlowny::StronaRoku);
-      Zapisz(okno, QStringLiteral("size-year-%1-%2").arg(QLatin1String(r.nazwa),
-                                                          QLatin1String(j.nazwa)));
+      Zapisz(okno,
+             QStringLiteral("size-year-%1-%2").arg(QLatin1String(r.nazwa), QLatin1String(j.nazwa)));
     }
   }
   Jezyk(okno, "Polski");

@@ -51,9 +51,8 @@ void Rozmiary(TFormGlowny& okno, const QString& jezyk) {
       okno.UlozGuziki();
       QCoreApplication::processEvents();
       Zapisz(okno, QStringLiteral("sizes-%1-%2-%3")
-                       .arg(QLatin1String(r.nazwa), styl ? QStringLiteral("tiles")
-                                                         : QStringLiteral("list"),
-                            jezyk));
+                       .arg(QLatin1String(r.nazwa),
+                            styl ? QStringLiteral("tiles") : QStringLiteral("list"), jezyk));
     }
 }
 
@@ -65,9 +64,10 @@ void CiemnaRamka(TFormGlowny& okno, const QString& jezyk) {
   Ustawienia().main_buttons_type = 1;
   UstawRozmiar(okno, 800, 600, 282);
   okno.UlozGuziki();
-  const std::pair<int, const char*> strony[] = {
-      {TFormGlowny::StronaPrzypomnien, "reminders"}, {TFormGlowny::StronaAdresow, "addressbook"},
-      {TFormGlowny::StronaImion, "namedays"},        {TFormGlowny::StronaKosza, "trash"}};
+  const std::pair<int, const char*> strony[] = {{TFormGlowny::StronaPrzypomnien, "reminders"},
+                                                {TFormGlowny::StronaAdresow, "addressbook"},
+                                                {TFormGlowny::StronaImion, "namedays"},
+                                                {TFormGlowny::StronaKosza, "trash"}};
   for (const auto& [strona, nazwa] : strony) {
     okno.pokazramke(strona);
     Zapisz(okno, QStringLiteral("sizes-dark-frame-%1-%2").arg(QLatin1String(nazwa), jezyk));
@@ -113,8 +113,10 @@ void Zrzuty(TFormGlowny& okno) {
     t[i].icon = "*reminder*";
     return i;
   };
-  dodaj("Odebrać paczkę z paczkomatu przy ulicy Długiej przed zamknięciem", dt::ZCzesci(2026, 12, 15, 11, 15), 0);
-  const int co = dodaj("Zebranie wspólnoty mieszkaniowej w sprawie dachu", dt::ZCzesci(2026, 12, 1, 18, 0), 0);
+  dodaj("Odebrać paczkę z paczkomatu przy ulicy Długiej przed zamknięciem",
+        dt::ZCzesci(2026, 12, 15, 11, 15), 0);
+  const int co =
+      dodaj("Zebranie wspólnoty mieszkaniowej w sprawie dachu", dt::ZCzesci(2026, 12, 1, 18, 0), 0);
   t[co].content = "Sala na parterze";
   t[co].repeating = PowtCoTydzien;
   {

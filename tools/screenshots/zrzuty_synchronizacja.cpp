@@ -2,12 +2,12 @@
 // empty, set up, with the account's calendars found and with the plain-HTTP
 // warning; the question of an untrusted certificate; the password question;
 // and the main window's status bar after a sync and after a failure.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -32,7 +32,8 @@
 namespace {
 
 const QString kOdcisk = QStringLiteral(
-    "3F:9A:27:C4:18:E0:5B:D2:77:41:0C:A9:6E:F3:12:8B:D5:40:2A:9C:E7:61:B8:04:5F:33:CA:1D:92:7E:E8:06");
+    "3F:9A:27:C4:18:E0:5B:D2:77:41:0C:A9:6E:F3:12:8B:D5:40:2A:9C:E7:61:B8:04:5F:33:CA:1D:92:7E:E8:"
+    "06");
 
 void UstawSynchronizacje(const QString& serwer, bool zgodaNaHttp) {
   synchro::TUstawieniaSynchronizacji u;
@@ -57,7 +58,8 @@ void UstawWynik(bool ok) {
     o.wyslane = 3;
     o.pobrane = 2;
   } else {
-    o.komunikat = Fraza("sync_blad_sieci").replace(QStringLiteral("%s"), QStringLiteral("Connection refused"));
+    o.komunikat = Fraza("sync_blad_sieci")
+                      .replace(QStringLiteral("%s"), QStringLiteral("Connection refused"));
   }
   synchro::ZapiszStan(Lokalizacje().FolderUzytkownika(), s);
 }
@@ -71,7 +73,8 @@ void Odswiez(TFormGlowny& glowne) {
 }
 
 void Strona(TFormGlowny& glowne, const QString& nazwa,
-            const std::function<void(TStronaSynchronizacji&)>& przygotuj = {}, bool waskie = false) {
+            const std::function<void(TStronaSynchronizacji&)>& przygotuj = {},
+            bool waskie = false) {
   TfrmOpcje okno([] {}, true, &glowne);
   okno.Strony()->setCurrentWidget(okno.tabSynchronizacja());
   if (przygotuj) przygotuj(*okno.tabSynchronizacja());
@@ -110,10 +113,14 @@ void Zestaw(TFormGlowny& glowne, const QString& jezyk) {
   Strona(glowne, QStringLiteral("sync-options-calendars-") + jezyk, [](TStronaSynchronizacji& s) {
     synchro::TOdkrycieKonta o;
     o.ok = true;
-    o.kalendarze = {{QStringLiteral("https://dav.example.org/anna/kalendarz/"), QStringLiteral("Anna Kowalska"), false},
-                    {QStringLiteral("https://dav.example.org/anna/praca/"), QStringLiteral("Praca"), false},
-                    {QStringLiteral("https://dav.example.org/anna/rodzina/"), QStringLiteral("Rodzina"), false}};
-    o.ksiazki = {{QStringLiteral("https://dav.example.org/anna/kontakty/"), QStringLiteral("Kontakty"), false}};
+    o.kalendarze = {
+        {QStringLiteral("https://dav.example.org/anna/kalendarz/"), QStringLiteral("Anna Kowalska"),
+         false},
+        {QStringLiteral("https://dav.example.org/anna/praca/"), QStringLiteral("Praca"), false},
+        {QStringLiteral("https://dav.example.org/anna/rodzina/"), QStringLiteral("Rodzina"),
+         false}};
+    o.ksiazki = {{QStringLiteral("https://dav.example.org/anna/kontakty/"),
+                  QStringLiteral("Kontakty"), false}};
     o.kalendarz = o.ksiazka = 0;
     s.PokazOdkrycie(o);
   });
@@ -125,14 +132,17 @@ void Zestaw(TFormGlowny& glowne, const QString& jezyk) {
     okno.show();
     synchro::TOdkrycieKonta o;
     o.ok = true;
-    o.kalendarze = {{QStringLiteral("https://dav.example.org/anna/kalendarz/"), QStringLiteral("Anna Kowalska"), false},
-                    {QStringLiteral("https://dav.example.org/anna/praca/"), QStringLiteral("Praca"), false},
-                    {QStringLiteral("https://dav.example.org/anna/rodzina/"), QStringLiteral("Rodzina"), true}};
+    o.kalendarze = {
+        {QStringLiteral("https://dav.example.org/anna/kalendarz/"), QStringLiteral("Anna Kowalska"),
+         false},
+        {QStringLiteral("https://dav.example.org/anna/praca/"), QStringLiteral("Praca"), false},
+        {QStringLiteral("https://dav.example.org/anna/rodzina/"), QStringLiteral("Rodzina"), true}};
     o.kalendarz = 0;
     s.PokazOdkrycie(o);
     s.cbKalendarz()->showPopup();
     QApplication::processEvents();
-    Zapisz(*s.cbKalendarz()->view()->window(), QStringLiteral("sync-options-calendar-list-") + jezyk);
+    Zapisz(*s.cbKalendarz()->view()->window(),
+           QStringLiteral("sync-options-calendar-list-") + jezyk);
     s.cbKalendarz()->hidePopup();
     okno.hide();
   }
@@ -148,10 +158,12 @@ void Zestaw(TFormGlowny& glowne, const QString& jezyk) {
     okno.show();
     synchro::TOdkrycieKonta o;
     o.blad = Fraza("sync_blad_certyfikatu")
-                 .replace(QStringLiteral("%s"), QStringLiteral("The certificate is self-signed, and untrusted"))
+                 .replace(QStringLiteral("%s"),
+                          QStringLiteral("The certificate is self-signed, and untrusted"))
                  .replace(QStringLiteral("%1"), kOdcisk);
     o.odcisk = kOdcisk;
-    Pytanie(glowne, QStringLiteral("sync-certificate-question-") + jezyk, [&] { s.PokazOdkrycie(o); });
+    Pytanie(glowne, QStringLiteral("sync-certificate-question-") + jezyk,
+            [&] { s.PokazOdkrycie(o); });
     okno.hide();
   }
   {

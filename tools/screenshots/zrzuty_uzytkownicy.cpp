@@ -39,10 +39,10 @@ void Zrzuty(TFormGlowny& glowne) {
                               QStringLiteral("passwd.dat")};
   StaryProfil(korzen + QStringLiteral("/Velmar/Organizer/Dane/Anna"), wszystkie, "Anna",
               QDateTime(QDate(2011, 4, 2), QTime(18, 42, 7)));
-  StaryProfil(korzen + QStringLiteral("/Velmar/Organizer/Dane/Tomek"),
-              {QStringLiteral("user.dat"), QStringLiteral("alarms.dat"),
-               QStringLiteral("notes.dat")},
-              "Tomek", QDateTime(QDate(2009, 11, 23), QTime(9, 5, 51)));
+  StaryProfil(
+      korzen + QStringLiteral("/Velmar/Organizer/Dane/Tomek"),
+      {QStringLiteral("user.dat"), QStringLiteral("alarms.dat"), QStringLiteral("notes.dat")},
+      "Tomek", QDateTime(QDate(2009, 11, 23), QTime(9, 5, 51)));
   StaryProfil(korzen + QStringLiteral("/Kopie/laptop 2012/Organizer/Anna Kowalska"), wszystkie,
               "Anna Kowalska", QDateTime(QDate(2012, 8, 30), QTime(21, 17, 44)));
 

@@ -276,8 +276,7 @@ int DzieckoZapisow(const QString& korzen, int ile, uint32_t ziarno, int start) {
     Zmien(p, r);
     Napisz(1, "S " + std::to_string(r) + "\n");
     if (!ZapiszRunde(p, r)) {
-      for (const auto& o : prezenter.pokazane)
-        Napisz(1, "E " + o.tresc.toStdString() + "\n");
+      for (const auto& o : prezenter.pokazane) Napisz(1, "E " + o.tresc.toStdString() + "\n");
       return 3;
     }
     Napisz(1, "D " + std::to_string(r) + "\n");
@@ -391,7 +390,10 @@ void Postep(const std::string& tekst, int& rozpoczeta, int& skonczona, std::stri
 // copy of the profile goes through the same changes as the child's.
 class TWersje {
  public:
-  TWersje(int ile, uint32_t ziarno) { GenerujProfil(ile, ziarno, profil_); Zapamietaj(); }
+  TWersje(int ile, uint32_t ziarno) {
+    GenerujProfil(ile, ziarno, profil_);
+    Zapamietaj();
+  }
 
   const TDokumenty& Dokumenty(int wersja) { return Wersja(wersja).dokumenty; }
   const TLiczby& Liczby(int wersja) { return Wersja(wersja).liczby; }
@@ -475,21 +477,20 @@ void Sprawdz(TWersje& wersje, const std::array<std::vector<int>, kPlikow>& dozwo
     }
     QString opis;
     const std::optional<int> ile = Wczytaj(plik, f, opis);
-    if (!ile)
-      blad(std::string(kPliki[f]) + " does not load: " + opis.toStdString());
+    if (!ile) blad(std::string(kPliki[f]) + " does not load: " + opis.toStdString());
     else if (*ile != wersje.Liczby(znaleziona)[std::size_t(f)])
       blad(std::string(kPliki[f]) + " loads " + std::to_string(*ile) + " records of " +
            std::to_string(wersje.Liczby(znaleziona)[std::size_t(f)]));
     if (znaleziona == naDysku[std::size_t(f)] && dozwolone[std::size_t(f)].size() > 1)
       ++s.staraTresc;
-    else if (dozwolone[std::size_t(f)].size() > 1)
-      ++s.nowaTresc;
+    else if (dozwolone[std::size_t(f)].size() > 1) ++s.nowaTresc;
     naDysku[std::size_t(f)] = znaleziona;
 
     // Backups: never more than the count, each complete.
     const QString folder = Lokalizacje().FolderUzytkownika();
     const QString baza = QFileInfo(plik).completeBaseName() + QStringLiteral("_");
-    const QStringList kopie = Pliki(folder + QStringLiteral("Backup"), baza, QStringLiteral(".bak"));
+    const QStringList kopie =
+        Pliki(folder + QStringLiteral("Backup"), baza, QStringLiteral(".bak"));
     s.najwiecejKopii = std::max(s.najwiecejKopii, int(kopie.size()));
     if (kopie.size() > kKopii)
       blad(std::string(kPliki[f]) + " has " + std::to_string(kopie.size()) + " backups");
@@ -576,8 +577,7 @@ int Tortura(const QString& korzen, int zabic, int ile, uint32_t ziarno, TStatyst
     if (rozpoczeta >= 0) start = rozpoczeta + 1;
     wersje.Zapomnij(*std::min_element(naDysku.begin(), naDysku.end()));
     if (!s.bledy.empty()) break;  // what follows would only repeat it
-    if (z % 50 == 0)
-      std::printf("  %d kills, round %d\n", z, start - 1), std::fflush(stdout);
+    if (z % 50 == 0) std::printf("  %d kills, round %d\n", z, start - 1), std::fflush(stdout);
   }
   return 0;
 }
@@ -643,7 +643,8 @@ void PelnyDysk(const QString& korzen, uint32_t ziarno, std::vector<std::string>&
     if (po != przed) {
       std::string roznice;
       for (auto it = przed.begin(); it != przed.end(); ++it)
-        if (po.value(it.key()) != it.value()) roznice += " changed or gone: " + it.key().toStdString();
+        if (po.value(it.key()) != it.value())
+          roznice += " changed or gone: " + it.key().toStdString();
       for (auto it = po.begin(); it != po.end(); ++it)
         if (!przed.contains(it.key())) roznice += " new: " + it.key().toStdString();
       bledy.push_back(std::string(p.opis) + ": the files changed:" + roznice);
