@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/sesja.h"
 #include "lang/frazy.h"
@@ -162,22 +164,57 @@ TOdczytBloku CzytajBlok(QIODevice& urzadzenie) {
 
 std::string Cel_przypomnienia(const uint8_t* dane, std::size_t ile) {
   static const TListaIkon ikony;
-  return Stabilny<TTabelaPrzypomnien>(
-      Bajty(dane, ile), BezPrzygotowania,
+  const std::string_view wejscie = Bajty(dane, ile);
+  std::string wynik = Stabilny<TTabelaPrzypomnien>(
+      wejscie, BezPrzygotowania,
       [](const xmlkonw::TZrodlo& plik, TTabelaPrzypomnien& t, QString* blad) {
         return przypomnieniaxml::Wczytaj(plik, t, ikony, blad);
       },
       [](const TTabelaPrzypomnien& t) { return przypomnieniaxml::Dokument(t); });
+  if (!wynik.empty()) return wynik;
+  // The one-pass reader (the window's start and the agenda) keeping every
+  // record: whatever it takes, the whole reading takes too, to the same
+  // table, or a save after it would write something else.
+  TTabelaPrzypomnien wybrane;
+  std::vector<int> indeksy;
+  if (!przypomnieniaxml::WczytajWybrane(
+          xmlkonw::TZrodlo::Tekst(wejscie), ikony, [](const TPrzypomnienie&) { return true; },
+          wybrane, indeksy))
+    return {};
+  TTabelaPrzypomnien pelna;
+  QString powod;
+  if (!przypomnieniaxml::Wczytaj(xmlkonw::TZrodlo::Tekst(wejscie), pelna, ikony, &powod))
+    return "the one-pass reader takes what the whole reading refuses: " + powod.toStdString();
+  const std::string a = przypomnieniaxml::Dokument(pelna), b = przypomnieniaxml::Dokument(wybrane);
+  if (a != b) return "the one-pass reader gives another table: " + Roznica(a, b);
+  return {};
 }
 
 std::string Cel_ksiazka(const uint8_t* dane, std::size_t ile) {
-  return Stabilny<TListaKontaktow>(
-      Bajty(dane, ile), BezPrzygotowania,
+  const std::string_view wejscie = Bajty(dane, ile);
+  std::string wynik = Stabilny<TListaKontaktow>(
+      wejscie, BezPrzygotowania,
       [](const xmlkonw::TZrodlo& plik, TListaKontaktow& k, QString* blad) {
         TPodpowiedzi podpowiedzi;
         return ksiazka::Wczytaj(plik, k, kKorzen, &podpowiedzi, blad);
       },
       [](const TListaKontaktow& k) { return ksiazka::Dokument(k); });
+  if (!wynik.empty()) return wynik;
+  // The agenda's one-pass reader keeping every contact gives what the
+  // whole reading gives.
+  TListaKontaktow wybrane;
+  std::vector<int> pozycje;
+  if (!ksiazka::WczytajWybrane(
+          xmlkonw::TZrodlo::Tekst(wejscie), wybrane, kKorzen, [](const TAdresObj&) { return true; },
+          pozycje))
+    return {};
+  TListaKontaktow pelna;
+  QString powod;
+  if (!ksiazka::Wczytaj(xmlkonw::TZrodlo::Tekst(wejscie), pelna, kKorzen, nullptr, &powod))
+    return "the one-pass reader takes what the whole reading refuses: " + powod.toStdString();
+  const std::string a = ksiazka::Dokument(pelna), b = ksiazka::Dokument(wybrane);
+  if (a != b) return "the one-pass reader gives another address book: " + Roznica(a, b);
+  return {};
 }
 
 std::string Cel_notatki(const uint8_t* dane, std::size_t ile) {
