@@ -229,7 +229,11 @@ int Tabela(const TPrzebieg* zwykly, const TPrzebieg* duze) {
                                        Liczba(w->Licznik("argon2_mib"), 0) + " MiB)"
                                  : "–";
     Wiersz(zwykly, duze, "unlock passwords-encrypted.dat (derive, unseal, read)", n, p, "", pamiec,
-           {"0.5–1 s", [](const TPrzebieg*) { return 1000.0; }}, tak, nie);
+           // The costs are fixed in the file (chosen for 0.5–1 s on the
+           // two-core machine); a faster one derives the key sooner, so
+           // only the upper end is a limit.
+           {"≤ 1 s (costs chosen for 0.5–1 s on 2 cores)", [](const TPrzebieg*) { return 1000.0; }},
+           tak, nie);
   }
   const struct {
     const char* klucz;
