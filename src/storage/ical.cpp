@@ -491,11 +491,14 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   p.name = TekstWlasciwosci(k, ICAL_SUMMARY_PROPERTY);
   p.content = TekstWlasciwosci(k, ICAL_DESCRIPTION_PROPERTY);
   // Without a title the first line of the text names the entry, else the
-  // words for "no title": the editor takes no entry without one.
+  // words for "no title" (in English where a language file lacks them): the
+  // editor takes no entry without one, and an entry without one would come
+  // back from its own export named after another occurrence's text.
   if (p.name.empty())
     p.name =
         TekstPoZapisie(ICAL_SUMMARY_PROPERTY, p.content.substr(0, p.content.find('\n')).c_str());
   if (p.name.empty()) p.name = Fraza("ics_untitled").toStdString();
+  if (p.name.empty()) p.name = "(untitled)";
   const TWlasciwosciX x(k);
   auto pomin = [&](const char* klucz) {
     ++s.pominiete;

@@ -135,6 +135,10 @@ TEST_F(Ical, EveryFieldSurvivesExportAndImport) {
     // A reminder without a UID is exported with a stable one of its own.
     TPrzypomnienie oczekiwany = t[i];
     oczekiwany.uid = ical::UidPrzypomnienia(t[i]);
+    // One without a title comes back with the words for "no title" (here,
+    // with no language file read, the English ones): the editor takes no
+    // entry without a title.
+    if (oczekiwany.name.empty()) oczekiwany.name = "(untitled)";
     EXPECT_NE(oczekiwany.uid.find('@'), std::string::npos);
     PorownajWszystko(r[i], oczekiwany);
   }
