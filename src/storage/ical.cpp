@@ -497,8 +497,7 @@ bool CzytajWpis(icalcomponent* k, icalcomponent* kalendarz, const std::set<std::
   if (p.name.empty())
     p.name =
         TekstPoZapisie(ICAL_SUMMARY_PROPERTY, p.content.substr(0, p.content.find('\n')).c_str());
-  if (p.name.empty()) p.name = Fraza("ics_untitled").toStdString();
-  if (p.name.empty()) p.name = "(untitled)";
+  if (p.name.empty()) p.name = FrazaLub("ics_untitled", QStringLiteral("(untitled)")).toStdString();
   const TWlasciwosciX x(k);
   auto pomin = [&](const char* klucz) {
     ++s.pominiete;
