@@ -440,12 +440,6 @@ std::string TrescWystapienia(const TPrzypomnienie& p, const TWystapienie& w) {
   return p.content;
 }
 
-bool CzyPrzypomnienieMiedzy(int i, TDateTime a, TDateTime b, TDateTime& t) {
-  t = 0;
-  const auto& tabela = Przypomnienia();
-  return tabela.Poprawny(i) && CzyPrzypomnienieMiedzy(tabela[i], a, b, t);
-}
-
 bool CzyPrzypomnienieWDniu(const TPrzypomnienie& p, TDateTime d) {
   qint64 ms = 0;
   if (!dt::NaMs(d, ms)) return false;
@@ -453,11 +447,6 @@ bool CzyPrzypomnienieWDniu(const TPrzypomnienie& p, TDateTime d) {
   TDateTime t = 0;
   // The day runs from 00:00:00.000 to 23:59:59.999; the span's end is open.
   return CzyPrzypomnienieMiedzy(p, dt::ZMs(poczatek), dt::ZMs(poczatek + kDoba - 1), t);
-}
-
-bool CzyPrzypomnienieWDniu(int i, TDateTime d) {
-  const auto& tabela = Przypomnienia();
-  return tabela.Poprawny(i) && CzyPrzypomnienieWDniu(tabela[i], d);
 }
 
 int RodzajDnia(const TTabelaPrzypomnien& tabela, int rok, int miesiac, int dzien) {

@@ -72,12 +72,9 @@ std::string TrescWystapienia(const TPrzypomnienie& p, const TWystapienie& w);
 // earliest occurrence in the span; false with `t` = 0. The end date
 // (`todate` when enabled) is inclusive.
 bool CzyPrzypomnienieMiedzy(const TPrzypomnienie& p, TDateTime a, TDateTime b, TDateTime& t);
-// The same for an index of the program's reminder table (false outside it).
-bool CzyPrzypomnienieMiedzy(int i, TDateTime a, TDateTime b, TDateTime& t);
 
 // Whether the reminder occurs on the day of `d` (its time of day is ignored).
 bool CzyPrzypomnienieWDniu(const TPrzypomnienie& p, TDateTime d);
-bool CzyPrzypomnienieWDniu(int i, TDateTime d);
 
 // Kind of a day, for its colour.
 enum TRodzajDnia : int {
