@@ -114,14 +114,7 @@ int NastepnyAlarm(const TTabelaPrzypomnien& tabela, TDateTime od, TDateTime& mom
     const TPrzypomnienie& p = tabela[i];
     if (!AlarmNaCzas(p)) continue;
     // The span excludes its end: on equal moments the lowest index stays.
-    if (p.regula.Pusta()) {
-      TDateTime t = 0;
-      if (CzyPrzypomnienieMiedzy(p, od, moment, t)) {
-        indeks = i;
-        moment = t;
-      }
-      continue;
-    }
+    // Without alerts of its own a reminder's alert is its occurrence.
     TAlert a;
     if (PierwszyAlert(p, od, moment, a)) {
       indeks = i;
