@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include <string>
 #include <utility>
 
 #include "calendar/paneldzisiaj.h"
@@ -27,10 +28,8 @@ void TDzisiajOkna::OdswiezOkazje() {
 void TDzisiajOkna::OdswiezDzien() {
   const QDate dzis = Zegar().Dzis();
   imiona_.clear();
-  for (const TImie& imie : Imieniny().Wpisy())
-    for (const TDzienImienin& d : imie.dates)
-      if (d.dzien == dzis.day() && d.miesiac == dzis.month())
-        imiona_.append(QString::fromStdString(imie.name));
+  for (const std::string& imie : Imieniny().ImionaDnia(dzis.day(), dzis.month()))
+    imiona_.append(QString::fromStdString(imie));
   panel_.UstawDzien(dzis);
   panel_.UstawImiona(imiona_);
 }

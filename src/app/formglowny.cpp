@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "app/blokadahasel.h"
@@ -207,40 +208,57 @@ void TFormGlowny::UtworzStrony() {
 }
 
 void TFormGlowny::PolaczAkcje() {
-  using TPolecenie = void (TFormGlowny::*)();
+  using TPolecenie = std::function<void()>;
   const std::pair<QAction*, TPolecenie> polecenia[] = {
-      {akcje_.pokaz, &TFormGlowny::ActionPokazExecute},
-      {akcje_.schowaj, &TFormGlowny::ToTray},
-      {akcje_.pokDzis, &TFormGlowny::ActionPokDzisExecute},
-      {akcje_.pNowe, &TFormGlowny::ActionPNoweExecute},
-      {akcje_.pEdycja, &TFormGlowny::ActionPEdycjaExecute},
-      {akcje_.pUsun, &TFormGlowny::ActionPUsunExecute},
-      {akcje_.pZduplikuj, &TFormGlowny::ActionPZduplikujExecute},
-      {akcje_.pWywolaj, &TFormGlowny::ActionPWywolajExecute},
-      {akcje_.pPokazOstatnie, &TFormGlowny::ActionPPokazOstatnieExecute},
-      {akcje_.pOczysc, &TFormGlowny::ActionPOczyscExecute},
-      {akcje_.dodajSwieta, &TFormGlowny::ActionDodajSwietaExecute},
-      {akcje_.eksportIcs, &TFormGlowny::EksportIcsExecute},
-      {akcje_.importIcs, &TFormGlowny::ImportIcsExecute},
-      {akcje_.eksportVcf, &TFormGlowny::EksportVcfExecute},
-      {akcje_.importVcf, &TFormGlowny::ImportVcfExecute},
-      {akcje_.opcje, &TFormGlowny::ActionOpcjeExecute},
-      {akcje_.synchronizuj, &TFormGlowny::ActionSynchronizujExecute},
-      {akcje_.uzPrzegladaj, &TFormGlowny::PokazUzytkownikow},
-      {akcje_.pmcAbout, &TFormGlowny::ActionPmcAboutExecute},
-      {akcje_.pmcDonate, &TFormGlowny::ActionPmcDonateExecute},
-      {akcje_.pmcInfo, &TFormGlowny::ActionPmcInfoExecute},
+      {akcje_.pokaz, [this] { ActionPokazExecute(); }},
+      {akcje_.schowaj, [this] { ToTray(); }},
+      {akcje_.pokDzis, [this] { ActionPokDzisExecute(); }},
+      {akcje_.pNowe, [this] { poleceniaPrzypomnien_->Nowe(); }},
+      {akcje_.pEdycja, [this] { poleceniaPrzypomnien_->Edytuj(); }},
+      {akcje_.pUsun, [this] { poleceniaPrzypomnien_->Usun(); }},
+      {akcje_.pZduplikuj, [this] { poleceniaPrzypomnien_->Zduplikuj(); }},
+      {akcje_.pWywolaj, [this] { poleceniaPrzypomnien_->Wywolaj(); }},
+      {akcje_.pPokazOstatnie, [this] { poleceniaPrzypomnien_->PokazOstatnie(); }},
+      {akcje_.pOczysc, [this] { poleceniaPrzypomnien_->Oczysc(); }},
+      {akcje_.dodajSwieta, [this] { narzedzia_->DodajSwieta(); }},
+      // libical, which the sync's worker uses too, never runs beside it.
+      {akcje_.eksportIcs,
+       [this] {
+         synchronizacja_->Wstrzymaj();
+         narzedzia_->EksportIcs();
+         synchronizacja_->Wznow();
+       }},
+      {akcje_.importIcs,
+       [this] {
+         synchronizacja_->Wstrzymaj();
+         narzedzia_->ImportIcs();
+         synchronizacja_->Wznow();
+       }},
+      {akcje_.eksportVcf, [this] { narzedzia_->EksportVcf(); }},
+      {akcje_.importVcf, [this] { narzedzia_->ImportVcf(); }},
+      // The options dialog, then everything its settings touch.
+      {akcje_.opcje,
+       [this] {
+         opcje::PokazOkno(this, sesja_.Otwarta(), [this] { akcje_.zmienJezyk->trigger(); });
+         PoZmianieOpcji();
+       }},
+      {akcje_.synchronizuj, [this] { synchronizacja_->Synchronizuj(); }},
+      {akcje_.uzPrzegladaj, [this] { PokazUzytkownikow(); }},
+      {akcje_.pmcAbout,
+       [this] { pomoc::OProgramie(this, akcje_.pmcOdwiedzStrone, akcje_.pmcDonate); }},
+      {akcje_.pmcDonate, [this] { pomoc::Wsparcie(this); }},
+      {akcje_.pmcInfo, [this] { pomoc::Informacje(this); }},
   };
   for (const auto& [akcja, polecenie] : polecenia)
     connect(akcja, &QAction::triggered, this, polecenie);
   // The notification area's commands that open a dialog.
   const std::pair<QAction*, TPolecenie> zZasobnika[] = {
-      {akcje_.pNoweTray, &TFormGlowny::ActionPNoweTrayExecute},
-      {akcje_.pNoweSzybkie, &TFormGlowny::ActionPNoweSzybkieExecute},
+      {akcje_.pNoweTray, [this] { poleceniaPrzypomnien_->NoweZZasobnika(); }},
+      {akcje_.pNoweSzybkie, [this] { poleceniaPrzypomnien_->NoweSzybkie(); }},
   };
   for (const auto& [akcja, polecenie] : zZasobnika)
     connect(akcja, &QAction::triggered, this, [this, polecenie = polecenie] {
-      if (!DialogCzeka()) (this->*polecenie)();
+      if (!DialogCzeka()) polecenie();
     });
   connect(akcje_.wyjscie, &QAction::triggered, this, [this] {
     if (!DialogCzeka()) ActionWyjscieExecute();
@@ -284,11 +302,9 @@ TFormGlowny::~TFormGlowny() {
 TFormUserzy* TFormGlowny::FormUserzy() const { return userzy_.get(); }
 TFormPrzypomnienia* TFormGlowny::FormPrzypomnienia() const { return strony_->Przypomnienia(); }
 TFormEdycja* TFormGlowny::FormEdycja() const { return strony_->Edycja().get(); }
-TFormPrzOczysc* TFormGlowny::FormPrzOczysc() const { return strony_->PrzOczysc().get(); }
 TFormAdresEdycja* TFormGlowny::FormAdresEdycja() const { return strony_->AdresEdycja().get(); }
 TFormNotkaEdycja* TFormGlowny::FormNotkaEdycja() const { return strony_->NotkaEdycja().get(); }
 TFormHaslaEdycja* TFormGlowny::FormHaslaEdycja() const { return strony_->HaslaEdycja().get(); }
-TFormEdImienin* TFormGlowny::FormEdImienin() const { return strony_->EdImienin().get(); }
 TFormAdresy* TFormGlowny::FormAdresy() const { return strony_->Adresy().get(); }
 TFormNotatnik* TFormGlowny::FormNotatnik() const { return strony_->Notatnik().get(); }
 TFormHasla* TFormGlowny::FormHasla() const { return strony_->Hasla().get(); }
@@ -545,8 +561,6 @@ void TFormGlowny::PokazUzytkownikow() { PokazModalnie(*userzy_); }
 // ---------------------------------------------------------------------------
 // Pages
 
-void TFormGlowny::UstawOknoStrony(int strona, QWidget* okno) { strony_->UstawOkno(strona, okno); }
-
 QWidget* TFormGlowny::OknoStrony(int strona) const { return strony_->Okno(strona); }
 
 void TFormGlowny::OdswiezStronyElementow() { strony_->OdswiezElementy(); }
@@ -642,19 +656,6 @@ void TFormGlowny::OdswiezLiczniki() {
     LicznikStrony(StronaHasel)->setText(QStringLiteral("(–)"));
   UstawStanKosza(usunietych > 0 ? 1 : 0);
 }
-
-// ---------------------------------------------------------------------------
-// Reminder commands
-
-void TFormGlowny::ActionPNoweExecute() { poleceniaPrzypomnien_->Nowe(); }
-void TFormGlowny::ActionPNoweSzybkieExecute() { poleceniaPrzypomnien_->NoweSzybkie(); }
-void TFormGlowny::ActionPNoweTrayExecute() { poleceniaPrzypomnien_->NoweZZasobnika(); }
-void TFormGlowny::ActionPEdycjaExecute() { poleceniaPrzypomnien_->Edytuj(); }
-void TFormGlowny::ActionPZduplikujExecute() { poleceniaPrzypomnien_->Zduplikuj(); }
-void TFormGlowny::ActionPUsunExecute() { poleceniaPrzypomnien_->Usun(); }
-void TFormGlowny::ActionPWywolajExecute() { poleceniaPrzypomnien_->Wywolaj(); }
-void TFormGlowny::ActionPPokazOstatnieExecute() { poleceniaPrzypomnien_->PokazOstatnie(); }
-void TFormGlowny::ActionPOczyscExecute() { poleceniaPrzypomnien_->Oczysc(); }
 
 void TFormGlowny::ZamknijOkienka() { TFormPrzypomnienie::ZamknijWszystkie(listaOkienek_); }
 
@@ -752,18 +753,6 @@ void TFormGlowny::UkryjGlowne() {
   if (isVisible()) ToTray();
 }
 
-void TFormGlowny::EksportIcsExecute() {
-  synchronizacja_->Wstrzymaj();
-  narzedzia_->EksportIcs();
-  synchronizacja_->Wznow();
-}
-
-void TFormGlowny::ImportIcsExecute() {
-  synchronizacja_->Wstrzymaj();
-  narzedzia_->ImportIcs();
-  synchronizacja_->Wznow();
-}
-
 void TFormGlowny::PoSynchronizacji(bool przypomnienia, bool kontakty) {
   if (przypomnienia) PrzypomnieniaZmienione(false);
   if (kontakty) {
@@ -781,11 +770,6 @@ void TFormGlowny::KontaktyZaimportowane() {
 // ---------------------------------------------------------------------------
 // Options and help
 
-void TFormGlowny::ActionOpcjeExecute() {
-  opcje::PokazOkno(this, sesja_.Otwarta(), [this] { akcje_.zmienJezyk->trigger(); });
-  PoZmianieOpcji();
-}
-
 void TFormGlowny::PrzeliczKalendarz() {
   kalendarz_.Przelicz();
   odswiezkalendarz();
@@ -796,14 +780,6 @@ void TFormGlowny::OdswiezNazwyKontaktow() {
   if (auto* strona = strony_->Adresy().Utworzone()) strona->odswiez(true);
   strony_->Kosz()->odswiezkosz();
 }
-
-void TFormGlowny::ActionPmcAboutExecute() {
-  pomoc::OProgramie(this, akcje_.pmcOdwiedzStrone, akcje_.pmcDonate);
-}
-
-void TFormGlowny::ActionPmcInfoExecute() { pomoc::Informacje(this); }
-
-void TFormGlowny::ActionPmcDonateExecute() { pomoc::Wsparcie(this); }
 
 // ---------------------------------------------------------------------------
 // Leaving, and the window's events

@@ -115,7 +115,6 @@ class TFormGlowny : public QMainWindow,
   TFormUserzy* FormUserzy() const;  // built when first asked for
   TFormPrzypomnienia* FormPrzypomnienia() const;
   TFormEdycja* FormEdycja() const;            // built when first asked for
-  TFormPrzOczysc* FormPrzOczysc() const;      // built when first asked for
   TFormAdresy* FormAdresy() const;            // built when first asked for
   TFormAdresEdycja* FormAdresEdycja() const;  // built when first asked for
   TFormNotatnik* FormNotatnik() const;        // built when first asked for
@@ -123,7 +122,6 @@ class TFormGlowny : public QMainWindow,
   TFormHasla* FormHasla() const;              // built when first asked for
   TFormHaslaEdycja* FormHaslaEdycja() const;  // built when first asked for
   TFormImieniny* FormImieniny() const;        // built when first asked for
-  TFormEdImienin* FormEdImienin() const;      // built when first asked for
   TFormKosz* FormKosz() const;
   TBlokadaHasel& BlokadaHasel() const { return *blokadaHasel_; }  // app/blokadahasel.h
   THarmonogram& Harmonogram() { return *harmonogram_; }
@@ -153,7 +151,6 @@ class TFormGlowny : public QMainWindow,
   QAction* ActionEksportIcs() const { return akcje_.eksportIcs; }
   QAction* ActionImportIcs() const { return akcje_.importIcs; }
   QAction* ActionEksportVcf() const { return akcje_.eksportVcf; }
-  QAction* ActionImportVcf() const { return akcje_.importVcf; }
   QAction* ActionOpcje() const { return akcje_.opcje; }
   QAction* ActionSynchronizuj() const { return akcje_.synchronizuj; }
   // The sync with the profile's CalDAV/CardDAV server.
@@ -186,38 +183,12 @@ class TFormGlowny : public QMainWindow,
   void ZapiszWszystko() override;
   // The calendar to today.
   void ActionPokDzisExecute();
-
-  // Reminder commands.
-  void ActionPNoweExecute();
-  void ActionPNoweSzybkieExecute();
-  void ActionPNoweTrayExecute();
-  void ActionPEdycjaExecute();
-  void ActionPZduplikujExecute();
-  void ActionPUsunExecute();
-  void ActionPWywolajExecute();
-  void ActionPPokazOstatnieExecute();
-  void ActionPOczyscExecute();
-  void ActionDodajSwietaExecute() { narzedzia_->DodajSwieta(); }
-  // Moving reminders and contacts to and from other programs.
-  // (libical, which the sync's worker uses too, never runs beside it)
-  void EksportIcsExecute();
-  void ImportIcsExecute();
-  void EksportVcfExecute() { narzedzia_->EksportVcf(); }
-  void ImportVcfExecute() { narzedzia_->ImportVcf(); }
-  // The options dialog, then everything its settings touch.
-  void ActionOpcjeExecute();
   // After the options dialog: saves both configuration files and brings
   // every view up to date.
   void PoZmianieOpcji() {
     opcje::PoZmianie(sesja_.Otwarta(), *this);
     synchronizacja_->PoZmianieOpcji();
   }
-  // The sync command: a run now.
-  void ActionSynchronizujExecute() { synchronizacja_->Synchronizuj(); }
-  // The help windows.
-  void ActionPmcAboutExecute();
-  void ActionPmcInfoExecute();
-  void ActionPmcDonateExecute();
   // The year view from the calendar's year (page 7), and its refresh after
   // the options or at midnight.
   void OdswiezRok() override;
@@ -234,8 +205,6 @@ class TFormGlowny : public QMainWindow,
   }
   // The trash holds elements (1) or not (0): the trash button's picture.
   void UstawStanKosza(int stan) { uklad_->UstawStanKosza(stan); }
-  // The window of a page, placed in the content area (the list windows).
-  void UstawOknoStrony(int strona, QWidget* okno);
   // The page's window; a page built on demand is built now.
   QWidget* OknoStrony(int strona) const;
 

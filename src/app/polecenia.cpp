@@ -669,11 +669,8 @@ int TPolecenie::Nastepne(const TArgumenty& a) {
   // The alert found and the occurrence it announces.
   TAlert alert = AlertW(moment);
   PierwszyAlert(p, moment, dt::DodajSekundy(moment, 1), alert);
-  const std::string wlasna = NazwaWystapienia(p, alert.wystapienie);
   const QString tytul = QString::fromStdString(
-      p.anniversary_enabled ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate,
-                                                                       alert.wystapienie.moment))
-                            : wlasna);
+      NazwaWystapieniaZRocznica(p, alert.wystapienie, alert.wystapienie.moment));
   if (json) {
     QJsonObject o;
     o[QStringLiteral("index")] = i;

@@ -294,6 +294,12 @@ void TUkladOkna::UlozGuziki() {
     for (int i = 0; i < 5; ++i) guziki_[std::size_t(i)]->UstawObraz(&lista, i);
     guziki_[5]->UstawObraz(&lista, 5 + stanKosza_);
   }
+  // Measuring the captions costs a few fonts per caption: a resize step
+  // that leaves their room (and the font) as it was keeps their size.
+  const QSize miejsce = guziki_[0]->MiejsceNapisu();
+  if (miejsce == ostatnieMiejsceNapisow_ && u.kafelki == ostatnieKafelki_ &&
+      guziki_[0]->font() == ostatniaCzcionkaNapisow_)
+    return;
   DopasujNapisy();
 }
 
@@ -305,6 +311,9 @@ void TUkladOkna::DopasujNapisy() {
   const int rozmiar = RozmiarNapisow(guziki_[0]->font(), napisy, guziki_[0]->MiejsceNapisu(),
                                      TGuzikStrony::kCzcionka, TGuzikStrony::kNajmniejszaCzcionka);
   for (TGuzikStrony* g : guziki_) g->UstawRozmiarNapisu(rozmiar);
+  ostatnieMiejsceNapisow_ = guziki_[0]->MiejsceNapisu();
+  ostatnieKafelki_ = guziki_[0]->Kafelek();
+  ostatniaCzcionkaNapisow_ = guziki_[0]->font();
 }
 
 void TUkladOkna::UstawStanKosza(int stan) {

@@ -7,6 +7,7 @@
 // panel's own background move the window.
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QWidget>
 
@@ -118,6 +119,10 @@ class TUkladOkna : public QWidget {
   bool wysokiNaglowek_ = true;  // the reminder list is the first page shown
   int stanKosza_ = 0;
   int ostatniaWysokoscGuzika_ = -1;
+  // What the captions' size was last fitted to.
+  QSize ostatnieMiejsceNapisow_{-1, -1};
+  bool ostatnieKafelki_ = false;
+  QFont ostatniaCzcionkaNapisow_;
 
   TPodzial* splitterSrodkowyPion_ = nullptr;
   TPodzial* splitterLewyPoz_ = nullptr;

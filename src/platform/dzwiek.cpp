@@ -11,6 +11,7 @@
 
 #include "lang/frazy.h"
 #include "lang/komunikat.h"
+#include "platform/zasoby.h"
 
 namespace platform {
 
@@ -21,9 +22,7 @@ namespace {
 // once and never unloaded: its players live until the program ends.
 TTworcaOdtwarzacza Tworca() {
   static const TTworcaOdtwarzacza tworca = []() -> TTworcaOdtwarzacza {
-    const QString program = QCoreApplication::applicationDirPath();
-    for (const QString& folder : {program, QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR),
-                                  program + QStringLiteral("/" ORGANIZER_LIB_FROM_BIN)}) {
+    for (const QString& folder : FolderyModulow()) {
       QLibrary modul(folder + QStringLiteral("/organizer-dzwiek"));
       if (auto f = reinterpret_cast<TTworcaOdtwarzacza>(modul.resolve(kTworcaOdtwarzacza)))
         return f;

@@ -35,4 +35,11 @@ QString FolderDanychProgramu() {
        QDir::cleanPath(FolderProgramu() + QStringLiteral("../share/velmars-organizer"))});
 }
 
+QStringList FolderyModulow() {
+  QString program = FolderProgramu();
+  if (program.endsWith(QLatin1Char('/'))) program.chop(1);
+  return {program, QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR),
+          program + QStringLiteral("/" ORGANIZER_LIB_FROM_BIN)};
+}
+
 }  // namespace platform

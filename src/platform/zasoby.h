@@ -19,5 +19,10 @@ QString WybierzFolderDanych(const QStringList& kandydaci);
 QString FolderDanychProgramu();
 // Full path of the running program.
 QString SciezkaProgramu();
+// The folders the program's own modules are looked for in, in this order:
+// beside the program (the build tree), where they are installed, and where
+// an installation moved as a whole keeps them relative to its bin/. No
+// trailing "/".
+QStringList FolderyModulow();
 
 }  // namespace platform

@@ -599,11 +599,7 @@ void TFormPrzypomnienie::WypelnijNaglowek() {
   const int i = BiezacyIndeks();
   const TPrzypomnienie& p = t.Poprawny(i) ? t[i] : wpis_;
   const TDateTime r = maMoment_ ? moment_ : p.fromdate;
-  const std::string wlasna = NazwaWystapienia(p, alert_.wystapienie);
-  const QString tytul = QString::fromStdString(
-      p.anniversary_enabled
-          ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
-          : wlasna);
+  const QString tytul = QString::fromStdString(NazwaWystapieniaZRocznica(p, alert_.wystapienie, r));
   // An advance alert says how long until the moment.
   QString naglowek = tytul;
   if (alert_.minut > 0 && !testowy_) {

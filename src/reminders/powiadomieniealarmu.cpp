@@ -15,6 +15,7 @@
 #include "reminders/formprzypomnienie.h"
 #include "reminders/odpowiedzalarmu.h"
 #include "reminders/opisreguly.h"
+#include "reminders/wystapienia.h"
 #include "storage/konfiguracja.h"
 #include "windows/gospodarz.h"
 
@@ -61,11 +62,7 @@ platform::TPowiadomienie TPowiadomienieAlarmu::Tresc(int indeks, const TAlert& a
   n.obraz = IkonaZPliku(QStringLiteral(":/app/organizer.svg")).pixmap(64, 64).toImage();
   // The occurrence's own title, with its anniversary number; an advance
   // alert says how long until the moment.
-  const std::string wlasna = NazwaWystapienia(p, alert.wystapienie);
-  n.tytul = QString::fromStdString(
-      p.anniversary_enabled
-          ? WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, r))
-          : wlasna);
+  n.tytul = QString::fromStdString(NazwaWystapieniaZRocznica(p, alert.wystapienie, r));
   if (alert.minut > 0 && !testowy) {
     QString kiedy = Zapowiedz(Zegar().Teraz(), r);
     if (!kiedy.isEmpty()) {

@@ -144,12 +144,8 @@ TWierszDnia WierszPrzypomnieniowy(const TTabelaPrzypomnien& tabela, int i, TDate
   const int ikona = ListaIkon().IndeksIkony(p.icon);
   w.obrazIkony = ikona < 0 ? -1 : 6 + ikona;
   w.obrazRodzaju = 6 + p.type;
-  const std::string nazwa = NazwaWystapienia(p, wystapienie);
   w.obrazTresci = TrescWystapienia(p, wystapienie).empty() ? -1 : 0;
-  w.nazwa = QString::fromStdString(
-      p.anniversary_enabled
-          ? WstawNumerRocznicy(nazwa, NumerRocznicy(p.anniversary, p.fromdate, dzien))
-          : nazwa);
+  w.nazwa = QString::fromStdString(NazwaWystapieniaZRocznica(p, wystapienie, dzien));
   w.powtarzanie = TekstPowtarzania(p);
   w.alerty = OpisAlertow(p);
   w.priorytet = p.priority;

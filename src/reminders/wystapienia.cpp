@@ -434,6 +434,13 @@ std::string NazwaWystapienia(const TPrzypomnienie& p, const TWystapienie& w) {
   return p.name;
 }
 
+std::string NazwaWystapieniaZRocznica(const TPrzypomnienie& p, const TWystapienie& w,
+                                      TDateTime odniesienie) {
+  const std::string wlasna = NazwaWystapienia(p, w);
+  if (!p.anniversary_enabled) return wlasna;
+  return WstawNumerRocznicy(wlasna, NumerRocznicy(p.anniversary, p.fromdate, odniesienie));
+}
+
 std::string TrescWystapienia(const TPrzypomnienie& p, const TWystapienie& w) {
   if (w.zmiana >= 0 && w.zmiana < int(p.regula.overrides.size()))
     if (const auto& t = p.regula.overrides[std::size_t(w.zmiana)].override_content) return *t;

@@ -66,6 +66,10 @@ void WystapieniaMiedzy(const TPrzypomnienie& p, const TZakresMomentow& zakres,
 // The title and text of one occurrence: an override's own, else the reminder's.
 std::string NazwaWystapienia(const TPrzypomnienie& p, const TWystapienie& w);
 std::string TrescWystapienia(const TPrzypomnienie& p, const TWystapienie& w);
+// The occurrence's title with the anniversary number it has at moment
+// `odniesienie` put in, where the reminder counts anniversaries.
+std::string NazwaWystapieniaZRocznica(const TPrzypomnienie& p, const TWystapienie& w,
+                                      TDateTime odniesienie);
 
 // Whether reminder `p` occurs in the span between moments a and b (in either
 // order; closed at the earlier, open at the later). True with `t` = the

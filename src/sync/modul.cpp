@@ -17,11 +17,7 @@ IModulSynchronizacji* ModulSynchronizacji() {
   // Loaded once and never unloaded: its threads and objects live until the
   // program ends.
   static IModulSynchronizacji* const modul = []() -> IModulSynchronizacji* {
-    // Beside the program (the build tree), where it is installed, or where
-    // an installation moved as a whole keeps it relative to its bin/.
-    const QString program = platform::FolderProgramu();
-    for (const QString& folder : {program, QStringLiteral(ORGANIZER_INSTALLED_LIB_DIR),
-                                  program + QStringLiteral(ORGANIZER_LIB_FROM_BIN)}) {
+    for (const QString& folder : platform::FolderyModulow()) {
       QLibrary l(folder + QStringLiteral("/organizer-sync"));
       if (auto wejscie = reinterpret_cast<TWejscieModulu>(l.resolve(kWejscieModulu)))
         return wejscie();
