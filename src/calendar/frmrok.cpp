@@ -55,6 +55,14 @@ void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysok
   const int b = (wysokosc - (r + 1) * kOdstep) / r;
   // One column always runs down.
   const bool wKolumnach = pionowo || c == 1;
+  constexpr int kMarginesLewy = 22;
+  constexpr int kMarginesPrawy = 1;
+  // The month's name (and in the first row the day names) in a margin of
+  // their own height, clear of the cells: only two headers, built once.
+  const int gornyZNazwami =
+      NaglowekMiesiaca(a, b, kMarginesLewy + kMarginesPrawy, true, miara).wysokosc;
+  const int gornyBezNazw =
+      NaglowekMiesiaca(a, b, kMarginesLewy + kMarginesPrawy, false, miara).wysokosc;
   for (int d = 0; d < 12; ++d) {
     TKalendarz& k = miesiace[std::size_t(d)];
     int kolumna, wiersz;
@@ -74,13 +82,10 @@ void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysok
     k.Szerokosc = a;
     k.Wysokosc = b;
     k.PokazNazwyDni = wiersz == 0;
-    k.MarginesLewy = 22;
-    k.MarginesPrawy = 1;
+    k.MarginesLewy = kMarginesLewy;
+    k.MarginesPrawy = kMarginesPrawy;
     k.MarginesDolny = 1;
-    // The month's name (and in the first row the day names) in a margin of
-    // their own height, clear of the cells.
-    k.MarginesGorny =
-        NaglowekMiesiaca(a, b, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni, miara).wysokosc;
+    k.MarginesGorny = k.PokazNazwyDni ? gornyZNazwami : gornyBezNazw;
   }
 }
 
@@ -232,7 +237,6 @@ void TfrmRok::spWybranyRokChange() {
   PrzeliczPrzewijanie();
   WyrownajWybraneDni();
   TKalendarz::PrzeliczRok(miesiace_);
-  Uloz();
   pntRok_->update();
   ZglosZmianyKalendarza(pntRok_);
 }

@@ -233,8 +233,9 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   const int rozmiarKratki = std::min(k.Szerokosc, k.Wysokosc) / 16 + 5;
 
   // Month name in the top margin (the year view), in the height its layout
-  // keeps for it.
-  TNazwyDni nazwy = NazwyDni(k.SzerokoscKratki, std::min(kRozmiarNapisow, rozmiarKratki));
+  // keeps for it; the header also sizes its day names. A month without a
+  // title sizes them by its cells.
+  TNazwyDni nazwy;
   if (k.PokazNazweMiesiaca) {
     const TNaglowekMiesiaca naglowek = NaglowekMiesiaca(
         k.Szerokosc, k.Wysokosc, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni);
@@ -243,6 +244,8 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
       p.setFont(CzcionkaPulpitu(naglowek.tytul));
       Napis(p, k.Lewo + k.MarginesLewy, k.Gora, TytulMiesiaca(k.Miesiac, naglowek.forma));
     }
+  } else {
+    nazwy = NazwyDni(k.SzerokoscKratki, std::min(kRozmiarNapisow, rozmiarKratki));
   }
 
   // Day names over the columns, standing on the grid. A margin lower than
