@@ -288,7 +288,10 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
                                          k.WysokoscKratki - 2, wzniosNumeru));
   const QFont zwykla = CzcionkaPulpitu(rozmiarNumeru);
   const QFont gruba = CzcionkaPulpitu(rozmiarNumeru, true);
-  const int wznios = QFontMetrics(gruba).ascent();
+  // The two fonts' metrics, measured once for all the cells.
+  const QFontMetrics miaraZwyklej(zwykla);
+  const QFontMetrics miaraGrubej(gruba);
+  const int wznios = miaraGrubej.ascent();
 
   // Week numbers in the left margin, made smaller when the widest of them
   // would not fit there.
@@ -318,7 +321,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   }
   const TUkladZnakow uklad =
       UkladZnakow(QSize(k.SzerokoscKratki, k.WysokoscKratki), wznios,
-                  QFontMetrics(gruba).horizontalAdvance(QStringLiteral("00")),
+                  miaraGrubej.horizontalAdvance(QStringLiteral("00")),
                   std::min(rozmiarKratki - 2, ikony.Szerokosc()), najwiecejZnakow);
 
   struct TKomorka {
@@ -373,6 +376,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
     const int r = kom.wiersz, c = kom.kolumna, n = kom.n;
     const bool wMiesiacu = n >= 1 && n <= dlugosc;
     const QFont& czcionka = kom.pogrubiona ? gruba : zwykla;
+    const QFontMetrics& miara = kom.pogrubiona ? miaraGrubej : miaraZwyklej;
     const QString numer = QString::number(kom.dzien);
 
     if (wMiesiacu) {
@@ -395,7 +399,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
       if (k.Urodziny[std::size_t(n - 1)]) znaki.znaki.push_back(IkonaUrodzin);
       if (k.Imieniny[std::size_t(n - 1)]) znaki.znaki.push_back(IkonaImienin);
       RysujZnakiDnia(p, ikony, uklad, k.ProstokatKratki(r, c), promien,
-                     QFontMetrics(czcionka).horizontalAdvance(numer), wznios, znaki);
+                     miara.horizontalAdvance(numer), wznios, znaki);
     }
 
     p.setFont(czcionka);
