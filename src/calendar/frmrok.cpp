@@ -321,7 +321,7 @@ void TfrmRok::pntRokPaint(QPainter& p) {
 TKalendarz* TfrmRok::MiesiacW(int x, int y) {
   for (TKalendarz& k : miesiace_) {
     // The grid as it was painted.
-    k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+    k.PoliczGeometrieZUstawien();
     if (k.KliknijW(x, y)) return &k;
   }
   return nullptr;
@@ -375,8 +375,7 @@ void TfrmRok::WybierzDate(const QDate& dzien) {
 void TfrmRok::PrzewinDoWybranego() {
   if (scrollBarRok_->maximum() <= 0 || glowny_.Rok != Rok()) return;
   TKalendarz& k = miesiace_[std::size_t(std::clamp(int(glowny_.Miesiac), 1, 12) - 1)];
-  k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
-  k.PoliczGeometrie();
+  k.PoliczGeometrieZUstawien();
   const int n = k.Dzien - k.Przesuniecie;
   if (k.Dzien <= 0 || n < 0) return;
   const QRect kratka = k.ProstokatKratki(n / 7, n % 7);

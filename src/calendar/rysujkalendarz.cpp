@@ -23,7 +23,6 @@
 #include "lang/frazy.h"
 #include "platform/zegar.h"
 #include "reminders/wystapienia.h"
-#include "storage/konfiguracja.h"
 
 namespace {
 
@@ -215,8 +214,7 @@ void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor) {
 
 void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObrazow& ikony) {
   if (kontrolka && (k.Gora >= kontrolka->height() || k.Gora + k.Wysokosc <= 0)) return;
-  k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
-  k.PoliczGeometrie();  // also brings an invalid date back to today
+  k.PoliczGeometrieZUstawien();  // also brings an invalid date back to today
 
   const QRect obszar(k.Lewo, k.Gora, k.Szerokosc, k.Wysokosc);
   const QColor tlo = Kolor(k.KolorTla);
