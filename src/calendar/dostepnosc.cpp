@@ -23,8 +23,7 @@ namespace {
 // cell sizes), without touching the owner's copy.
 TKalendarz Geometria(const TKalendarz& k) {
   TKalendarz g = k;
-  g.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
-  g.PoliczGeometrie();
+  g.PoliczGeometrieZUstawien();
   return g;
 }
 

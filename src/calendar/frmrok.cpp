@@ -55,6 +55,14 @@ void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysok
   const int b = (wysokosc - (r + 1) * kOdstep) / r;
   // One column always runs down.
   const bool wKolumnach = pionowo || c == 1;
+  constexpr int kMarginesLewy = 22;
+  constexpr int kMarginesPrawy = 1;
+  // The month's name (and in the first row the day names) in a margin of
+  // their own height, clear of the cells: only two headers, built once.
+  const int gornyZNazwami =
+      NaglowekMiesiaca(a, b, kMarginesLewy + kMarginesPrawy, true, miara).wysokosc;
+  const int gornyBezNazw =
+      NaglowekMiesiaca(a, b, kMarginesLewy + kMarginesPrawy, false, miara).wysokosc;
   for (int d = 0; d < 12; ++d) {
     TKalendarz& k = miesiace[std::size_t(d)];
     int kolumna, wiersz;
@@ -74,13 +82,10 @@ void UlozMiesiace(std::array<TKalendarz, 12>& miesiace, int szerokosc, int wysok
     k.Szerokosc = a;
     k.Wysokosc = b;
     k.PokazNazwyDni = wiersz == 0;
-    k.MarginesLewy = 22;
-    k.MarginesPrawy = 1;
+    k.MarginesLewy = kMarginesLewy;
+    k.MarginesPrawy = kMarginesPrawy;
     k.MarginesDolny = 1;
-    // The month's name (and in the first row the day names) in a margin of
-    // their own height, clear of the cells.
-    k.MarginesGorny =
-        NaglowekMiesiaca(a, b, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni, miara).wysokosc;
+    k.MarginesGorny = k.PokazNazwyDni ? gornyZNazwami : gornyBezNazw;
   }
 }
 
@@ -232,7 +237,6 @@ void TfrmRok::spWybranyRokChange() {
   PrzeliczPrzewijanie();
   WyrownajWybraneDni();
   TKalendarz::PrzeliczRok(miesiace_);
-  Uloz();
   pntRok_->update();
   ZglosZmianyKalendarza(pntRok_);
 }
@@ -317,7 +321,7 @@ void TfrmRok::pntRokPaint(QPainter& p) {
 TKalendarz* TfrmRok::MiesiacW(int x, int y) {
   for (TKalendarz& k : miesiace_) {
     // The grid as it was painted.
-    k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+    k.PoliczGeometrieZUstawien();
     if (k.KliknijW(x, y)) return &k;
   }
   return nullptr;
@@ -371,8 +375,7 @@ void TfrmRok::WybierzDate(const QDate& dzien) {
 void TfrmRok::PrzewinDoWybranego() {
   if (scrollBarRok_->maximum() <= 0 || glowny_.Rok != Rok()) return;
   TKalendarz& k = miesiace_[std::size_t(std::clamp(int(glowny_.Miesiac), 1, 12) - 1)];
-  k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
-  k.PoliczGeometrie();
+  k.PoliczGeometrieZUstawien();
   const int n = k.Dzien - k.Przesuniecie;
   if (k.Dzien <= 0 || n < 0) return;
   const QRect kratka = k.ProstokatKratki(n / 7, n % 7);

@@ -24,7 +24,7 @@
 //   (without recounting), as the painter does, so that the grid always
 //   shows some month.
 // - PierwszyDzienTygodnia is taken as it stands; the painter copies the
-//   week_begin setting into it before PoliczGeometrie. A value outside
+//   week_begin setting into it (PoliczGeometrieZUstawien). A value outside
 //   0 … 6 is read modulo 7.
 
 namespace {
@@ -418,6 +418,11 @@ int TKalendarz::WierszDzisiaj() const {
   const QDate dzis = Zegar().Dzis();
   if (!DataPoprawna() || dzis.year() != Rok || dzis.month() != Miesiac) return -1;
   return (dzis.day() - Przesuniecie) / 7;
+}
+
+void TKalendarz::PoliczGeometrieZUstawien() {
+  PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+  PoliczGeometrie();
 }
 
 bool TKalendarz::KliknijW(int x, int y) {

@@ -85,6 +85,9 @@ class TKalendarz {
   // Grid geometry for the current area, month and first day of the week:
   // cell size and Przesuniecie. The painter calls it first; KliknijW too.
   void PoliczGeometrie();
+  // PoliczGeometrie with the week beginning on the day the settings give
+  // (week_begin): the grid as it is painted and clicked.
+  void PoliczGeometrieZUstawien();
   // Corner radius of the cells: max(cell width, height) / 8 within 1 … 15.
   int PromienRogu() const;
   // Grid lines: X of column c (0 … 7), Y of row r (0 … Wiersze).

@@ -22,7 +22,6 @@
 #include "calendar/rysujkalendarz.h"
 #include "controls/ikonyprogramu.h"
 #include "lang/frazy.h"
-#include "storage/konfiguracja.h"
 
 // ---------------------------------------------------------------------------
 // TPoleKroku
@@ -305,7 +304,7 @@ void TPanelKalendarza::pntKalendarzMouseUp(Qt::MouseButton przycisk, int x, int 
   ZapewnijDate();
   if (przycisk == Qt::LeftButton) {
     // The grid as it was painted.
-    k_.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
+    k_.PoliczGeometrieZUstawien();
     k_.KliknijW(x, y);
   }
   odswiezkalendarz();

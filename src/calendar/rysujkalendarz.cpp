@@ -23,7 +23,6 @@
 #include "lang/frazy.h"
 #include "platform/zegar.h"
 #include "reminders/wystapienia.h"
-#include "storage/konfiguracja.h"
 
 namespace {
 
@@ -215,8 +214,7 @@ void RysujGradient(QPainter& p, const QRectF& r, const QColor& kolor) {
 
 void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObrazow& ikony) {
   if (kontrolka && (k.Gora >= kontrolka->height() || k.Gora + k.Wysokosc <= 0)) return;
-  k.PierwszyDzienTygodnia = KonfiguracjaGlowna().week_begin;
-  k.PoliczGeometrie();  // also brings an invalid date back to today
+  k.PoliczGeometrieZUstawien();  // also brings an invalid date back to today
 
   const QRect obszar(k.Lewo, k.Gora, k.Szerokosc, k.Wysokosc);
   const QColor tlo = Kolor(k.KolorTla);
@@ -233,8 +231,9 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   const int rozmiarKratki = std::min(k.Szerokosc, k.Wysokosc) / 16 + 5;
 
   // Month name in the top margin (the year view), in the height its layout
-  // keeps for it.
-  TNazwyDni nazwy = NazwyDni(k.SzerokoscKratki, std::min(kRozmiarNapisow, rozmiarKratki));
+  // keeps for it; the header also sizes its day names. A month without a
+  // title sizes them by its cells.
+  TNazwyDni nazwy;
   if (k.PokazNazweMiesiaca) {
     const TNaglowekMiesiaca naglowek = NaglowekMiesiaca(
         k.Szerokosc, k.Wysokosc, k.MarginesLewy + k.MarginesPrawy, k.PokazNazwyDni);
@@ -243,6 +242,8 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
       p.setFont(CzcionkaPulpitu(naglowek.tytul));
       Napis(p, k.Lewo + k.MarginesLewy, k.Gora, TytulMiesiaca(k.Miesiac, naglowek.forma));
     }
+  } else {
+    nazwy = NazwyDni(k.SzerokoscKratki, std::min(kRozmiarNapisow, rozmiarKratki));
   }
 
   // Day names over the columns, standing on the grid. A margin lower than
@@ -285,7 +286,10 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
                                          k.WysokoscKratki - 2, wzniosNumeru));
   const QFont zwykla = CzcionkaPulpitu(rozmiarNumeru);
   const QFont gruba = CzcionkaPulpitu(rozmiarNumeru, true);
-  const int wznios = QFontMetrics(gruba).ascent();
+  // The two fonts' metrics, measured once for all the cells.
+  const QFontMetrics miaraZwyklej(zwykla);
+  const QFontMetrics miaraGrubej(gruba);
+  const int wznios = miaraGrubej.ascent();
 
   // Week numbers in the left margin, made smaller when the widest of them
   // would not fit there.
@@ -315,7 +319,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
   }
   const TUkladZnakow uklad =
       UkladZnakow(QSize(k.SzerokoscKratki, k.WysokoscKratki), wznios,
-                  QFontMetrics(gruba).horizontalAdvance(QStringLiteral("00")),
+                  miaraGrubej.horizontalAdvance(QStringLiteral("00")),
                   std::min(rozmiarKratki - 2, ikony.Szerokosc()), najwiecejZnakow);
 
   struct TKomorka {
@@ -370,6 +374,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
     const int r = kom.wiersz, c = kom.kolumna, n = kom.n;
     const bool wMiesiacu = n >= 1 && n <= dlugosc;
     const QFont& czcionka = kom.pogrubiona ? gruba : zwykla;
+    const QFontMetrics& miara = kom.pogrubiona ? miaraGrubej : miaraZwyklej;
     const QString numer = QString::number(kom.dzien);
 
     if (wMiesiacu) {
@@ -392,7 +397,7 @@ void Rysuj(TKalendarz& k, QPainter& p, const QWidget* kontrolka, const TListaObr
       if (k.Urodziny[std::size_t(n - 1)]) znaki.znaki.push_back(IkonaUrodzin);
       if (k.Imieniny[std::size_t(n - 1)]) znaki.znaki.push_back(IkonaImienin);
       RysujZnakiDnia(p, ikony, uklad, k.ProstokatKratki(r, c), promien,
-                     QFontMetrics(czcionka).horizontalAdvance(numer), wznios, znaki);
+                     miara.horizontalAdvance(numer), wznios, znaki);
     }
 
     p.setFont(czcionka);

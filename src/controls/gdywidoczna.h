@@ -21,7 +21,6 @@ class TWypelnijGdyWidoczna : public QObject {
   bool Teraz();
   // The page was filled: nothing is owed.
   void Wypelniona() { zalegla_ = false; }
-  bool Zalegla() const { return zalegla_; }
 
  protected:
   bool eventFilter(QObject* obiekt, QEvent* e) override;

@@ -51,7 +51,6 @@ class TGuzikStrony : public QPushButton {
   QColor KolorTekstu() const { return kolorTekstu_; }
   // Whether this is the current page's button.
   void UstawBiezacy(bool biezacy);
-  bool Biezacy() const { return biezacy_; }
 
   // Where the caption goes at the button's present size and picture: the
   // width beside (list) or under (tile) the picture and the height left to

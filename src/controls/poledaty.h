@@ -33,7 +33,6 @@ class TPoleDaty : public QAbstractSpinBox {
   void UstawZRokiem(bool zRokiem);
 
   // The part being edited.
-  TCzesc Czesc() const { return czesc_; }
   void UstawCzesc(TCzesc czesc);
 
   void stepBy(int kroki) override;

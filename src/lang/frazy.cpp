@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "lang/tekst.h"
 #include "platform/zasoby.h"
 
 #include <atomic>
@@ -163,16 +164,14 @@ QString LiczbaPorzadkowa(int n) {
 }
 
 QString DataDnia(int dzien, int miesiac) {
-  QString wzor = Fraza("data_dzien_miesiac");
-  if (wzor.isEmpty()) wzor = QStringLiteral("%s. %s");
-  return WstawWartosci(wzor, {QString::number(dzien), FrazaNr("miesd_", miesiac)});
+  return WstawWartosci(FrazaLub("data_dzien_miesiac", QStringLiteral("%s. %s")),
+                       {QString::number(dzien), FrazaNr("miesd_", miesiac)});
 }
 
 QString DataDnia(int dzien, int miesiac, int rok) {
   // A language whose year needs no word after it gives "_r" as a space.
-  QString tekst = DataDnia(dzien, miesiac) + QLatin1Char(' ') + QString::number(rok) + Fraza("_r");
-  while (tekst.endsWith(QLatin1Char(' '))) tekst.chop(1);
-  return tekst;
+  return BezSpacjiNaKoncu(DataDnia(dzien, miesiac) + QLatin1Char(' ') + QString::number(rok) +
+                          Fraza("_r"));
 }
 
 namespace {

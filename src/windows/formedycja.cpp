@@ -1044,7 +1044,6 @@ void TFormEdycja::wstawdanedotablicy() {
   // rule it was opened with.
   const TRegulaPowtarzania obecna = i >= 0 ? tabela[i].regula : regula_->Poczatkowa();
   if (i < 0) i = tabela.NowyWpis();
-  if (rbZaIleCzasu_->isChecked()) ZaIleCzasu();
 
   TPrzypomnienie& p = tabela[i];
   WpiszPowtarzanie(p, obecna);

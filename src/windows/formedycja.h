@@ -83,6 +83,8 @@ class TFormEdycja : public QDialog {
   // The button beside the repetition: the section of alerts and repetition
   // shown (a plain reminder has it hidden), unfolded and focused.
   void btnRegulaClick();
+  // Writes the fields into the table (from okClick, which has already turned
+  // an offset into the start the checks saw).
   void wstawdanedotablicy();
 
   // The chosen icon-list entry (-1: none) and the swatch's Windows colour.

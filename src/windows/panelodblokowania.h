@@ -43,7 +43,6 @@ class TPanelOdblokowania : public QWidget {
   QLabel* lbKomunikat() const { return lbKomunikat_; }
   QLabel* lbUwaga() const { return lbUwaga_; }
   TPracaWTle& Praca() const { return *praca_; }
-  QScrollArea* Przewijanie() const { return przewijanie_; }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
