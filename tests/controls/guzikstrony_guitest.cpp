@@ -77,7 +77,9 @@ TEST(RozmiarNapisow, TheLargestSizeAtWhichEveryCaptionFits) {
       }
       ASSERT_GE(r, TGuzikStrony::kNajmniejszaCzcionka);
       EXPECT_TRUE(WszystkieSieMieszcza(*napisy, m, r));
-      if (r < TGuzikStrony::kCzcionka) EXPECT_FALSE(WszystkieSieMieszcza(*napisy, m, r + 1));
+      if (r < TGuzikStrony::kCzcionka) {
+        EXPECT_FALSE(WszystkieSieMieszcza(*napisy, m, r + 1));
+      }
     }
   // Room enough: the design size; a short caption never keeps it alone.
   EXPECT_EQ(RozmiarNapisow(Wzor(), kPolskie, {400, 100}, 17, 9), 17);
