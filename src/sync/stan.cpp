@@ -41,10 +41,17 @@ void TStanKolekcji::UsunHref(const std::string& href) {
   const auto it = poHref_.find(href);
   if (it == poHref_.end()) return;
   const std::size_t i = it->second;
-  // The last entry takes the place of the removed one.
-  if (i + 1 != wpisy_.size()) wpisy_[i] = std::move(wpisy_.back());
+  poHref_.erase(it);
+  if (const std::string& uid = wpisy_[i].uid; !uid.empty()) {
+    if (const auto u = poUid_.find(uid); u != poUid_.end() && u->second == i) poUid_.erase(u);
+  }
+  // The last entry takes the place of the removed one; only its keys move.
+  if (i + 1 != wpisy_.size()) {
+    wpisy_[i] = std::move(wpisy_.back());
+    poHref_[wpisy_[i].href] = i;
+    if (!wpisy_[i].uid.empty()) poUid_[wpisy_[i].uid] = i;
+  }
   wpisy_.pop_back();
-  Indeksuj();
 }
 
 void TStanKolekcji::UsunUid(const std::string& uid) {
@@ -56,15 +63,6 @@ void TStanKolekcji::Wyczysc() {
   poHref_.clear();
   poUid_.clear();
   token.clear();
-}
-
-void TStanKolekcji::Indeksuj() {
-  poHref_.clear();
-  poUid_.clear();
-  for (std::size_t i = 0; i < wpisy_.size(); ++i) {
-    poHref_[wpisy_[i].href] = i;
-    if (!wpisy_[i].uid.empty()) poUid_[wpisy_[i].uid] = i;
-  }
 }
 
 namespace stan {

@@ -61,7 +61,6 @@ class TStanKolekcji {
   }
 
  private:
-  void Indeksuj();
   std::vector<TWpisStanu> wpisy_;
   std::unordered_map<std::string, std::size_t> poHref_, poUid_;
 };

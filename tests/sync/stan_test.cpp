@@ -1,0 +1,48 @@
+// The sync state's collection: its href and UID look-ups stay true to the
+// entries as entries are removed (the last one moves into the freed slot).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sync/stan.h"
+
+namespace {
+
+using namespace synchro;
+
+TEST(StanKolekcji, LookupsFollowRemovalsAndTheMovedEntry) {
+  TStanKolekcji k;
+  for (int i = 0; i < 5; ++i) {
+    const std::string n = std::to_string(i);
+    // Entry 2 has no UID: a removal must leave the others' UIDs alone.
+    k.Ustaw({i == 2 ? "" : "u" + n, "/h" + n, "e" + n, "", ""});
+  }
+  k.UsunHref("/h1");  // the last (4) moves into slot 1
+  k.UsunUid("u0");    // then 3 moves into slot 0
+  k.UsunHref("/none");
+  k.UsunUid("");
+  ASSERT_EQ(k.Wpisy().size(), 3u);
+  EXPECT_EQ(k.PoHref("/h0"), nullptr);
+  EXPECT_EQ(k.PoHref("/h1"), nullptr);
+  EXPECT_EQ(k.PoUid("u1"), nullptr);
+  EXPECT_EQ(k.PoUid("u0"), nullptr);
+  for (const char* n : {"2", "3", "4"}) {
+    const TWpisStanu* w = k.PoHref(std::string("/h") + n);
+    ASSERT_NE(w, nullptr) << n;
+    EXPECT_EQ(w->etag, std::string("e") + n);
+    if (std::string(n) != "2") {
+      EXPECT_EQ(k.PoUid(std::string("u") + n), w) << n;
+    }
+  }
+  // A UID that moves to another href replaces its old entry.
+  k.Ustaw({"u3", "/h9", "e9", "", ""});
+  ASSERT_EQ(k.Wpisy().size(), 3u);
+  EXPECT_EQ(k.PoHref("/h3"), nullptr);
+  EXPECT_EQ(k.PoUid("u3")->href, "/h9");
+  EXPECT_EQ(k.PoHref("/h4")->uid, "u4");
+  while (!k.Wpisy().empty()) k.UsunHref(std::string(k.Wpisy().front().href));
+  EXPECT_EQ(k.PoUid("u4"), nullptr);
+  EXPECT_EQ(k.PoHref("/h2"), nullptr);
+}
+
+}  // namespace
