@@ -96,10 +96,10 @@ void TSynchronizacjaWOknie::ProfilZamkniety() {
 
 void TSynchronizacjaWOknie::PoZmianieOpcji() {
   if (!otwarty_) return;
-  const std::string przed = synchro::ustawienia::Dokument(ustawienia_);
+  const synchro::TUstawieniaSynchronizacji przed = ustawienia_;
   WczytajUstawienia();
   if (!Trwa()) ostatni_ = synchro::WczytajStan(Lokalizacje().FolderUzytkownika()).ostatni;
-  if (synchro::ustawienia::Dokument(ustawienia_) != przed) {
+  if (ustawienia_ != przed) {
     // Settings made anew: their first failure is worth telling again.
     odmowaHasla_ = false;
     pokazanyBlad_.clear();

@@ -329,7 +329,7 @@ void TStronaSynchronizacji::Zapisz() {
                                        WstawWartosci(Fraza("sync_haslo_nie_zapisane"), {blad}));
                          });
   }
-  if (synchro::ustawienia::Dokument(u) == synchro::ustawienia::Dokument(wczytane_)) return;
+  if (u == wczytane_) return;
   const QString folder = Lokalizacje().FolderUzytkownika();
   try {
     synchro::ZapiszUstawieniaSynchronizacji(folder, u);
