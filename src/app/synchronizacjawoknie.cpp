@@ -75,7 +75,7 @@ void TSynchronizacjaWOknie::ProfilOtwarty() {
   odmowaHasla_ = false;
   pokazanyBlad_.clear();
   WczytajUstawienia();
-  ostatni_ = synchro::WczytajStan(Lokalizacje().FolderUzytkownika()).ostatni;
+  ostatni_ = synchro::WczytajOstatniWynik(Lokalizacje().FolderUzytkownika());
   PokazStan();
   UstawDostepnosc();
   if (Gotowa()) poOtwarciu_->start();
@@ -98,7 +98,7 @@ void TSynchronizacjaWOknie::PoZmianieOpcji() {
   if (!otwarty_) return;
   const synchro::TUstawieniaSynchronizacji przed = ustawienia_;
   WczytajUstawienia();
-  if (!Trwa()) ostatni_ = synchro::WczytajStan(Lokalizacje().FolderUzytkownika()).ostatni;
+  if (!Trwa()) ostatni_ = synchro::WczytajOstatniWynik(Lokalizacje().FolderUzytkownika());
   if (ustawienia_ != przed) {
     // Settings made anew: their first failure is worth telling again.
     odmowaHasla_ = false;

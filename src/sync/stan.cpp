@@ -103,6 +103,21 @@ void CzytajKolekcje(pugi::xml_node e, TStanKolekcji& k) {
   }
 }
 
+// The outcome of the last run, from its `<last>` element (none: never ran).
+void CzytajOstatni(pugi::xml_node e, TOstatniWynik& o) {
+  o = TOstatniWynik();
+  if (!e) return;
+  o.czas = QDateTime::fromString(QString::fromUtf8(e.attribute("time").value()), Qt::ISODate);
+  o.ok = e.attribute("ok").as_bool();
+  o.wyslane = e.attribute("sent").as_int();
+  o.pobrane = e.attribute("received").as_int();
+  o.doKosza = e.attribute("trashed").as_int();
+  o.usuniete = e.attribute("deleted").as_int();
+  o.konflikty = e.attribute("conflicts").as_int();
+  o.pominiete = e.attribute("skipped").as_int();
+  o.komunikat = QString::fromUtf8(e.text().get());
+}
+
 }  // namespace
 
 std::string Dokument(const TStan& s) {
@@ -143,18 +158,7 @@ bool Czytaj(const std::string& tekst, TStan& s, QString* blad) {
     if (rodzaj == "contacts") CzytajKolekcje(e, s.kontakty);
   }
   s.wyzwanie = korzen.child("auth").text().get();
-  if (pugi::xml_node e = korzen.child("last")) {
-    TOstatniWynik& o = s.ostatni;
-    o.czas = QDateTime::fromString(QString::fromUtf8(e.attribute("time").value()), Qt::ISODate);
-    o.ok = e.attribute("ok").as_bool();
-    o.wyslane = e.attribute("sent").as_int();
-    o.pobrane = e.attribute("received").as_int();
-    o.doKosza = e.attribute("trashed").as_int();
-    o.usuniete = e.attribute("deleted").as_int();
-    o.konflikty = e.attribute("conflicts").as_int();
-    o.pominiete = e.attribute("skipped").as_int();
-    o.komunikat = QString::fromUtf8(e.text().get());
-  }
+  CzytajOstatni(korzen.child("last"), s.ostatni);
   return true;
 }
 
@@ -169,6 +173,20 @@ TStan WczytajStan(const QString& folderProfilu) {
   QFile f(PlikStanu(folderProfilu));
   if (f.open(QIODevice::ReadOnly)) stan::Czytaj(f.readAll().toStdString(), s, nullptr);
   return s;
+}
+
+TOstatniWynik WczytajOstatniWynik(const QString& folderProfilu) {
+  TOstatniWynik o;
+  QFile f(PlikStanu(folderProfilu));
+  if (!f.open(QIODevice::ReadOnly)) return o;
+  const QByteArray tekst = f.readAll();
+  pugi::xml_document d;
+  // As WczytajStan: a file that is no state file gives nothing.
+  const pugi::xml_node korzen = d.load_buffer(tekst.constData(), std::size_t(tekst.size()))
+                                    ? d.child("sync_state")
+                                    : pugi::xml_node();
+  stan::CzytajOstatni(korzen.child("last"), o);
+  return o;
 }
 
 void ZapiszStan(const QString& folderProfilu, const TStan& s) {

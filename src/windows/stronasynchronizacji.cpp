@@ -261,7 +261,7 @@ void TStronaSynchronizacji::Wczytaj() {
   serwerOdciskow_ = u.serwer;
   serwerList_ = u.serwer;
   uzytkownikList_ = u.uzytkownik;
-  ostatni_ = profil_ ? synchro::WczytajStan(folder).ostatni : synchro::TOstatniWynik();
+  ostatni_ = profil_ ? synchro::WczytajOstatniWynik(folder) : synchro::TOstatniWynik();
 }
 
 void TStronaSynchronizacji::OdswiezTeksty() {

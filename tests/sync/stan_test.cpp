@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/tymczasowy.h"
 #include "sync/stan.h"
 
 namespace {
@@ -43,6 +44,43 @@ TEST(StanKolekcji, LookupsFollowRemovalsAndTheMovedEntry) {
   while (!k.Wpisy().empty()) k.UsunHref(std::string(k.Wpisy().front().href));
   EXPECT_EQ(k.PoUid("u4"), nullptr);
   EXPECT_EQ(k.PoHref("/h2"), nullptr);
+}
+
+// The outcome alone reads as the whole state's does, a file that is no
+// state file or is missing included.
+TEST(StanKolekcji, LastOutcomeAloneAsInTheWholeState) {
+  TStan s;
+  s.zdarzenia.Ustaw({"u", "/h", "e", "", ""});
+  s.ostatni.czas = QDateTime(QDate(2026, 3, 14), QTime(7, 30), Qt::UTC);
+  s.ostatni.ok = true;
+  s.ostatni.wyslane = 1;
+  s.ostatni.pobrane = 2;
+  s.ostatni.doKosza = 3;
+  s.ostatni.usuniete = 4;
+  s.ostatni.konflikty = 5;
+  s.ostatni.pominiete = 6;
+  s.ostatni.komunikat = QStringLiteral("Zażółć & <gęślą>");
+  TFolderTestowy f;
+  const auto takieSame = [&](const char* jaki) {
+    const TOstatniWynik a = WczytajStan(f.Sciezka()).ostatni, b = WczytajOstatniWynik(f.Sciezka());
+    EXPECT_EQ(a.czas, b.czas) << jaki;
+    EXPECT_EQ(a.ok, b.ok) << jaki;
+    EXPECT_EQ(std::vector({a.wyslane, a.pobrane, a.doKosza, a.usuniete, a.konflikty, a.pominiete}),
+              std::vector({b.wyslane, b.pobrane, b.doKosza, b.usuniete, b.konflikty, b.pominiete}))
+        << jaki;
+    EXPECT_EQ(a.komunikat, b.komunikat) << jaki;
+    return b;
+  };
+  takieSame("missing");
+  ZapiszStan(f.Sciezka(), s);
+  const TOstatniWynik o = takieSame("written");
+  EXPECT_EQ(o.czas, s.ostatni.czas);
+  EXPECT_EQ(o.pominiete, 6);
+  EXPECT_EQ(o.komunikat, s.ostatni.komunikat);
+  f.Zapisz(QStringLiteral("syncstate.xml"), "<other><last time=\"2026-03-14T07:30:00Z\"/></other>");
+  EXPECT_FALSE(takieSame("no state file").czas.isValid());
+  f.Zapisz(QStringLiteral("syncstate.xml"), "<sync_state><last ok=\"true\">x</last>");
+  EXPECT_FALSE(takieSame("damaged").ok);
 }
 
 }  // namespace
