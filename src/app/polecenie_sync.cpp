@@ -356,8 +356,7 @@ int StanSynchronizacji(TKontekstPolecenia& k) {
   const QString folder = Lokalizacje().FolderUzytkownika();
   synchro::TUstawieniaSynchronizacji u;
   if (!CzytajUstawienia(folder, u)) return BladDanych;
-  const synchro::TStan stan = synchro::WczytajStan(folder);
-  const synchro::TOstatniWynik& o = stan.ostatni;
+  const synchro::TOstatniWynik o = synchro::WczytajOstatniWynik(folder);
   // Never the password: only where it is kept.
   const QString haslo = !u.Skonfigurowana()     ? QString()
                         : u.plikHasla.isEmpty() ? QStringLiteral("secret store")

@@ -75,7 +75,7 @@ void TSynchronizacjaWOknie::ProfilOtwarty() {
   odmowaHasla_ = false;
   pokazanyBlad_.clear();
   WczytajUstawienia();
-  ostatni_ = synchro::WczytajStan(Lokalizacje().FolderUzytkownika()).ostatni;
+  ostatni_ = synchro::WczytajOstatniWynik(Lokalizacje().FolderUzytkownika());
   PokazStan();
   UstawDostepnosc();
   if (Gotowa()) poOtwarciu_->start();
@@ -96,10 +96,10 @@ void TSynchronizacjaWOknie::ProfilZamkniety() {
 
 void TSynchronizacjaWOknie::PoZmianieOpcji() {
   if (!otwarty_) return;
-  const std::string przed = synchro::ustawienia::Dokument(ustawienia_);
+  const synchro::TUstawieniaSynchronizacji przed = ustawienia_;
   WczytajUstawienia();
-  if (!Trwa()) ostatni_ = synchro::WczytajStan(Lokalizacje().FolderUzytkownika()).ostatni;
-  if (synchro::ustawienia::Dokument(ustawienia_) != przed) {
+  if (!Trwa()) ostatni_ = synchro::WczytajOstatniWynik(Lokalizacje().FolderUzytkownika());
+  if (ustawienia_ != przed) {
     // Settings made anew: their first failure is worth telling again.
     odmowaHasla_ = false;
     pokazanyBlad_.clear();

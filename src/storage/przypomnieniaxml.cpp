@@ -21,8 +21,6 @@ namespace przypomnieniaxml {
 namespace {
 
 constexpr int32_t kBialy = 0xFFFFFF;
-constexpr const char* kIkonaPrzypomnienia = "*reminder*";
-constexpr const char* kIkonaNotki = "*note*";
 
 // The fields of a record in writing order; the look fields are the run
 // from soundfile to background_color.
@@ -305,9 +303,7 @@ void CzytajTeksty(const W* pole, const TListaIkon& ikony, TPrzypomnienie& p) {
   TekstPola(pole[PIcon], p.icon);
   if (!p.defaultStyle) TekstPola(pole[PSoundfile], p.soundfile);
   TekstPola(pole[PUid], p.uid);
-  // An icon whose picture is gone falls back to the built-in one of its kind.
-  if (p.icon.empty() || ikony.IndeksIkony(p.icon) < 0)
-    p.icon = p.type == 1 ? kIkonaPrzypomnienia : kIkonaNotki;
+  NaprawIkone(p, ikony);
 }
 
 // One record from its element (of the whole document, or read in one pass).
@@ -522,6 +518,11 @@ bool WczytajWybrane(const xmlkonw::TZrodlo& plik, const TListaIkon& ikony,
   }
   indeksy.clear();
   return false;
+}
+
+void NaprawIkone(TPrzypomnienie& p, const TListaIkon& ikony) {
+  if (p.icon.empty() || ikony.IndeksIkony(p.icon) < 0)
+    p.icon = p.type == uint8_t(TRodzajPrzypomnienia::Alarm) ? "*reminder*" : "*note*";
 }
 
 bool Wczytaj(const xmlkonw::TZrodlo& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,

@@ -35,6 +35,11 @@ std::string Dokument(const TTabelaPrzypomnien& tabela);
 bool Wczytaj(const xmlkonw::TZrodlo& plik, TTabelaPrzypomnien& tabela, const TListaIkon& ikony,
              QString* blad);
 
+// The icon of a reminder read from outside (a file, a server): an empty one,
+// or one whose picture `ikony` does not know, becomes the built-in one of
+// its kind, "*reminder*" for alarms, else "*note*".
+void NaprawIkone(TPrzypomnienie& p, const TListaIkon& ikony);
+
 // For a reader that needs only some reminders (the command line's agenda):
 // a file in the plain form the program writes is read in one pass (a large
 // one in two halves at once, on two cores), every record exactly as Wczytaj

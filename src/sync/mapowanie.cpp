@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "storage/ical.h"
+#include "storage/przypomnieniaxml.h"
 #include "storage/vcard.h"
 
 namespace synchro {
@@ -51,8 +52,7 @@ bool CzytajWydarzenie(const std::string& tekst, const TListaIkon* ikony, TPrzypo
     return false;
   }
   p = tabela[0];
-  if (ikony && (p.icon.empty() || ikony->IndeksIkony(p.icon) < 0))
-    p.icon = p.type == uint8_t(TRodzajPrzypomnienia::Alarm) ? "*reminder*" : "*note*";
+  if (ikony) przypomnieniaxml::NaprawIkone(p, *ikony);
   return true;
 }
 

@@ -74,7 +74,6 @@ class ISynchronizacjaOkna {
                        std::function<bool(const TZapisKolekcji&)> zapisz,
                        std::function<void(const TPostepOkna&)> postep,
                        std::function<void(const TOstatniWynik&)> koniec) = 0;
-  virtual void Przerwij() = 0;
   virtual bool Trwa() const = 0;
 };
 

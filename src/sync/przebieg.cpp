@@ -14,11 +14,6 @@ namespace synchro {
 
 namespace {
 
-QString Tekst(const char* klucz, const char* zapas) {
-  const QString t = Fraza(klucz);
-  return t.isEmpty() ? QString::fromUtf8(zapas) : t;
-}
-
 // The challenge remembered in the state is "origin\nchallenge\n…".
 QList<QByteArray> Wyzwania(const TStan& s, const QUrl& serwer) {
   QList<QByteArray> w = QByteArray::fromStdString(s.wyzwanie).split('\n');
@@ -33,30 +28,36 @@ QString OpisBledu(const TStatus& s) {
   QString t;
   switch (s.kod) {
     case TKod::Ok: return {};
-    case TKod::Siec: t = Tekst("sync_blad_sieci", "The server cannot be reached: %s"); break;
+    case TKod::Siec:
+      t = FrazaLub("sync_blad_sieci", QStringLiteral("The server cannot be reached: %s"));
+      break;
     case TKod::Autoryzacja:
-      t = Tekst("sync_blad_hasla", "The server refused the user name or the password.");
+      t = FrazaLub("sync_blad_hasla",
+                   QStringLiteral("The server refused the user name or the password."));
       break;
     case TKod::Certyfikat:
-      t = Tekst("sync_blad_certyfikatu",
-                "The server's certificate is not trusted (%s). Accept it only if its "
-                "fingerprint is the one of your server: SHA-256 %1");
+      t = FrazaLub(
+          "sync_blad_certyfikatu",
+          QStringLiteral("The server's certificate is not trusted (%s). Accept it only if its "
+                         "fingerprint is the one of your server: SHA-256 %1"));
       t.replace(QStringLiteral("%1"), s.odcisk);
       break;
     case TKod::Niedozwolony:
-      t = Tekst("sync_blad_adresu",
-                "The organizer does not connect to %s: plain HTTP to another computer needs "
-                "your consent, and the password goes to no other server than yours.");
+      t = FrazaLub("sync_blad_adresu",
+                   QStringLiteral(
+                       "The organizer does not connect to %s: plain HTTP to another computer needs "
+                       "your consent, and the password goes to no other server than yours."));
       break;
-    case TKod::Przerwane: t = Tekst("sync_przerwana", "The sync was stopped."); break;
+    case TKod::Przerwane:
+      t = FrazaLub("sync_przerwana", QStringLiteral("The sync was stopped."));
+      break;
     case TKod::Brak:
     case TKod::Konflikt:
     case TKod::TokenNiewazny:
     case TKod::Serwer:
-      t = Tekst("sync_blad_serwera", "The server answered with an error: %s");
+      t = FrazaLub("sync_blad_serwera", QStringLiteral("The server answered with an error: %s"));
       break;
   }
-  t.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
   return t.replace(QStringLiteral("%s"), s.opis.isEmpty() ? QString::number(s.http) : s.opis);
 }
 

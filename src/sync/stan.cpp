@@ -41,10 +41,17 @@ void TStanKolekcji::UsunHref(const std::string& href) {
   const auto it = poHref_.find(href);
   if (it == poHref_.end()) return;
   const std::size_t i = it->second;
-  // The last entry takes the place of the removed one.
-  if (i + 1 != wpisy_.size()) wpisy_[i] = std::move(wpisy_.back());
+  poHref_.erase(it);
+  if (const std::string& uid = wpisy_[i].uid; !uid.empty()) {
+    if (const auto u = poUid_.find(uid); u != poUid_.end() && u->second == i) poUid_.erase(u);
+  }
+  // The last entry takes the place of the removed one; only its keys move.
+  if (i + 1 != wpisy_.size()) {
+    wpisy_[i] = std::move(wpisy_.back());
+    poHref_[wpisy_[i].href] = i;
+    if (!wpisy_[i].uid.empty()) poUid_[wpisy_[i].uid] = i;
+  }
   wpisy_.pop_back();
-  Indeksuj();
 }
 
 void TStanKolekcji::UsunUid(const std::string& uid) {
@@ -56,15 +63,6 @@ void TStanKolekcji::Wyczysc() {
   poHref_.clear();
   poUid_.clear();
   token.clear();
-}
-
-void TStanKolekcji::Indeksuj() {
-  poHref_.clear();
-  poUid_.clear();
-  for (std::size_t i = 0; i < wpisy_.size(); ++i) {
-    poHref_[wpisy_[i].href] = i;
-    if (!wpisy_[i].uid.empty()) poUid_[wpisy_[i].uid] = i;
-  }
 }
 
 namespace stan {
@@ -103,6 +101,21 @@ void CzytajKolekcje(pugi::xml_node e, TStanKolekcji& k) {
     w.obcy = i.attribute("foreign").value();
     if (!w.href.empty()) k.Ustaw(w);
   }
+}
+
+// The outcome of the last run, from its `<last>` element (none: never ran).
+void CzytajOstatni(pugi::xml_node e, TOstatniWynik& o) {
+  o = TOstatniWynik();
+  if (!e) return;
+  o.czas = QDateTime::fromString(QString::fromUtf8(e.attribute("time").value()), Qt::ISODate);
+  o.ok = e.attribute("ok").as_bool();
+  o.wyslane = e.attribute("sent").as_int();
+  o.pobrane = e.attribute("received").as_int();
+  o.doKosza = e.attribute("trashed").as_int();
+  o.usuniete = e.attribute("deleted").as_int();
+  o.konflikty = e.attribute("conflicts").as_int();
+  o.pominiete = e.attribute("skipped").as_int();
+  o.komunikat = QString::fromUtf8(e.text().get());
 }
 
 }  // namespace
@@ -145,18 +158,7 @@ bool Czytaj(const std::string& tekst, TStan& s, QString* blad) {
     if (rodzaj == "contacts") CzytajKolekcje(e, s.kontakty);
   }
   s.wyzwanie = korzen.child("auth").text().get();
-  if (pugi::xml_node e = korzen.child("last")) {
-    TOstatniWynik& o = s.ostatni;
-    o.czas = QDateTime::fromString(QString::fromUtf8(e.attribute("time").value()), Qt::ISODate);
-    o.ok = e.attribute("ok").as_bool();
-    o.wyslane = e.attribute("sent").as_int();
-    o.pobrane = e.attribute("received").as_int();
-    o.doKosza = e.attribute("trashed").as_int();
-    o.usuniete = e.attribute("deleted").as_int();
-    o.konflikty = e.attribute("conflicts").as_int();
-    o.pominiete = e.attribute("skipped").as_int();
-    o.komunikat = QString::fromUtf8(e.text().get());
-  }
+  CzytajOstatni(korzen.child("last"), s.ostatni);
   return true;
 }
 
@@ -171,6 +173,20 @@ TStan WczytajStan(const QString& folderProfilu) {
   QFile f(PlikStanu(folderProfilu));
   if (f.open(QIODevice::ReadOnly)) stan::Czytaj(f.readAll().toStdString(), s, nullptr);
   return s;
+}
+
+TOstatniWynik WczytajOstatniWynik(const QString& folderProfilu) {
+  TOstatniWynik o;
+  QFile f(PlikStanu(folderProfilu));
+  if (!f.open(QIODevice::ReadOnly)) return o;
+  const QByteArray tekst = f.readAll();
+  pugi::xml_document d;
+  // As WczytajStan: a file that is no state file gives nothing.
+  const pugi::xml_node korzen = d.load_buffer(tekst.constData(), std::size_t(tekst.size()))
+                                    ? d.child("sync_state")
+                                    : pugi::xml_node();
+  stan::CzytajOstatni(korzen.child("last"), o);
+  return o;
 }
 
 void ZapiszStan(const QString& folderProfilu, const TStan& s) {

@@ -61,7 +61,6 @@ class TStanKolekcji {
   }
 
  private:
-  void Indeksuj();
   std::vector<TWpisStanu> wpisy_;
   std::unordered_map<std::string, std::size_t> poHref_, poUid_;
 };
@@ -98,6 +97,9 @@ bool Czytaj(const std::string& tekst, TStan& stan, QString* blad);
 // unreadable file gives an empty state (the next run compares everything).
 QString PlikStanu(const QString& folderProfilu);
 TStan WczytajStan(const QString& folderProfilu);
+// Only the outcome of the last run (what WczytajStan gives as `ostatni`),
+// without taking in the entries of every item.
+TOstatniWynik WczytajOstatniWynik(const QString& folderProfilu);
 // Atomic (a temporary file renamed into place). Throws kopie::BladZapisu.
 void ZapiszStan(const QString& folderProfilu, const TStan& stan);
 

@@ -38,6 +38,7 @@ struct TUstawieniaSynchronizacji {
   QStringList odciski;  // accepted certificates, SHA-256 "AB:CD:…"
 
   bool Skonfigurowana() const { return !serwer.isEmpty() && !uzytkownik.isEmpty(); }
+  bool operator==(const TUstawieniaSynchronizacji&) const = default;
   static constexpr int kNajdluzszyOdstep = 24 * 60;
 };
 

@@ -56,6 +56,4 @@ bool TSynchronizacjaWTle::Uruchom(TZadanie zadanie, TFabrykaTransportu fabryka) 
   return true;
 }
 
-void TSynchronizacjaWTle::Przerwij() { przerwij_ = true; }
-
 }  // namespace synchro

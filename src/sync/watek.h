@@ -12,8 +12,7 @@
 //    collections (entries edited meanwhile are left for the next run),
 //    save the files it changed, then ZapiszStan(folder, wynik->stan), and
 //    refresh the pages; wynik->stan.ostatni is the result to show.
-// Przerwij() stops a run at the next request; the destructor does too and
-// waits for the thread.
+// The destructor stops a run at the next request and waits for the thread.
 
 #include <QObject>
 
@@ -38,7 +37,6 @@ class TSynchronizacjaWTle : public QObject {
 
   // False while a run is going on (nothing is started then).
   bool Uruchom(TZadanie zadanie, TFabrykaTransportu transport = {});
-  void Przerwij();
   bool Trwa() const { return trwa_; }
 
  signals:

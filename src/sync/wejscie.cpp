@@ -62,7 +62,6 @@ class TSynchronizacjaOkna : public ISynchronizacjaOkna {
     z.ikony = &ListaIkon();
     return watek_.Uruchom(std::move(z));
   }
-  void Przerwij() override { watek_.Przerwij(); }
   bool Trwa() const override { return watek_.Trwa(); }
 
  private:

@@ -135,9 +135,9 @@ std::string PropfindDomy() {
 
 std::string PropfindKolekcje() {
   return std::string(kNaglowek) +
-         "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\" "
-         "xmlns:cs=\"http://calendarserver.org/ns/\"><d:prop><d:resourcetype/><d:displayname/>"
-         "<cs:getctag/><d:sync-token/><c:supported-calendar-component-set/>"
+         "<d:propfind xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:caldav\">"
+         "<d:prop><d:resourcetype/><d:displayname/><d:sync-token/>"
+         "<c:supported-calendar-component-set/>"
          "<d:supported-report-set/></d:prop></d:propfind>";
 }
 

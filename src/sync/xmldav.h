@@ -16,7 +16,6 @@ namespace synchro::dav {
 inline constexpr const char* kDav = "DAV:";
 inline constexpr const char* kCalDav = "urn:ietf:params:xml:ns:caldav";
 inline constexpr const char* kCardDav = "urn:ietf:params:xml:ns:carddav";
-inline constexpr const char* kCs = "http://calendarserver.org/ns/";
 
 // Whether the element is `lokalna` in namespace `ns`.
 bool Jest(pugi::xml_node e, const char* ns, std::string_view lokalna);
@@ -38,7 +37,6 @@ struct TOdpowiedzMs {
   std::vector<pugi::xml_node> brakujace;    // of a 404 propstat
 
   TWlasciwosc Wlasciwosc(const char* ns, std::string_view lokalna) const;
-  bool Ma(const char* ns, std::string_view lokalna) const { return Wlasciwosc(ns, lokalna).wezel; }
 };
 
 // A parsed multistatus; the nodes live as long as it does.

@@ -261,7 +261,7 @@ void TStronaSynchronizacji::Wczytaj() {
   serwerOdciskow_ = u.serwer;
   serwerList_ = u.serwer;
   uzytkownikList_ = u.uzytkownik;
-  ostatni_ = profil_ ? synchro::WczytajStan(folder).ostatni : synchro::TOstatniWynik();
+  ostatni_ = profil_ ? synchro::WczytajOstatniWynik(folder) : synchro::TOstatniWynik();
 }
 
 void TStronaSynchronizacji::OdswiezTeksty() {
@@ -329,7 +329,7 @@ void TStronaSynchronizacji::Zapisz() {
                                        WstawWartosci(Fraza("sync_haslo_nie_zapisane"), {blad}));
                          });
   }
-  if (synchro::ustawienia::Dokument(u) == synchro::ustawienia::Dokument(wczytane_)) return;
+  if (u == wczytane_) return;
   const QString folder = Lokalizacje().FolderUzytkownika();
   try {
     synchro::ZapiszUstawieniaSynchronizacji(folder, u);
