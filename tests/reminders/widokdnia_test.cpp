@@ -353,7 +353,9 @@ TEST_F(WidokDnia, EachOccurrenceAtItsOwnMomentWithItsRepetitionInWords) {
                 "18:30 Club | the third Friday of each month | 1 day before, 15 minutes before",
             }));
   for (const TWierszDnia& r : w.wiersze)
-    if (r.nazwa == QStringLiteral("Walk")) EXPECT_EQ(r.wystapienie.dzien, dzien(16));
+    if (r.nazwa == QStringLiteral("Walk")) {
+      EXPECT_EQ(r.wystapienie.dzien, dzien(16));
+    }
 }
 
 TEST(CzasWiersza, ReadsHoursAndMinutes) {

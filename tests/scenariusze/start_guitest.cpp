@@ -122,9 +122,10 @@ TEST(StartProgramu, TheDesktopEntrysActionsAreTheProgramsRequests) {
     if (linia.startsWith(QLatin1String("Actions=")))
       akcje = linia.mid(8).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (linia.startsWith(QLatin1String("[Desktop Action "))) polecenia << linia.mid(16).chopped(1);
-    if (linia.startsWith(QLatin1String("Exec=organizer --")))
+    if (linia.startsWith(QLatin1String("Exec=organizer --"))) {
       EXPECT_TRUE(ProsbaStartu({QStringLiteral("organizer"), linia.mid(15)}).has_value())
           << linia.toStdString();
+    }
   }
   EXPECT_EQ(akcje, (QStringList{QStringLiteral("new-reminder"), QStringLiteral("show-today")}));
   EXPECT_EQ(polecenia, akcje);

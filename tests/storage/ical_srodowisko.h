@@ -167,7 +167,7 @@ std::string Rozwin(std::string tekst) {
   return tekst;
 }
 
-TPrzypomnienie Nowy() {
+inline TPrzypomnienie Nowy() {
   TTabelaPrzypomnien t;
   return t[t.NowyWpis()];
 }

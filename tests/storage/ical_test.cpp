@@ -613,7 +613,9 @@ TEST_F(IcalImport, RepeatingEventsOfAnotherZoneKeepTheirLocalTimesOrSaySoWhere) 
       ++tutaj;
       EXPECT_EQ(tabela_[i].fromdate, dt::ZCzesci(2024, 1, 8, 9, 0));
     }
-    if (tabela_[i].name == "Winter only") EXPECT_EQ(tabela_[i].repeating, PowtCodziennie);
+    if (tabela_[i].name == "Winter only") {
+      EXPECT_EQ(tabela_[i].repeating, PowtCodziennie);
+    }
   }
   EXPECT_EQ(tutaj, 1);
 
@@ -723,7 +725,9 @@ TEST_F(IcalImport, EveryLossIsSaid) {
       ASSERT_GE(tabela_.LiczbaWpisow(), 1);
       EXPECT_EQ(tabela_[0].name, c.nazwa);
     }
-    if (c.powod) EXPECT_TRUE(Powody(s).contains(QLatin1String(c.powod))) << Powody(s).toStdString();
+    if (c.powod) {
+      EXPECT_TRUE(Powody(s).contains(QLatin1String(c.powod))) << Powody(s).toStdString();
+    }
   }
 }
 
